@@ -1,0 +1,23 @@
+#include "bench/support/Compare.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Entity.h"
+
+using namespace Nimbus;
+
+namespace {
+
+class Idle final : public Component {};
+
+double FrameSeconds(int objects) {
+    Engine engine;
+    for (int i = 0; i < objects; ++i) {
+        Entity::Create("idle").AddComponent<Idle>();
+    }
+    return Bench::Seconds(Bench::Repeat([&] { engine.Step(0.033f); }));
+}
+
+} // namespace
+
+int main() {
+    Bench::AtMost("platform/idle_objects", FrameSeconds(100'000) / FrameSeconds(100), 1.2);
+}

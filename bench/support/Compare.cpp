@@ -1,0 +1,75 @@
+#include "bench/support/Compare.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace Nimbus::Bench {
+
+namespace {
+
+constexpr int Rounds = 9;
+constexpr double ShortestRound = 0.02;
+
+/// Lengthens its rounds until the clock's grain does not matter, and keeps the best.
+class Timing {
+public:
+    explicit Timing(const Workload& work) : m_work(work) {}
+
+    void RunRound() {
+        double seconds = Measure();
+        for (; seconds < ShortestRound; seconds = Measure()) {
+            m_times *= 2;
+        }
+        m_best = std::min(m_best, seconds / static_cast<double>(m_times));
+    }
+
+    double Best() const { return m_best; }
+
+private:
+    double Measure() const {
+        const auto start = std::chrono::steady_clock::now();
+        m_work(m_times);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    const Workload& m_work;
+    long m_times = 1;
+    double m_best = INFINITY;
+};
+
+void Report(std::string_view name, double figure, std::string_view relation, double target, bool met) {
+    fmt::print("{} {:.2f} {}{} {}\n", name, figure, relation, target, met ? "ok" : "SHORT");
+}
+
+} // namespace
+
+double Seconds(const Workload& work) {
+    Timing timing(work);
+    for (int round = 0; round < Rounds; ++round) {
+        timing.RunRound();
+    }
+    return timing.Best();
+}
+
+double Ratio(const Workload& ours, const Workload& baseline) {
+    Timing first(ours);
+    Timing second(baseline);
+    for (int round = 0; round < Rounds; ++round) {
+        first.RunRound();
+        second.RunRound();
+    }
+    return first.Best() / second.Best();
+}
+
+void AtMost(std::string_view name, double figure, double target) {
+    Report(name, figure, "<=", target, figure <= target);
+}
+
+void AtLeast(std::string_view name, double figure, double target) {
+    Report(name, figure, ">=", target, figure >= target);
+}
+
+} // namespace Nimbus::Bench

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string_view>
+
+namespace Nimbus::Bench {
+
+/// Runs the work under test that many times.
+using Workload = std::function<void(long times)>;
+
+template <class Function>
+Workload Repeat(Function function) {
+    return [function](long times) mutable {
+        for (long i = 0; i < times; ++i) {
+            function();
+        }
+    };
+}
+
+/// Seconds for one run: the best of several rounds, since noise only ever adds.
+double Seconds(const Workload& work);
+/// The time of `ours` over that of `baseline`, in alternating rounds so that both meet the same machine.
+double Ratio(const Workload& ours, const Workload& baseline);
+
+/// Each prints "area/name figure target ok|SHORT".
+void AtMost(std::string_view name, double figure, double target);
+void AtLeast(std::string_view name, double figure, double target);
+
+} // namespace Nimbus::Bench

@@ -1,0 +1,33 @@
+set(NIMBUS_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty")
+set(NIMBUS_BUILD "everything" CACHE STRING "What the default target builds: everything, threaded, fuzzers or portable")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Results must not depend on the CPU: no fused multiply-add, and one kind of char.
+add_compile_options(-ffp-contract=off -fsigned-char)
+add_compile_options(-Wall -Wextra -Werror -Wsuggest-override -Woverloaded-virtual -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # g++ 12 raises these inside its own standard library.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -Wno-psabi)
+endif()
+
+if(NIMBUS_SANITIZERS)
+    add_compile_options(-fsanitize=${NIMBUS_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${NIMBUS_SANITIZERS})
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let every checkout share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
+    add_link_options(-fuse-ld=mold)
+endif()

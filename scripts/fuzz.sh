@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# fuzz.sh [seconds] [area]: runs each fuzzer for that long. Findings are kept in build/fuzz/findings.
+source "$(dirname "$0")/common.sh"
+
+scripts/install.sh build checks
+folders=$(find "fuzz/${2:-}" -name CMakeLists.txt -exec grep -l nimbus_fuzzer {} + | sort | xargs dirname)
+build fuzz $(tr / _ <<<"$folders")
+
+fuzz_one() {
+    local seconds=$1 folder=$2 name=${2//\//_}
+    # The first folder receives new inputs, so the committed corpus stays as it is.
+    mkdir -p "build/fuzz/grown/$name" build/fuzz/findings
+    if "build/fuzz/bin/$name" -max_total_time="$seconds" -timeout=30 -artifact_prefix="build/fuzz/findings/$name-" \
+        "build/fuzz/grown/$name" "$folder/corpus" >"build/fuzz/$name.log" 2>&1; then
+        echo "$folder: $(grep -a '^Done' "build/fuzz/$name.log")"
+    else
+        tail -n 60 "build/fuzz/$name.log"
+        echo "$folder: FAILED"
+        return 1
+    fi
+}
+export -f fuzz_one
+SDL_VIDEODRIVER=offscreen xargs -n 1 -P "$JOBS" bash -c 'fuzz_one "$@"' fuzz "${1:-60}" <<<"$folders"

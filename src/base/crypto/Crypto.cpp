@@ -1,0 +1,97 @@
+#include "base/crypto/Crypto.h"
+
+#include <nettle/base64.h>
+#include <nettle/cbc.h>
+#include <nettle/des.h>
+#include <nettle/hmac.h>
+#include <nettle/md5.h>
+
+#include <stdexcept>
+
+namespace Nimbus {
+
+namespace {
+
+const std::uint8_t* In(std::string_view bytes) {
+    return reinterpret_cast<const std::uint8_t*>(bytes.empty() ? "" : bytes.data());
+}
+
+std::uint8_t* Out(std::string& bytes) {
+    return reinterpret_cast<std::uint8_t*>(bytes.data());
+}
+
+template <auto Chain, auto Block>
+std::string RunDes(std::string_view key, std::string_view vector, std::string bytes) {
+    if (key.size() != DES_KEY_SIZE || vector.size() != DES_BLOCK_SIZE) {
+        throw std::invalid_argument("a DES key and its vector are 8 bytes each");
+    }
+    des_ctx context{};
+    // The result only tells of a weak key, which is set all the same.
+    des_set_key(&context, In(key));
+    const auto block = [](const void* des, std::size_t size, std::uint8_t* to, const std::uint8_t* from) {
+        Block(static_cast<const des_ctx*>(des), size, to, from);
+    };
+    std::string chained(vector);
+    Chain(&context, block, DES_BLOCK_SIZE, Out(chained), bytes.size(), Out(bytes), In(bytes));
+    return bytes;
+}
+
+} // namespace
+
+std::string Md5(std::string_view bytes) {
+    md5_ctx context{};
+    md5_init(&context);
+    md5_update(&context, bytes.size(), In(bytes));
+    std::string digest(MD5_DIGEST_SIZE, '\0');
+    md5_digest(&context, digest.size(), Out(digest));
+    return digest;
+}
+
+std::string HmacSha1(std::string_view key, std::string_view bytes) {
+    hmac_sha1_ctx context{};
+    hmac_sha1_set_key(&context, key.size(), In(key));
+    hmac_sha1_update(&context, bytes.size(), In(bytes));
+    std::string digest(SHA1_DIGEST_SIZE, '\0');
+    hmac_sha1_digest(&context, digest.size(), Out(digest));
+    return digest;
+}
+
+std::string ToBase64(std::string_view bytes) {
+    std::string text(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+    base64_encode_raw(text.data(), bytes.size(), In(bytes));
+    return text;
+}
+
+std::string FromBase64(std::string_view text) {
+    base64_decode_ctx context{};
+    base64_decode_init(&context);
+    std::string bytes(BASE64_DECODE_LENGTH(text.size()), '\0');
+    std::size_t size = 0;
+    if (!base64_decode_update(&context, &size, Out(bytes), text.size(), text.data()) ||
+        !base64_decode_final(&context)) {
+        throw std::invalid_argument("not a Base64 text");
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+std::string DesEncrypt(std::string_view key, std::string_view vector, std::string_view plain) {
+    const std::size_t padding = DES_BLOCK_SIZE - plain.size() % DES_BLOCK_SIZE;
+    return RunDes<cbc_encrypt, des_encrypt>(key, vector,
+                                            std::string(plain).append(padding, static_cast<char>(padding)));
+}
+
+std::string DesDecrypt(std::string_view key, std::string_view vector, std::string_view cipher) {
+    if (cipher.empty() || cipher.size() % DES_BLOCK_SIZE != 0) {
+        throw std::invalid_argument("DES data must be whole blocks of 8 bytes");
+    }
+    std::string plain = RunDes<cbc_decrypt, des_decrypt>(key, vector, std::string(cipher));
+    const auto padding = static_cast<unsigned char>(plain.back());
+    if (padding == 0 || padding > DES_BLOCK_SIZE || !plain.ends_with(std::string(padding, plain.back()))) {
+        throw std::invalid_argument("bad DES padding: wrong key or damaged data");
+    }
+    plain.resize(plain.size() - padding);
+    return plain;
+}
+
+} // namespace Nimbus

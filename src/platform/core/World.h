@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/RoutineRunner.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace Nimbus {
+
+/// Owns every entity and component, and calls their per-frame callbacks. Private to the engine core.
+class World {
+public:
+    World();
+    ~World();
+
+    static World& Current();
+
+    void Own(std::unique_ptr<Object> object);
+    void Doom(Object& object, double time);
+    /// Keeps a destroyed object's memory until the end of the frame.
+    void Bury(Object& object);
+
+    std::map<int, Entity*>& Roots() { return m_roots; }
+    RoutineRunner& Routines() { return m_routines; }
+
+    /// Puts a component on the lists or takes it off, as it is live or not.
+    void Schedule(Component& component);
+    void Delist(Component& component, Component::Tick tick, int slot);
+
+    void RunFixedStep() { RunTick(Component::FixedStepTick, &Component::OnFixedStep); }
+    void RunFrame() { RunTick(Component::FrameTick, &Component::OnFrame); }
+    void RunLateFrame() { RunTick(Component::LateFrameTick, &Component::OnLateFrame); }
+    void EndFrame();
+
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    void SendQuit();
+    void DestroyLevel();
+    void DestroyAll();
+
+private:
+    /// A component that leaves empties its slot, so that a walk in progress is not disturbed.
+    struct TickList {
+        std::vector<Component*> components;
+        bool hasGaps = false;
+    };
+
+    template <class Call>
+    void Broadcast(Call call);
+    void StartPending();
+    void Enlist(Component& component);
+    void CloseGaps(Component::Tick tick);
+    void RunTick(Component::Tick tick, void (Component::*callback)());
+
+    std::unordered_map<const Object*, std::unique_ptr<Object>> m_objects;
+    std::vector<std::unique_ptr<Object>> m_buried;
+    std::multimap<double, Ref<Object>> m_doomed;
+    /// By instance id, which is the order of creation.
+    std::map<int, Entity*> m_roots;
+    std::vector<Ref<Component>> m_unstarted;
+    std::array<TickList, Component::TickCount> m_ticks;
+    RoutineRunner m_routines;
+};
+
+} // namespace Nimbus

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Nimbus {
+
+struct HttpRequest {
+    /// http or https; certificates are verified.
+    std::string url;
+    /// With a body it is a POST.
+    std::optional<std::string> body;
+    /// Each as "Name: value".
+    std::vector<std::string> headers;
+    /// "first-last" or "first-", in bytes.
+    std::string range;
+    /// For the whole transfer; 0 means none.
+    std::chrono::milliseconds timeout{0};
+    /// For connecting, and for any silence after that.
+    std::chrono::milliseconds silenceTimeout = std::chrono::seconds(60);
+};
+
+struct HttpHead {
+    /// 0 when no answer came.
+    int status = 0;
+    /// Of this body, when the server announced it.
+    std::optional<std::int64_t> length;
+    /// Where a partial answer says that it starts.
+    std::optional<std::int64_t> rangeStart;
+};
+
+/// All are optional, and run on the calling thread. Returning false from the first two ends the transfer.
+struct HttpReceiver {
+    /// Once, before any data, for error statuses too.
+    std::function<bool(const HttpHead&)> onHead;
+    std::function<bool(std::string_view)> onData;
+    /// Asked many times a second.
+    std::function<bool()> isCancelled;
+};
+
+struct HttpResult {
+    HttpHead head;
+    /// Empty on success. A status of 400 or more is an error. It names the address without query or password.
+    std::string error;
+    /// The receiver ended it; there is an error text too.
+    bool cancelled = false;
+};
+
+/// Streams one request and blocks until it is over: for worker threads. Redirects are followed.
+HttpResult HttpFetch(const HttpRequest& request, const HttpReceiver& receiver);
+
+/// An address as it may be shown: without user, password, query and fragment.
+std::string PrintableUrl(std::string_view url);
+
+} // namespace Nimbus

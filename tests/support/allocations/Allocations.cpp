@@ -1,0 +1,33 @@
+#include "tests/support/allocations/Allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local std::size_t t_count = 0;
+}
+
+std::size_t Nimbus::AllocationCount() {
+    return t_count;
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++t_count;
+    return std::malloc(size > 0 ? size : 1);
+}
+
+void* operator new(std::size_t size) {
+    void* memory = operator new(size, std::nothrow);
+    if (!memory) {
+        throw std::bad_alloc();
+    }
+    return memory;
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <string>
+#include <thread>
+
+namespace Nimbus {
+
+/// A loopback HTTP server on a free port. Add the routes, then call `Start`.
+class HttpServer : public httplib::Server {
+public:
+    ~HttpServer() override;
+
+    void Start();
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+private:
+    std::thread m_thread;
+    int m_port = 0;
+};
+
+} // namespace Nimbus
