@@ -104,7 +104,7 @@ void World::RunTick(Component::Tick tick, void (Component::*callback)()) {
 
 void World::EndFrame() {
     // Callbacks and destructors may destroy further objects.
-    const auto due = [this] { return !m_doomed.empty() && m_doomed.begin()->first <= Time::Now(); };
+    const auto due = [this] { return !m_doomed.empty() && m_doomed.begin()->first <= Time::Now() + Time::Tolerance; };
     while (due() || !m_buried.empty()) {
         while (due()) {
             if (Object* object = m_doomed.extract(m_doomed.begin()).mapped().Get()) {

@@ -1,0 +1,108 @@
+#include "base/Delegate.h"
+#include "base/OrderedMap.h"
+#include "base/Value.h"
+#include "base/Vector.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace Nimbus {
+namespace {
+
+struct Counter : Shared {
+    int count = 0;
+
+    int Add(int amount) { return count += amount; }
+    int Take(int amount) { return count -= amount; }
+};
+
+int Twice(int number) {
+    return 2 * number;
+}
+
+using Function = Delegate<int(int)>;
+
+TEST(Delegate, ComparesByTargetAndFunction) {
+    Counter a;
+    Counter b;
+    EXPECT_EQ(Function(&a, &Counter::Add), Function(&a, &Counter::Add));
+    EXPECT_NE(Function(&a, &Counter::Add), Function(&b, &Counter::Add));
+    EXPECT_NE(Function(&a, &Counter::Add), Function(&a, &Counter::Take));
+    EXPECT_EQ(Function(Twice), Function(&Twice));
+    const auto lambda = [](int number) { return number; };
+    const Function wrapped = lambda;
+    EXPECT_EQ(wrapped, Function(wrapped));
+    EXPECT_NE(wrapped, Function(lambda));
+}
+
+TEST(Delegate, IsSkippedOnceItsTargetIsGone) {
+    auto shared = std::make_shared<Counter>();
+    const Function forms[] = {
+        {shared.get(), &Counter::Add}, {shared, &Counter::Add}, {shared.get(), [](int number) { return number; }}};
+    EXPECT_EQ(forms[0], forms[1]);
+    EXPECT_EQ(forms[1](3), 3);
+    shared.reset();
+    for (const Function& form : forms) {
+        EXPECT_FALSE(form);
+        EXPECT_EQ(form(5), 0);
+    }
+    EXPECT_EQ(Function::Owning(std::make_shared<Counter>(), &Counter::Add)(5), 5);
+}
+
+TEST(Delegate, ANewTargetAtTheSameAddressIsAnother) {
+    std::optional<Counter> slot(std::in_place);
+    const Function old(&*slot, &Counter::Add);
+    slot.emplace();
+    EXPECT_NE(old, Function(&*slot, &Counter::Add));
+}
+
+TEST(Delegate, MayOverwriteItselfWhileItRuns) {
+    Delegate<std::string()> delegate;
+    delegate = [&delegate, text = std::string(100, 'x')] {
+        delegate = nullptr;
+        return text;
+    };
+    EXPECT_EQ(delegate().size(), 100u);
+}
+
+TEST(Value, ComparesNumbersByAmountAndObjectsByIdentity) {
+    EXPECT_EQ(Value(1), Value(1u));
+    EXPECT_EQ(Value(1), Value(1.0f));
+    EXPECT_EQ(Value(1).Hash(), Value(1.0).Hash());
+    EXPECT_NE(Value(-1), Value(~0ull));
+    EXPECT_NE(Value(1LL << 60), Value((1LL << 60) + 1));
+    EXPECT_NE(Value(1), Value(true));
+    EXPECT_NE(Value(""), Value());
+    const auto object = std::make_shared<Counter>();
+    EXPECT_EQ(Value(object), Value(object));
+    EXPECT_NE(Value(object), Value(std::make_shared<Counter>()));
+    EXPECT_EQ(Value::From(&object->count), Value::From(&object->count));
+}
+
+TEST(Value, CarriesAnyTypeAndRefusesAnother) {
+    const auto object = std::make_shared<Counter>();
+    EXPECT_EQ(Value::From(object).To<std::shared_ptr<Counter>>(), object);
+    EXPECT_EQ(Value::From(Vector3(1, 2, 3)).To<Vector3>(), Vector3(1, 2, 3));
+    EXPECT_EQ(Value(2.9).To<int>(), 2);
+    EXPECT_EQ(Value().To<Counter*>(), nullptr);
+    EXPECT_THROW(Value("1").To<int>(), std::invalid_argument);
+    EXPECT_THROW(Value(1e30).To<int>(), std::invalid_argument);
+    EXPECT_THROW(Value(object).To<Vector3>(), std::invalid_argument);
+}
+
+TEST(OrderedMap, WalksInInsertionOrderAlsoWhenCopied) {
+    OrderedMap<int, char> map{{9, 'a'}, {1, 'b'}, {5, 'c'}};
+    EXPECT_FALSE(map.TryAdd(1, 'x'));
+    map.erase(9);
+    map[9] = 'd';
+    map[5] = 'e';
+    const OrderedMap<int, char> copy = map;
+    map.clear();
+    using testing::Pair;
+    EXPECT_THAT(copy, testing::ElementsAre(Pair(1, 'b'), Pair(5, 'e'), Pair(9, 'd')));
+    EXPECT_EQ(*copy.Find(5), 'e');
+}
+
+} // namespace
+} // namespace Nimbus

@@ -1,0 +1,160 @@
+#include "platform/core/Fields.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/Near.h"
+
+namespace Nimbus {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Tree = EngineTest;
+
+struct Weapon : Component {
+    std::uint8_t range = 0;
+
+    static void Describe(Fields& fields) { fields.Add("range", &Weapon::range); }
+};
+
+struct Turret final : Weapon {
+    struct Mount {
+        Ref<Transform> point;
+        Color tint;
+
+        static void Describe(auto& fields) {
+            fields.Add("point", &Mount::point);
+            fields.Add("tint", &Mount::tint);
+        }
+    };
+
+    Ref<Entity> target;
+    std::vector<Mount> mounts;
+    std::optional<Vector3> mountAtCreation;
+
+    static void Describe(Fields& fields) {
+        Weapon::Describe(fields);
+        fields.Add("target", &Turret::target);
+        fields.Add("mounts", &Turret::mounts);
+    }
+
+    void OnCreated() override {
+        if (!mounts.empty()) {
+            mountAtCreation = mounts[0].point->Position();
+        }
+    }
+};
+
+TEST_F(Tree, ACopyPointsIntoItselfAndIsWholeBeforeItsCallbacks) {
+    Entity& outside = Entity::Create("outside");
+    Entity& pattern = Entity::CreateTemplate("tower");
+    Entity& barrel = Entity::Create("barrel", &pattern);
+    barrel.GetTransform().SetLocalPosition({0, 0, 1});
+    barrel.SetLayer(7);
+    auto& turret = pattern.AddComponent<Turret>();
+    turret.range = 9;
+    turret.target = outside;
+    turret.mounts = {{barrel.GetTransform(), Colors::Red}};
+    turret.SetEnabled(false);
+
+    Entity& copy = pattern.CopyAt({5, 0, 0}, FromEuler({0, 90, 0}));
+    EXPECT_FALSE(turret.mountAtCreation);
+    pattern.DestroyNow();
+    Step();
+
+    const Turret& copied = *copy.GetComponent<Turret>();
+    EXPECT_EQ(copied.range, 9);
+    EXPECT_FALSE(copied.Enabled());
+    EXPECT_EQ(copied.target.Get(), &outside);
+    EXPECT_EQ(copied.mounts[0].point.Get(), &copy.FindChild("barrel")->GetTransform());
+    EXPECT_EQ(copied.mounts[0].tint, Colors::Red);
+    EXPECT_EQ(copy.FindChild("barrel")->Layer(), 7);
+    EXPECT_THAT(copied.mountAtCreation.value(), IsNear(6, 0, 0));
+}
+
+TEST_F(Tree, ComponentsAreMadeAndSetByName) {
+    ComponentType::Register<Turret>();
+    Entity& entity = Entity::Create();
+    Component& component = entity.AddComponent("Turret");
+    EXPECT_EQ(entity.GetComponent("Weapon"), &component);
+    component.SetField("range", {3.0});
+    const FieldValue mount{FieldValue::Record{{"point", {Ref<Object>(entity)}}, {"tint", {std::string("#00f")}}}};
+    component.SetField("mounts", {FieldValue::List{mount}});
+
+    const Turret& turret = *entity.GetComponent<Turret>();
+    EXPECT_EQ(turret.range, 3);
+    EXPECT_EQ(turret.mounts[0].point.Get(), &entity.GetTransform());
+    EXPECT_EQ(turret.mounts[0].tint, Colors::Blue);
+    EXPECT_THAT([&] { component.SetField("range", {256.0}); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("range")));
+    EXPECT_THROW(component.SetField("rang", {}), std::invalid_argument);
+    EXPECT_THROW(entity.AddComponent("Nothing"), std::invalid_argument);
+}
+
+TEST_F(Tree, SearchesRespectActivityAndOrder) {
+    Entity& root = Entity::Create("root");
+    Entity& hidden = Entity::Create("a", &root);
+    Entity& shown = Entity::Create("a", &root);
+    Entity& leaf = Entity::Create("b", &shown);
+    Weapon* hiddenWeapon = &hidden.AddComponent<Turret>();
+    Weapon* shownWeapon = &shown.AddComponent<Turret>();
+    hidden.SetActive(false);
+
+    EXPECT_EQ(Entity::Find("a"), &shown);
+    EXPECT_EQ(root.FindChild("a"), &hidden);
+    EXPECT_EQ(root.FindChild("a/b"), &leaf);
+    EXPECT_EQ(root.FindChild("ab"), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Weapon>(), shownWeapon);
+    EXPECT_EQ(leaf.GetComponentInParent<Weapon>(), shownWeapon);
+    EXPECT_THAT(Entity::FindAll<Weapon>(), ElementsAre(shownWeapon));
+    shown.SetSiblingIndex(0);
+    EXPECT_THAT(root.GetComponentsInChildren<Weapon>(Inactive::Include), ElementsAre(shownWeapon, hiddenWeapon));
+    EXPECT_THROW(root.SetParent(&leaf), std::invalid_argument);
+}
+
+TEST_F(Tree, ReparentingKeepsThePoseAskedFor) {
+    Entity& parent = Entity::Create();
+    parent.GetTransform().SetPosition({10, 0, 0});
+    parent.GetTransform().SetEulerAngles({0, 90, 0});
+    parent.GetTransform().SetLocalScale(Vector3(2));
+    Entity& child = Entity::Create();
+    Transform& pose = child.GetTransform();
+    pose.SetPosition({14, 0, 0});
+
+    child.SetParent(&parent);
+    EXPECT_THAT(pose.LocalPosition(), IsNear(0, 0, 2));
+    EXPECT_THAT(pose.LocalEulerAngles(), IsNear(0, 270, 0));
+    EXPECT_THAT(pose.WorldScale(), IsNear(1, 1, 1));
+    EXPECT_THAT(Vector3(pose.WorldToLocal() * Vector4(15, 2, 3, 1)), IsNear(1, 2, 3));
+    parent.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_THAT(pose.Position(), IsNear(4, 0, 0));
+    child.SetParent(nullptr, KeepPose::Local);
+    EXPECT_THAT(pose.Position(), IsNear(0, 0, 2));
+    parent.GetTransform().SetLocalScale(Vector3(0));
+    child.SetParent(&parent);
+    EXPECT_THAT(pose.LocalPosition(), IsNear(0, 0, 0));
+}
+
+TEST(Math, SpaceIsLeftHandedAndAnglesReadBack) {
+    EXPECT_THAT(FromEuler({0, 90, 0}) * Axis::Forward, IsNear(1, 0, 0));
+    EXPECT_THAT(FromEuler({90, 0, 0}) * Axis::Forward, IsNear(0, -1, 0));
+    EXPECT_THAT(ToEuler(FromEuler({-30, 400, 10})), IsNear(330, 40, 10));
+    EXPECT_THAT(ToEuler(FromEuler({90, 25, 0})), IsNear(90, 25, 0));
+    EXPECT_THAT(ToEuler(Facing({-1, -1, 0})), IsNear(45, 270, 0));
+    EXPECT_THAT(Facing(Axis::Up) * Axis::Forward, IsNear(0, 1, 0));
+    EXPECT_THAT(ToEuler(Slerp(FromEuler({0, 350, 0}), FromEuler({0, 30, 0}), 0.5f)), IsNear(0, 10, 0));
+}
+
+TEST(Math, DampingTakesTheShortWayAndNeverOvershoots) {
+    float angle = 350;
+    float velocity = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float next = DampAngle(angle, 10, velocity, 0.2f, 0.033f);
+        EXPECT_GE(next, angle);
+        EXPECT_LE(next, 370);
+        angle = next;
+    }
+    EXPECT_NEAR(angle, 370, 0.01f);
+}
+
+} // namespace
+} // namespace Nimbus
