@@ -1,0 +1,83 @@
+#include "framework/signals/BaseSignal.h"
+
+#include "framework/log/front/LogSystem.h"
+
+namespace Nimbus {
+
+BaseSignal::BaseSignal() : m_state(std::make_unique<State>()) {}
+
+BaseSignal::~BaseSignal() {
+    State& state = *m_state.release();
+    state.orphaned = true;
+    Tidy(state);
+}
+
+void BaseSignal::AddGenericListener(GenericListener listener) {
+    Add(Generic, ListenerList::Entry(std::move(listener)));
+}
+
+void BaseSignal::AddGenericOnce(GenericListener listener) {
+    Add(GenericOnce, ListenerList::Entry(std::move(listener)));
+}
+
+void BaseSignal::Clear() {
+    m_state->lists[Once].RemoveAll();
+    Tidy(*m_state);
+}
+
+void BaseSignal::RemoveAllListener() {
+    for (ListenerList& list : m_state->lists) {
+        list.RemoveAll();
+    }
+    Tidy(*m_state);
+}
+
+std::size_t BaseSignal::ListenerCount() const {
+    std::size_t count = 0;
+    for (const ListenerList& list : m_state->lists) {
+        count += list.Count();
+    }
+    return count;
+}
+
+void BaseSignal::Add(ListKind kind, ListenerList::Entry entry) {
+    if (!m_state->lists[kind].Add(std::move(entry)) && (kind == Permanent || kind == Generic)) {
+        LogSystem::Error("Signal {0} 重复添加监听", name);
+    }
+    // Also drops the listeners whose targets are gone.
+    Tidy(*m_state);
+}
+
+void BaseSignal::Remove(ListKind kind, const DelegateKey& key) {
+    m_state->lists[kind].Remove(key);
+    Tidy(*m_state);
+}
+
+void BaseSignal::Tidy(State& state) {
+    state.untidy = state.dispatches > 0;
+    if (state.untidy) {
+        return;
+    }
+    if (state.orphaned) {
+        delete &state;
+        return;
+    }
+    std::vector<ListenerList::Entry> removed;
+    for (ListenerList& list : state.lists) {
+        list.Compact(removed);
+    }
+}
+
+void BaseSignal::Dispatching::CallGenericListeners(BaseSignal* signal, ValueSpan arguments) const {
+    const auto pinned = signal->weak_from_this().lock();
+    const auto call = [&](const void* listener) {
+        if (!state.orphaned) {
+            static_cast<const GenericListener*>(listener)->CallUnpinned(*signal, arguments);
+        }
+    };
+    state.untidy = true;
+    state.lists[Generic].CallAll(turn, state.turn, call);
+    state.lists[GenericOnce].CallOnce(ListenerList::Order::OldestFirst, call);
+}
+
+} // namespace Nimbus

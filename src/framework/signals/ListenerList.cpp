@@ -1,0 +1,52 @@
+#include "framework/signals/ListenerList.h"
+
+#include <algorithm>
+
+namespace Nimbus {
+
+bool ListenerList::Add(Entry entry) {
+    if (!entry.delegate) {
+        return true;
+    }
+    for (std::size_t i = m_taken; i < m_entries.size(); ++i) {
+        if (m_entries[i].key == entry.key && m_entries[i].IsLive()) {
+            return false;
+        }
+    }
+    m_entries.push_back(std::move(entry));
+    return true;
+}
+
+void ListenerList::Remove(const DelegateKey& key) {
+    for (Entry& entry : m_entries) {
+        if (entry.key == key) {
+            entry.firstTurn = Removed;
+        }
+    }
+}
+
+void ListenerList::RemoveAll() {
+    Postpone(0, Removed);
+}
+
+std::size_t ListenerList::Count() const {
+    return static_cast<std::size_t>(std::ranges::count_if(m_entries, &Entry::IsLive));
+}
+
+void ListenerList::Compact(std::vector<Entry>& removed) {
+    for (Entry& entry : m_entries) {
+        if (!entry.IsLive()) {
+            removed.push_back(std::move(entry));
+        }
+    }
+    std::erase_if(m_entries, [](const Entry& entry) { return !entry.delegate; });
+    m_taken = 0;
+}
+
+void ListenerList::Postpone(std::size_t begin, Turn turn) {
+    for (std::size_t i = begin; i < m_entries.size(); ++i) {
+        m_entries[i].firstTurn = std::max(m_entries[i].firstTurn, turn);
+    }
+}
+
+} // namespace Nimbus

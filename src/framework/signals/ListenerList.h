@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/Delegate.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace Nimbus {
+
+/// One ordered list of a signal's delegates, whatever their signature. Removal only marks an entry, so indices hold
+/// and a running listener stays alive until the signal calls `Compact`.
+class ListenerList {
+public:
+    /// Counts the dispatches of one signal.
+    using Turn = std::uint64_t;
+    static constexpr Turn Removed = std::numeric_limits<Turn>::max();
+
+    struct Entry {
+        template <class Signature>
+        explicit Entry(Delegate<Signature> listener)
+            : key(listener.Key()),
+              life(listener.GetLife()),
+              delegate(listener ? std::make_shared<Delegate<Signature>>(std::move(listener)) : nullptr) {}
+
+        bool IsLive() const { return firstTurn != Removed && (!life || *life); }
+
+        DelegateKey key;
+        Trackable::Life life;
+        std::shared_ptr<const void> delegate;
+        Turn firstTurn = 0;
+    };
+
+    /// False when an equal entry is there already. An empty listener is ignored.
+    bool Add(Entry entry);
+    void Remove(const DelegateKey& key);
+    void RemoveAll();
+    bool IsEmpty() const { return m_entries.empty(); }
+    std::size_t Count() const;
+    /// Hands the removed entries to the caller, since destroying a listener may run any code.
+    void Compact(std::vector<Entry>& removed);
+
+    /// First to last, those added meanwhile too. `latest` is the signal's running count of dispatches.
+    template <class Call>
+    void CallAll(Turn turn, const Turn& latest, const Call& call) {
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].firstTurn > turn) {
+                continue;
+            }
+            const std::size_t countBefore = m_entries.size();
+            call(m_entries[i].delegate.get());
+            // What a listener adds while removing itself has to wait, or the dispatch might never end.
+            if (m_entries.size() != countBefore && m_entries[i].firstTurn == Removed) [[unlikely]] {
+                Postpone(countBefore, latest + 1);
+            }
+        }
+    }
+
+    enum class Order { OldestFirst, NewestFirst };
+
+    /// Takes out what the list holds now and calls each once; a removal still reaches those not yet called.
+    template <class Call>
+    void CallOnce(Order order, const Call& call) {
+        const std::size_t end = m_entries.size();
+        const std::size_t begin = std::exchange(m_taken, end);
+        for (std::size_t i = 0; i < end - begin; ++i) {
+            Entry& entry = m_entries[order == Order::OldestFirst ? begin + i : end - 1 - i];
+            if (std::exchange(entry.firstTurn, Removed) != Removed) {
+                call(entry.delegate.get());
+            }
+        }
+    }
+
+private:
+    void Postpone(std::size_t begin, Turn turn);
+
+    std::vector<Entry> m_entries;
+    /// The entries before this index belong to a running `CallOnce`.
+    std::size_t m_taken = 0;
+};
+
+} // namespace Nimbus

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/signals/BaseSignal.h"
+
+namespace Nimbus {
+
+/// A typed multicast event. A dispatch calls the permanent listeners first to last, then the once-listeners last to
+/// first, then the generic ones.
+template <class... Args>
+class Signal final : public BaseSignal {
+public:
+    using Listener = Delegate<void(Args...)>;
+
+    /// A listener that is there already is reported and not added again.
+    void AddListener(Listener listener) { Add(Permanent, ListenerList::Entry(std::move(listener))); }
+    void AddOnce(Listener listener) { Add(Once, ListenerList::Entry(std::move(listener))); }
+    void RemoveListener(const Listener& listener) { Remove(Permanent, listener.Key()); }
+    void RemoveOnceListener(const Listener& listener) { Remove(Once, listener.Key()); }
+
+    void Dispatch(Args... args) {
+        const Dispatching dispatching(GetState());
+        State& state = dispatching.state;
+        const auto call = [&](const void* listener) { static_cast<const Listener*>(listener)->CallUnpinned(args...); };
+        state.lists[Permanent].CallAll(dispatching.turn, state.turn, call);
+        if (!state.lists[Once].IsEmpty()) {
+            state.untidy = true;
+            state.lists[Once].CallOnce(ListenerList::Order::NewestFirst, call);
+        }
+        if (dispatching.HasGenericListeners()) {
+            dispatching.CallGenericListeners(this, Values{Pack<Args>(args)...});
+        }
+    }
+
+    void DispatchValues(ValueSpan arguments) override {
+        [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            Dispatch(Unpack<Args>(Index < arguments.size() ? arguments[Index] : Value())...);
+        }(std::index_sequence_for<Args...>());
+    }
+
+private:
+    using Values = std::array<Value, sizeof...(Args)>;
+
+    /// A reference to something that can be changed, or cannot be copied, becomes a pointer inside a `Value`.
+    template <class T>
+    static constexpr bool TravelsAsPointer = std::is_reference_v<T> && (!std::is_const_v<std::remove_reference_t<T>> ||
+                                                                        !std::is_copy_constructible_v<std::decay_t<T>>);
+
+    template <class T>
+    static Value Pack(std::remove_reference_t<T>& argument) {
+        if constexpr (TravelsAsPointer<T>) {
+            return Value::From(&argument);
+        } else {
+            return Value::From(argument);
+        }
+    }
+
+    template <class T>
+    static decltype(auto) Unpack(const Value& value) {
+        if constexpr (TravelsAsPointer<T>) {
+            auto* target = value.To<std::remove_reference_t<T>*>();
+            if (!target) {
+                value.ThrowMismatch(typeid(T));
+            }
+            return *target;
+        } else {
+            return value.To<std::decay_t<T>>();
+        }
+    }
+
+    ListenerList::Entry Adapt(const UntypedListener& listener) const override {
+        const auto call = [listener](Args... args) { listener.CallUnpinned(Values{Pack<Args>(args)...}); };
+        return ListenerList::Entry(listener ? Listener::WithKey(listener.Key(), call, listener.GetLife()) : Listener());
+    }
+};
+
+extern template class Signal<>;
+
+} // namespace Nimbus

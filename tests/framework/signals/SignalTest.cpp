@@ -1,0 +1,125 @@
+#include "framework/signals/SignalSet.h"
+#include "tests/support/allocations/Allocations.h"
+#include "tests/support/log/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace Nimbus {
+namespace {
+
+struct SignalTest : testing::Test {
+    Action Note(char letter) {
+        return [this, letter] { calls += letter; };
+    }
+    void NoteMember() { calls += 'm'; }
+    std::string Dispatched() {
+        signal.Dispatch();
+        return std::exchange(calls, {});
+    }
+
+    SignalSet set;
+    Signal<>& signal = set.getSignal("x");
+    std::string calls;
+};
+
+TEST_F(SignalTest, CallsPermanentThenOnceBackwardsThenGeneric) {
+    signal.AddGenericOnce([&](BaseSignal&, ValueSpan) { calls += 'h'; });
+    signal.AddGenericListener([&](BaseSignal& source, ValueSpan) { calls += source.name; });
+    signal.AddOnce(Note('A'));
+    signal.AddOnce(Note('B'));
+    signal.AddListener(Note('1'));
+    signal.AddListener(Note('2'));
+    EXPECT_EQ(Dispatched(), "12BAxh");
+    signal.AddOnce(Note('C'));
+    signal.Clear();
+    EXPECT_EQ(Dispatched(), "12x");
+    signal.RemoveAllListener();
+    EXPECT_EQ(Dispatched(), "");
+}
+
+TEST_F(SignalTest, ListenersAreFoundAgainByTargetAndFunction) {
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        signal.AddListener({this, &SignalTest::NoteMember});
+        signal.AddOnce({this, &SignalTest::NoteMember});
+        signal.AddListener(nullptr);
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Signal x 重复添加监听"));
+    signal.RemoveListener({this, &SignalTest::NoteMember});
+    EXPECT_EQ(Dispatched(), "m");
+    EXPECT_EQ(Dispatched(), "");
+}
+
+TEST_F(SignalTest, ListenersMayChangeTheListWhileItRuns) {
+    const Action victim = Note('v');
+    Action self = [&] {
+        calls += 's';
+        signal.RemoveListener(self);
+        signal.RemoveListener(victim);
+        signal.AddListener(self);
+    };
+    Action adder = [&] {
+        calls += 'a';
+        signal.AddListener(Note('n'));
+    };
+    for (const Action& listener : {self, adder, victim}) {
+        signal.AddListener(listener);
+    }
+    EXPECT_EQ(Dispatched(), "san");
+    signal.RemoveListener(adder);
+    EXPECT_EQ(Dispatched(), "sn");
+}
+
+TEST_F(SignalTest, OnceListenersSurviveNestingAndCanBeRemovedBeforeTheirTurn) {
+    const Action victim = Note('v');
+    signal.AddOnce(victim);
+    signal.AddOnce(Note('a'));
+    signal.AddOnce([&] {
+        calls += 'b';
+        signal.Dispatch();
+        signal.RemoveOnceListener(victim);
+        signal.AddOnce(Note('c'));
+    });
+    EXPECT_EQ(Dispatched(), "ba");
+    EXPECT_EQ(Dispatched(), "c");
+}
+
+TEST_F(SignalTest, ADispatchOutlivesTheOwnerAndAThrowingListener) {
+    auto owner = std::make_unique<SignalSet>();
+    Signal<>& owned = owner->getSignal("gone");
+    owned.AddListener([&] { owner.reset(); });
+    owned.AddListener(Note('a'));
+    owned.Dispatch();
+    signal.AddOnce([] { throw std::runtime_error("broken"); });
+    EXPECT_THROW(signal.Dispatch(), std::runtime_error);
+    EXPECT_EQ(Dispatched(), "a");
+}
+
+TEST_F(SignalTest, UntypedCallersMeetTypedOnesAndNestedArgumentsStayApart) {
+    auto& typed = set.getSignal<int, std::string>("typed");
+    const BaseSignal::UntypedListener untyped = [&](ValueSpan values) {
+        if (values[0] == 1) {
+            typed.Dispatch(2, "inner");
+        }
+        calls += values[1].AsText();
+    };
+    typed.AddUntypedListener(untyped);
+    typed.DispatchValues(ValueList{1, "outer"});
+    EXPECT_EQ(calls, "innerouter");
+    EXPECT_THROW(typed.DispatchValues(ValueList{"text"}), std::invalid_argument);
+    typed.RemoveUntypedListener(untyped);
+    EXPECT_EQ(typed.ListenerCount(), 0u);
+    EXPECT_THROW(set.getSignal<int>("typed"), std::logic_error);
+}
+
+TEST_F(SignalTest, LookupAndDispatchAllocateNothing) {
+    int sum = 0;
+    set.getSignal<int&>("a name too long for a short string").AddListener([](int& total) { ++total; });
+    const std::size_t before = AllocationCount();
+    set.getSignal<int&>("a name too long for a short string").Dispatch(sum);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(sum, 1);
+}
+
+} // namespace
+} // namespace Nimbus
