@@ -24,7 +24,7 @@ namespace DslParser {
 /// How many brackets may be open at once.
 inline constexpr int MaxNesting = 100;
 /// How deep a tree may get; each link of a + b + c or f(a)(b) is a level. Whoever walks or frees a tree may recurse.
-inline constexpr int MaxTreeDepth = 2000;
+inline constexpr int MaxTreeDepth = 1000;
 
 /// Appends the script's top-level statements to `items`, up to the first error. A stray closing bracket after one of
 /// them ends the script, and is no error.
