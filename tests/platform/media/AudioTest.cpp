@@ -1,0 +1,87 @@
+#include "base/Files.h"
+#include "platform/audio/AudioSource.h"
+#include "tests/support/audio/Loudness.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <sndfile.h>
+
+namespace Nimbus {
+namespace {
+
+constexpr float Silence = 1e-3f;
+
+class Sound : public EngineTest {
+protected:
+    Sound() {
+        Audio::UseLoopback();
+        source.SetClip(AudioClip::Decode(Tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16))->Copy());
+    }
+
+    /// One second of it.
+    std::string Tone(int format) const {
+        SF_INFO info{.samplerate = 8000, .channels = 1, .format = format};
+        SNDFILE* file = sf_open((folder / "tone").c_str(), SFM_WRITE, &info);
+        for (int i = 0; i < info.samplerate; ++i) {
+            const float sample = 0.5f * std::sin(static_cast<float>(i) * 0.3f);
+            sf_write_float(file, &sample, 1);
+        }
+        sf_close(file);
+        return ReadFile(folder / "tone");
+    }
+
+    float Heard() {
+        Step(1, 0.1f);
+        return Loudness();
+    }
+
+    Entity& root = Entity::Create();
+    AudioListener& listener = root.AddComponent<AudioListener>();
+    AudioSource& source = root.AddComponent<AudioSource>();
+};
+
+TEST_F(Sound, VolumeMuteAndTheListenerChangeWhatIsHeard) {
+    EXPECT_LT(Heard(), Silence);
+    source.Play();
+    const float full = Heard();
+    EXPECT_GT(full, 0.2f);
+    source.SetVolume(0.5f);
+    EXPECT_NEAR(Heard(), full / 2, 0.01f);
+    source.SetMute(true);
+    EXPECT_LT(Heard(), Silence);
+    source.SetMute(false);
+    listener.SetEnabled(false);
+    EXPECT_LT(Heard(), Silence);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(Sound, EndsOnTimeAcrossPausePitchAndLoop) {
+    source.Play();
+    Step(5, 0.1f);
+    source.Pause();
+    Step(20, 0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+    source.SetPitch(2);
+    source.Play();
+    Step(2, 0.1f);
+    EXPECT_TRUE(source.IsPlaying());
+    Step(1, 0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.SetLoop(true);
+    source.Play();
+    Step(30, 0.1f);
+    EXPECT_GT(Heard(), 0.2f);
+    root.SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Sound, DecodesOggAndRefusesDamagedFiles) {
+    const std::string ogg = Tone(SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    EXPECT_FLOAT_EQ(AudioClip::Decode(ogg)->Length(), 1);
+    for (const std::string& bytes : {std::string(), std::string("RIFF and no more"), ogg.substr(0, 40)}) {
+        EXPECT_THROW(AudioClip::Decode(bytes), std::invalid_argument);
+    }
+}
+
+} // namespace
+} // namespace Nimbus

@@ -1,0 +1,74 @@
+#include "base/Files.h"
+#include "platform/video/VideoPlayer.h"
+#include "tests/support/audio/Loudness.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/video/SampleVideo.h"
+
+namespace Nimbus {
+namespace {
+
+class Video : public EngineTest {
+protected:
+    Video() {
+        Audio::UseLoopback();
+        WriteSampleVideo(folder / "clip.mkv");
+        player.SetUrl("file://" + (folder / "clip.mkv"));
+        player.onEnd = [this] { ++ends; };
+        player.onFrame = [this](int number) { frame = number; };
+        player.Play();
+        EXPECT_TRUE(StepUntil([&] { return frame == 0; }));
+    }
+
+    Color Top() const { return player.Picture()->GetPixel(32, 40); }
+
+    VideoPlayer& player = Entity::Create().AddComponent<VideoPlayer>();
+    int ends = 0;
+    int frame = -1;
+};
+
+TEST_F(Video, PlaysUprightWithSoundToItsEnd) {
+    EXPECT_NEAR(player.Length(), 1, 0.01);
+    EXPECT_GT(Top().r, 0.9f);
+    EXPECT_GT(player.Picture()->GetPixel(32, 8).b, 0.9f);
+    Step(7, 0.1f);
+    EXPECT_EQ(frame, 14);
+    EXPECT_GT(Top().g, 0.9f);
+    EXPECT_GT(Loudness(), 0.2f);
+    Step(2, 0.1f);
+    EXPECT_EQ(ends, 0);
+    Step(10, 0.1f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_LT(Loudness(), 1e-3f);
+}
+
+TEST_F(Video, PausesSeeksAndLoops) {
+    player.Pause();
+    player.Seek(0.8);
+    Step(20, 0.1f);
+    EXPECT_EQ(frame, 16);
+    EXPECT_LT(Loudness(), 1e-3f);
+    player.Seek(-5);
+    Step();
+    EXPECT_GT(Top().r, 0.9f);
+    player.loop = true;
+    player.Play();
+    Step(25, 0.1f);
+    EXPECT_EQ(ends, 2);
+    EXPECT_GT(Loudness(), 0.2f);
+}
+
+TEST_F(Video, AMissingOrDamagedFileIsAnErrorThatNamesIt) {
+    WriteFile(folder / "damaged", ReadFile(folder / "clip.mkv").substr(0, 100));
+    for (const std::string& path : {folder / "missing", folder / "damaged"}) {
+        std::string error;
+        player.onError = [&](const std::string& message) { error = message; };
+        player.SetUrl(path);
+        player.Play();
+        ASSERT_TRUE(StepUntil([&] { return !player.IsPlaying(); }));
+        EXPECT_THAT(error, testing::HasSubstr(path));
+    }
+}
+
+} // namespace
+} // namespace Nimbus
