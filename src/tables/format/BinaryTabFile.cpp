@@ -4,34 +4,14 @@
 
 namespace Nimbus {
 
-namespace {
-
-// A string's length is stored seven bits at a time, lowest first; the top bit says that more follow.
-constexpr int LengthBitsPerByte = 7;
-constexpr std::uint8_t MoreFollow = 0x80;
-constexpr int MaxLengthBytes = 5;
-
-} // namespace
-
-std::string_view BinaryReaderTabFile::Read_string() {
-    if (!m_br) {
-        return "";
-    }
-    std::uint64_t length = 0;
-    for (int i = 0; i < MaxLengthBytes; ++i) {
-        const std::uint8_t byte = Read_byte();
-        length |= static_cast<std::uint64_t>(byte & ~MoreFollow) << (i * LengthBitsPerByte);
-        if (byte < MoreFollow) {
-            return Take(length);
-        }
-    }
-    throw TableFormatError("the length of a string takes more than five bytes");
+void BinaryReaderTabFile::Fail(const char* reason) {
+    throw TableFormatError(reason);
 }
 
 void BinaryWriterTabFile::Write_string(std::string_view value) {
     std::size_t length = value.size();
-    for (; length >= MoreFollow; length >>= LengthBitsPerByte) {
-        Write_byte(static_cast<std::uint8_t>(length | MoreFollow));
+    for (; length >= MoreLengthFollows; length >>= LengthBitsPerByte) {
+        Write_byte(static_cast<std::uint8_t>(length | MoreLengthFollows));
     }
     Write_byte(static_cast<std::uint8_t>(length));
     Append(value.data(), value.size());

@@ -12,6 +12,11 @@ namespace Nimbus {
 
 static_assert(std::endian::native == std::endian::little, "numbers are copied to and from the file as they are");
 
+// A string's length is stored seven bits at a time, lowest first; the top bit says that more follow.
+inline constexpr int LengthBitsPerByte = 7;
+inline constexpr std::uint8_t MoreLengthFollows = 0x80;
+inline constexpr int MaxLengthBytes = 5;
+
 /// A table cannot be read from, or put into, one of its two forms.
 class TableFormatError : public std::runtime_error {
 public:
@@ -31,7 +36,7 @@ public:
     std::uint16_t Read_ushort() { return Read<std::uint16_t>(); }
     std::uint8_t Read_byte() { return Read<std::uint8_t>(); }
     /// Points into the bytes.
-    std::string_view Read_string();
+    std::string_view Read_string() { return m_br ? Take(ReadLength()) : ""; }
 
     std::size_t BytesLeft() const { return m_br ? m_br->size() : 0; }
 
@@ -44,9 +49,23 @@ private:
         return value;
     }
 
+    std::uint64_t ReadLength() {
+        std::uint64_t length = 0;
+        for (int i = 0; i < MaxLengthBytes; ++i) {
+            const std::uint8_t byte = Read_byte();
+            length |= static_cast<std::uint64_t>(byte & ~MoreLengthFollows) << (i * LengthBitsPerByte);
+            if (byte < MoreLengthFollows) {
+                return length;
+            }
+        }
+        Fail("the length of a string takes more than five bytes");
+    }
+
+    [[noreturn]] static void Fail(const char* reason);
+
     std::string_view Take(std::uint64_t count) {
         if (count > m_br->size()) {
-            throw TableFormatError("the file ends too early");
+            Fail("the file ends too early");
         }
         const std::string_view taken(m_br->data(), count);
         m_br->remove_prefix(count);

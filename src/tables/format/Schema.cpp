@@ -15,11 +15,17 @@ struct ByType : Cases... {
 template <class... Cases>
 ByType(Cases...) -> ByType<Cases...>;
 
+// Cheaper than assigning, which has to allow for overlap.
+void SetText(std::string& field, std::string_view text) {
+    field.clear();
+    field.append(text);
+}
+
 /// `where` is a column's index or its title.
 void ReadCell(const Column& column, void* row, const TabFile& file, auto where) {
     column.Visit(row, ByType{
                           [&]<class Number>(Number& value) { value = file.Get<Number>(where); },
-                          [&](std::string& value) { value = file.Get<std::string_view>(where); },
+                          [&](std::string& value) { SetText(value, file.Get<std::string_view>(where)); },
                           [&](ConfigVector3& value) {
                               value = ConfigVector3::String2Vector3(file.Get<std::string_view>(where));
                           },
@@ -59,18 +65,21 @@ bool Schema::Read(void* row, TabFile& file) const {
     return true;
 }
 
-bool Schema::Read(void* row, BinaryReaderTabFile& reader) const {
+[[gnu::flatten]] bool Schema::Read(void* row, BinaryReaderTabFile& source) const {
+    // A write to the row might alias the caller's reader, but not this copy, which can stay in registers.
+    BinaryReaderTabFile reader = source;
     const ByType read{
         [&](std::uint8_t& value) { value = reader.Read_byte(); },
         [&](int& value) { value = reader.Read_int(); },
         [&](std::uint32_t& value) { value = reader.Read_uint(); },
         [&](float& value) { value = reader.Read_float(); },
-        [&](std::string& value) { value = reader.Read_string(); },
+        [&](std::string& value) { SetText(value, reader.Read_string()); },
         [&](ConfigVector3& value) { value = ConfigVector3::String2Vector3(reader.Read_string()); },
     };
     for (const Column& column : m_columns) {
         column.Visit(row, read);
     }
+    source = reader;
     return true;
 }
 

@@ -86,7 +86,7 @@ public:
     const std::vector<std::string>& Titles() const { return m_titles; }
 
     bool Read(void* row, TabFile& file) const;
-    bool Read(void* row, BinaryReaderTabFile& reader) const;
+    bool Read(void* row, BinaryReaderTabFile& source) const;
     void Write(const void* row, BinaryWriterTabFile& writer) const;
     std::string Write(const void* row, const TxtWriterTabFile& writer) const;
 

@@ -1,7 +1,7 @@
 #include "tables/format/TabFile.h"
 
-#include "base/Format.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "framework/log/front/LogSystem.h"
 
 #include <algorithm>
@@ -21,6 +21,22 @@ void CutCells(std::string_view line, std::vector<std::string_view>& cells) {
         }
     }
     cells.emplace_back(start, line.data() + line.size());
+}
+
+/// Nearly every number cell is a few digits and nothing else, which needs no trimming, sign or overflow test.
+template <class T>
+bool ReadPlainDigits(std::string_view cell, T& number) {
+    if (cell.empty() || cell.size() > std::numeric_limits<T>::digits10) {
+        return false;
+    }
+    number = 0;
+    for (const char c : cell) {
+        if (!IsAsciiDigit(c)) {
+            return false;
+        }
+        number = static_cast<T>(number * 10 + static_cast<T>(c - '0'));
+    }
+    return true;
 }
 
 } // namespace
@@ -56,7 +72,7 @@ bool TabFile::Next() {
 }
 
 std::optional<std::string_view> TabFile::getValueString(int column) const {
-    if (column >= 0 && column < std::ssize(m_cells)) [[likely]] {
+    if (HasCell(column)) {
         return m_cells[column];
     }
     LogSystem::Error("TabFile:{0} Wrong ColIndex: {1} At Line: {2}", m_fileName, column, m_currentLine);
@@ -65,9 +81,21 @@ std::optional<std::string_view> TabFile::getValueString(int column) const {
 
 template <class T>
 T TabFile::Get(int column) const {
+    if (HasCell(column)) [[likely]] {
+        if constexpr (!std::is_arithmetic_v<T>) {
+            return T(m_cells[column]);
+        } else if (T number; ReadPlainDigits(m_cells[column], number)) {
+            return number;
+        }
+    }
+    return GetUnusual<T>(column);
+}
+
+template <class T>
+[[gnu::noinline]] T TabFile::GetUnusual(int column) const {
     const std::string_view cell = getValueString(column).value_or("");
     if constexpr (std::is_arithmetic_v<T>) {
-        if (const std::optional<T> number = ParseNumber<T>(cell)) [[likely]] {
+        if (const std::optional<T> number = ParseNumber<T>(cell)) {
             return *number;
         }
         LogSystem::Error("TabFile: {0} Wrong Format: {1}:{2}", m_fileName, column, m_currentLine);

@@ -46,6 +46,10 @@ public:
     std::span<const int> IndicesOf(const std::vector<std::string>& titles);
 
 private:
+    bool HasCell(int column) const { return column >= 0 && column < std::ssize(m_cells); }
+    template <class T>
+    T GetUnusual(int column) const;
+
     std::string m_fileName;
     std::string m_text;
     std::vector<std::string> m_title;
