@@ -1,0 +1,64 @@
+#include "base/Numbers.h"
+#include "framework/log/front/LogSystem.h"
+#include "sandbox/server/PacketServer.h"
+
+#include <csignal>
+#include <cstdio>
+
+using namespace Nimbus;
+
+namespace {
+
+constexpr char Usage[] = "usage: nimbus-sandbox [--login PORT] [--update PORT] [--game PORT]";
+
+using Ports = std::map<std::string, std::uint16_t>;
+
+Ports ReadPorts(std::span<char*> arguments) {
+    Ports ports{{"--login", 0}, {"--update", 0}, {"--game", 0}};
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        const auto port = i + 1 < arguments.size() ? ParseNumber<std::uint16_t>(arguments[i + 1]) : std::nullopt;
+        if (!port || !ports.contains(arguments[i])) {
+            throw std::invalid_argument(Usage);
+        }
+        ports[arguments[i]] = *port;
+    }
+    return ports;
+}
+
+void PrintLine(Log_Type /*type*/, std::string_view format, ValueSpan arguments) {
+    std::fprintf(stderr, "%s\n", FormatValues(format, arguments).c_str());
+}
+
+void Run(const Ports& ports) {
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGINT);
+    sigaddset(&endings, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    Sandbox::PacketServer login("login", ports.at("--login"));
+    Sandbox::PacketServer update("update", ports.at("--update"));
+    Sandbox::PacketServer game("game", ports.at("--game"));
+    for (Sandbox::PacketServer* server : {&login, &update, &game}) {
+        server->Start();
+        std::printf("%s 127.0.0.1:%d\n", server->Name().c_str(), server->Port());
+    }
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&endings, &signal);
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    LogSystem::OnOutput.Add(&PrintLine);
+    try {
+        Run(ReadPorts(std::span(arguments, count).subspan(1)));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

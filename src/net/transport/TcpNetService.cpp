@@ -1,0 +1,158 @@
+#include "net/transport/TcpNetService.h"
+
+#include "net/transport/Socket.h"
+
+#include <system_error>
+
+namespace Nimbus {
+
+namespace {
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+} // namespace
+
+TcpNetService::~TcpNetService() {
+    // Listeners may be gone by now, so this stop writes no line.
+    NetService::StopService();
+}
+
+bool TcpNetService::StartService(const std::string& address, int port) {
+    m_ip = address;
+    m_port = port;
+    if (!NetService::StartService(address, port)) {
+        return false;
+    }
+    ++m_attempt;
+    if (!m_post) {
+        return FailStart("the socket has no queue to the main thread");
+    }
+    if (m_bEncrypt && !HasCipherSettings()) {
+        return FailStart("the socket has no cipher key");
+    }
+    if (!std::in_range<std::uint16_t>(port)) {
+        return FailStart("invalid port " + std::to_string(port));
+    }
+    return BeginConnect();
+}
+
+bool TcpNetService::BeginConnect() {
+    const auto remote = EndPoint::Resolve(m_ip, static_cast<std::uint16_t>(m_port));
+    if (!remote) {
+        Log("[ERROR] 连接地址{0}", {m_ip});
+        signals().error().Dispatch(NetErrorType::DNS, m_ip);
+        return false;
+    }
+    Log("[INFO]: ConnectAsync IP:{0} Port:{1} AddressFamily:{2}", {remote->Address(), m_port, remote->FamilyName()});
+    const Action complete(this, [this, attempt = m_attempt] { CompleteConnect(attempt); });
+    try {
+        m_socket = std::make_unique<Socket>(*remote, SOCKET_SEND_BUFFER_SIZE, SOCKET_RECV_BUFFER_SIZE,
+                                            [post = m_post, complete] { post(complete); });
+    } catch (const std::system_error& error) {
+        return FailStart(error.what());
+    }
+    Log("Socket: {0} StartService", {m_name});
+    return true;
+}
+
+bool TcpNetService::FailStart(std::string text) {
+    StopService();
+    signals().error().Dispatch(NetErrorType::Other, std::move(text) + " ");
+    return false;
+}
+
+void TcpNetService::CompleteConnect(std::uint64_t attempt) {
+    if (attempt != m_attempt || !m_socket) {
+        return;
+    }
+    if (const int error = m_socket->FinishConnect()) {
+        StopService();
+        const SocketError known = SocketError::FromErrno(error);
+        signals().error().Dispatch(known.code, std::string(known.name));
+        return;
+    }
+    OnConnectSucess();
+    // A "close" listener may have started afresh.
+    if (attempt == m_attempt) {
+        signals().connect().Dispatch();
+    }
+}
+
+void TcpNetService::OnConnectSucess() {
+    if (!m_bEncrypt) {
+        return;
+    }
+    if (!IsRunning()) {
+        signals().close().Dispatch();
+        Log("[ERROR]: SendData() is called while net service is not running. Packet cmd = Encrypt");
+        return;
+    }
+    EncryptClient().Init();
+    if (const int error = Write(Preamble())) {
+        Log("[ERROR]: Socket error when calling Send() with exception. {0}", {ErrorText(error)});
+    }
+}
+
+bool TcpNetService::StopService() {
+    Log("Socket: {0} StopService", {m_name});
+    ++m_attempt;
+    return NetService::StopService();
+}
+
+void TcpNetService::ReceiveData() {
+    if (!IsRunning()) {
+        Log("[ERROR]: ReceiveData() is called while net service is not running. ");
+        return;
+    }
+    if (Reader().Room() < m_readBuffer.size()) {
+        return;
+    }
+    std::span<char> bytes = m_readBuffer;
+    if (const int error = m_socket->Receive(bytes)) {
+        Log("[ERROR] {0} Error code: {1}.", {ErrorText(error), SocketError::FromErrno(error).code});
+        return;
+    }
+    if (m_bEncrypt) {
+        EncryptClient().RecEncrypt(bytes, static_cast<int>(bytes.size()));
+    }
+    Reader().Append({bytes.data(), bytes.size()});
+}
+
+bool TcpNetService::SendData(const NetPacket* packet, const InterruptCallback& interrupt) {
+    const int command = packet ? packet->Head.Command() : 0;
+    if (!IsRunning()) {
+        signals().close().Dispatch();
+        Log("[ERROR]: SendData() is called while net service is not running. Packet cmd = {0} ", {command});
+        interrupt(m_name);
+        return false;
+    }
+    if (!packet || packet->Head.Length() != std::ssize(packet->Message())) {
+        Log("[ERROR]: SendData() is called with invalid packet. ");
+        return false;
+    }
+
+    std::string block = packet->Head.Bytes() + packet->Message();
+    if (m_bEncrypt) {
+        EncryptClient().SendEncrypt(block, static_cast<int>(block.size()));
+    }
+    if (const int error = Write(block)) {
+        Log("[ERROR]: Socket error when calling Send() with exception. {0}", {ErrorText(error)});
+        interrupt(m_name);
+        return false;
+    }
+    Log("send encrypt:{0}, Socket: {1}, cmd: {2}, len: {3}", {m_bEncrypt, m_name, command, block.size()});
+    return true;
+}
+
+int TcpNetService::Write(std::string_view bytes) {
+    const int error = m_socket->Send(bytes);
+    if (error != 0) {
+        m_socket.reset();
+        signals().close().Dispatch();
+    }
+    return error;
+}
+
+} // namespace Nimbus
