@@ -13,7 +13,7 @@ TOPS = ("src", "packer", "sandbox")
 # A battle runs with no engine: these libraries may not reach the ones below, however indirectly.
 HEADLESS = re.compile(r"battle(?!_view)|net|tables|framework_(signals|script|log_front)")
 ENGINE = re.compile(r"platform_|lua|pkg::(sdl|gles|openal|luajit)")
-INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
 @dataclass
@@ -72,10 +72,11 @@ def include_errors(root, libraries):
     def owner(path):
         return next((by_folder[folder] for folder in path.parents if folder in by_folder), None)
 
-    def provider(header):
+    def provider(header, quoted):
         if header.startswith(("tests/", "bench/", "fuzz/")):
             return header.split("/")[0]
-        ours = owner(Path("src", header)) or owner(Path(header))
+        # The system has a folder "net" too; ours are always included in quotes.
+        ours = quoted and (owner(Path("src", header)) or owner(Path(header)))
         return ours or next((name for prefix, name in packages.items() if header.startswith(prefix)), None)
 
     for top in TOPS:
@@ -85,11 +86,12 @@ def include_errors(root, libraries):
                 yield f"{path}: belongs to no library"
                 continue
             allowed = {name} | reach(libraries, libraries[name].links, lambda library: library.public)
-            for header in INCLUDE.findall((root / path).read_text()):
+            for opening, header in INCLUDE.findall((root / path).read_text()):
+                library = provider(header, opening == '"')
                 if ".." in header:
                     yield f"{path}: includes {header} by a relative path"
-                elif provider(header) not in allowed | {None}:
-                    yield f"{path}: includes {header}, but {name} does not link {provider(header)}"
+                elif library not in allowed | {None}:
+                    yield f"{path}: includes {header}, but {name} does not link {library}"
 
 
 def cycle_errors(what, graph):
