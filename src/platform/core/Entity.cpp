@@ -186,7 +186,21 @@ void Entity::RefreshActive() {
     // All flags first, so that every callback sees the final state of the tree.
     std::vector<Entity*> changed;
     MarkActive(changed);
-    for (const Entity* entity : changed) {
+    Reconcile(changed);
+}
+
+void Entity::ReleaseChildren() {
+    std::vector<Entity*> changed;
+    for (Entity* child : std::exchange(m_children, {})) {
+        child->Link(nullptr);
+        child->m_transform->Invalidate();
+        child->MarkActive(changed);
+    }
+    Reconcile(changed);
+}
+
+void Entity::Reconcile(const std::vector<Entity*>& entities) {
+    for (const Entity* entity : entities) {
         for (Component* component : std::vector(entity->m_components)) {
             component->Reconcile();
         }

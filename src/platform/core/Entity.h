@@ -29,6 +29,9 @@ public:
     Entity& Copy(Entity* parent = nullptr) const;
     /// The same, with this world pose before any callback runs.
     Entity& CopyAt(Vector3 position, Quaternion rotation, Entity* parent = nullptr) const;
+    Entity& CopyAsTemplate() const;
+    /// Turns the children of a template into roots of the scene, all in place before any callback runs.
+    void ReleaseChildren();
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
@@ -151,6 +154,7 @@ private:
 
     static Entity& Make(std::string name, Entity* parent, bool activeSelf);
     static std::vector<Entity*> All(Inactive inactive);
+    static void Reconcile(const std::vector<Entity*>& entities);
 
     template <class T>
     static std::vector<T*> Gather(const std::vector<Entity*>& entities) {

@@ -54,6 +54,13 @@ Entity& Entity::CopyAt(Vector3 position, Quaternion rotation, Entity* parent) co
     return copy;
 }
 
+Entity& Entity::CopyAsTemplate() const {
+    Entity& copy = CopySwitchedOff(nullptr);
+    copy.m_template = true;
+    copy.SetActive(m_activeSelf);
+    return copy;
+}
+
 Entity& Entity::CopySwitchedOff(Entity* parent) const {
     if (IsDestroyed()) {
         ThrowMissingObject();
