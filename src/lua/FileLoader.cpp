@@ -1,0 +1,84 @@
+#include "lua/FileLoader.h"
+
+#include "base/Files.h"
+#include "base/Text.h"
+#include "lua/LuaScriptManager.h"
+#include "lua/Machine.h"
+#include "platform/core/Folders.h"
+
+#include <algorithm>
+
+namespace Nimbus::Lua {
+
+namespace {
+
+constexpr std::string_view Extension = ".lua";
+
+constexpr const char* Installer = R"lua(
+local load = ...
+local error = error
+loadfile = load
+function dofile(name)
+    local chunk, places = load(name)
+    return (chunk or error("script '" .. name .. "' not found:" .. places, 2))()
+end
+local loaders = package.loaders
+loaders[2], loaders[3], loaders[4] = function(name)
+    local chunk, places = load(name)
+    return chunk or places
+end
+)lua";
+
+} // namespace
+
+void FileLoader::AddSearchPath(const std::string& folder) {
+    if (std::ranges::count(m_folders, folder) == 0) {
+        m_folders.push_back(folder);
+    }
+}
+
+void FileLoader::RemoveSearchPath(const std::string& folder) {
+    std::erase(m_folders, folder);
+}
+
+void FileLoader::Install(State state) {
+    luaL_loadstring(state, Installer);
+    lua_pushlightuserdata(state, this);
+    const lua_CFunction load = [](State caller) {
+        const auto* loader = static_cast<const FileLoader*>(lua_touserdata(caller, lua_upvalueindex(1)));
+        return Raising(caller, [&] { return loader->Load(caller, ReadText(caller, 1)); });
+    };
+    lua_pushcclosure(state, load, 1);
+    lua_call(state, 1, 0);
+}
+
+int FileLoader::Load(State state, std::string_view name) const {
+    if (name.ends_with(Extension)) {
+        name.remove_suffix(Extension.size());
+    }
+    const std::string file = ReplaceAll(name, ".", "/") + std::string(Extension);
+    if (!StaysInsideFolder(file)) {
+        throw std::invalid_argument(Format("'{0}' is not the name of a script", name));
+    }
+    std::vector<std::string> folders = m_folders;
+    folders.insert(folders.end(), {LuaConst::Get().luaResDir, LuaConst::Get().luaDir});
+    std::string places;
+    for (const std::string& folder : folders) {
+        const std::string root = Folders::ToFilePath(folder) + "/";
+        // Packages hold their files under lower-case paths.
+        const std::string path = root + (FileExists(root + file) ? file : ToLower(file));
+        if (FileExists(path)) {
+            const std::string source = ReadFile(path);
+            if (luaL_loadbuffer(state, source.data(), source.size(), ("@" + file).c_str()) != 0) {
+                throw LuaError(std::string(ReadText(state, lua_gettop(state))));
+            }
+            return 1;
+        }
+        places += Format("\n\tno file '{0}'", root + file);
+    }
+    PushNil(state);
+    PushText(state, places);
+    return 2;
+}
+
+} // namespace Nimbus::Lua

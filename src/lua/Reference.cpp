@@ -1,0 +1,182 @@
+#include "lua/Machine.h"
+#include "platform/core/EngineLog.h"
+
+namespace Nimbus {
+
+using namespace Lua;
+
+namespace {
+
+/// Stands in a delegate's key where a C++ function would.
+constexpr char ScriptFunctionMark = 0;
+
+int Keep(State state, int index) {
+    lua_pushvalue(state, index);
+    return luaL_ref(state, LUA_REGISTRYINDEX);
+}
+
+/// Replaces the value on top by its member, or by nil if it can have none.
+void Descend(State state, std::string_view name) {
+    if (lua_istable(state, -1) || lua_isuserdata(state, -1)) {
+        PushText(state, name);
+        lua_gettable(state, -2);
+    } else {
+        lua_pushnil(state);
+    }
+    lua_replace(state, -2);
+}
+
+bool PushCallee(State state, const Callee& callee) {
+    if (!callee.reference) {
+        PushGlobal(state, callee.name);
+    } else {
+        callee.reference->Push(state);
+        if (!callee.name.empty()) {
+            Descend(state, callee.name);
+        }
+    }
+    return lua_isfunction(state, -1);
+}
+
+template <class T>
+std::shared_ptr<T> ReadReference(State state, int index, Kind kind, std::string_view expected) {
+    if (IsNil(state, index)) {
+        return nullptr;
+    }
+    if (KindAt(state, index) != kind) {
+        ThrowExpected(state, index, expected);
+    }
+    return std::make_shared<T>(state, index);
+}
+
+} // namespace
+
+LuaReference::LuaReference(State state, int index)
+    : m_identity(lua_topointer(state, index)), m_slot(Keep(state, index)), m_machineNumber(Machine::Current().number) {}
+
+LuaReference::~LuaReference() {
+    const std::lock_guard lock(Machine::Lock());
+    const Machine* machine = Machine::Find();
+    if (machine && machine->number == m_machineNumber && lua_checkstack(machine->running, 1)) {
+        luaL_unref(machine->running, LUA_REGISTRYINDEX, m_slot);
+    }
+}
+
+void LuaReference::Push(State state) const {
+    if (Machine::Current().number == m_machineNumber) {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, m_slot);
+    } else {
+        lua_pushnil(state);
+    }
+}
+
+Value LuaTable::Get(const Value& key) const {
+    Value value;
+    Machine::Enter([&](State state) {
+        Push(state);
+        if (lua_istable(state, 1)) {
+            PushValue(state, key);
+            lua_gettable(state, 1);
+            value = IsDestroyedObject(state, 2) ? Value() : ReadValue(state, 2);
+        }
+    });
+    return value;
+}
+
+void LuaTable::Set(const Value& key, const Value& value) const {
+    Machine::Enter([&](State state) {
+        Push(state);
+        if (lua_istable(state, 1)) {
+            PushValue(state, key);
+            PushValue(state, value);
+            lua_settable(state, 1);
+        }
+    });
+}
+
+LuaFunctionPtr LuaTable::GetFunction(std::string_view name) const {
+    return Get(name).AsObject<LuaFunction>();
+}
+
+namespace Lua {
+
+LuaTablePtr Codec<LuaTablePtr>::Read(State state, int index) {
+    return ReadReference<LuaTable>(state, index, TableKind, "table");
+}
+
+LuaFunctionPtr Codec<LuaFunctionPtr>::Read(State state, int index) {
+    return ReadReference<LuaFunction>(state, index, FunctionKind, "function");
+}
+
+std::shared_ptr<LuaReference> ReadFunction(State state, int index) {
+    return Read<LuaFunctionPtr>(state, index);
+}
+
+void PushGlobal(State state, std::string_view name) {
+    std::size_t dot = name.find('.');
+    PushText(state, name.substr(0, dot));
+    lua_gettable(state, LUA_GLOBALSINDEX);
+    while (dot != std::string_view::npos) {
+        name.remove_prefix(dot + 1);
+        dot = name.find('.');
+        Descend(state, name.substr(0, dot));
+    }
+}
+
+void LogMissingFunction(std::string_view name) {
+    if (Machine::Find()) {
+        EngineLog::Warning("Lua function {0} does not exist", name);
+    }
+}
+
+bool CallErased(const Callee& callee, std::span<const Argument> arguments, Result result) {
+    bool found = false;
+    Machine::Enter([&](State state) {
+        found = PushCallee(state, callee);
+        if (!found) {
+            return;
+        }
+        for (const Argument& argument : arguments) {
+            Reserve(state, LUA_MINSTACK);
+            argument.push(state, argument.value);
+        }
+        lua_call(state, lua_gettop(state) - 1, result.read ? LUA_MULTRET : 0);
+        if (result.read) {
+            try {
+                Reserve(state, LUA_MINSTACK);
+                result.read(state, 1, result.value);
+            } catch (const std::invalid_argument& error) {
+                const std::string_view name = callee.name.empty() ? "a script function" : callee.name;
+                throw LuaError(Format("bad result of {0} ({1})", name, error.what()));
+            }
+        }
+    });
+    if (!found && !callee.reference) {
+        LogMissingFunction(callee.name);
+    }
+    return found;
+}
+
+DelegateKey KeyOfFunction(State state, int index) {
+    const void* function = lua_topointer(state, index);
+    Machine::Current().PushHelper(state, "functions");
+    lua_pushlightuserdata(state, const_cast<void*>(function));
+    lua_pushvalue(state, index);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+    return DelegateKey::Of(function, &ScriptFunctionMark);
+}
+
+bool TryPushFunction(State state, const DelegateKey& key) {
+    if (key != DelegateKey::Of(key.target, &ScriptFunctionMark)) {
+        return false;
+    }
+    Machine::Current().PushHelper(state, "functions");
+    lua_pushlightuserdata(state, const_cast<void*>(key.target));
+    lua_rawget(state, -2);
+    lua_remove(state, -2);
+    return true;
+}
+
+} // namespace Lua
+} // namespace Nimbus
