@@ -4,6 +4,10 @@
 #include "battle/skills/SkillTypes.h"
 #include "framework/signals/SignalSet.h"
 
+namespace Nimbus {
+class CfgDymaicTabItem1Key;
+}
+
 namespace Vantor {
 
 /// One skill of one fighter: its row, and all that changes during a battle. Times are milliseconds. The fighter's
@@ -13,10 +17,19 @@ public:
     /// Prepares a new or recycled record. The phase lengths and dictionaries follow with `InitDisplayData`.
     void Init(std::uint32_t skillId, std::uint32_t skillPos, const CfgSkillBase* data);
     void InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable);
+    /// Lets go of all that ties the record to its battle. False when something there still shares a part of it.
+    bool LeaveBattle();
 
     std::uint32_t SkillId() const { return m_skillId; }
     std::uint32_t SkillPos() const { return m_skillPos; }
     const CfgSkillBase& Data() const { return *m_data; }
+    /// The script that performs it.
+    SkillType DisplayType() const;
+    bool IsTriggeredAs(SkillTriggerType type) const;
+    /// It has a limit of uses, and has reached it.
+    bool IsUsedUp() const;
+    /// In `Prepare`, `Move` or `Action`.
+    bool IsRunning() const { return m_skillState >= SkillState::Prepare && m_skillState <= SkillState::Action; }
     /// Never null.
     const std::shared_ptr<SkillTexts>& DisplayData() const { return m_disPlaydata; }
     const std::shared_ptr<SkillFixes>& FixCon() const { return m_fixCon; }
@@ -92,6 +105,10 @@ public:
     Signal<bool>& SetStateSignal();
 
 private:
+    void ReadDisplayRow(const CfgDymaicTabItem1Key& row);
+    void InitEffectData();
+    void InitPowerReplyData();
+
     const CfgSkillBase* m_data = nullptr;
     std::uint32_t m_skillId = 0;
     std::uint32_t m_skillPos = 0;
