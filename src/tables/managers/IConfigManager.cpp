@@ -115,8 +115,12 @@ std::string IConfigManager::ToBinary() const {
 
 std::string IConfigManager::ToText() const {
     const std::vector<std::string> titles = TextTitles();
+    const std::string titleLine = Join(titles, std::string(1, TabFile::Separator));
+    if (!ReadsBackAs(titleLine, titles.size())) {
+        throw TableFormatError(Format("the titles of {0} make no title line", TypeName()));
+    }
     std::string text(Utf8ByteOrderMark);
-    text.append(Join(titles, std::string(1, TabFile::Separator))).append(TabFile::LineEnd);
+    text.append(titleLine).append(TabFile::LineEnd);
     for (std::size_t i = 0; i < RowCount(); ++i) {
         std::string line = WriteRow(i, TxtWriterTabFile());
         if (!line.empty()) {
