@@ -1,6 +1,5 @@
 #include "net/GameClient.h"
 
-#include "framework/log/front/LogSystem.h"
 #include "net/NetworkHelper.h"
 #include "net/Protocol.h"
 #include "net/messages/Entity.pb.h"
@@ -13,9 +12,13 @@ namespace {
 
 constexpr std::uint16_t ActionCommand = CommandOf(ES_Protocol::CS_First_ReqAllData);
 
+NetworkLog& LogPort() {
+    return *NetworkHelper::Ports().log;
+}
+
 void SendLoginStep(CAction::SubType action) {
     NetworkHelper::SendToGame(ActionCommand, action);
-    LogSystem::Info("登录流程 发送数据 action:{0}", action);
+    LogPort().Info("登录流程 发送数据 action:{0}", action);
 }
 
 void SendAction(CAction::SubType action, std::uint32_t data) {
@@ -48,7 +51,7 @@ void GameClient::SendReqOther() {
 }
 
 void GameClient::SendEnterScene(std::int16_t process) {
-    LogSystem::Info("------客户端发送:进入场景:{0}------------------------", process);
+    LogPort().Info("------客户端发送:进入场景:{0}------------------------", process);
     ByteBuffer body;
     body.writeShort(process);
     NetworkHelper::SendToGame(ActionCommand, body, "");
@@ -59,29 +62,29 @@ void GameClient::SendEnterZhuChengScene() {
 }
 
 void GameClient::SendEnterTransPoint(std::uint32_t transPointId, std::uint32_t mapId) {
-    LogSystem::Info("------客户端发送:进入传送阵ID:{0},MapID:{1}------------------------", transPointId, mapId);
+    LogPort().Info("------客户端发送:进入传送阵ID:{0},MapID:{1}------------------------", transPointId, mapId);
     SendAction(CAction::CHG_MAP, mapId);
     NetworkHelper::Ports().gameClient->LockUI(
         Format("进入传送阵ID:{0},MapID:{1}------------------------", transPointId, mapId));
 }
 
 void GameClient::SendEnterTransComplete() {
-    LogSystem::Info("------客户端发送:进入地图结束------------------------");
+    LogPort().Info("------客户端发送:进入地图结束------------------------");
     NetworkHelper::SendToGame(ActionCommand, CAction::ENTER_MAP_OK);
 }
 
 void GameClient::SendEnterIns(std::uint32_t templateId) {
-    LogSystem::Info("------客户端发送:进入关卡{0}------------------------", templateId);
+    LogPort().Info("------客户端发送:进入关卡{0}------------------------", templateId);
     SendAction(CAction::GOTO_FIELD, templateId);
 }
 
 void GameClient::SendCreateBattle(std::uint32_t templateId) {
-    LogSystem::Info("------客户端发送:创建战斗{0}------------------------", templateId);
+    LogPort().Info("------客户端发送:创建战斗{0}------------------------", templateId);
     SendAction(CAction::CREATE_BATTLE, templateId);
 }
 
 void GameClient::SendEnterHideOther(std::uint8_t show) {
-    LogSystem::Info("------客户端发送:隐藏其他玩家------------------------");
+    LogPort().Info("------客户端发送:隐藏其他玩家------------------------");
     SendAction(CAction::HIDE_OTHER, show == 1 ? 0 : 1);
 }
 

@@ -1,6 +1,5 @@
 #include "net/NetworkHelper.h"
 
-#include "framework/log/front/LogSystem.h"
 #include "net/GameClient.h"
 #include "net/Protocol.h"
 #include "net/messages/MessageText.h"
@@ -57,13 +56,14 @@ bool NetworkHelper::Init(const NetworkSettings& settings) {
     try {
         cipher = CipherSettings::Parse(settings.cipherKey, settings.preamble);
     } catch (const std::invalid_argument& error) {
-        LogSystem::Error("NetworkHelper.Init: {0}", error.what());
+        LogPort().Error(Format("NetworkHelper.Init: {0}", error.what()));
     }
     for (const auto& socket : Network::instance().Sockets()) {
         socket->m_bEncrypt = true;
         if (cipher) {
             socket->SetCipherSettings(*cipher);
         }
+        socket->OnPacketLost = [](std::string_view line) { LogPort().Error(line); };
         socket->SetPostToMainThread(settings.postToMainThread);
         socket->OnLog.RemoveListener(&ForwardTransportLine);
         socket->OnLog.AddListener(&ForwardTransportLine);
@@ -133,7 +133,7 @@ void NetworkHelper::Send(TcpPeer1& socket, std::uint16_t command, std::uint16_t 
     if (message && LogPort().IsRemoteDetailLog()) {
         LogSendMessage(GameSocket().Name(), command, sub, MessageText(message));
     } else {
-        LogSystem::Info("发送消息:{0}_{1}", command, sub);
+        LogPort().Info("发送消息:{0}_{1}", command, sub);
     }
     socket.SendPacket1(command, sub, message ? ProtoBufHelper::Serialize(*message) : std::string(), interrupt);
 }
@@ -145,7 +145,7 @@ void NetworkHelper::SendToGame(std::uint16_t command, std::uint16_t sub, const M
 void NetworkHelper::SendReconnectMsg() {
     const auto fields = Ports().reconnect->GetReconnectFields();
     if (!fields) {
-        LogSystem::Error("连接的游服数据不存在");
+        LogPort().Error("连接的游服数据不存在");
         return;
     }
     // The server expects the constants as they are.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Value.h"
+#include "framework/log/front/LogSystem.h"
 
 #include <optional>
 
@@ -8,17 +8,25 @@ namespace Nimbus {
 
 class TcpPeer1;
 
-/// What the sockets need of the log control. As it stands it keeps nothing.
+/// What the sockets need of the log control. As it stands it only passes the default log on to `LogSystem`.
 class NetworkLog {
 public:
     virtual ~NetworkLog() = default;
 
+    /// For the default log system.
+    virtual void Write(Log_Type level, std::string_view line) { LogSystem::Output(level, "{0}", ValueList{line}); }
     virtual bool IsRemoteDetailLog() const { return false; }
     /// Every line of the three transports.
     virtual void OnRemoteFileLog(std::string_view /*format*/, ValueSpan /*arguments*/) {}
     /// For the log system "Remote", at info level.
     virtual void WriteRemote(std::string_view /*line*/) {}
     virtual void WriteDebugConsole(std::string_view /*line*/) {}
+
+    template <class... Args>
+    void Info(std::string_view format, const Args&... arguments) {
+        Write(Log_Type::LT_Info, Format(format, arguments...));
+    }
+    void Error(std::string_view line) { Write(Log_Type::LT_Error, line); }
 };
 
 struct ReconnectFields {

@@ -1,6 +1,6 @@
 #include "net/transport/NetService.h"
 
-#include "framework/log/front/LogSystem.h"
+#include "base/Format.h"
 #include "net/transport/Socket.h"
 
 #include <stdexcept>
@@ -114,7 +114,7 @@ void NetService::Log(std::string format, ValueList arguments) {
 }
 
 void NetService::LogLoss(std::string format, ValueList arguments) {
-    LogSystem::Output(Log_Type::LT_Error, format, arguments);
+    OnPacketLost(FormatValues(format, arguments));
     Log(std::move(format), std::move(arguments));
 }
 

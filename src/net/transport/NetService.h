@@ -44,6 +44,8 @@ public:
 
     /// Gets every line of the transport as a pattern and its arguments.
     Signal<std::string, ValueList> OnLog;
+    /// Also gets the line about a refused packet or a failed handler, which must show while nobody keeps the rest.
+    Delegate<void(std::string_view)> OnPacketLost;
     ENetServiceState ServiceState = ENetServiceState::Stop;
     bool m_bEncrypt = false;
 
@@ -84,7 +86,6 @@ protected:
 
 private:
     void Dispatch(const std::shared_ptr<NetPacket>& packet);
-    /// For a lost packet, which must show even while nobody keeps the transport's log.
     void LogLoss(std::string format, ValueList arguments);
 
     std::shared_ptr<SocketSignalSet> m_signals;
