@@ -2,12 +2,14 @@
 
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/scripting/ScriptingBindings.h"
+#include "bindings/tables/TableBindings.h"
 
 namespace Nimbus {
 
 void BindAll(Lua::Binder& lua) {
     BindPlatform(lua);
     BindScripting(lua);
+    BindTables(lua);
 }
 
 } // namespace Nimbus
