@@ -1,5 +1,6 @@
 #include "bindings/Bindings.h"
 
+#include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/scripting/ScriptingBindings.h"
 #include "bindings/tables/TableBindings.h"
@@ -10,6 +11,7 @@ void BindAll(Lua::Binder& lua) {
     BindPlatform(lua);
     BindScripting(lua);
     BindTables(lua);
+    BindNet(lua);
 }
 
 } // namespace Nimbus

@@ -79,15 +79,11 @@ void NetService::ReadPacketsFromNetData(std::string_view data) {
 }
 
 void NetService::Dispatch(const std::shared_ptr<NetPacket>& packet) {
-    const auto report = [&](const char* reason) {
-        LogLoss("[ERROR] the handler of {0}_{1} failed: {2}", {packet->Head.Command(), packet->Head.SCommand, reason});
-    };
     try {
         signals().socketData().Dispatch(packet);
     } catch (const std::exception& error) {
-        report(error.what());
-    } catch (...) {
-        report("unknown error");
+        const PacketHead& head = packet->Head;
+        LogLoss("[ERROR] the handler of {0}_{1} failed: {2}", {head.Command(), head.SCommand, error.what()});
     }
 }
 

@@ -113,12 +113,12 @@ TEST_F(Connection, AMalformedFrameCostsNoLaterPacket) {
 TEST_F(Connection, AThrowingHandlerCostsNoLaterPacket) {
     Record(game, 7);
     game.MapHandle(1010, 5, [](const auto& packet) { packet->Bytes().readByte(); });
-    game.MapHandle(8, [](const auto&) { throw 1; });
+    game.MapHandle(8, [](const auto&) { throw std::runtime_error("{0}"); });
     Connect();
     Push(Frame(1010, "\0\5"s) + Frame(8, "") + Frame(7, "next"));
     PumpUntil([&] { return !received.empty(); });
     EXPECT_THAT(systemLog.TakeErrors(),
-                ElementsAre(HasSubstr("1010_5 failed: 读取消息协议:1010_5 时出错!"), HasSubstr("8_0")));
+                ElementsAre(HasSubstr("1010_5 failed: 读取消息协议:1010_5 时出错!"), HasSubstr("8_0 failed: {0}")));
 }
 
 TEST_F(Connection, AResetInMidSplitShowsAtTheNextSendAndTheReconnectStartsAfresh) {
