@@ -1,6 +1,7 @@
 #include "packer/Sources.h"
 
 #include "base/crypto/Crypto.h"
+#include "packer/NavRecipe.h"
 #include "platform/assets/AssetError.h"
 #include "platform/assets/Json.h"
 #include "platform/assets/Model.h"
@@ -97,6 +98,7 @@ Sources ReadSources(const FileSet& content) {
             sources.emplace(path.substr(SourceFolder.size()), AtPlace(path, [&] { return ReadSource(path, content); }));
         }
     }
+    BakeNavMeshes(sources);
     for (const auto& [name, source] : sources) {
         for (const std::string& reference : source.references) {
             if (!sources.contains(reference) || sources.at(reference).entry.isLevel) {

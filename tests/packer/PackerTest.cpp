@@ -84,6 +84,7 @@ TEST_F(Packing, NamesTheFileAtFault) {
         {"assets/art/bolt.json", Holding("art/nut.json"), R"(bolt.json: there is no asset "art/nut.json")"},
         {"assets/art/bolt.json", "{", "bolt.json: parse error at line 1"},
         {"assets/art/bolt.json.meta", R"({"levle": 2})", R"(bolt.json: .meta: there is no setting "levle")"},
+        {"assets/art/yard.navmesh.json", R"({"sources": [{"model": "art/yard.glb"}]})", R"(no model "art/yard.glb")"},
         {"assets/art/paint.png", "GIF89a", "paint.png: not a PNG"},
     };
     for (const auto& [path, bytes, message] : cases) {

@@ -21,18 +21,15 @@ FieldValue MaterialsOf(const Model::Node& node, const FieldValue& materials) {
 
 /// Renderers belong to a library above this one, so they are reached by name, as a file would.
 Component& AddRenderer(Entity& entity, const Model::Node& node, const std::vector<Entity*>& entities) {
-    const FieldValue mesh{std::shared_ptr<Asset>(node.mesh)};
-    if (node.bones.empty()) {
-        entity.AddComponent("MeshFilter").SetField("mesh", mesh);
-        return entity.AddComponent("MeshRenderer");
+    Component& renderer = entity.AddComponent(node.bones.empty() ? "MeshRenderer" : "SkinnedMeshRenderer");
+    renderer.SetField("mesh", {std::shared_ptr<Asset>(node.mesh)});
+    if (!node.bones.empty()) {
+        FieldValue::List bones;
+        for (const std::size_t bone : node.bones) {
+            bones.push_back({Ref<Object>(entities[bone])});
+        }
+        renderer.SetField("bones", {std::move(bones)});
     }
-    FieldValue::List bones;
-    for (const std::size_t bone : node.bones) {
-        bones.push_back({Ref<Object>(entities[bone])});
-    }
-    Component& renderer = entity.AddComponent("SkinnedMeshRenderer");
-    renderer.SetField("mesh", mesh);
-    renderer.SetField("bones", {std::move(bones)});
     return renderer;
 }
 
