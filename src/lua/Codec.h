@@ -398,7 +398,7 @@ R Invoke(const Callee& callee, const Args&... arguments) {
         CallErased(callee, erased, {});
     } else {
         R result{};
-        CallErased(callee, erased, {&result, &ReadErased<R>});
+        CallErased(callee, erased, {&result, &ReadErased<R>, 1});
         return result;
     }
 }

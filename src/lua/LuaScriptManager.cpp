@@ -41,10 +41,11 @@ struct ScriptRoutines final : System {
     Ref<ScriptRoutineHost> host;
 };
 
-Routine ShowRestartNotice(std::shared_ptr<LuaErrorScreen> screen) {
+Routine ShowRestartNotice() {
     co_await Seconds(0);
-    screen->ShowMessage(screen->Text(ErrorTitleId), screen->Text(RestartNoticeId),
-                        {screen, &LuaErrorScreen::ClearDownloadsAndQuit});
+    LuaErrorScreen& screen = LuaErrorScreen::Get();
+    screen.ShowMessage(screen.Text(ErrorTitleId), screen.Text(RestartNoticeId),
+                       [] { LuaErrorScreen::Get().ClearDownloadsAndQuit(); });
 }
 
 } // namespace
@@ -136,7 +137,7 @@ LuaFunctionPtr LuaScriptManager::GetFunction(std::string_view name) {
     LuaFunctionPtr function;
     Machine::Enter([&](State state) {
         PushGlobal(state, name);
-        function = lua_isfunction(state, 1) ? Read<LuaFunctionPtr>(state, 1) : nullptr;
+        function = lua_isfunction(state, -1) ? Read<LuaFunctionPtr>(state, Top(state)) : nullptr;
     });
     if (!function) {
         LogMissingFunction(name);
@@ -148,7 +149,7 @@ bool LuaScriptManager::IsFuncExists(std::string_view name) {
     bool exists = false;
     Machine::Enter([&](State state) {
         PushGlobal(state, name);
-        exists = lua_isfunction(state, 1);
+        exists = lua_isfunction(state, -1);
     });
     return exists;
 }
@@ -159,7 +160,7 @@ std::optional<ValueList> LuaScriptManager::CallFunction(std::string_view name, V
     const auto read = [](State state, int index, void* into) {
         *static_cast<std::optional<ValueList>*>(into) = Read<ValueSpan>(state, index);
     };
-    CallErased({nullptr, name}, {&spread, 1}, {&results, read});
+    CallErased({nullptr, name}, {&spread, 1}, {&results, read, LUA_MULTRET});
     return results;
 }
 
@@ -173,13 +174,13 @@ void LuaScriptManager::RecordLoadError(std::string message) {
 }
 
 void LuaScriptManager::ShowLuaErrors() {
-    if (!mIsLoadLuaError || !m_errorScreen) {
+    if (!mIsLoadLuaError) {
         return;
     }
     const std::string message = m_loadError.empty() ? GuardedInvoke<std::string>("LuaMain.GetError") : m_loadError;
     if (!message.empty()) {
-        m_errorScreen->ShowMessage(m_errorScreen->Text(ErrorTitleId), message,
-                                   [screen = m_errorScreen] { StartScriptRoutine(ShowRestartNotice(screen)); });
+        LuaErrorScreen& screen = LuaErrorScreen::Get();
+        screen.ShowMessage(screen.Text(ErrorTitleId), message, [] { StartScriptRoutine(ShowRestartNotice()); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Port.h"
 #include "framework/singleton/Singleton.h"
 #include "lua/LuaTable.h"
 #include "platform/core/EngineLog.h"
@@ -30,14 +31,12 @@ struct LuaConst {
 };
 
 /// Port: how the player hears that the scripts could not be loaded.
-class LuaErrorScreen {
+class LuaErrorScreen : public Port<LuaErrorScreen> {
 public:
-    virtual ~LuaErrorScreen() = default;
-
-    virtual std::string Text(int stringId) = 0;
+    virtual std::string Text(int /*stringId*/) { return {}; }
     /// A closable box with a confirm button only.
-    virtual void ShowMessage(const std::string& title, const std::string& text, Action onConfirm) = 0;
-    virtual void ClearDownloadsAndQuit() = 0;
+    virtual void ShowMessage(const std::string& /*title*/, const std::string& /*text*/, Action /*onConfirm*/) {}
+    virtual void ClearDownloadsAndQuit() {}
 };
 
 /// The client's way into the scripts. Any thread may call, once the instance exists; calls take turns.
@@ -53,9 +52,8 @@ public:
     /// Not from inside a script. Afterwards every call does nothing.
     void Close();
 
-    /// Ports.
+    /// What `Bind` registers.
     void SetBindings(Bindings bindings) { m_bindings = bindings; }
-    void SetErrorScreen(std::shared_ptr<LuaErrorScreen> screen) { m_errorScreen = std::move(screen); }
 
     /// Registers the bindings, and ends two frames later.
     virtual Routine Bind();
@@ -125,7 +123,6 @@ private:
     std::unique_ptr<Lua::FileLoader> m_loader;
     std::unique_ptr<Lua::Machine> m_lua;
     Bindings m_bindings = nullptr;
-    std::shared_ptr<LuaErrorScreen> m_errorScreen;
     std::string m_loadError;
 };
 

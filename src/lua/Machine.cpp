@@ -111,16 +111,15 @@ void Machine::Enter(void (*work)(State, const void*), const void* context) {
     if (machine->m_depth >= MaxDepth || !lua_checkstack(state, EntrySlots)) {
         throw LuaError("scripts and the client call each other too deeply");
     }
-    const int top = lua_gettop(state);
     lua_rawgeti(state, LUA_REGISTRYINDEX, machine->m_tracebackSlot);
     lua_rawgeti(state, LUA_REGISTRYINDEX, machine->m_trampolineSlot);
     g_entry = {work, context};
     ++machine->m_depth;
-    const int status = lua_pcall(state, 0, 0, top + 1);
+    const int status = lua_pcall(state, 0, 0, -2);
     --machine->m_depth;
 
     const ScopeExit leave([&] {
-        lua_settop(state, top);
+        lua_pop(state, status == 0 ? 1 : 2);
         if (machine->m_depth == 0 && !machine->released.empty()) {
             machine->ReleaseCollected();
         }

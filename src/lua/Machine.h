@@ -113,7 +113,7 @@ int Collect(State state);
 std::string Describe(State state, int index);
 /// Nothing if it is no object of ours, or must travel as a reference to the script value.
 std::optional<Value> PackObject(State state, int index);
-/// Pushes the global with a dotted name, or nil.
+/// Pushes the global with a dotted name, or nil, above the tables on the way to it.
 void PushGlobal(State state, std::string_view name);
 void LogMissingFunction(std::string_view name);
 void Reserve(State state, int slots);

@@ -1,6 +1,8 @@
 #include "lua/Machine.h"
 #include "platform/core/EngineLog.h"
 
+#include <algorithm>
+
 namespace Nimbus {
 
 using namespace Lua;
@@ -15,15 +17,18 @@ int Keep(State state, int index) {
     return luaL_ref(state, LUA_REGISTRYINDEX);
 }
 
-/// Replaces the value on top by its member, or by nil if it can have none.
+/// A C function starts with room for this many steps of a name and arguments, and for the work of pushing one.
+constexpr std::size_t SpareSlots = LUA_MINSTACK / 4;
+
+/// Pushes a member of the value on top, or nil if it can have none.
 void Descend(State state, std::string_view name) {
-    if (lua_istable(state, -1) || lua_isuserdata(state, -1)) {
-        PushText(state, name);
+    const int type = lua_type(state, -1);
+    if (type == LUA_TTABLE || type == LUA_TUSERDATA) {
+        lua_pushlstring(state, name.data(), name.size());
         lua_gettable(state, -2);
     } else {
         lua_pushnil(state);
     }
-    lua_replace(state, -2);
 }
 
 bool PushCallee(State state, const Callee& callee) {
@@ -113,13 +118,16 @@ std::shared_ptr<LuaReference> ReadFunction(State state, int index) {
 }
 
 void PushGlobal(State state, std::string_view name) {
-    std::size_t dot = name.find('.');
-    PushText(state, name.substr(0, dot));
+    auto dot = std::ranges::find(name, '.');
+    PushText(state, {name.begin(), dot});
     lua_gettable(state, LUA_GLOBALSINDEX);
-    while (dot != std::string_view::npos) {
-        name.remove_prefix(dot + 1);
-        dot = name.find('.');
-        Descend(state, name.substr(0, dot));
+    for (std::size_t steps = 1; dot != name.end(); ++steps) {
+        if (steps >= SpareSlots) {
+            Reserve(state, LUA_MINSTACK);
+        }
+        const auto start = dot + 1;
+        dot = std::find(start, name.end(), '.');
+        Descend(state, {start, dot});
     }
 }
 
@@ -136,15 +144,17 @@ bool CallErased(const Callee& callee, std::span<const Argument> arguments, Resul
         if (!found) {
             return;
         }
+        const int function = lua_gettop(state);
+        if (arguments.size() > SpareSlots) {
+            Reserve(state, static_cast<int>(arguments.size()) + LUA_MINSTACK);
+        }
         for (const Argument& argument : arguments) {
-            Reserve(state, LUA_MINSTACK);
             argument.push(state, argument.value);
         }
-        lua_call(state, lua_gettop(state) - 1, result.read ? LUA_MULTRET : 0);
+        lua_call(state, lua_gettop(state) - function, result.count);
         if (result.read) {
             try {
-                Reserve(state, LUA_MINSTACK);
-                result.read(state, 1, result.value);
+                result.read(state, function, result.value);
             } catch (const std::invalid_argument& error) {
                 const std::string_view name = callee.name.empty() ? "a script function" : callee.name;
                 throw LuaError(Format("bad result of {0} ({1})", name, error.what()));

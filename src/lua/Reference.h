@@ -46,8 +46,10 @@ struct Argument {
 
 struct Result {
     void* value = nullptr;
-    /// Given the index of the first result; the others follow, up to the top.
+    /// Given the index of the first result.
     void (*read)(State, int, void*) = nullptr;
+    /// How many are wanted; -1 for all.
+    int count = 0;
 };
 
 /// False when there is no such function; a missing global one is logged. Throws `LuaError`.

@@ -13,6 +13,11 @@ constexpr std::int64_t ExactLimit = std::int64_t{1} << 53;
 /// What one level of a nested table needs while it is read or built.
 constexpr int NestingSlots = 8;
 
+[[noreturn]] void ThrowOutOfRange(State state, int index, const Value& least, const Value& most) {
+    throw std::invalid_argument(
+        Format("integer from {0} to {1} expected, got {2}", least, most, ReadValue(state, index)));
+}
+
 template <class T>
 T ReadInteger(State state, int index, T least, T most) {
     std::optional<T> integer;
@@ -23,17 +28,13 @@ T ReadInteger(State state, int index, T least, T most) {
         if (number < End && (std::is_signed_v<T> ? number >= -End : number > -1)) {
             integer = static_cast<T>(number);
         }
-    } else if (type == LUA_TSTRING) {
-        integer = ParseNumber<T>(ReadText(state, index));
-    }
-    if (integer && *integer >= least && *integer <= most) {
-        return *integer;
-    }
-    if (!integer && type != LUA_TNUMBER) {
+    } else if (type != LUA_TSTRING || !(integer = ParseNumber<T>(ReadText(state, index)))) {
         ThrowExpected(state, index, "integer");
     }
-    throw std::invalid_argument(
-        Format("integer from {0} to {1} expected, got {2}", least, most, ReadValue(state, index)));
+    if (!integer || *integer < least || *integer > most) {
+        ThrowOutOfRange(state, index, least, most);
+    }
+    return *integer;
 }
 
 } // namespace
@@ -218,6 +219,7 @@ void CheckEnum(State, int, ClassKey& key, std::int64_t number) {
 }
 
 ValueList Codec<ValueSpan>::Read(State state, int index) {
+    Reserve(state, NestingSlots);
     ValueList values;
     for (const int top = lua_gettop(state); index <= top; ++index) {
         values.push_back(ReadValue(state, index));

@@ -1,0 +1,70 @@
+#include "base/Files.h"
+#include "base/ScopeExit.h"
+#include "bindings/Bindings.h"
+#include "lua/Binder.h"
+#include "tests/support/lua/LuaTest.h"
+
+#include <filesystem>
+#include <map>
+
+namespace Nimbus {
+namespace {
+
+/// Parts of the names, as "Class.Function", of what quits, blocks, deletes files or leaves this machine.
+constexpr std::string_view LeftOut[] = {
+    "Quit",     "Exit",    "Delete",  "ClearPersistentData", "CopyDir", "WriteData", "WriteBinary",
+    "WriteTxt", "OpenURL", "OpenUrl",
+};
+
+/// Each round reaches the objects that the one before it found.
+constexpr int GatheringRounds = 3;
+
+struct HostileTest : LuaTest {
+    HostileTest() : LuaTest({BindAll}) {}
+
+    /// Set NIMBUS_TRACE to see which call was the last before a crash.
+    void ForEachFunction(const LuaTable& driver, std::string_view step) {
+        const std::vector<Lua::BoundFunction> functions = Lua::BoundFunctions();
+        std::map<const void*, int> overloads;
+        for (const Lua::BoundFunction& bound : functions) {
+            ++overloads[bound.function->Identity()];
+        }
+        for (const Lua::BoundFunction& bound : functions) {
+            const std::string name = bound.className + "." + bound.name;
+            if (std::ranges::any_of(LeftOut, [&](auto part) { return name.find(part) != std::string::npos; })) {
+                continue;
+            }
+            if (std::getenv("NIMBUS_TRACE")) {
+                std::cerr << step << " " << name << std::endl;
+            }
+            std::vector<unsigned> kinds;
+            for (const Lua::Parameter& parameter : bound.parameters) {
+                kinds.push_back(parameter.kinds);
+            }
+            driver.CallMethod(step, name, bound.function, kinds, overloads[bound.function->Identity()] > 1);
+            // What a bad argument has set going must not crash later either.
+            Step();
+        }
+    }
+};
+
+TEST_F(HostileTest, EveryBoundFunctionSurvivesBadArguments) {
+    const ScopeExit back([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
+    std::filesystem::current_path(folder.Path());
+    EngineLog::SetPrinting(false);
+
+    const auto driver = Run<LuaTablePtr>(ReadFile(SourcePath("tests/bindings/hostile/driver.lua")));
+    for (int round = 0; round < GatheringRounds; ++round) {
+        driver->CallMethod("BeginRound");
+        ForEachFunction(*driver, "Gather");
+    }
+    ForEachFunction(*driver, "Attack");
+
+    EXPECT_THAT(driver->InvokeMethod<std::vector<std::string>>("Faults"), testing::IsEmpty());
+    std::cout << driver->InvokeMethod<std::string>("Summary") << std::endl;
+    RestartEngine();
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Nimbus
