@@ -39,6 +39,7 @@ nimbus_package(gltf LINK tinygltf HEADERS tiny_gltf.h)
 nimbus_package(stb MODULES stb HEADERS stb)
 nimbus_package(text MODULES freetype2 raqm fontconfig HEADERS ft2build.h freetype/ raqm.h fontconfig/)
 nimbus_package(fribidi MODULES fribidi HEADERS fribidi)
+nimbus_package(harfbuzz MODULES harfbuzz HEADERS hb.h)
 
 nimbus_package(bullet MODULES bullet HEADERS btBullet Bullet LinearMath/)
 nimbus_package(recast LINK Recast Detour DetourCrowd DetourTileCache HEADERS recastnavigation/)

@@ -73,6 +73,23 @@ void WriteFile(const std::string& path, std::string_view bytes) {
     file.Commit();
 }
 
+void AppendFile(const std::string& path, std::string_view bytes) {
+    if (HasNul(path)) {
+        Fail(EINVAL, "append to", path);
+    }
+    // If this fails, so does the open.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    std::FILE* file = std::fopen(path.c_str(), "abe");
+    if (!file) {
+        Fail(errno, "append to", path);
+    }
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
+    if (std::fclose(file) != 0 || !written) {
+        Fail(errno, "append to", path);
+    }
+}
+
 bool StaysInsideFolder(std::string_view name) {
     if (name.empty() || name[0] == '/' || HasNul(name) || name.find('\\') != name.npos) {
         return false;

@@ -16,6 +16,8 @@ std::optional<std::string> TryReadFile(const std::string& path);
 
 /// Replaces the file whole or not at all, and creates its folder.
 void WriteFile(const std::string& path, std::string_view bytes);
+/// Creates the file and its folder if need be.
+void AppendFile(const std::string& path, std::string_view bytes);
 
 /// Whether a name from outside stays inside the folder it is put under: it is not empty or absolute, and has no ".."
 /// part, backslash or NUL.

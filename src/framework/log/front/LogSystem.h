@@ -1,11 +1,7 @@
 #pragma once
 
-#include "base/Delegate.h"
 #include "base/Format.h"
-
-#include <memory>
-#include <mutex>
-#include <vector>
+#include "framework/log/front/HookChain.h"
 
 namespace Nimbus {
 
@@ -17,21 +13,7 @@ using LogSystemOutputDelegation = Delegate<void(Log_Type type, std::string_view 
 /// The log of all code that runs without the engine. It only hands messages to the host's hooks. Any thread.
 class LogSystem {
 public:
-    class Hooks {
-    public:
-        void Add(LogSystemOutputDelegation hook);
-        /// A call that another thread has begun may still be running when this returns.
-        void Remove(const LogSystemOutputDelegation& hook);
-
-    private:
-        friend class LogSystem;
-        using Chain = std::vector<LogSystemOutputDelegation>;
-
-        std::mutex m_mutex;
-        std::shared_ptr<const Chain> m_chain;
-    };
-
-    static Hooks OnOutput;
+    static HookChain<LogSystemOutputDelegation> OnOutput;
 
     static void Output(Log_Type type, std::string_view format, ValueSpan arguments = {});
 
