@@ -1,5 +1,6 @@
 #include "bindings/Bindings.h"
 
+#include "bindings/assets/AssetBindings.h"
 #include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/scripting/ScriptingBindings.h"
@@ -12,6 +13,7 @@ void BindAll(Lua::Binder& lua) {
     BindScripting(lua);
     BindTables(lua);
     BindNet(lua);
+    BindAssets(lua);
 }
 
 } // namespace Nimbus

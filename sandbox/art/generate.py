@@ -1,0 +1,14 @@
+"""Writes the sample art as a content folder: generate.py <folder>. docs/content.md lists the ids."""
+import sys
+
+import beasts
+import effects
+import sounds
+import town
+import trainer
+from content import Content
+
+if __name__ == "__main__":
+    content = Content(sys.argv[1])
+    for module in (trainer, beasts, effects, town, sounds):
+        module.generate(content)
