@@ -1,14 +1,18 @@
 #include "bindings/Bindings.h"
 
 #include "bindings/assets/AssetBindings.h"
+#include "bindings/config/ConfigBindings.h"
 #include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/scripting/ScriptingBindings.h"
+#include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
 
 namespace Nimbus {
 
 void BindAll(Lua::Binder& lua) {
+    BindConfig(lua);
+    BindEngineServices(lua);
     BindPlatform(lua);
     BindScripting(lua);
     BindTables(lua);

@@ -1,0 +1,176 @@
+#include "base/Files.h"
+#include "config/ConfigPorts.h"
+#include "config/GameConfig.h"
+#include "config/LanConfig.h"
+#include "config/PlatformABHelper.h"
+#include "config/PlatformConfig.h"
+#include "config/ServiceInfo.h"
+#include "framework/log/Log.h"
+#include "framework/routines/CoroutineManager.h"
+#include "platform/assets/BundleFile.h"
+#include "platform/assets/Texture.h"
+#include "platform/core/Preferences.h"
+#include "tables/managers/DBConfigManager.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <filesystem>
+
+namespace Nimbus {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Configuration : public EngineTest, SettingsOwner, DeviceReport, QualitySwitch {
+protected:
+    Configuration() {
+        ServiceInfo::RunModeConfig = true;
+        Log::Init(folder.Path(), "", "Default", 1, 1, LogLevel::DEBUG, eConsole);
+        CoroutineManager::Init(Entity::Create().AddComponent<TestHost>());
+        const auto note = [this](const std::string& key, const Value& value) {
+            changes.push_back(key + "=" + value.ToString());
+        };
+        NBConfig::signal().ValueChange().AddListener({&m_listener, note});
+    }
+
+    void Ship(const std::string& path, std::string_view text) const {
+        WriteFile(folder / ("package/resource/" + path), text);
+    }
+    std::string Saved(const std::string& path) const { return folder / ("data/resource/" + path); }
+
+    void Run(Routine routine) {
+        const RoutineHandle handle = Start(std::move(routine));
+        ASSERT_TRUE(StepUntil([&] { return !handle.IsRunning(); }));
+    }
+
+    std::uint32_t MainCharacterId() override { return player; }
+    std::int64_t TotalMemoryKilobytes() override { return 4096 * 1024; }
+    std::optional<std::string> SystemLanguage() override { return "fr_ca"; }
+    void SwitchQuality(int level) override { changes.push_back("quality " + std::to_string(level)); }
+
+    std::uint32_t player = 7;
+    std::vector<std::string> changes;
+
+private:
+    Shared m_listener;
+    SettingsOwner::Wiring m_owner{*this};
+    DeviceReport::Wiring m_report{*this};
+    QualitySwitch::Wiring m_quality{*this};
+};
+
+TEST_F(Configuration, SavedValuesWinButShippedSectionsDo) {
+    Ship("a.ini", "[S]\nshipped=1\nboth=1\nbroken=1\n");
+    WriteFile(Saved("a.ini"), "[S]\nboth=2\nbroken=abc\n");
+    NBConfig store;
+    store.Open("a.ini", true);
+    EXPECT_EQ(store.ReadValue("a.ini", "S", "shipped", 9), 1);
+    EXPECT_EQ(store.ReadValue("a.ini", "S", "both", 9), 2);
+    EXPECT_EQ(store.ReadValue("a.ini", "S", "broken", 9), 9);
+    EXPECT_FALSE(store.IsKeyExists("a.ini", "S", "shipped", true));
+    EXPECT_EQ(*store.ReadSectionValues("a.ini", "S")->Find("both"), "1");
+
+    store.WriteValue("a.ini", "S", "new", true);
+    store.Close("a.ini", true);
+    store.WriteValue("a.ini", "S", "late", true);
+    EXPECT_FALSE(store.Flush("a.ini"));
+    EXPECT_EQ(ReadFile(Saved("a.ini")), "[S]\nboth=2\nbroken=abc\nnew=True\n");
+
+    store.Open("../../outside.ini", true);
+    EXPECT_FALSE(store.Flush("../../outside.ini"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("outside.ini")));
+}
+
+TEST_F(Configuration, PlatformSettingsHaveDefaultsAndHideTheirSecret) {
+    PlatformConfig platform;
+    Run(platform.LoadConfig());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("platformcfg.ini")));
+    EXPECT_EQ(platform.UpdateMode(), 1);
+    EXPECT_EQ(platform.SDKChannelID, "60001");
+
+    platform.SetUpdateMode(0);
+    Ship(PlatformConfig::PLATFORM_CONFIG_FILE,
+         "[PlatformCfg]\nUpdateMode=1\nSpecialOptions=110\n[StatisticsCfg]\nStsSecret=hush\n");
+    Run(platform.LoadConfig());
+    EXPECT_EQ(platform.UpdateMode(), 0);
+    EXPECT_EQ(platform.SpecialOptions, 6);
+    EXPECT_EQ(platform.StsSecret, "hush");
+    EXPECT_THAT(platform.GetStreamingInis().begin()->second->Text(),
+                AllOf(HasSubstr("StsSecret"), Not(HasSubstr("hush"))));
+}
+
+TEST_F(Configuration, PlayersHaveTheirOwnSettings) {
+    Ship(GameConfig::OTHER_SAVE_CONFIG_FILE, "[OtherSaveCfg]\nIsOpenBgMusic=False\n");
+    GameConfig game;
+    Run(game.LoadOtherConfig());
+    EXPECT_THAT(ReadFile(Saved(GameConfig::OTHER_SAVE_CONFIG_FILE)), HasSubstr("IsOpenBgMusic=True"));
+    game.SetSpecialEffectsQuality(3);
+
+    changes.clear();
+    player = 8;
+    game.LoadGameSaveCfg();
+    EXPECT_THAT(changes, ElementsAre("IsOpenBgBattleAni8=True", "CompareNotes8=True", "ScreenPersonCount8=20",
+                                     "quality 2", "SpecialEffectsQuality8=2"));
+    player = 7;
+    Run(game.LoadOtherConfig());
+    game.LoadGameSaveCfg();
+    EXPECT_EQ(changes.back(), "quality 3");
+}
+
+TEST_F(Configuration, AVersionThatCannotBeSavedIsNotTaken) {
+    Ship(GameConfig::OTHER_SAVE_CONFIG_FILE, "");
+    GameConfig game;
+    Run(game.LoadOtherConfig());
+    std::filesystem::remove_all(folder / "data/resource");
+    EXPECT_TRUE(game.SetRealResVer(5));
+
+    const std::string blocker = Saved(GameConfig::OTHER_SAVE_CONFIG_FILE) + ".writing";
+    std::filesystem::create_directory(blocker);
+    EXPECT_FALSE(game.SetRealResVer(6));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("othersavecfg.ini")));
+    std::filesystem::remove(blocker);
+    game.SetSoundVolume(0.5);
+    Run(game.LoadOtherConfig());
+    EXPECT_EQ(game.RealResVer(), 5);
+    EXPECT_EQ(game.SoundVolume(), 0.5);
+}
+
+TEST_F(Configuration, TheLanguageIsTheChoiceElseTheFirstUsableGroup) {
+    Ship(LanConfig::LAN_CONFIG_FILE, "[LanCfg]\nDefaultLan=de\nEnableLan=broken,french,other\n[broken]\narea=fr_ca\n"
+                                     "[french]\narea=fr_fr,fr_ca\ncheck=fr\n[other]\narea=fr_ca\ncheck=en\n");
+    LanConfig& language = LanConfig::instance();
+    Run(language.LoadConfig());
+    EXPECT_EQ(DBConfigManager::Instance().CurLanguage(), "fr");
+    EXPECT_FALSE(Preferences::Has("Language"));
+    language.InitLocalDefaultLan();
+    Run(language.LoadConfig());
+    EXPECT_EQ(language.CurLanguage(), "de");
+
+    UpdateContentConfig texts;
+    Ship("zlanguage/de/updatecontentcfg.ini", "[RandContentCfg]\nRandStart=1\nRandEnd=2\n1=Tipp\n2=nie\n");
+    Run(texts.LoadConfig());
+    EXPECT_EQ(texts.GetRollUpdateContent(), "Tipp");
+    Ship("zlanguage/de/updatecontentcfg.ini", "[RandContentCfg]\nRandStart=1\n1=Tipp\n");
+    Run(texts.LoadConfig());
+    EXPECT_EQ(texts.GetRollUpdateContent(), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RandEnd")));
+}
+
+TEST_F(Configuration, AFailedChannelBundleIsNotRemembered) {
+    EXPECT_FALSE(PlatformABHelper::LoadFromFile("logo.asset", true));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bundle is empty")));
+    const BundleEntry picture{"logo.png", Texture(2, 2).ToPng()};
+    Ship("platformres/logo.asset", BundleFile::Write({&picture, 1}));
+    const auto logo = PlatformABHelper::LoadFromFile("logo.asset", true);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Texture>(logo));
+    EXPECT_EQ(PlatformABHelper::LoadFromFile("logo.asset", false), logo);
+}
+
+TEST_F(Configuration, TheServerClockIsUnixTimeInAnyZone) {
+    using namespace std::chrono;
+    Clock::Freeze(sys_days(2024y / 1 / 1), -5h);
+    EXPECT_EQ(ServiceInfo::CurrentServerTimeSec(), 1704067200u);
+    EXPECT_EQ(ServiceInfo::CurrentServerDataTimeStr(), "2024-01-01 08:00:00");
+}
+
+} // namespace
+} // namespace Nimbus
