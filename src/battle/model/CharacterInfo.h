@@ -127,6 +127,7 @@ public:
     std::int32_t StateFlag() const { return m_stateFlag; }
     /// Whether any of these `CharacterState_Type` bits is set.
     bool IsHaveStateFlag(std::int32_t type) const { return (m_stateFlag & type) != 0; }
+    bool IsHiddenFrom(const CharacterInfo& other) const { return IsHaveStateFlag(CST_Hide) && m_campId != other.m_campId; }
     bool IsControlState() const { return IsHaveStateFlag(CST_Invincible - 1); }
     /// Adds and removals are counted by mask. False when a removal leaves the flag set.
     bool SetStateFlag(Operate_Type opType, std::int32_t mask);
@@ -177,7 +178,7 @@ protected:
 
 private:
     Vantor::BuffStateInfo& MakeBuffState();
-    void ClearBuffEffects();
+    void DropServices();
 
     std::int32_t m_campId = 0;
     Vantor::EudType m_eudType = Vantor::EudType::Hero;

@@ -113,6 +113,8 @@ public:
 
     Fix64 Hp() const { return Get(Kind::Blood); }
     Fix64 HpMax() const { return Get(Kind::BloodMax); }
+    /// Throws while the maximum is still 0.
+    Fix64 HpRatio() const { return Hp() / HpMax(); }
     Fix64 Power() const { return Get(Kind::Power); }
     Fix64 Shield() const { return Get(Kind::Shield); }
     Fix64 PShield() const { return m_pShield; }

@@ -84,6 +84,10 @@ public:
     Vantor::MovementStateInfo& MovementStateInfo() { return m_movementStateInfo; }
     const Vantor::MovementStateInfo& MovementStateInfo() const { return m_movementStateInfo; }
     const Fix64Vector3& Position() const { return m_movementStateInfo.Position(); }
+    /// The point at an offset that turns with the object.
+    Fix64Vector3 PointAt(const Fix64Vector3& offset) const {
+        return Position() + Fix64Vector3::RotateY(offset, m_movementStateInfo.Rotate().Y);
+    }
 
     virtual bool IsDead() const { return false; }
     /// Readies the object for another use in the same battle.
