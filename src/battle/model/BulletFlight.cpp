@@ -19,23 +19,27 @@ void Aim(const Fix64Vector3& direction, Fix64Vector3& rotate) {
 
 } // namespace
 
-bool BulletInfo::TraceBulletMoveFun(CharacterInfo& object, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate, bool tick) {
+bool BulletInfo::TraceBulletMoveFun(CharacterInfo& object, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate,
+                                    bool tick) {
     BulletInfo& bullet = BulletOf(object);
     return bullet.CalDelay(tick, time) && bullet.FlyToward(bullet.m_targetPos, time, addPos, rotate);
 }
 
-bool BulletInfo::TracePointMoveFun(CharacterInfo& object, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate, bool tick) {
+bool BulletInfo::TracePointMoveFun(CharacterInfo& object, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate,
+                                   bool tick) {
     BulletInfo& bullet = BulletOf(object);
     return bullet.CalDelay(tick, time) && bullet.FlyToward(bullet.m_targetOffset, time, addPos, rotate);
 }
 
-bool BulletInfo::TraceTargetMoveFun(CharacterInfo& object, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate, bool tick) {
+bool BulletInfo::TraceTargetMoveFun(CharacterInfo& object, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate,
+                                    bool tick) {
     BulletInfo& bullet = BulletOf(object);
     return bullet.CalDelay(tick, time) &&
            bullet.FlyToward(bullet.m_target->PointAt(bullet.m_targetOffset), time, addPos, rotate);
 }
 
-bool BulletInfo::TraceThroughMoveFun(CharacterInfo& object, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate, bool tick) {
+bool BulletInfo::TraceThroughMoveFun(CharacterInfo& object, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate,
+                                     bool tick) {
     BulletInfo* bullet = object.AsBullet();
     if (!bullet) {
         return true;
@@ -46,7 +50,8 @@ bool BulletInfo::TraceThroughMoveFun(CharacterInfo& object, Fix64 time, Fix64Vec
     return bullet->FlyToward(bullet->m_targetPos, time, addPos, rotate);
 }
 
-bool BulletInfo::TraceBulletParaMoveFun(CharacterInfo& object, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate, bool) {
+bool BulletInfo::TraceBulletParaMoveFun(CharacterInfo& object, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate,
+                                        bool) {
     const BulletInfo& bullet = BulletOf(object);
     const Fix64Vector3 way = bullet.m_targetPos.OnGround() - bullet.Position().OnGround();
     const Fix64 left = Fix64Vector3::Distance(bullet.Position().OnGround(), bullet.m_targetPos.OnGround());
@@ -127,7 +132,8 @@ bool BulletInfo::CalDelay(bool tick, Fix64& time) {
     return true;
 }
 
-bool BulletInfo::FlyToward(const Fix64Vector3& destination, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate) const {
+bool BulletInfo::FlyToward(const Fix64Vector3& destination, Fix64 time, Fix64Vector3& addPos,
+                           Fix64Vector3& rotate) const {
     return WalkStep::StepToward(Position(), destination, ActualProperty().MoveSpeed() * time, addPos, rotate);
 }
 

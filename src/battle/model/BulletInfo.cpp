@@ -55,8 +55,9 @@ std::uint32_t CurrentSkillId(const CharacterInfo& fighter) {
 
 } // namespace
 
-void BulletInfo::Star(std::int32_t index, CharacterInfo& parent, CharacterInfo* target, Fix64Vector3 targetPos, Vantor::SkillType skillType,
-    std::uint32_t skillPos, std::uint32_t skillTimes, std::shared_ptr<SkillTexts> data, std::shared_ptr<SkillFixes> fixData) {
+void BulletInfo::Star(std::int32_t index, CharacterInfo& parent, CharacterInfo* target, Fix64Vector3 targetPos,
+                      Vantor::SkillType skillType, std::uint32_t skillPos, std::uint32_t skillTimes,
+                      std::shared_ptr<SkillTexts> data, std::shared_ptr<SkillFixes> fixData) {
     m_index = index;
     m_parent = &parent;
     m_target = target;
@@ -152,7 +153,8 @@ void BulletInfo::TraceBullet() {
     const Fix64 speed(ReadNumber<std::int32_t>(m_data.get(), "TraceSpeed"));
     BaseProperty().SetMoveSpeed(OT_Absolute, speed / (Fix64::Thousand * Fix64::Ten));
     const SceneContextInfo* context = m_parent->BelongContextInfo();
-    m_traceThrough = context && context->IsNormalBossFight() ? 0 : ReadNumber<std::uint8_t>(m_data.get(), "TraceThrough");
+    m_traceThrough =
+        context && context->IsNormalBossFight() ? 0 : ReadNumber<std::uint8_t>(m_data.get(), "TraceThrough");
 
     const Fix64Vector3 start = m_parent->PointAt(ReadOffset(m_fixData.get(), LaunchOffset, *m_parent));
     m_targetOffset = ReadOffset(m_fixData.get(), HitOffset, *m_parent) + BindOffset();

@@ -61,7 +61,8 @@ void SortBy(TargetList& characters, auto&& keyOf) {
 }
 
 void SortByAttribute(TargetList& characters, CharacterPropertyType kind) {
-    SortBy(characters, [kind](const CharacterInfoAndDis& entry) { return entry.CharacterInfo->ActualProperty().Get(kind); });
+    SortBy(characters,
+           [kind](const CharacterInfoAndDis& entry) { return entry.CharacterInfo->ActualProperty().Get(kind); });
 }
 
 /// A trimming query: the row's fighters in the order of `sort`, cut down to `num` from one end, nearest first.
@@ -70,7 +71,8 @@ struct Trimming {
     Sort sort;
     Keep keep;
 
-    void Run(const CharacterManager& manager, CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+    void Run(const CharacterManager& manager, CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+             TargetList& out) const {
         manager.GetCharactersByCamp(filter, &self, posType, false, DisType::Target, out);
         sort(out);
         if (out.size() > num) {
@@ -117,62 +119,76 @@ void CharacterManager::GetCharactersByCamp(CampFilter filter, const CharacterInf
     }
 }
 
-void CharacterManager::GetRandomCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetRandomCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                 TargetList& out) const {
     GetCharactersByCamp(filter, &self, PosType::None, true, DisType::Target, out);
     while (out.size() > num) {
         out.erase(out.begin() + self.RandomHelper()->NextIndex(out.size()));
     }
 }
 
-void CharacterManager::GetNearCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetNearCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                               TargetList& out) const {
     Trimming{PosType::None, SortCharactersByDis, Keep::First}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetFarCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetFarCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                              TargetList& out) const {
     Trimming{PosType::None, SortCharactersByDis, Keep::Last}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetPreCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetPreCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                              TargetList& out) const {
     Trimming{PosType::Pre, SortCharactersByDis, Keep::Last}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetAfterCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetAfterCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                TargetList& out) const {
     Trimming{PosType::After, SortCharactersByDis, Keep::Last}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetMinLifeCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetMinLifeCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                  TargetList& out) const {
     Trimming{PosType::None, SortCharactersByLife, Keep::First}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetMaxLifeCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetMaxLifeCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                  TargetList& out) const {
     Trimming{PosType::None, SortCharactersByLife, Keep::Last}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetMinLifePerCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetMinLifePerCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                     TargetList& out) const {
     Trimming{PosType::None, SortCharactersByLifePer, Keep::First}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetMaxLifePerCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetMaxLifePerCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                     TargetList& out) const {
     Trimming{PosType::None, SortCharactersByLifePer, Keep::Last}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetMinAtkCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetMinAtkCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                 TargetList& out) const {
     Trimming{PosType::None, SortCharactersByAtk, Keep::First}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetMaxAtkCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetMaxAtkCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                 TargetList& out) const {
     Trimming{PosType::None, SortCharactersByAtk, Keep::Last}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetMinDefCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetMinDefCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                 TargetList& out) const {
     Trimming{PosType::None, SortCharactersByDef, Keep::First}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetMaxDefCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetMaxDefCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                 TargetList& out) const {
     Trimming{PosType::None, SortCharactersByDef, Keep::Last}.Run(*this, filter, num, self, out);
 }
 
-void CharacterManager::GetMaxPowerCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self, TargetList& out) const {
+void CharacterManager::GetMaxPowerCharactersByCamp(CampFilter filter, std::uint32_t num, const CharacterInfo& self,
+                                                   TargetList& out) const {
     Trimming{PosType::None, SortCharactersByPower, Keep::Last}.Run(*this, filter, num, self, out);
 }
 
@@ -185,7 +201,8 @@ void CharacterManager::SortCharactersByLife(TargetList& characters) {
 }
 
 void CharacterManager::SortCharactersByLifePer(TargetList& characters) {
-    SortBy(characters, [](const CharacterInfoAndDis& entry) { return entry.CharacterInfo->ActualProperty().HpRatio(); });
+    SortBy(characters,
+           [](const CharacterInfoAndDis& entry) { return entry.CharacterInfo->ActualProperty().HpRatio(); });
 }
 
 void CharacterManager::SortCharactersByAtk(TargetList& characters) {

@@ -91,7 +91,10 @@ bool SameBattleObject::operator()(const CharacterInfo* a, const CharacterInfo* b
 }
 
 CharacterInfo::CharacterInfo(std::uint32_t id, SpatialObjType objType)
-    : SpaceObject(id, objType), m_baseProperty(*this), m_actualProperty(*this), m_combatStatisticInfo(*this),
+    : SpaceObject(id, objType),
+      m_baseProperty(*this),
+      m_actualProperty(*this),
+      m_combatStatisticInfo(*this),
       m_correctStateInfo(std::make_unique<Vantor::CorrectStateInfo>()) {}
 
 CharacterInfo::~CharacterInfo() = default;
@@ -108,7 +111,8 @@ void CharacterInfo::SetTypeId(std::uint32_t typeId) {
     m_typeId = typeId;
     auto& tables = DBConfigManager::Instance();
     const CfgHeroBase* hero = tables.cfgHeroBaseMgr().GetConfig(typeId);
-    if (const CfgModelFace* face = hero ? tables.cfgModelFaceMgr().GetConfig(static_cast<int>(hero->lookface)) : nullptr) {
+    if (const CfgModelFace* face =
+            hero ? tables.cfgModelFaceMgr().GetConfig(static_cast<int>(hero->lookface)) : nullptr) {
         m_chestOffset = ToThousandths(face->chestOffset);
         m_headOffset = ToThousandths(face->headCenterOffset);
     }

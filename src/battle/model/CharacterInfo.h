@@ -127,7 +127,9 @@ public:
     std::int32_t StateFlag() const { return m_stateFlag; }
     /// Whether any of these `CharacterState_Type` bits is set.
     bool IsHaveStateFlag(std::int32_t type) const { return (m_stateFlag & type) != 0; }
-    bool IsHiddenFrom(const CharacterInfo& other) const { return IsHaveStateFlag(CST_Hide) && m_campId != other.m_campId; }
+    bool IsHiddenFrom(const CharacterInfo& other) const {
+        return IsHaveStateFlag(CST_Hide) && m_campId != other.m_campId;
+    }
     bool IsControlState() const { return IsHaveStateFlag(CST_Invincible - 1); }
     /// Adds and removals are counted by mask. False when a removal leaves the flag set.
     bool SetStateFlag(Operate_Type opType, std::int32_t mask);

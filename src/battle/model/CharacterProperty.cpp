@@ -176,7 +176,8 @@ Fix64 CharacterProperty::UpdateAttr(Fix64 value, Fix64 minVal, Fix64 maxVal, Kin
 }
 
 std::string_view CharacterProperty::GetCharacterPropertyDes(SignalType type) {
-    static constexpr std::string_view Names[] = {"", "Blood", "MaxBlood", "Power", "Doge", "Block", "AttrOut", "Shield"};
+    static constexpr std::string_view Names[] = {"",     "Blood", "MaxBlood", "Power",
+                                                 "Doge", "Block", "AttrOut",  "Shield"};
     return type < SignalType::Over ? Names[static_cast<std::size_t>(type)] : "";
 }
 
@@ -184,7 +185,8 @@ CharacterProperty::ChangeSignal& CharacterProperty::GetPropertySignal(SignalType
     if (type == SignalType::AttrOut || type >= SignalType::Over) {
         throw std::invalid_argument("not a property-change signal");
     }
-    return Remembered<Fix64, Fix64, std::uint8_t, CharacterInfo*>(*this, m_knownSignals[static_cast<std::size_t>(type)], type);
+    return Remembered<Fix64, Fix64, std::uint8_t, CharacterInfo*>(*this, m_knownSignals[static_cast<std::size_t>(type)],
+                                                                  type);
 }
 
 CharacterProperty::ChangeSignal& CharacterProperty::GetPropertySignal(std::string_view property) {

@@ -116,12 +116,15 @@ void CombatStatisticInfo::StartSkill(const SkillInfo* skillInfo) {
         return;
     }
     if (const std::string* damageType = skillInfo->DisplayData()->TryGetValue(std::string_view("DamageEnemyType"))) {
-        SkillStatisticDatas.push_back({.SkillId = skillInfo->SkillId(), .Times = skillInfo->Times() + 1,
-                                       .DamageType = ParseNumber<std::uint32_t>(*damageType).value_or(0), .Time = Now()});
+        SkillStatisticDatas.push_back({.SkillId = skillInfo->SkillId(),
+                                       .Times = skillInfo->Times() + 1,
+                                       .DamageType = ParseNumber<std::uint32_t>(*damageType).value_or(0),
+                                       .Time = Now()});
     }
 }
 
-void CombatStatisticInfo::AddSkillDamage(const CharacterInfo& target, std::uint32_t skillPos, std::uint32_t skillTimes, Fix64 damage, bool isDot) {
+void CombatStatisticInfo::AddSkillDamage(const CharacterInfo& target, std::uint32_t skillPos, std::uint32_t skillTimes,
+                                         Fix64 damage, bool isDot) {
     if (damage == Fix64::Zero || target.GetId() == m_owner.GetId()) {
         return;
     }
@@ -143,7 +146,8 @@ void CombatStatisticInfo::AddSkillBlood(std::uint32_t skillPos, std::uint32_t sk
     }
 }
 
-void CombatStatisticInfo::AddSkillCure(CharacterInfo& target, std::uint32_t val, std::uint32_t validVal, std::uint32_t skillPos) {
+void CombatStatisticInfo::AddSkillCure(CharacterInfo& target, std::uint32_t val, std::uint32_t validVal,
+                                       std::uint32_t skillPos) {
     AddCure(target, val, validVal);
     if (SkillStatisticData* cast = FindCast(skillPos, AnyCast)) {
         cast->Cure += val;

@@ -193,7 +193,8 @@ Fix64 CalcDotDamage(const CharacterInfo& sender, const CharacterInfo& target, Fi
 }
 
 Fix64 CalTreatment(CharacterInfo& sender, const CharacterInfo& target, Fix64 value) {
-    const Fix64 effect = Thousand + sender.ActualProperty().TreatmentEffect() + target.ActualProperty().BeTreatmentEffect();
+    const Fix64 effect =
+        Thousand + sender.ActualProperty().TreatmentEffect() + target.ActualProperty().BeTreatmentEffect();
     value *= effect / Thousand;
     sender.BuffStateInfo().ForEachBuff(BuffKind::BloodTreatment,
                                        [&](const BuffInfo& buff) { value *= One + buff.GetValByAttrType(); });

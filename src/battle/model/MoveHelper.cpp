@@ -46,7 +46,8 @@ void FaceTo(CharacterInfo& info, Fix64Vector3 targetPos, bool smooth, bool ignor
     if (direction == Fix64Vector3::Zero) {
         return;
     }
-    const Fix64 pitch = ignoreX ? Fix64::Zero : Fix64::AngleX(Fix64Vector3::Distance(info.Position(), targetPos), direction.Y);
+    const Fix64 pitch =
+        ignoreX ? Fix64::Zero : Fix64::AngleX(Fix64Vector3::Distance(info.Position(), targetPos), direction.Y);
     Face(info, {pitch, Fix64::AngleY(direction), Fix64::Zero}, smooth);
 }
 

@@ -4,7 +4,8 @@
 
 namespace Vantor {
 
-UserInfo& SceneContextInfo::CreateUser(std::uint32_t id, EudType eudType, std::int32_t campId, std::uint32_t typeId, std::uint32_t level, std::uint32_t summonId) {
+UserInfo& SceneContextInfo::CreateUser(std::uint32_t id, EudType eudType, std::int32_t campId, std::uint32_t typeId,
+                                       std::uint32_t level, std::uint32_t summonId) {
     UserInfo& user = m_characterMgr.UserMgr().AddUser(id, eudType, campId, typeId, level, summonId);
     user.SetBelongContextInfo(this);
     m_isBossFight |= user.IsAreaBoss() || eudType == EudType::MultiWaveBoss;

@@ -54,7 +54,8 @@ Fix64 AngleBetween(Fix64 heading, const Fix64Vector3& direction) {
     return angle > Fix64::HalfRound ? Fix64::TotalRound - angle : angle;
 }
 
-Fix64 CrowdingSum(const UserManager& users, const CharacterInfo* self, const Fix64Vector3& center, Fix64 radius, auto&& placeOf) {
+Fix64 CrowdingSum(const UserManager& users, const CharacterInfo* self, const Fix64Vector3& center, Fix64 radius,
+                  auto&& placeOf) {
     const Fix64 limit = Square(radius);
     Fix64 sum;
     users.ForEachUser([&](const UserInfo& user) {
@@ -112,8 +113,10 @@ bool VisitSteps(Fix64 first, Fix64 last, auto&& visit) {
 
 } // namespace
 
-void CharacterManager::GetCharactersInCircle(const CharacterInfo* self, Fix64Vector3 center, Fix64 radius, std::int32_t campId, std::uint8_t campType,
-    Fix64 coreValue, CharacterList& targets, CharacterList* coreTargets, bool ignoreHide) const {
+void CharacterManager::GetCharactersInCircle(const CharacterInfo* self, Fix64Vector3 center, Fix64 radius,
+                                             std::int32_t campId, std::uint8_t campType, Fix64 coreValue,
+                                             CharacterList& targets, CharacterList* coreTargets,
+                                             bool ignoreHide) const {
     targets.clear();
     const AreaQuery query{self, campId, campType, coreValue, targets, coreTargets};
     query.Run(m_userMgr, radius, [&](const UserInfo& user, Fix64 size) {
@@ -125,8 +128,9 @@ void CharacterManager::GetCharactersInCircle(const CharacterInfo* self, Fix64Vec
     });
 }
 
-void CharacterManager::GetCharactersInRect(const CharacterInfo* self, Fix64Vector3 center, Fix64 forwardAngle, Fix64 w, Fix64 h,
-    std::int32_t campId, std::uint8_t campType, Fix64 coreValue, CharacterList& targets, CharacterList* coreTargets) const {
+void CharacterManager::GetCharactersInRect(const CharacterInfo* self, Fix64Vector3 center, Fix64 forwardAngle, Fix64 w,
+                                           Fix64 h, std::int32_t campId, std::uint8_t campType, Fix64 coreValue,
+                                           CharacterList& targets, CharacterList* coreTargets) const {
     const Fix64 heading = NotNegative(forwardAngle);
     const AreaQuery query{self, campId, campType, coreValue, targets, coreTargets};
     query.Run(m_userMgr, w, [&](const UserInfo& user, Fix64 halfWidth) {
@@ -143,8 +147,9 @@ void CharacterManager::GetCharactersInRect(const CharacterInfo* self, Fix64Vecto
     });
 }
 
-void CharacterManager::GetCharactersInFan(const CharacterInfo* self, Fix64Vector3 center, Fix64 forwardAngle, Fix64 radius,
-    Fix64 angle, std::int32_t campId, std::uint8_t campType, Fix64 coreValue, CharacterList& targets, CharacterList* coreTargets) const {
+void CharacterManager::GetCharactersInFan(const CharacterInfo* self, Fix64Vector3 center, Fix64 forwardAngle,
+                                          Fix64 radius, Fix64 angle, std::int32_t campId, std::uint8_t campType,
+                                          Fix64 coreValue, CharacterList& targets, CharacterList* coreTargets) const {
     const Fix64 heading = NotNegative(forwardAngle);
     const AreaQuery query{self, campId, campType, coreValue, targets, coreTargets};
     query.Run(m_userMgr, angle, [&](const UserInfo& user, Fix64 halfAngle) {
@@ -156,7 +161,8 @@ void CharacterManager::GetCharactersInFan(const CharacterInfo* self, Fix64Vector
     });
 }
 
-Fix64 CharacterManager::GetCharactersInCircle(const CharacterInfo* self, const CharacterInfo* target, Fix64Vector3 center, Fix64 radius) const {
+Fix64 CharacterManager::GetCharactersInCircle(const CharacterInfo* self, const CharacterInfo* target,
+                                              Fix64Vector3 center, Fix64 radius) const {
     return CrowdingSum(m_userMgr, self, center, radius, [&](const UserInfo& user) -> const Fix64Vector3& {
         const MovementStateInfo& movement = user.MovementStateInfo();
         return &user != target && movement.IsMoving() ? movement.Target() : movement.Position();
@@ -167,7 +173,8 @@ Fix64 CharacterManager::GetCharactersInCircleByNow(const CharacterInfo* self, Fi
     return CrowdingSum(m_userMgr, self, center, radius, [](const UserInfo& user) { return user.Position(); });
 }
 
-std::int32_t CharacterManager::GetEnemysCountInCircle(const CharacterInfo* self, Fix64Vector3 center, std::int32_t campId, Fix64 radius, Fix64& minDis) const {
+std::int32_t CharacterManager::GetEnemysCountInCircle(const CharacterInfo* self, Fix64Vector3 center,
+                                                      std::int32_t campId, Fix64 radius, Fix64& minDis) const {
     const Fix64 limit = Square(radius);
     std::int32_t count = 0;
     ForEachOpponent(m_userMgr, campId, [&](const UserInfo& user) {
@@ -181,7 +188,8 @@ std::int32_t CharacterManager::GetEnemysCountInCircle(const CharacterInfo* self,
 }
 
 bool CharacterManager::DudgeLineInCircle(Fix64Vector3 line1, Fix64Vector3 line2, Fix64Vector3 center, Fix64 radius) {
-    if (MoveHelper::DudgeInRange(line1, center, radius, true) || MoveHelper::DudgeInRange(line2, center, radius, true)) {
+    if (MoveHelper::DudgeInRange(line1, center, radius, true) ||
+        MoveHelper::DudgeInRange(line2, center, radius, true)) {
         return true;
     }
     // The line is a·x + b·z + c = 0. One along the z axis needs no form of its own, since `beforeEnd` is 0 for it.
@@ -198,28 +206,33 @@ bool CharacterManager::DudgeLineInCircle(Fix64Vector3 line1, Fix64Vector3 line2,
     return pastStart > Zero && beforeEnd > Zero;
 }
 
-bool CharacterManager::DudgeRectInCircle(Fix64Vector3 starPos, Fix64 forwardAngle, Fix64 w, Fix64 h, Fix64Vector3 circleCenter, Fix64 circleRadius) {
+bool CharacterManager::DudgeRectInCircle(Fix64Vector3 starPos, Fix64 forwardAngle, Fix64 w, Fix64 h,
+                                         Fix64Vector3 circleCenter, Fix64 circleRadius) {
     const Fix64Vector3 length = Fix64::GetDirY(forwardAngle) * h;
     const Fix64Vector3 left = starPos + Fix64::GetDirY(forwardAngle - Fix64::QuarterRound) * w;
     const Fix64Vector3 right = starPos + Fix64::GetDirY(forwardAngle + Fix64::QuarterRound) * w;
-    const auto touches = [&](const Fix64Vector3& from, const Fix64Vector3& to) { return DudgeLineInCircle(from, to, circleCenter, circleRadius); };
+    const auto touches = [&](const Fix64Vector3& from, const Fix64Vector3& to) {
+        return DudgeLineInCircle(from, to, circleCenter, circleRadius);
+    };
     return touches(left + length, right + length) || touches(right, right + length) || touches(left, left + length) ||
            touches(left, right);
 }
 
-bool CharacterManager::DudgeFanInCircle(Fix64Vector3 fanCenter, Fix64 forwardAngle, Fix64 fanRadius, Fix64 angle, Fix64Vector3 circleCenter,
-                                        Fix64 circleRadius) {
+bool CharacterManager::DudgeFanInCircle(Fix64Vector3 fanCenter, Fix64 forwardAngle, Fix64 fanRadius, Fix64 angle,
+                                        Fix64Vector3 circleCenter, Fix64 circleRadius) {
     if (!MoveHelper::DudgeInRange(fanCenter, circleCenter, fanRadius + circleRadius, true)) {
         return false;
     }
     const auto sideTouches = [&](Fix64 heading) {
-        return DudgeLineInCircle(fanCenter + Fix64::GetDirY(heading) * fanRadius, fanCenter, circleCenter, circleRadius);
+        return DudgeLineInCircle(fanCenter + Fix64::GetDirY(heading) * fanRadius, fanCenter, circleCenter,
+                                 circleRadius);
     };
     return AngleBetween(forwardAngle, circleCenter - fanCenter) <= angle || sideTouches(forwardAngle - angle) ||
            sideTouches(forwardAngle + angle);
 }
 
-Fix64Vector3 CharacterManager::GetMaxEnemyPos(const CharacterInfo& self, std::int32_t camp, Fix64 radius, bool overlap) const {
+Fix64Vector3 CharacterManager::GetMaxEnemyPos(const CharacterInfo& self, std::int32_t camp, Fix64 radius,
+                                              bool overlap) const {
     return overlap ? GetMaxEnemyPosOverlap(self, camp, radius) : GetMaxEnemyPosNormal(self, camp, radius);
 }
 
@@ -229,7 +242,8 @@ Fix64Vector3 CharacterManager::GetMaxEnemyPosNormal(const CharacterInfo& self, s
         if (opponents.hasBoss) {
             return MoveHelper::GetVacancyPosition(self, BossCenter, ArenaBounds::BossReach, true);
         }
-        return MoveHelper::GetVacancyPosition(self, opponents.min, radius > Fix64::Half ? radius - Fix64::Half : radius, false);
+        return MoveHelper::GetVacancyPosition(self, opponents.min, radius > Fix64::Half ? radius - Fix64::Half : radius,
+                                              false);
     }
 
     Fix64Vector3 best;

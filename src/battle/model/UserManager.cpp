@@ -13,7 +13,8 @@ constexpr std::int32_t SummonJoinDelay = 500;
 
 } // namespace
 
-UserInfo& UserManager::AddUser(std::uint32_t id, EudType eudType, std::int32_t campId, std::uint32_t typeId, std::uint32_t level, std::uint32_t summonId) {
+UserInfo& UserManager::AddUser(std::uint32_t id, EudType eudType, std::int32_t campId, std::uint32_t typeId,
+                               std::uint32_t level, std::uint32_t summonId) {
     if (summonId == 0 && m_users.contains(id)) {
         throw std::invalid_argument("two fighters have the id " + std::to_string(id));
     }

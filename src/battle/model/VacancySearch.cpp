@@ -46,7 +46,8 @@ struct Lines {
     std::int64_t last;
 
     Lines(Fix64 searcher, Fix64 min, Fix64 max, Fix64 target, Fix64 range)
-        : origin(searcher), first(-Below(searcher - std::max(min, target - range))),
+        : origin(searcher),
+          first(-Below(searcher - std::max(min, target - range))),
           last(Below(std::min(max, target + range) - searcher)) {}
 
     static std::int64_t Below(Fix64 distance) { return distance.RawValue() >> (Fix64::FRACTIONAL_PLACES - 1); }
@@ -64,7 +65,9 @@ void VisitRings(const Lines& columns, const Lines& rows, std::int64_t lastRing, 
         return;
     }
     const auto visitColumn = [&](std::int64_t ring, std::int64_t column) {
-        const auto visitRow = [&](std::int64_t row) { return visit(Fix64Vector3(columns.At(column), Fix64::Zero, rows.At(row))); };
+        const auto visitRow = [&](std::int64_t row) {
+            return visit(Fix64Vector3(columns.At(column), Fix64::Zero, rows.At(row)));
+        };
         if (!columns.Has(column)) {
             return false;
         }
@@ -88,12 +91,13 @@ void VisitRings(const Lines& columns, const Lines& rows, std::int64_t lastRing, 
     }
 }
 
-std::optional<Fix64Vector3> SearchGrid(const CharacterInfo& self, const CharacterInfo* target, Fix64Vector3 targetPos, Fix64Vector3 centre,
-                              Fix64 range, bool aroundBoss) {
+std::optional<Fix64Vector3> SearchGrid(const CharacterInfo& self, const CharacterInfo* target, Fix64Vector3 targetPos,
+                                       Fix64Vector3 centre, Fix64 range, bool aroundBoss) {
     const SceneContextInfo& context = ContextOf(self);
     const ArenaBounds& bounds = context.Bounds();
     const Fix64Vector3& start = self.Position();
-    const Fix64 reach = std::max(Fix64::Abs(start.X) + bounds.HalfBoundWidth, Fix64::Abs(start.Z) + bounds.HalfBoundHeight);
+    const Fix64 reach =
+        std::max(Fix64::Abs(start.X) + bounds.HalfBoundWidth, Fix64::Abs(start.Z) + bounds.HalfBoundHeight);
     const Lines columns(start.X, -bounds.HalfBoundWidth, bounds.HalfBoundWidth, targetPos.X, range);
     const Lines rows(start.Z, -bounds.HalfBoundHeight, bounds.MaxZ(context.IsNormalBossFight()), targetPos.Z, range);
 
@@ -103,7 +107,8 @@ std::optional<Fix64Vector3> SearchGrid(const CharacterInfo& self, const Characte
         if (square > Square(range) || (aroundBoss && square <= Square(ArenaBounds::BossInterval))) {
             return false;
         }
-        return choice.Offer(point, context.Characters().GetCharactersInCircle(&self, target, point, ArenaBounds::Interval));
+        return choice.Offer(point,
+                            context.Characters().GetCharactersInCircle(&self, target, point, ArenaBounds::Interval));
     });
     return choice.point;
 }
@@ -119,8 +124,10 @@ struct Arc {
     int lastStep;
 
     Arc(const Fix64Vector3& around, Fix64 yaw, std::uint8_t side, bool retry)
-        : centre(around), middle(Fix64::QuarterRound - yaw - (side == Behind ? Fix64::HalfRound : Fix64::Zero)),
-          firstStep(retry ? NarrowSteps + 1 : 0), lastStep(retry || side == AnySide ? HalfTurnSteps : NarrowSteps) {}
+        : centre(around),
+          middle(Fix64::QuarterRound - yaw - (side == Behind ? Fix64::HalfRound : Fix64::Zero)),
+          firstStep(retry ? NarrowSteps + 1 : 0),
+          lastStep(retry || side == AnySide ? HalfTurnSteps : NarrowSteps) {}
 
     Fix64Vector3 At(int step, Fix64 radius) const {
         const Fix64 angle = Fix64::ToRadians(middle + Fix64(10 * step));
@@ -130,7 +137,7 @@ struct Arc {
 
 /// Shrinks the radius until the arc has a point in the arena that `crowdingAt` gives a sum for.
 std::optional<Fix64Vector3> SearchArcs(const SceneContextInfo& context, const Arc& arc, Fix64 radius, Fix64 minRadius,
-                              auto&& crowdingAt) {
+                                       auto&& crowdingAt) {
     const ArenaBounds& bounds = context.Bounds();
     // Circles wider than this pass the arena by, and a table may ask for billions of them.
     const Fix64 widest = (Fix64::Abs(arc.centre.X) + Fix64::Abs(arc.centre.Z) + bounds.BoundHeight) * Fix64::Two;
@@ -171,7 +178,8 @@ Fix64 RangeOf(Fix64 skillDis, bool boss) {
 
 } // namespace
 
-bool GotoVacancyPosition(CharacterInfo& self, const CharacterInfo* target, Fix64Vector3 targetPos, Fix64 skillDis, bool skillMove) {
+bool GotoVacancyPosition(CharacterInfo& self, const CharacterInfo* target, Fix64Vector3 targetPos, Fix64 skillDis,
+                         bool skillMove) {
     const bool boss = target && target->IsBigBoss();
     const Fix64 range = RangeOf(skillDis, boss);
     if (DudgeInRange(self.Position(), targetPos, range, true)) {
@@ -193,8 +201,8 @@ bool GotoVacancyPosition(CharacterInfo& self, const CharacterInfo* target, Fix64
     return false;
 }
 
-Fix64Vector3 GetVacancyPosition(const CharacterInfo& self, const CharacterInfo& target, Fix64 skillDis, Fix64 curDis, std::uint8_t direct,
-                       bool retry, bool again) {
+Fix64Vector3 GetVacancyPosition(const CharacterInfo& self, const CharacterInfo& target, Fix64 skillDis, Fix64 curDis,
+                                std::uint8_t direct, bool retry, bool again) {
     if (RefuseUnlimited(skillDis)) {
         return target.Position();
     }
@@ -217,13 +225,15 @@ Fix64Vector3 GetVacancyPosition(const CharacterInfo& self, const CharacterInfo& 
     return target.Position();
 }
 
-Fix64Vector3 GetVacancyPosition(const CharacterInfo& self, Fix64Vector3 targetPos, Fix64 skillDis, Fix64 curDis, std::uint8_t direct) {
+Fix64Vector3 GetVacancyPosition(const CharacterInfo& self, Fix64Vector3 targetPos, Fix64 skillDis, Fix64 curDis,
+                                std::uint8_t direct) {
     if (RefuseUnlimited(skillDis)) {
         return targetPos;
     }
     const SceneContextInfo& context = ContextOf(self);
     const auto crowdingAt = [&](const Fix64Vector3& point) -> std::optional<Fix64> {
-        if (context.IsNormalBossFight() && DudgeInRange(point, ArenaBounds::BossCenter, ArenaBounds::BossInterval, false)) {
+        if (context.IsNormalBossFight() &&
+            DudgeInRange(point, ArenaBounds::BossCenter, ArenaBounds::BossInterval, false)) {
             return std::nullopt;
         }
         return context.Characters().GetCharactersInCircle(&self, nullptr, point, ArenaBounds::Interval);

@@ -56,7 +56,8 @@ Fix64 GetFixChangeValue(std::uint8_t changeType, Fix64 baseValue, Fix64 changeVa
     }
 }
 
-Fix64 GetSuperpositionValue(const CharacterInfo& character, std::uint8_t superpositionType, std::string_view superpositionParam) {
+Fix64 GetSuperpositionValue(const CharacterInfo& character, std::uint8_t superpositionType,
+                            std::string_view superpositionParam) {
     if (superpositionType < Allies || superpositionType > AlliesWithTags || !character.BelongContextInfo()) {
         return Fix64::One;
     }
@@ -78,7 +79,8 @@ Fix64 LimitBossPercentDamage(const CharacterInfo& sender, const CharacterInfo& t
         boss.HpMax() * senderHpMax * SenderBars == Fix64::Zero) {
         return limitValue;
     }
-    const Fix64 cap = -changeValue / CharacterProperty::s_attrRate * boss.Hp() / boss.HpMax() * senderHpMax * SenderBars;
+    const Fix64 cap =
+        -changeValue / CharacterProperty::s_attrRate * boss.Hp() / boss.HpMax() * senderHpMax * SenderBars;
     return std::max(limitValue, cap);
 }
 

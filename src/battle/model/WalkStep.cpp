@@ -60,7 +60,8 @@ bool IsWithin(const Fix64Vector3& point, const Fix64Vector3& min, const Fix64Vec
 }
 
 /// Where a segment that meets the boss's disc ends: a little short of it, or at the edge if that comes first.
-Fix64Vector3 StopAtBoss(const Fix64Vector3& from, const Fix64Vector3& to, const ArcCrossings& arc, const std::optional<Fix64Vector3>& edge) {
+Fix64Vector3 StopAtBoss(const Fix64Vector3& from, const Fix64Vector3& to, const ArcCrossings& arc,
+                        const std::optional<Fix64Vector3>& edge) {
     const Fix64 toEntry = arc.entry ? Fix64Vector3::DistanceSquare(from, *arc.entry) : Fix64::MaxValue;
     if (edge && toEntry > Fix64Vector3::DistanceSquare(from, *edge)) {
         return *edge;
@@ -82,7 +83,8 @@ void Step(CharacterInfo& info, Fix64 time) {
     }
 }
 
-bool StepToward(const Fix64Vector3& from, const Fix64Vector3& to, Fix64 step, Fix64Vector3& addPos, Fix64Vector3& rotate) {
+bool StepToward(const Fix64Vector3& from, const Fix64Vector3& to, Fix64 step, Fix64Vector3& addPos,
+                Fix64Vector3& rotate) {
     const Fix64Vector3 way = to - from;
     const Fix64 distance = Fix64::Sqrt(way.LengthSquare());
     const Fix64Vector3 direction = distance == Zero ? way : way * (One / distance);
@@ -115,13 +117,15 @@ bool ClampInBound(const CharacterInfo& info, bool isBossFight, Fix64Vector3& add
     return false;
 }
 
-bool GetCrossBoundPoint(const ArenaBounds& bounds, Fix64Vector3 point1, Fix64Vector3 point2, bool isBossFight, Fix64Vector3& intersectPoint) {
+bool GetCrossBoundPoint(const ArenaBounds& bounds, Fix64Vector3 point1, Fix64Vector3 point2, bool isBossFight,
+                        Fix64Vector3& intersectPoint) {
     const Fix64Vector3 min(-bounds.HalfBoundWidth, Zero, -bounds.HalfBoundHeight);
     const Fix64Vector3 max(bounds.HalfBoundWidth, Zero, bounds.MaxZ(isBossFight));
     std::optional<Fix64Vector3> cross = GetLineIntersectRect(point1, point2, min, max);
     intersectPoint = point2;
     if (isBossFight) {
-        const ArcCrossings arc = GetLineIntersectArc(point1, point2, ArenaBounds::BossCenter, ArenaBounds::BossInterval);
+        const ArcCrossings arc =
+            GetLineIntersectArc(point1, point2, ArenaBounds::BossCenter, ArenaBounds::BossInterval);
         if (!arc.entry && !arc.exit) {
             return cross.has_value();
         }
@@ -145,7 +149,8 @@ std::optional<Fix64Vector3> GetCrossPoint(Fix64Vector3 a1, Fix64Vector3 a2, Fix6
     return Fix64Vector3((c2 * a.X - c1 * b.X) / determinant, Zero, (c2 * a.Z - c1 * b.Z) / determinant);
 }
 
-std::optional<Fix64Vector3> GetLineIntersectRect(Fix64Vector3 from, Fix64Vector3 to, Fix64Vector3 min, Fix64Vector3 max) {
+std::optional<Fix64Vector3> GetLineIntersectRect(Fix64Vector3 from, Fix64Vector3 to, Fix64Vector3 min,
+                                                 Fix64Vector3 max) {
     if (!IsWithin(from, min, max) || (to.X > min.X && to.X < max.X && to.Z > min.Z && to.Z < max.Z)) {
         return std::nullopt;
     }

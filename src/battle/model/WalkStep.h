@@ -11,7 +11,8 @@ namespace Vantor::WalkStep {
 /// Advances a living object toward its walk target or else along its move function, and ends a finished movement.
 void Step(CharacterInfo& info, Fix64 time);
 /// A straight step of at most that length, and the heading along it; true when it arrives.
-bool StepToward(const Fix64Vector3& from, const Fix64Vector3& to, Fix64 step, Fix64Vector3& addPos, Fix64Vector3& rotate);
+bool StepToward(const Fix64Vector3& from, const Fix64Vector3& to, Fix64 step, Fix64Vector3& addPos,
+                Fix64Vector3& rotate);
 /// The next step of a walk to a point, without taking it; true when it arrives.
 bool WalkByFoundData(CharacterInfo& info, Fix64 time, Fix64Vector3& addPos, Fix64Vector3& rotate);
 /// Cuts a fighter's step at the border; false when it would have ended outside.

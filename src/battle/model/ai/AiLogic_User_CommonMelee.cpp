@@ -69,7 +69,10 @@ void AiLogic_User_CommonMelee::IdleHandler(UserInfo& user, std::uint32_t deltaTi
 }
 
 AiTick::AiTick(UserInfo& user)
-    : m_user(user), m_state(user.AiStateInfo()), m_context(*user.BelongContextInfo()), m_controller(*user.SkillController()),
+    : m_user(user),
+      m_state(user.AiStateInfo()),
+      m_context(*user.BelongContextInfo()),
+      m_controller(*user.SkillController()),
       m_skillCamp(IsCharmed(user) ? SceneContextInfo::GetContraryCamp(user.CampId()) : user.CampId()) {
     ClearAim();
 }
@@ -78,7 +81,8 @@ void AiTick::DoAtk() {
     for (int choices = 0; m_controller.IsCanStartSkill(); ++choices) {
         const SkillInfo& skill = *m_controller.GetCurSkill();
         if (choices == MaxChoices) {
-            LogSystem::Error("Fighter {0} keeps choosing skill {1}, which has no target", m_user.GetId(), skill.SkillId());
+            LogSystem::Error("Fighter {0} keeps choosing skill {1}, which has no target", m_user.GetId(),
+                             skill.SkillId());
             return;
         }
         m_state.AiDatas().m_CurAiState = 1;
@@ -132,7 +136,8 @@ AiTick::Aiming AiTick::Aim(const SkillInfo& skill) {
 }
 
 void AiTick::StarAtk(const SkillInfo& skill) {
-    if (skill.Data().MoveType == MoveAway && Fix64Vector3::DistanceSquare(m_user.Position(), m_state.FarPos()) > Fix64::One) {
+    if (skill.Data().MoveType == MoveAway &&
+        Fix64Vector3::DistanceSquare(m_user.Position(), m_state.FarPos()) > Fix64::One) {
         // A walk that stops short is not started again, and the skill then waits.
         if (m_state.FarPos() == Fix64Vector3::Zero) {
             m_state.SetFarPos(m_context.Characters().GetFarPosIndex(m_user.CampId(), m_state.TargetPos().X));
@@ -141,7 +146,8 @@ void AiTick::StarAtk(const SkillInfo& skill) {
         return;
     }
     m_state.SetFarPos(Fix64Vector3::Zero);
-    if (MoveHelper::GotoVacancyPosition(m_user, m_state.Target(), m_state.TargetPos(), skill.TriggerDistance(), false)) {
+    if (MoveHelper::GotoVacancyPosition(m_user, m_state.Target(), m_state.TargetPos(), skill.TriggerDistance(),
+                                        false)) {
         MoveHelper::StopMove(m_user);
         m_controller.StartSkill(m_state.Targets(), m_state.TargetPos(), m_skillCamp);
         ClearAim();
@@ -165,7 +171,8 @@ void AiTick::DudgeGenAtkRange() {
             continue;
         }
         m_context.Characters().GetCharactersInCircle(&m_user, m_user.Position(), skill->TriggerDistance(), m_skillCamp,
-            CampCode::Opponents, Fix64::Zero, m_state.GenAtkTargets(), nullptr, true);
+                                                     CampCode::Opponents, Fix64::Zero, m_state.GenAtkTargets(), nullptr,
+                                                     true);
         if (m_state.GenAtkTargets().empty()) {
             m_user.TriggerCorrect(CorrectEvent::NoEnemyInReach);
             return;

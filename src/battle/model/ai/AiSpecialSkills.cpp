@@ -55,14 +55,15 @@ void AiTick::DudgeBigSkill() {
         }
     }
     for (SkillInfo* marked : {&skill, ultimate}) {
-        marked->SetActiveSkillState(point.has_value(), point ? &m_state.BigSkillTargets() : nullptr, point.value_or(Fix64Vector3::Zero));
+        marked->SetActiveSkillState(point.has_value(), point ? &m_state.BigSkillTargets() : nullptr,
+                                    point.value_or(Fix64Vector3::Zero));
     }
 }
 
 bool AiTick::CanUseBigSkill(const SkillInfo& skill) const {
-    return m_user.ActualProperty().Power() == CharacterProperty::FullPower && skill.SkillState() == SkillState::StandBy &&
-           !IsDisabled(m_user) && !IsCharmed(m_user) && !m_user.IsHaveStateFlag(CST_Forget | CST_Taunt) &&
-           !(m_user.IsHaveStateFlag(CST_Silent) && IsMagic(skill));
+    return m_user.ActualProperty().Power() == CharacterProperty::FullPower &&
+           skill.SkillState() == SkillState::StandBy && !IsDisabled(m_user) && !IsCharmed(m_user) &&
+           !m_user.IsHaveStateFlag(CST_Forget | CST_Taunt) && !(m_user.IsHaveStateFlag(CST_Silent) && IsMagic(skill));
 }
 
 std::optional<Fix64Vector3> AiTick::AimBigSkill(const SkillInfo& skill) {
@@ -83,7 +84,8 @@ std::optional<Fix64Vector3> AiTick::AimBigSkill(const SkillInfo& skill) {
         return std::nullopt;
     }
     const Fix64Vector3 point = target->Position();
-    const Fix64 reach = target->IsBigBoss() ? std::max(skill.TriggerDistance(), ArenaBounds::BossReach) : skill.TriggerDistance();
+    const Fix64 reach =
+        target->IsBigBoss() ? std::max(skill.TriggerDistance(), ArenaBounds::BossReach) : skill.TriggerDistance();
     if ((!IsInRange(skill, point, reach) || !IsWeakEnough(*target, skill)) &&
         m_user.HaveTriggerCorrect(CorrectEvent::MeetBigSkill)) {
         if (CharacterInfo* preferred = GetPrioritySatisfiedTarget(skill)) {

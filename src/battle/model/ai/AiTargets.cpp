@@ -78,7 +78,8 @@ std::optional<Fix64Vector3> AiTick::ChoosePoint(const SkillInfo& skill) const {
         LogSystem::Error("Skill {0} aims at an area but has no TriggerParam1", skill.SkillId());
         return std::nullopt;
     }
-    return m_context.Characters().GetMaxEnemyPos(m_user, m_skillCamp, *radius, markType == FightMarkType::MaxEnemyOverlap);
+    return m_context.Characters().GetMaxEnemyPos(m_user, m_skillCamp, *radius,
+                                                 markType == FightMarkType::MaxEnemyOverlap);
 }
 
 std::optional<Fix64Vector3> AiTick::MarkPoint(const SkillInfo& skill) const {

@@ -7,7 +7,8 @@ namespace Vantor {
 
 /// Dead, held by a control, or in a hit reaction.
 inline bool IsDisabled(const UserInfo& user) {
-    return user.IsDead() || user.IsHaveStateFlag(CST_Vertigo | CST_Shackles | CST_Frozen | CST_Sleep | CST_Banishment) ||
+    return user.IsDead() ||
+           user.IsHaveStateFlag(CST_Vertigo | CST_Shackles | CST_Frozen | CST_Sleep | CST_Banishment) ||
            user.MovementStateInfo().InImpact();
 }
 
