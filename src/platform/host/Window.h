@@ -34,7 +34,7 @@ public:
     /// Shows the screen texture.
     void Present();
 
-    /// The size of what is drawn. In full screen the image is stretched to fit the display.
+    /// The size of what is drawn. In full screen the image is scaled to fit the display.
     void SetResolution(int width, int height, bool fullScreen);
     bool IsFullScreen() const;
     bool IsOffScreen() const;
@@ -49,6 +49,7 @@ private:
     struct Native;
 
     void PumpEvents();
+    void OnWindowEvent(int kind, int width, int height);
 
     std::unique_ptr<Native> m_native;
 };

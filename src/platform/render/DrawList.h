@@ -15,7 +15,8 @@ class DrawList {
 public:
     /// One pass of one call.
     struct Item {
-        bool sorted;
+        /// After the opaque things of order 0 or less.
+        bool late;
         int sortingOrder;
         int queue;
         float depth;
@@ -39,6 +40,7 @@ public:
 
 private:
     const Camera* m_camera = nullptr;
+    const Material* m_plainMaterial = nullptr;
     Matrix4 m_view;
     std::array<Vector4, 6> m_planes;
     std::vector<DrawCall> m_calls;

@@ -5,6 +5,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 
+#include <array>
+
 namespace Nimbus {
 
 /// A round shadow at the entity's position, shown while a `BlobShadowManager` is live.
@@ -44,7 +46,7 @@ public:
     /// Takes the triangles as they are now.
     void SetMesh(std::shared_ptr<Mesh> mesh);
     /// Appends the corners of the triangles whose boxes touch the region, which is in the mesh's space.
-    void Collect(const Bounds& region, std::vector<Vertex>& corners) const;
+    void Collect(const Bounds& region, std::vector<Vector3>& corners) const;
 
 private:
     using Triangle = std::array<Vector3, 3>;
@@ -94,8 +96,7 @@ private:
     void OnCreated() override;
     void OnLateFrame() override;
 
-    std::vector<Vertex> m_corners;
-    std::optional<Bounds> m_builtRegion;
+    Bounds m_builtRegion;
     std::weak_ptr<MeshTree> m_builtTree;
 };
 
