@@ -64,6 +64,8 @@ Machine::Machine() : number(++g_machines), running(NewState()), m_main(running) 
     s_current = this;
     m_tracebackSlot = Keep(m_main, AddTraceback);
     m_trampolineSlot = Keep(m_main, Trampoline);
+    // It stays at the bottom of the main stack, ready for every outermost call.
+    lua_rawgeti(m_main, LUA_REGISTRYINDEX, m_tracebackSlot);
     Enter([this](State state) {
         luaL_openlibs(state);
         if (luaL_loadbuffer(state, Prelude.data(), Prelude.size(), "=[binder]") != 0) {
@@ -108,10 +110,13 @@ void Machine::Enter(void (*work)(State, const void*), const void* context) {
         return;
     }
     State state = machine->running;
-    if (machine->m_depth >= MaxDepth || !lua_checkstack(state, EntrySlots)) {
-        throw LuaError("scripts and the client call each other too deeply");
+    const bool outermost = machine->m_depth == 0;
+    if (!outermost) {
+        if (machine->m_depth >= MaxDepth || !lua_checkstack(state, EntrySlots)) {
+            throw LuaError("scripts and the client call each other too deeply");
+        }
+        lua_rawgeti(state, LUA_REGISTRYINDEX, machine->m_tracebackSlot);
     }
-    lua_rawgeti(state, LUA_REGISTRYINDEX, machine->m_tracebackSlot);
     lua_rawgeti(state, LUA_REGISTRYINDEX, machine->m_trampolineSlot);
     g_entry = {work, context};
     ++machine->m_depth;
@@ -119,14 +124,16 @@ void Machine::Enter(void (*work)(State, const void*), const void* context) {
     --machine->m_depth;
 
     const ScopeExit leave([&] {
-        lua_pop(state, status == 0 ? 1 : 2);
-        if (machine->m_depth == 0 && !machine->released.empty()) {
+        if (!outermost) {
+            lua_pop(state, 1);
+        } else if (!machine->released.empty()) {
             machine->ReleaseCollected();
         }
     });
     if (status != 0) {
-        const char* message = lua_tostring(state, -1);
-        throw LuaError(message ? message : "an error without a message");
+        const std::string message = lua_isstring(state, -1) ? lua_tostring(state, -1) : "an error without a message";
+        lua_pop(state, 1);
+        throw LuaError(message);
     }
 }
 

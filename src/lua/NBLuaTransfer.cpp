@@ -5,23 +5,23 @@
 namespace Nimbus {
 
 void NBLuaTransfer::ReigstWithTableString(std::string className) {
-    m_reportedFailure = m_reportedFailure && className == m_className;
-    m_className = std::move(className);
-    std::erase_if(m_functions, [](const auto& entry) { return entry.second != nullptr; });
+    m_reportedFailure = m_reportedFailure && className == _luaTableString;
+    _luaTableString = std::move(className);
+    std::erase_if(luaFuncDic, [](const auto& entry) { return entry.second != nullptr; });
 }
 
 void NBLuaTransfer::ReigstWithTable(LuaTablePtr table) {
-    m_table = table;
-    m_functions.clear();
+    _luaTable = table;
+    luaFuncDic.clear();
     Call("LuaComponentInit", table);
 }
 
 LuaTablePtr NBLuaTransfer::luaTable() {
-    if (m_table || m_className.empty()) {
-        return m_table;
+    if (_luaTable || _luaTableString.empty()) {
+        return _luaTable;
     }
     LuaScriptManager& scripts = LuaScriptManager::instance();
-    const std::string constructor = m_className + ".New";
+    const std::string constructor = _luaTableString + ".New";
     const LuaTablePtr table =
         scripts.IsFuncExists(constructor) ? scripts.Invoke<LuaTablePtr>(constructor, *this) : nullptr;
     if (table) {
@@ -33,13 +33,13 @@ LuaTablePtr NBLuaTransfer::luaTable() {
 }
 
 LuaFunctionPtr NBLuaTransfer::GetLuaFunction(std::string_view name) {
-    if (!m_table) {
+    if (!_luaTable) {
         return nullptr;
     }
-    if (const auto known = m_functions.find(name); known != m_functions.end()) {
+    if (const auto known = luaFuncDic.find(name); known != luaFuncDic.end()) {
         return known->second;
     }
-    return m_functions[std::string(name)] = m_table->GetFunction(name);
+    return luaFuncDic[std::string(name)] = _luaTable->GetFunction(name);
 }
 
 } // namespace Nimbus

@@ -11,7 +11,7 @@ namespace Nimbus {
 /// transfer too, and only so do both go with the object.
 class NBLuaTransfer : public Trackable {
 public:
-    explicit NBLuaTransfer(Value boundObject = {}) : m_boundObject(std::move(boundObject)) {}
+    explicit NBLuaTransfer(Value boundObject = {}) : _bindObj(std::move(boundObject)) {}
     NBLuaTransfer(const NBLuaTransfer&) = delete;
     NBLuaTransfer& operator=(const NBLuaTransfer&) = delete;
 
@@ -19,10 +19,10 @@ public:
     void ReigstWithTableString(std::string className);
     void ReigstWithTable(LuaTablePtr table);
 
-    bool HasTable() const { return m_table != nullptr; }
+    bool HasTable() const { return _luaTable != nullptr; }
     /// Made on first use, by the class's "New"; null while that fails.
     LuaTablePtr luaTable();
-    const Value& bindObj() const { return m_boundObject; }
+    const Value& bindObj() const { return _bindObj; }
 
     /// Null when there is no table yet, or it lacks the function. Either answer of a table is remembered.
     LuaFunctionPtr GetLuaFunction(std::string_view name);
@@ -40,11 +40,11 @@ public:
     }
 
 private:
-    LuaTablePtr m_table;
-    std::string m_className;
-    Value m_boundObject;
+    LuaTablePtr _luaTable;
+    std::string _luaTableString;
+    Value _bindObj;
     /// Null for a name found missing.
-    std::unordered_map<std::string, LuaFunctionPtr, TextHash, std::equal_to<>> m_functions;
+    std::unordered_map<std::string, LuaFunctionPtr, TextHash, std::equal_to<>> luaFuncDic;
     bool m_reportedFailure = false;
 };
 

@@ -119,7 +119,7 @@ std::shared_ptr<LuaReference> ReadFunction(State state, int index) {
 
 void PushGlobal(State state, std::string_view name) {
     auto dot = std::ranges::find(name, '.');
-    PushText(state, {name.begin(), dot});
+    lua_pushlstring(state, name.empty() ? "" : name.data(), dot - name.begin());
     lua_gettable(state, LUA_GLOBALSINDEX);
     for (std::size_t steps = 1; dot != name.end(); ++steps) {
         if (steps >= SpareSlots) {

@@ -3,6 +3,7 @@
 #include "framework/signals/SignalSet.h"
 #include "lua/Binder.h"
 #include "lua/NBLuaTransfer.h"
+#include "lua/oper/LuaOper.h"
 
 namespace Nimbus {
 
@@ -57,6 +58,11 @@ void BindScripting(Lua::Binder& lua) {
         .Method("ReigstWithTable", &NBLuaTransfer::ReigstWithTable)
         .Method("GetLuaFunction", &NBLuaTransfer::GetLuaFunction)
         .Method("Call", &NBLuaTransfer::Call<>);
+
+    lua.Class<LuaOper, Oper>("LuaOper")
+        .Constructor<LuaTablePtr>()
+        .Method("Execute", &LuaOper::Execute)
+        .Method("ToString", &LuaOper::ToString);
 
     lua.Class<LuaGlobalTool>("LuaGlobalTool").Constructor<>().Method("isEditor", &LuaGlobalTool::isEditor);
 

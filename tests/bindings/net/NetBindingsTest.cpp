@@ -34,6 +34,8 @@ TEST_F(NetBindings, AScriptConnectsSendsAndHandlesTheAnswers) {
         heard = {}
         game:MapHandle(1010, 1, function() error("a faulty handler") end)
         game:MapHandle(1010, 2, function(packet) heard[#heard + 1] = packet.Bytes:readString() end)
+        local setUp = "battle.protobuff.CMapCut.stInitRole"
+        game:MapHandle(1010, 3, function(packet) heard[#heard + 1] = pb.decode(setUp, packet.Message:sub(3)).idBattle end)
         game:MapHandle(1010, 124, function(packet)
             heard[#heard + 1] = packet.Head.SCommand .. ":" .. packet.Bytes:readBytes():byte(4)
             kept = packet
@@ -46,6 +48,7 @@ TEST_F(NetBindings, AScriptConnectsSendsAndHandlesTheAnswers) {
             body:writeString("raw")
             NetworkHelper.SendToGame(1010, body, "")
             game:SendPacket1(1010, 2, "\0\3a\0b")
+            game:SendPacket1(1010, 3, pb.encode(setUp, {idBattle = 77}))
             GameClient.SendEnterIns(5)
         end)
     )",
@@ -57,7 +60,7 @@ TEST_F(NetBindings, AScriptConnectsSendsAndHandlesTheAnswers) {
         std::this_thread::yield();
     }
 
-    EXPECT_EQ(Run<std::string>("return table.concat(heard, ' ')"), std::string("raw a\0b 124:5", 13));
+    EXPECT_EQ(Run<std::string>("return table.concat(heard, ' ')"), std::string("raw a\0b 77 124:5", 16));
     EXPECT_THAT(networkLog.TakeErrors(), ElementsAre(AllOf(HasSubstr("1010_1"), HasSubstr("a faulty handler"))));
     EXPECT_THAT(ErrorOf("kept.Bytes:readInt()"), HasSubstr("disposed"));
     EXPECT_EQ(Run<std::string>(R"(

@@ -1,4 +1,6 @@
+#include "base/Clock.h"
 #include "net/GameClient.h"
+#include "net/TickHandler.h"
 #include "net/messages/Battle.pb.h"
 #include "tests/net/transport/Loopback.h"
 
@@ -56,6 +58,15 @@ TEST_F(GameTraffic, AReplayGoesPastAMalformedMessageButStopsAtAMalformedHead) {
     game.ReadPacketsFromNetData(Frame(1049, "\0\1\x08"s) + good + "\0\3\0\7"s + good);
     EXPECT_THAT(systemLog.Take(), ElementsAre(HasSubstr("1049_1 failed: malformed"), "7", HasSubstr("total length:3")));
     EXPECT_THAT(log->remote, ElementsAre("<color=#9400D3><<<(Game)1049_1</color>({\n    \"idBattle\":7\n})"));
+}
+
+TEST_F(GameTraffic, TheHeartbeatIsAnsweredWithTheLowBitsOfTheRoundedTime) {
+    Connect();
+    game.MapHandle(1012, [](const std::shared_ptr<NetPacket>& packet) { TickHandler().HandPackage(*packet); });
+    Clock::Freeze(Clock::UtcTime(std::chrono::milliseconds(0x1'0000'00FE) + std::chrono::microseconds(600)));
+    game.ReadPacketsFromNetData(Frame(1012, FromHex("11223344ffffffff55667788")));
+    Clock::Thaw();
+    ExpectSent(1012, "11223344112233bb55667788");
 }
 
 TEST_F(GameTraffic, RequestsGoOutAsTheServerExpects) {
