@@ -46,6 +46,11 @@ public:
     void InitBuffs(BuffInfoManage& pool);
     void SetShieldBuffUp(BuffInfo& buff);
     void RemoveBuff(BuffInfo& buff);
+    /// Hands the buffs to the pool; the group must not be used before its next `Init`.
+    void RecycleBuffs(BuffInfoManage& pool);
+    /// A changer has listed it. That link is weak, so the record must never become another group.
+    bool IsListed() const { return m_listed; }
+    void MarkListed() { m_listed = true; }
 
     const CfgSkillBuffGroup& Data() const { return *m_data; }
     CharacterInfo* Owner() const { return m_owner; }
@@ -103,6 +108,9 @@ public:
     const BuffList& BumpBuffs() const { return Buffs(BuffKind::Bump); }
 
 private:
+    void InitBuff(BuffInfoManage& pool, const CfgSkillBuff& row);
+    void ClearBuffs();
+
     const CfgSkillBuffGroup* m_data = nullptr;
     CorrectValue m_param;
     CharacterInfo* m_owner = nullptr;
@@ -111,6 +119,7 @@ private:
     std::uint32_t m_skillPos = 0;
     std::uint32_t m_skillTimes = 0;
     bool m_star = false;
+    bool m_listed = false;
     Fix64 m_delay;
     Fix64 m_delayTime;
     Fix64 m_countTime;

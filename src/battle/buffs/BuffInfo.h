@@ -1,14 +1,18 @@
 #pragma once
 
+#include "battle/buffs/BuffLogicType.h"
 #include "battle/model/CorrectEvent.h"
 
 #include <memory>
+#include <optional>
 
 namespace Vantor {
 
 /// One buff of an applied group, which owns it. Anything else keeps a `BuffHandle`. Times are milliseconds.
 class BuffInfo : public std::enable_shared_from_this<BuffInfo> {
 public:
+    static constexpr Fix64 GradualDelay{1000};
+
     void Init(BuffGroupInfo& parent, CharacterInfo& sender, CharacterInfo& owner, const CfgSkillBuff& data,
               CorrectValue outValue);
 
@@ -81,6 +85,24 @@ public:
     CharacterList& Searchs2() { return m_searchs2; }
     const CharacterList& Searchs2() const { return m_searchs2; }
 
+    /// Removed, and waiting for its logic to be stopped.
+    bool AwaitsStop() const { return m_awaitsStop; }
+    void SetAwaitsStop(bool value) { m_awaitsStop = value; }
+
+    BuffLogicType Logic() const;
+    bool IsShield() const;
+    /// Its amount moves toward a bound once `GradualDelay` has passed.
+    bool IsGradual() const;
+    bool HasSign(std::int32_t sign) const;
+    /// Sets the time between pulses. One that is too short is reported, and one that is not positive becomes 1.
+    void SetCheckedInterval(Fix64 interval, Fix64 totalTime);
+    /// Spaces the pulses so that the last falls at the end of `totalTime`.
+    void SpreadPulses(Fix64 totalTime);
+    /// Gives every buff of the group `Param2` more pulses, and lists the group so that this can be undone.
+    void AddPulsesTo(BuffGroupInfo& group);
+
+    /// The number in an applied value. Anything else but an empty value is logged.
+    std::optional<Fix64> NumberIn(const CorrectValue& value) const;
     Fix64 GetFixChangeValue(Fix64 baseValue) const;
     /// An amount taken from the attribute that the row names; kind 99 takes it from `value`.
     Fix64 GetValByAttrType(const CorrectValue& value = {}) const;
@@ -122,6 +144,7 @@ private:
     CharacterList m_searchs2;
     std::vector<std::int32_t> m_param3;
     bool m_param3Parsed = false;
+    bool m_awaitsStop = false;
 };
 
 } // namespace Vantor

@@ -48,6 +48,15 @@ public:
         }
     }
 
+    /// Calls `visit(BuffGroupInfo&)` for every group; `visit` must not add or remove any.
+    void ForEachGroup(auto&& visit) const {
+        for (const BuffGroupList& groups : m_buffList.GetTempList()) {
+            for (const std::shared_ptr<BuffGroupInfo>& group : groups) {
+                visit(*group);
+            }
+        }
+    }
+
     /// Creates the group's buffs and files it.
     void AddBuff(BuffGroupInfo& group);
     void RemoveBuffGroup(BuffGroupInfo& group);
@@ -56,7 +65,7 @@ public:
     void AddActiveBuff(const BuffGroupInfo& group);
     void DispatchUpdateMsg(const BuffGroupInfo& group, bool state);
 
-    std::uint32_t GetSameIdBuffNum(const BuffGroupInfo& group) const;
+    std::uint32_t GetSameIdBuffNum(const CfgSkillBuffGroup& row) const;
     std::uint32_t GetSameTypeBuffNum(std::uint32_t type) const;
     bool HaveSameSortBuff(std::uint32_t sort) const;
     bool HaveSameSenderSortBuff(std::uint32_t sort) const;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "battle/model/BattleTypes.h"
+#include "battle/model/CorrectEvent.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
 
@@ -94,6 +95,11 @@ public:
     std::uint32_t TriggerTime() const { return m_triggerTime; }
     void SetTriggerTime(std::uint32_t value) { m_triggerTime = value; }
 
+    /// Neither cooling down nor used up at that battle time.
+    bool IsReady(std::uint32_t now) const;
+    /// The first condition for the event, which is the only one ever tested; null for none.
+    SkillCreTriggerData* FindTrigger(CorrectEvent event);
+
 private:
     std::shared_ptr<SkillInfo> m_parent;
     const CfgSkillCreGroup* m_data;
@@ -107,10 +113,16 @@ private:
 class CorrectStateInfo {
 public:
     const std::vector<std::unique_ptr<CorrectInfo>>& CorrectList() const { return m_correctList; }
-    void AddCorrect(std::unique_ptr<CorrectInfo> correct) { m_correctList.push_back(std::move(correct)); }
-    void Reset() { m_correctList.clear(); }
+    void AddCorrect(std::unique_ptr<CorrectInfo> correct);
+    void Reset();
+    /// False when no correction has a condition for the event, as is so for most events on most fighters.
+    bool MayListenTo(CorrectEvent event) const { return (m_events & EventBit(static_cast<std::uint32_t>(event))) != 0; }
 
 private:
+    /// Ids beyond the known events share the last bit.
+    static constexpr std::uint64_t EventBit(std::uint32_t id) { return std::uint64_t{1} << std::min(id, 63u); }
+
+    std::uint64_t m_events = 0;
     std::vector<std::unique_ptr<CorrectInfo>> m_correctList;
 };
 

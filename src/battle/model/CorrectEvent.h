@@ -65,9 +65,10 @@ enum class CorrectEvent : std::uint8_t {
 };
 
 /// The value of an event or one item of its data. Slots and ids are unsigned, counts signed, camps and attribute
-/// kinds bytes. A group, buff or list of signs is only good while the event lasts.
+/// kinds bytes. A group, buff or list of signs is only good while the event lasts, so a group that is applied with
+/// another as its value keeps just that one's row.
 using CorrectValue = std::variant<std::monostate, Fix64, std::int32_t, std::uint32_t, std::uint8_t, CharacterInfo*,
-                                  BuffGroupInfo*, BuffInfo*, std::span<const std::int32_t>>;
+                                  BuffGroupInfo*, BuffInfo*, std::span<const std::int32_t>, const CfgSkillBuffGroup*>;
 
 /// The data of an event. As an argument it may be written in place: `{&target, skillPos}`.
 struct CorrectData : std::span<const CorrectValue> {
