@@ -60,7 +60,9 @@ struct Place {
     Vector3 operator()() const { return space == Space::World ? transform->Position() : transform->LocalPosition(); }
 
     void Set(Vector3 position) const {
-        position = snap ? glm::roundEven(position) : position;
+        for (int axis = 0; snap && axis < Vector3::length(); ++axis) {
+            position[axis] = static_cast<float>(RoundHalfEven(position[axis]));
+        }
         space == Space::World ? transform->SetPosition(position) : transform->SetLocalPosition(position);
     }
 };

@@ -2,6 +2,16 @@
 #include "base/ScopeExit.h"
 #include "bindings/Bindings.h"
 #include "lua/Binder.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationComponents.h"
+#include "platform/assets/Mesh.h"
+#include "platform/assets/Texture.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
+#include "platform/video/VideoPlayer.h"
+#include "platform/web/WebRequest.h"
 #include "tests/support/lua/LuaTest.h"
 
 #include <filesystem>
@@ -12,15 +22,28 @@ namespace {
 
 /// Parts of the names, as "Class.Function", of what quits, blocks, deletes files or leaves this machine.
 constexpr std::string_view LeftOut[] = {
-    "Quit",     "Exit",    "Delete",  "ClearPersistentData", "CopyDir", "WriteData", "WriteBinary",
-    "WriteTxt", "OpenURL", "OpenUrl",
+    "Quit",     "Exit",           "Delete",          "ClearPersistentData", "CopyDir",      "WriteData", "WriteBinary",
+    "WriteTxt", "WebRequest.Get", "WebRequest.Post", "ConnectServer",       "StartService", "OpenURL",   "OpenUrl",
 };
 
 /// Each round reaches the objects that the one before it found.
 constexpr int GatheringRounds = 3;
 
+/// Objects that no bound function makes. The test prints the classes that it still lacks.
+ValueList Samples() {
+    return {WebRequest::Get("file:///absent"), std::make_shared<Texture>(2, 2), std::make_shared<Mesh>(),
+            std::make_shared<AnimationClip>(std::vector<AnimationTrack>()),
+            std::make_shared<AudioClip>(std::vector<std::int16_t>(100), 1, 8000)};
+}
+
 struct HostileTest : LuaTest {
-    HostileTest() : LuaTest({BindAll}) {}
+    HostileTest() : LuaTest({BindAll}) {
+        RegisterAnimationComponents();
+        RegisterAudioComponents();
+        RegisterNavigationComponents();
+        RegisterPhysicsComponents();
+        RegisterVideoComponents();
+    }
 
     /// Set NIMBUS_TRACE to see which call was the last before a crash.
     void ForEachFunction(const LuaTable& driver, std::string_view step) {
@@ -55,7 +78,7 @@ TEST_F(HostileTest, EveryBoundFunctionSurvivesBadArguments) {
 
     const auto driver = Run<LuaTablePtr>(ReadFile(SourcePath("tests/bindings/hostile/driver.lua")));
     for (int round = 0; round < GatheringRounds; ++round) {
-        driver->CallMethod("BeginRound");
+        driver->CallMethod("BeginRound", Samples());
         ForEachFunction(*driver, "Gather");
     }
     ForEachFunction(*driver, "Attack");

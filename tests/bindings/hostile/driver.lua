@@ -84,7 +84,10 @@ local function acceptedArguments(call, kinds)
     return arguments, true
 end
 
-function driver:BeginRound()
+function driver:BeginRound(samples)
+    for _, sample in ipairs(samples) do
+        keep(sample)
+    end
     byExpected, missing = {}, {}
 end
 
