@@ -2,6 +2,7 @@
 
 #include "bindings/assets/AssetBindings.h"
 #include "bindings/config/ConfigBindings.h"
+#include "bindings/framework/FrameworkBindings.h"
 #include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/scripting/ScriptingBindings.h"
@@ -15,6 +16,7 @@ void BindAll(Lua::Binder& lua) {
     BindEngineServices(lua);
     BindPlatform(lua);
     BindScripting(lua);
+    BindFramework(lua);
     BindTables(lua);
     BindNet(lua);
     BindAssets(lua);

@@ -15,7 +15,12 @@ GroupOper::GroupOper(OperList children) {
 
 void GroupOper::Execute() {
     const OperPtr pinned = SharedFrom(this);
+    if (m_starting) {
+        throw std::logic_error("group '" + ID + "' is among its own children");
+    }
     Oper::Execute();
+    m_starting = true;
+    const ScopeExit started([this] { m_starting = false; });
     m_finished.clear();
     m_completed = false;
     for (m_next = 0; !m_completed && m_next < mChildren.size();) {
@@ -28,7 +33,7 @@ void GroupOper::Execute() {
 }
 
 void GroupOper::CommitChild(OperPtr child) {
-    if (child && std::ranges::count(mChildren, child) == 0) {
+    if (child && child.get() != this && std::ranges::count(mChildren, child) == 0) {
         mChildren.push_back(std::move(child));
     }
 }
@@ -60,6 +65,7 @@ void GroupOper::Detach(Oper& child) {
 
 void GroupOper::CompleteIfDone() {
     if (m_finished.size() == mChildren.size() && !std::exchange(m_completed, true)) {
+        m_starting = false;
         Result();
     }
 }

@@ -31,6 +31,7 @@ private:
     std::unordered_set<const Oper*> m_finished;
     /// The next child to start.
     std::size_t m_next = 0;
+    bool m_starting = false;
     bool m_completed = false;
 };
 

@@ -32,14 +32,6 @@ void NBQueue::Execute() {
     DoLoad();
 }
 
-void NBQueue::Commit(const NBQueuePtr& target) {
-    if ((target ? target : DefaultQueue()).get() == this) {
-        LogSystem::Error("不能将自己推入自己的队列中");
-        return;
-    }
-    Oper::Commit(target);
-}
-
 void NBQueue::Halt() {
     const OperPtr pinned = SharedFrom(this);
     Oper::Halt();
@@ -58,6 +50,10 @@ void NBQueue::Halt() {
 void NBQueue::CommitChild(OperPtr child) {
     if (!child) {
         throw std::invalid_argument("no operation to commit to queue '" + ID + "'");
+    }
+    if (child.get() == this) {
+        LogSystem::Error("不能将自己推入自己的队列中");
+        return;
     }
     child->queue = SharedFrom(this);
     child->Step = WAIT;

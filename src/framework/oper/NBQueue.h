@@ -15,7 +15,6 @@ public:
     static NBQueuePtr DefaultQueue();
 
     void Execute() override;
-    void Commit(const NBQueuePtr& target = nullptr) override;
     /// Halts the head and drops the rest; a queue that had children then completes.
     void Halt() override;
 

@@ -23,7 +23,7 @@ namespace {
 /// Parts of the names, as "Class.Function", of what quits, blocks, deletes files or leaves this machine.
 constexpr std::string_view LeftOut[] = {
     "Quit",     "Exit",           "Delete",          "ClearPersistentData", "CopyDir",      "WriteData", "WriteBinary",
-    "WriteTxt", "WebRequest.Get", "WebRequest.Post", "ConnectServer",       "StartService", "OpenURL",   "OpenUrl",
+    "WriteTxt", "FileHelper.", "WebRequest.Get", "WebRequest.Post", "ConnectServer",       "StartService", "OpenURL",   "OpenUrl",
 };
 
 /// Each round reaches the objects that the one before it found.
