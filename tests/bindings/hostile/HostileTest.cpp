@@ -22,8 +22,9 @@ namespace {
 
 /// Parts of the names, as "Class.Function", of what quits, blocks, deletes files or leaves this machine.
 constexpr std::string_view LeftOut[] = {
-    "Quit",     "Exit",           "Delete",          "ClearPersistentData", "CopyDir",      "WriteData", "WriteBinary",
-    "WriteTxt", "FileHelper.", "WebRequest.Get", "WebRequest.Post", "ConnectServer",       "StartService", "OpenURL",   "OpenUrl",
+    "Quit",         "Exit",     "Delete",      "ClearPersistentData", "CopyDir",         "WriteData",
+    "WriteBinary",  "WriteTxt", "FileHelper.", "WebRequest.Get",      "WebRequest.Post", "ConnectServer",
+    "StartService", "OpenURL",  "OpenUrl",
 };
 
 /// Each round reaches the objects that the one before it found.
