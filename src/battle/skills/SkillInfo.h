@@ -26,6 +26,10 @@ public:
     /// The script that performs it.
     SkillType DisplayType() const;
     bool IsTriggeredAs(SkillTriggerType type) const;
+    /// Its user's power comes from `skillpower`, and not from its hits.
+    bool GivesPowerOnLaunch() const {
+        return DisplayType() == SkillType::Trace || DisplayType() == SkillType::BuffTrace;
+    }
     /// It has a limit of uses, and has reached it.
     bool IsUsedUp() const;
     /// In `Prepare`, `Move` or `Action`.

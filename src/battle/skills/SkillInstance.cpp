@@ -1,0 +1,206 @@
+#include "battle/skills/SkillInstance.h"
+
+#include "base/Numbers.h"
+#include "base/ScopeExit.h"
+#include "framework/log/front/LogSystem.h"
+#include "framework/script/SyntaxTree.h"
+
+#include <algorithm>
+
+namespace Vantor {
+
+namespace {
+
+/// Tries `index` first, and leaves the key's place in it.
+template <class Mapped>
+const Mapped* Find(const BattleSortedDictionary<std::string, Mapped>& values, std::string_view key,
+                   std::size_t& index) {
+    const std::vector<std::string>& keys = values.GetList();
+    if (index >= keys.size() || keys[index] != key) {
+        index = std::ranges::find(keys, key) - keys.begin();
+    }
+    return index < keys.size() ? &values.GetTempList()[index] : nullptr;
+}
+
+Fix64 ResolveFix(const SkillFixes& fixes, std::string_view text, std::size_t& index) {
+    if (const Fix64* value = Find(fixes, text, index)) {
+        return *value;
+    }
+    if (const std::optional<std::int32_t> number = ParseNumber<std::int32_t>(text)) {
+        return Fix64(*number);
+    }
+    throw ScriptError(Format("\"{0}\" is neither a fixed value nor a whole number", text));
+}
+
+} // namespace
+
+SkillInstance::SkillInstance(std::int32_t skillId, const FunctionData& script) : m_skillId(skillId) {
+    for (const SyntaxNode& statement : script.Statements()) {
+        const auto* function = statement->As<FunctionData>();
+        if (!function) {
+            continue;
+        }
+        const std::string& name = function->GetId();
+        if (name == "section") {
+            m_sections.emplace_back(*function);
+        } else if (name == "onmessage") {
+            m_messageHandlers.emplace_back(*function);
+        } else if (name == "onstop") {
+            m_stopSection.emplace(*function);
+        } else if (name == "oninterrupt") {
+            m_interruptSection.emplace(*function);
+        }
+    }
+}
+
+void SkillInstance::Start(ScriptNesting& nesting) {
+    m_nesting = &nesting;
+    m_curSection = -1;
+    ChangeToSection(0);
+}
+
+void SkillInstance::Tick(CharacterInfo& sender, Fix64 delta) {
+    if (m_isFinished) {
+        return;
+    }
+    m_isTicking = true;
+    const ScopeExit done([this] { m_isTicking = false; });
+
+    if (!IsSectionDone()) {
+        m_sections[m_curSection].Tick(sender, *this, delta);
+    }
+    TickMessageHandlers(sender, delta);
+    if (IsSectionDone() && !IsAllSectionDone()) {
+        ResetCurSection();
+        ChangeToSection(m_curSection + 1);
+    }
+    if (IsAllSectionDone() || m_forceEnd) {
+        OnSkillStop(sender, delta);
+    }
+}
+
+void SkillInstance::OnSkillStop(CharacterInfo& sender, Fix64 delta) {
+    if (!m_isInterrupt) {
+        WindUp(m_stopSection, sender, delta);
+    }
+    m_isFinished = true;
+}
+
+void SkillInstance::OnInterrupt(CharacterInfo& sender, Fix64 delta) {
+    if (!m_isFinished) {
+        WindUp(m_interruptSection, sender, delta);
+    }
+    m_isInterrupt = true;
+}
+
+void SkillInstance::WindUp(std::optional<SkillMessageHandler>& handler, CharacterInfo& sender, Fix64 delta) {
+    // The handler gets this one tick only.
+    if (handler) {
+        handler->Prepare();
+        handler->Tick(sender, *this, delta);
+    }
+    ResetCurSection();
+    StopMessageHandlers();
+}
+
+void SkillInstance::Reset() {
+    for (SkillSection& section : m_sections) {
+        section.Reset();
+    }
+    m_messageQueue.clear();
+    m_isFinished = false;
+    m_isInterrupt = false;
+    m_forceEnd = false;
+    m_curSection = -1;
+    m_isBuffTriggered.clear();
+    m_circleTriggerTimes = 0;
+}
+
+void SkillInstance::ChangeToSection(std::int32_t index) {
+    if (index < std::ssize(m_sections)) {
+        m_curSection = index;
+        m_sections[index].Prepare(*this);
+    }
+}
+
+bool SkillInstance::IsSectionDone() const {
+    return m_curSection < 0 || m_sections[m_curSection].IsFinished();
+}
+
+bool SkillInstance::IsAllSectionDone() const {
+    return IsSectionDone() && m_curSection + 1 == std::ssize(m_sections);
+}
+
+void SkillInstance::ResetCurSection() {
+    if (m_curSection >= 0) {
+        m_sections[m_curSection].Reset();
+    }
+}
+
+void SkillInstance::SendMessage(std::string_view msgId) {
+    const auto handler = std::ranges::find(m_messageHandlers, msgId, &SkillMessageHandler::MsgId);
+    m_messageQueue.push_back(handler == m_messageHandlers.end() ? nullptr : &*handler);
+}
+
+void SkillInstance::DeliverMessage() {
+    const SkillMessageHandler* message = m_messageQueue.front();
+    bool isTaken = message == nullptr;
+    for (SkillMessageHandler& handler : m_messageHandlers) {
+        if (message && !handler.IsTriggered() && handler.MsgId() == message->MsgId()) {
+            handler.Prepare();
+            handler.SetIsTriggered(true);
+            isTaken = true;
+        }
+    }
+    if (isTaken) {
+        m_messageQueue.erase(m_messageQueue.begin());
+    }
+}
+
+void SkillInstance::TickMessageHandlers(CharacterInfo& sender, Fix64 delta) {
+    if (!m_messageQueue.empty()) {
+        DeliverMessage();
+    }
+    for (SkillMessageHandler& handler : m_messageHandlers) {
+        if (handler.IsTriggered()) {
+            handler.Tick(sender, *this, delta);
+        }
+    }
+}
+
+void SkillInstance::StopMessageHandlers() {
+    for (SkillMessageHandler& handler : m_messageHandlers) {
+        if (handler.IsTriggered()) {
+            handler.Reset();
+        }
+    }
+}
+
+void SkillInstance::AddDynamicTrigersToCurSection(ISkillTriger& triger, CharacterInfo& sender) {
+    if (m_curSection < 0) {
+        Report("section", "the body of a trigger needs one to run in");
+        return;
+    }
+    ++m_nesting->dynamicTrigers;
+    const ScopeExit done([this] { --m_nesting->dynamicTrigers; });
+    m_sections[m_curSection].AddDynamicTriger(triger, sender, *this);
+}
+
+std::string_view SkillInstance::ParseLocal(ScriptParam& param) const {
+    const std::string* value = Find(*m_localVariables, param.text, param.textIndex);
+    return value ? *value : param.text;
+}
+
+Fix64 SkillInstance::ParseFix(ScriptParam& param) const {
+    return ResolveFix(*m_localFixs, param.text, param.fixIndex);
+}
+
+Fix64 SkillInstance::ParseLocalFix(ScriptParam& param) const {
+    return ResolveFix(*m_localFixs, ParseLocal(param), param.fixIndex);
+}
+
+void SkillInstance::Report(std::string_view keyword, std::string_view problem) const {
+    LogSystem::Error("策划bug，skill script {0}, {1}: {2}", m_skillId, keyword, problem);
+}
+
+} // namespace Vantor
