@@ -5,6 +5,7 @@
 #include "bindings/framework/FrameworkBindings.h"
 #include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
+#include "bindings/render/RenderBindings.h"
 #include "bindings/scripting/ScriptingBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
@@ -15,6 +16,7 @@ void BindAll(Lua::Binder& lua) {
     BindConfig(lua);
     BindEngineServices(lua);
     BindPlatform(lua);
+    BindRender(lua);
     BindScripting(lua);
     BindFramework(lua);
     BindTables(lua);

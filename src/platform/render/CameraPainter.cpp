@@ -77,6 +77,7 @@ void CameraPainter::Paint(const Camera& camera, RenderTexture& target) {
     GlDevice& device = *m_system.device;
     m_list.Begin(camera, camera.ViewMatrix(), camera.ProjectionMatrix());
     Gather(m_list, camera.cullingMask, false);
+    m_list.Sort();
     BeginFrameUniforms(camera);
     GatherLights(camera);
     const Light* shadowLight = ShadowLight(camera);
@@ -112,7 +113,6 @@ void CameraPainter::Gather(DrawList& list, int layers, bool castersOnly) const {
             Guarded([&] { drawable.Submit(list); });
         }
     }
-    list.Sort();
 }
 
 void CameraPainter::BeginFrameUniforms(const Camera& camera) {

@@ -77,7 +77,7 @@ struct Quality {
     int textureLimit = 0;
     /// Samples for each pixel of the screen; 0 is off.
     int antiAliasing = 0;
-    float shadowDistance = 50;
+    float shadowDistance = 40;
 };
 
 } // namespace Nimbus

@@ -32,9 +32,11 @@ vec3 Ambient(vec3 normal) {
 // 1 in the sun, less in shadow.
 float Sunlit(vec3 position, vec3 normal) {
 #ifdef SHADOWED
-    // Lifted off the surface, so that it does not shade itself.
-    vec3 place = (u_worldToShadow * vec4(position + normal * u_shadow.z * 1.8, 1.0)).xyz;
-    vec3 across = vec3(u_shadow.y, 0.4 * u_shadow.y, 0.0);
+    // Lifted off the surface so that it does not shade itself, but no further than the light's slant calls for.
+    float facing = dot(normal, u_toSun.xyz);
+    float lift = u_shadow.z * (0.1 + 1.8 * sqrt(max(1.0 - facing * facing, 0.0)));
+    vec3 place = (u_worldToShadow * vec4(position + normal * lift, 1.0)).xyz;
+    vec3 across = u_shadow.y * vec3(0.7, 0.3, 0.0);
     vec3 along = vec3(-across.y, across.x, 0.0);
     float lit = 0.25 * (texture(u_shadowMap, place + across) + texture(u_shadowMap, place - across) +
                         texture(u_shadowMap, place + along) + texture(u_shadowMap, place - along));
