@@ -8,6 +8,8 @@
 #include "platform/render/RenderTexture.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +45,20 @@ public:
     Video& operator=(const Video&) = delete;
     ~Video() { SDL_VideoQuit(); }
 };
+
+/// Graphics drivers do not free their globals when they are unloaded, so they are kept for the rest of the run.
+void PinLoadedLibraries() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths) {
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    }
+}
 
 void SetScreenSize(int width, int height) {
     ScreenInfo screen = Device::Screen();
@@ -83,6 +99,7 @@ Window::Native::Native(const WindowOptions& options) : video(options.offScreen) 
     if (!context) {
         Fail("start OpenGL ES 3");
     }
+    PinLoadedLibraries();
     SDL_StartTextInput();
 }
 

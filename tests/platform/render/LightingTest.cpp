@@ -96,8 +96,11 @@ TEST_F(LightingTest, TheSunCastsShadowsUnlessOneOfTheSwitchesIsOff) {
     EXPECT_THAT(GroundAt(2), LooksLike(Shaded));
     EXPECT_NEAR(CountPixels(Shaded, 0.3f), 16 * 8, 24);
     EXPECT_NEAR(CountPixels(Lit), 64 * 64 - 3 * 64, 60);
-    const int hardCore = CountPixels(Shaded);
 
+    // Coarse enough for the width of the edge to show in pixels.
+    Quality::Current().shadowDistance = 60;
+    Step();
+    const int hardCore = CountPixels(Shaded);
     sun.shadows = LightShadows::Soft;
     Step();
     EXPECT_THAT(GroundAt(2), LooksLike(Shaded));
