@@ -9,7 +9,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/web/WebRequest.h"
 #include "tests/support/lua/LuaTest.h"
@@ -32,7 +35,10 @@ constexpr int GatheringRounds = 3;
 
 /// Objects that no bound function makes. The test prints the classes that it still lacks.
 ValueList Samples() {
-    return {WebRequest::Get("file:///absent"), std::make_shared<Texture>(2, 2), std::make_shared<Mesh>(),
+    return {WebRequest::Get("file:///absent"),
+            std::make_shared<Texture>(2, 2),
+            std::make_shared<Mesh>(),
+            Material::Create(ShaderNames::Toon),
             std::make_shared<AnimationClip>(std::vector<AnimationTrack>()),
             std::make_shared<AudioClip>(std::vector<std::int16_t>(100), 1, 8000)};
 }
@@ -42,7 +48,9 @@ struct HostileTest : LuaTest {
         RegisterAnimationComponents();
         RegisterAudioComponents();
         RegisterNavigationComponents();
+        RegisterParticleComponents();
         RegisterPhysicsComponents();
+        RegisterRenderComponents();
         RegisterVideoComponents();
     }
 
