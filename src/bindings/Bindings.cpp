@@ -3,6 +3,7 @@
 #include "bindings/assets/AssetBindings.h"
 #include "bindings/config/ConfigBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
+#include "bindings/fighters/FighterBindings.h"
 #include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/render/RenderBindings.h"
@@ -20,6 +21,7 @@ void BindAll(Lua::Binder& lua) {
     BindScripting(lua);
     BindFramework(lua);
     BindTables(lua);
+    BindFighters(lua);
     BindNet(lua);
     BindAssets(lua);
 }

@@ -1,0 +1,181 @@
+#include "battle/model/ai/AiSystem.h"
+#include "battle/skills/SkillInfo.h"
+#include "tests/battle/model/ModelTest.h"
+#include "tests/support/allocations/Allocations.h"
+
+namespace Vantor {
+namespace {
+
+struct Ai : ModelTest {
+    Ai() {
+        events.listening = false;
+        Tick();
+    }
+
+    void Tick(AiTickAction action = AiTickAction::Normal) { AiSystem().TickUser(hero, FrameTime, action); }
+
+    /// Unless the row says otherwise it picks one target at any distance.
+    SkillInfo& Learn(CfgSkillBase row) {
+        row.ID = ++lastSkillId;
+        row.MarkNum = std::max(row.MarkNum, 1U);
+        row.TriggerDistance = row.TriggerDistance == 0 ? -1 : row.TriggerDistance;
+        return AddSkill(hero, row);
+    }
+
+    /// The targets of the cast that one tick makes.
+    std::vector<std::uint32_t> CastAt(SkillInfo& skill) {
+        controller.offers = {&skill};
+        controller.casts.clear();
+        Tick();
+        return controller.casts.empty() ? std::vector<std::uint32_t>() : Ids(controller.casts[0].targets);
+    }
+
+    bool IsReady(const SkillInfo& ultimate) {
+        Tick(AiTickAction::BigSkill);
+        return ultimate.ActiveSkillState();
+    }
+
+    UserInfo& hero = AddFighter({.id = 1, .slot = 2});
+    UserInfo& ally = AddFighter({.id = 2, .at = At(8, 8)});
+    UserInfo& near = AddFighter({.id = 11, .camp = 2, .at = At(0, -5), .slot = 1});
+    UserInfo& far = AddFighter({.id = 12, .camp = 2, .at = At(0, -10), .hp = 500, .slot = 2});
+    ScriptedController& controller = ControllerOf(hero);
+    std::uint32_t lastSkillId = 0;
+};
+
+TEST_F(Ai, WalksIntoRangeAndCastsWithoutAllocatingOnTheWay) {
+    SkillInfo& blow = Learn({.MarkParam2 = 1, .TriggerDistance = 2});
+    EXPECT_THAT(CastAt(blow), IsEmpty());
+    hero.SetShowActionManager(nullptr);
+    const std::size_t allocations = AllocationCount();
+    for (int frame = 0; frame < 9; ++frame) {
+        StepMovement();
+        for (const auto action : {AiTickAction::Normal, AiTickAction::BuffSkill, AiTickAction::BigSkill}) {
+            Tick(action);
+        }
+    }
+    EXPECT_EQ(AllocationCount(), allocations);
+    StepMovement();
+    EXPECT_THAT(CastAt(blow), ElementsAre(11));
+    EXPECT_EQ(controller.casts[0].point, near.Position());
+}
+
+TEST_F(Ai, TargetRulesAndTheirFallbacks) {
+    EXPECT_THAT(CastAt(Learn({.MarkParam1 = 2})), ElementsAre(1));
+    EXPECT_THAT(CastAt(Learn({.MarkParam1 = 6})), IsEmpty());
+    EXPECT_THAT(CastAt(Learn({.MarkParam2 = 17})), IsEmpty());
+    EXPECT_THAT(CastAt(Learn({.MarkParam2 = 4})), ElementsAre(11));
+    EXPECT_THAT(CastAt(Learn({.MarkParam2 = 5})), ElementsAre(12));
+    SkillInfo& opposite = Learn({.MarkParam2 = 12});
+    EXPECT_THAT(CastAt(opposite), ElementsAre(12));
+    hero.ActualProperty().SetPos(5);
+    EXPECT_THAT(CastAt(opposite), ElementsAre(11));
+    EXPECT_THAT(CastAt(Learn({.MarkParam2 = 16})), ElementsAre(12));
+    hero.SetStateFlag(OT_AddBit, CST_High_Enchantment);
+    EXPECT_THAT(CastAt(opposite), ElementsAre(2));
+    EXPECT_EQ(controller.casts[0].camp, 2);
+}
+
+TEST_F(Ai, TauntComesBeforeLockWhileItsTargetLives) {
+    SkillInfo& skill = Learn({.MarkParam2 = 1});
+    hero.SetStateFlag(OT_AddBit, CST_Taunt | CST_LockTarget);
+    hero.BuffStateInfo().SetTauntTarget(&ally);
+    hero.BuffStateInfo().SetLockTarget(&far);
+    EXPECT_THAT(CastAt(skill), ElementsAre(2));
+    Kill(ally);
+    EXPECT_THAT(CastAt(skill), ElementsAre(12));
+    hero.BuffStateInfo().SetLockTargetSkillPos(7);
+    EXPECT_THAT(CastAt(skill), ElementsAre(11));
+    EXPECT_THAT(CastAt(Learn({.TriggerType = 4})), IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("keeps choosing skill 2")));
+}
+
+TEST_F(Ai, ASkillWithAnUnknownMarkIsSkippedForTheNext) {
+    controller.offers = {&Learn({.MarkType = 9}), &Learn({.MarkType = 5})};
+    Tick();
+    ASSERT_EQ(controller.casts.size(), 1U);
+    EXPECT_EQ(controller.casts[0].point, At(0, -4));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Skill 1 ")));
+}
+
+TEST_F(Ai, StandsStillWhenNewWoundedOrControlled) {
+    SkillInfo& skill = Learn({.MarkParam2 = 1});
+    hero.AiStateInfo().ChangeToState(0);
+    EXPECT_THAT(CastAt(skill), IsEmpty());
+    hero.MovementStateInfo().SetInImpactShow(true);
+    for (int tick = 1; tick <= 12; ++tick) {
+        EXPECT_EQ(CastAt(skill).empty(), tick < 12);
+    }
+    hero.SetPassiveSkill(&skill);
+    hero.SetStateFlag(OT_AddBit, CST_Frozen);
+    EXPECT_THAT(CastAt(skill), IsEmpty());
+    EXPECT_EQ(hero.PassiveSkill(), nullptr);
+}
+
+TEST_F(Ai, AMoveAwaySkillWaitsForAFarPointOutsideTheArena) {
+    hero.MovementStateInfo().SetPosition(At(3, 3));
+    SkillInfo& skill = Learn({.MoveType = 3, .MarkParam2 = 1});
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_THAT(CastAt(skill), IsEmpty());
+        StepMovement();
+    }
+    EXPECT_EQ(hero.AiStateInfo().FarPos(), At(17, 23));
+    EXPECT_THAT(hero.Position().X, IsAbout(9));
+}
+
+TEST_F(Ai, TheUltimateIsReadyWithFullPowerAndATargetInRange) {
+    tables.AddDisplay(1, {{"DamageEnemyType", "2"}});
+    SkillInfo& ultimate = Learn({.TriggerType = 1, .MarkParam2 = 1, .TriggerDistance = 5, .DisplayID = 1});
+    hero.SetPower(OT_Absolute, Fix64(999), 0);
+    EXPECT_FALSE(IsReady(ultimate));
+    hero.SetPower(OT_Relative, Fix64(1), 0);
+    for (const std::int32_t state : {CST_Silent, CST_Taunt, CST_Low_Enchantment, CST_Sleep}) {
+        hero.SetStateFlag(OT_AddBit, state);
+        EXPECT_FALSE(IsReady(ultimate));
+        hero.SetStateFlag(OT_RemoveBit, state);
+        EXPECT_TRUE(IsReady(ultimate));
+    }
+    EXPECT_EQ(ultimate.ActiveSkillTargets(), &hero.AiStateInfo().BigSkillTargets());
+
+    near.MovementStateInfo().SetPosition(At(0, -6.5));
+    hero.SetBigSkillTimes(-1);
+    EXPECT_TRUE(IsReady(ultimate));
+    hero.SetBigSkillTimes(0);
+    EXPECT_FALSE(IsReady(ultimate));
+    near.SetEudType(EudType::BigBoss);
+    EXPECT_TRUE(IsReady(ultimate));
+}
+
+TEST_F(Ai, CorrectionsHearOfAPriorityTargetAndOfAnEmptyReach) {
+    SkillInfo& ultimate = Learn({.Type = 2, .TriggerType = 1, .MarkParam2 = 1, .Priority = 1, .PriorityParam = 300});
+    Learn({.TriggerDistance = 4});
+    UserInfo& wounded = AddDefender(At(9, 9));
+    Hurt(wounded, 800);
+    Hurt(far, 400);
+    hero.SetPower(OT_Absolute, Fix64(1000), 0);
+    events.listening = true;
+    Tick();
+    events.onEvent = [&](CorrectValue&, CorrectData data) { EXPECT_EQ(std::get<CharacterInfo*>(data[0]), &wounded); };
+    EXPECT_TRUE(IsReady(ultimate));
+    EXPECT_THAT(events.raised, ElementsAre(CorrectEvent::NoEnemyInReach, CorrectEvent::MeetBigSkill));
+}
+
+TEST_F(Ai, GrantedSkillsAreTriedNewestFirstUntilABannedOne) {
+    SkillInfo& first = Learn({.MarkParam2 = 2});
+    SkillInfo& second = Learn({.Sign = "4", .MarkType = 1});
+    AddBuff(hero, hero, {.ID = 9, .Group = 263, .Param = 1});
+    AddBuff(hero, hero, {.ID = 3, .Group = 263, .Param = 2});
+    AddBuff(hero, hero, {.ID = 5, .Group = 263, .Param = 77});
+    Tick(AiTickAction::BuffSkill);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("英雄缺少被动技能77"));
+    hero.AddBanSkills("4");
+    Tick(AiTickAction::BuffSkill);
+    ASSERT_EQ(controller.casts.size(), 2U);
+    EXPECT_EQ(controller.casts[0].skill, &second);
+    EXPECT_EQ(controller.casts[1].skill, &first);
+    EXPECT_THAT(Ids(controller.casts[1].targets), ElementsAre(12));
+}
+
+} // namespace
+
+} // namespace Vantor

@@ -1,0 +1,141 @@
+#include "battle/model/DamageCalculator.h"
+#include "tables/records/CorrectionTables.h"
+#include "tests/battle/model/ModelTest.h"
+
+namespace Vantor {
+namespace {
+
+using DamageCalculator::SkillHit;
+using Kind = CharacterPropertyType;
+
+/// Attack 1000 against defence 100: 1000² / 1500.
+constexpr double Plain = 2000.0 / 3;
+
+struct Formulas : ModelTest {
+    /// The rolls of seed 1 are 0, 85, 511, 623, 722, 893.
+    Fix64 Strike(SkillHit hit, int skippedRolls = 1) {
+        random.SetSeed(1, true);
+        for (int i = 0; i < skippedRolls; ++i) {
+            random.Next(1000);
+        }
+        TakeDraws();
+        return DamageCalculator::CalcSkillDamage(hero, foe, hit, crit);
+    }
+
+    UserInfo& hero = AddFighter({.atk = 1000, .level = 20});
+    UserInfo& foe = AddFighter({.camp = 2, .def = 100, .level = 13});
+    bool crit = false;
+    const Fix64 full = Fix64::Thousand;
+};
+
+TEST_F(Formulas, EachModifierScalesTheHit) {
+    struct Case {
+        UserInfo& fighter;
+        Kind kind;
+        int value;
+        SkillHit hit;
+        double damage;
+    };
+    AddSkill(hero, {.ID = 1, .Sign = "33", .Element = 2});
+    AddSkill(hero, {.ID = 2, .Element = 7});
+    const Case cases[] = {
+        {foe, Kind::Ward, 510, {full}, Plain},
+        {foe, Kind::Ward, 511, {full}, 1},
+        {hero, Kind::Atk, 0, {full}, 1},
+        {hero, Kind::Atk, 1000, {.power = full, .damageCorrect = Fix64(3), .damageTimes = Fix64(2)}, 750},
+        {hero, Kind::Atk, 1000, {.power = full, .hurtLessenOdds = Fix64(1000)}, Plain * 0.375},
+        {hero, Kind::Atk, 1000, {.power = full, .hurtLessenOdds = Fix64(2000)}, Plain * 0.3},
+        {hero, Kind::PassThrough, 800, {full}, Plain * 1.5},
+        {hero, Kind::PassThrough, 50, {full, Fix64::One, Fix64(800), Fix64(500), Fix64(150)}, Plain * 0.8},
+        {foe, Kind::DefCorrect, 250, {full}, Plain * 0.75},
+        {hero, Kind::CritDamageOdds, 800, {.power = full, .critOdds = full}, Plain * 1.5},
+        {hero, Kind::CritDamage, 2000, {.power = full, .critOdds = full}, Plain * 3.5},
+        {foe, Kind::CritResist, 400, {.power = full, .critOdds = full}, Plain},
+        {foe, Kind::Block, 700, {full}, Plain * 0.7},
+        {foe, Kind::Block, 800, {.power = full, .critOdds = full}, Plain},
+        {hero, Kind::Precise, 500, {full}, Plain * 1.15},
+        {foe, Kind::Avoid, 250, {.power = full, .skillPos = 1}, Plain * 0.75},
+        {foe, Kind::FrostResistance, 300, {.power = full, .skillPos = 1}, Plain * 0.7},
+        {hero, Kind::FrostInjury, 900, {.power = full, .skillPos = 1}, Plain * 1.4},
+        {foe, Kind::Avoid, 250, {.power = full, .skillPos = 2}, Plain * 0.6},
+        {foe, Kind::PveHurtLess, 200, {full}, Plain * 0.8},
+        {foe, Kind::PvpHurtLess, 200, {full}, Plain},
+    };
+    for (const Case& c : cases) {
+        Set(c.fighter, c.kind, c.value);
+        EXPECT_THAT(Strike(c.hit), IsAbout(c.damage)) << "case " << &c - cases;
+        c.fighter.BaseProperty().Clone(c.fighter.ActualProperty());
+    }
+}
+
+TEST_F(Formulas, RoundsInTheWrittenOrder) {
+    // 1000 / 1500 is raw 2863311531, and only then multiplied by the attack.
+    EXPECT_EQ(Strike({full}).RawValue(), 2863311531000);
+}
+
+TEST_F(Formulas, DrawsOnlyTheRollsThatAreReached) {
+    EXPECT_EQ(Strike({}), Fix64::Zero);
+    EXPECT_THAT(TakeDraws(), IsEmpty());
+    EXPECT_EQ(Strike({.power = full, .mustBe = true}, 0), Fix64::One);
+    EXPECT_THAT(TakeDraws(), ElementsAre(0));
+
+    Set(hero, Kind::AccurateOdds, 600);
+    EXPECT_EQ(Strike({.power = full, .damageEnemyType = 2, .dodgeOdds = Fix64(300)}, 2), Fix64::Zero);
+    EXPECT_THAT(TakeDraws(), ElementsAre(511));
+    EXPECT_THAT(Strike({.power = full, .damageEnemyType = 1, .dodgeOdds = Fix64(300)}, 2), IsAbout(Plain));
+    EXPECT_THAT(Strike({.power = full, .damageEnemyType = 2, .dodgeOdds = Fix64(300)}, 1), IsAbout(Plain));
+
+    Strike({.power = full, .critOdds = Fix64::One});
+    EXPECT_EQ(TakeDraws().size(), 4U);
+    hero.SetCritNum(2);
+    EXPECT_THAT(Strike({.power = full, .critOdds = Fix64::One, .skillPos = 0}), IsAbout(Plain * 2));
+    EXPECT_EQ(TakeDraws().size(), 3U);
+    EXPECT_TRUE(crit);
+    EXPECT_EQ(hero.CritNum(), 1);
+    EXPECT_THAT(events.raised, ElementsAre(CorrectEvent::CritDecided));
+}
+
+TEST_F(Formulas, TribesModesAndBuffs) {
+    hero.SetTribeId(3);
+    foe.SetTribeId(6);
+    EXPECT_THAT(Strike({full}), IsAbout(Plain * 1.25));
+    events.onEvent = [](CorrectValue& bonus, CorrectData) { bonus = Fix64(1000); };
+    EXPECT_THAT(Strike({full}), IsAbout(Plain * 2));
+    foe.SetTribeId(5);
+
+    context.SetBattleMode(128);
+    Set(hero, Kind::PvpHurtAdd, 500);
+    hero.SetIgnoreDef(Fix64(500));
+    EXPECT_THAT(Strike({full}), IsAbout(800 * 1.5));
+    hero.SetStateFlag(OT_AddBit, CST_ForceSkillEffect);
+    AddBuff(foe, hero, {.ID = 1, .Group = 154, .ChangeValue = 200});
+    AddBuff(hero, hero, {.ID = 2, .Group = 154, .ChangeValue = 100});
+    EXPECT_THAT(Strike({full}), IsAbout(1000 * 0.8 * 1.5));
+}
+
+TEST_F(Formulas, DamageOverTimeFollowsTheLevelTable) {
+    const auto tick = [&] { return DamageCalculator::CalcDotDamage(hero, foe, Fix64(500), Fix64(250)); };
+    EXPECT_THAT(tick(), IsAbout(250));
+    tables.Add(CfgLevelCorrect{2, 1100}, CfgLevelCorrect{5, 1200}, CfgLevelCorrect{9, 1500}, CfgLevelCorrect{6, 9000});
+    EXPECT_THAT(tick(), IsAbout(300));
+    Set(hero, Kind::Atk, 0);
+    EXPECT_THAT(tick(), IsAbout(1.2));
+    context.SetBattleMode(256);
+    EXPECT_EQ(tick(), Fix64::One);
+}
+
+TEST_F(Formulas, Healing) {
+    Set(hero, Kind::TreatmentEffect, 200);
+    Set(foe, Kind::BeTreatmentEffect, -100);
+    EXPECT_THAT(DamageCalculator::CalTreatment(hero, foe, full), IsAbout(1100));
+    // Half of an attack of 1.
+    Set(hero, Kind::Atk, 1);
+    AddBuff(hero, hero, {.ID = 1, .Group = 311, .HpAttrType = 2, .HpAttrOddrs = 500});
+    EXPECT_THAT(DamageCalculator::CalTreatment(hero, foe, full), IsAbout(1650));
+    Set(hero, Kind::TreatmentEffect, -1000);
+    EXPECT_THAT(DamageCalculator::CalTreatment(hero, foe, full), IsAbout(-150));
+}
+
+} // namespace
+
+} // namespace Vantor

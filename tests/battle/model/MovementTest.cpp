@@ -1,0 +1,140 @@
+#include "battle/model/MoveHelper.h"
+#include "battle/model/WalkStep.h"
+#include "tests/battle/model/ModelTest.h"
+
+namespace Vantor {
+namespace {
+
+struct Movement : ModelTest {
+    /// The grid search, one point after another.
+    Fix64Vector3 SearchEveryPoint(Fix64Vector3 target, Fix64 range) {
+        const Fix64Vector3 start = hero.Position();
+        const Fix64 reach = std::max(Fix64::Abs(start.X) + Fix64(9), Fix64::Abs(start.Z) + Fix64(12));
+        Fix64Vector3 best = target;
+        Fix64 bestSum;
+        for (Fix64 r; r <= reach; r += Fix64::Half) {
+            for (Fix64 dx; dx <= r; dx = dx > Fix64::Zero ? -dx : Fix64::Half - dx) {
+                for (Fix64 dz = -r; dz <= r; dz += Fix64::Half) {
+                    const Fix64Vector3 point = start + Fix64Vector3(dx, Fix64::Zero, dz);
+                    if ((Fix64::Abs(dx) < r && Fix64::Abs(dz) < r) || !context.Bounds().Contains(point, false) ||
+                        !MoveHelper::DudgeInRange(point, target, range, true)) {
+                        continue;
+                    }
+                    const Fix64 sum = Characters().GetCharactersInCircle(&hero, nullptr, point, Fix(3.5));
+                    if (sum == Fix64::Zero) {
+                        return point;
+                    }
+                    best = sum > bestSum ? point : best;
+                    bestSum = std::max(sum, bestSum);
+                }
+            }
+        }
+        return best;
+    }
+
+    UserInfo& hero = AddAttacker();
+    MovementStateInfo& movement = hero.MovementStateInfo();
+};
+
+TEST_F(Movement, AWalkEndsOnItsTargetWithTheStance) {
+    MoveHelper::WalkTo(hero, At(1, 0), false, true);
+    StepMovement(3);
+    EXPECT_THAT(hero.Position(), IsAboutAt(At(0.99, 0)));
+    EXPECT_EQ(movement.Rotate().Y, Fix64(-90));
+    StepMovement();
+    EXPECT_THAT(hero.Position(), IsAboutAt(At(1, 0)));
+    EXPECT_FALSE(movement.IsMoving());
+    EXPECT_THAT(shown.TakeAnimations(), ElementsAre(EAnimName::Run, EAnimName::Fight));
+
+    MoveHelper::FaceTo(hero, hero.Position(), true, true);
+    EXPECT_THAT(shown.actions, IsEmpty());
+    MoveHelper::FaceTo(hero, hero.Position() + At(0, -4, -3), true, false);
+    EXPECT_THAT(movement.Rotate().X, IsAbout(38.66, 0.3));
+}
+
+TEST_F(Movement, StepsAreCutAtTheEdges) {
+    struct Case {
+        bool boss;
+        Fix64Vector3 from, to, end;
+    };
+    const Case cases[] = {
+        {false, At(8.9, 0), At(9.2, 0), At(9, 0)},
+        {false, At(8, 1), At(9, 1), At(9, 1)},
+        {false, At(-8, 0), At(-10, 4), At(-9, 2)},
+        {false, At(8, 11), At(10, 15), At(8.5, 12)},
+        {false, At(0, -11), At(4, -13), At(2, -12)},
+        {false, At(10, 0), At(11, 0), At(11, 0)},
+        {true, At(0, 3), At(0, 5), At(0, 5)},
+        {true, At(0, -6), At(0, -12.5), At(0, -6.9)},
+        {true, At(0, -6), At(0, -9), At(0, -9)},
+        {true, At(0, -9), At(0, -20), At(0, -12)},
+        {true, At(0, -14), At(0, -20), At(0, -18.9)},
+    };
+    for (const Case& c : cases) {
+        movement.SetPosition(c.from);
+        Fix64Vector3 step = c.to - c.from;
+        WalkStep::ClampInBound(hero, c.boss, step);
+        EXPECT_THAT(c.from + step, IsAboutAt(c.end)) << "case " << &c - cases;
+    }
+
+    Fix64Vector3 cross;
+    EXPECT_TRUE(WalkStep::GetCrossBoundPoint(context.Bounds(), At(1, 1), At(9, 3), false, cross));
+    EXPECT_EQ(cross, Fix64Vector3::Zero);
+    context.Bounds().InitBound(true);
+    EXPECT_TRUE(WalkStep::GetCrossBoundPoint(context.Bounds(), At(0, 0), At(-14, 6), false, cross));
+    EXPECT_EQ(cross, At(-7, 3));
+}
+
+TEST_F(Movement, TheGridSearchSkipsOnlyWhatCannotCount) {
+    const auto somewhere = [&] {
+        const Fix64 x = Fix64(random.Next(80) - 40) / Fix64(4);
+        return Fix64Vector3(x, Fix64::Zero, Fix64(random.Next(2600) - 1300) / Fix64::Hundred);
+    };
+    for (int i = 0; i < 9; ++i) {
+        AddDefender(somewhere());
+    }
+    for (int i = 0; i < 60; ++i) {
+        movement.SetPosition(somewhere());
+        const Fix64Vector3 target = somewhere();
+        const Fix64 range(i % 7);
+        ASSERT_EQ(MoveHelper::GetVacancyPosition(hero, target, range, false), SearchEveryPoint(target, range)) << i;
+    }
+}
+
+TEST_F(Movement, AWalkIntoRangeSearchesOnEveryEleventhCall) {
+    UserInfo& foe = AddDefender(At(0, -10));
+    const auto go = [&] { return MoveHelper::GotoVacancyPosition(hero, &foe, foe.Position(), Fix64(5), false); };
+    EXPECT_FALSE(go());
+    EXPECT_EQ(movement.Target(), At(0, -5));
+    foe.MovementStateInfo().SetPosition(At(0, 10));
+    for (int call = 1; call <= 11; ++call) {
+        go();
+        EXPECT_EQ(movement.Target(), At(0, call < 11 ? -5 : 5));
+    }
+    hero.SetStateFlag(OT_AddBit, CST_BanMove);
+    EXPECT_FALSE(go());
+    EXPECT_FALSE(movement.IsMoving());
+    EXPECT_TRUE(MoveHelper::GotoVacancyPosition(hero, &foe, foe.Position(), Fix64::MinusOne, false));
+}
+
+TEST_F(Movement, PlacesOnACircle) {
+    UserInfo& foe = AddDefender(At(0, -10));
+    const auto around = [&](int radius, std::uint8_t side) {
+        return MoveHelper::GetVacancyPosition(hero, foe, Fix64(radius), Fix64(radius), side, false, true);
+    };
+    EXPECT_THAT(around(4, 2), IsAboutAt(At(0, -6)));
+    // Behind it the arena ends after 2 units, which 40 degrees to the side is a radius of 2.5.
+    EXPECT_THAT(Fix64Vector3::Distance(around(2'000'000'000, 1), foe.Position()), IsAbout(2.5));
+    EXPECT_EQ(around(-1, 2), foe.Position());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("闪烁类技能不能配置无限距离"));
+    EXPECT_THAT(MoveHelper::GetVacancyPosition(hero, At(3, 3), Fix64(2), Fix64(2), 0), IsAboutAt(At(3, 1)));
+
+    foe.MovementStateInfo().SetPosition(At(0, -13));
+    EXPECT_THAT(around(4, 1), IsAboutAt(At(3.0642, -13 + 2.5712)));
+    foe.SetEudType(EudType::BigBoss);
+    EXPECT_THAT(around(3, 1), IsAboutAt(At(0, -6.9)));
+}
+
+} // namespace
+
+} // namespace Vantor

@@ -1,0 +1,42 @@
+#include "bindings/fighters/FighterBindings.h"
+#include "tests/battle/support/BattleWorld.h"
+#include "tests/support/lua/LuaTest.h"
+
+namespace Vantor {
+namespace {
+
+struct FighterBindings : LuaTest {
+    FighterBindings() : LuaTest({BindFighters}) {}
+};
+
+TEST_F(FighterBindings, ScriptsComputeInFixedPoint) {
+    Run(R"(
+        local third = Fix64.One / Fix64.New(3)
+        assert(tostring(third) == "0.3333333333" and third < Fix64.Half and (-third):ToInt() == -1)
+        assert(Fix64.Sqrt(Fix64.FromFloat(6.25)):ToFloat() == 2.5)
+        local v = Fix64Vector3.New(3, 0, 4)
+        assert(Fix64Vector3.Distance(v * Fix64.Two, Fix64Vector3.Zero) == Fix64.Ten)
+        assert(Fix64.AngleY(v - Fix64Vector3.New(0, 0, 4)) == Fix64.QuarterRound)
+    )");
+    EXPECT_THAT(ErrorOf("return Fix64.One / Fix64.Zero"), testing::HasSubstr("division by zero"));
+}
+
+TEST_F(FighterBindings, AFighterStaysReadableAfterItsBattle) {
+    {
+        BattleWorld battle;
+        UserInfo& hero = battle.AddFighter({.id = 7, .atk = 250});
+        battle.AddDefender().SetHp(&hero, OT_Relative, Fix64(-40), false, false, false, false);
+        SetGlobal("hero", &hero);
+    }
+    Run(R"(
+        assert(hero:GetId() == 7 and hero.CampId == 1 and hero.CombatStatisticInfo.Damage == 40)
+        local actual = hero.ActualProperty
+        hero = nil
+        collectgarbage()
+        assert(actual.Atk:ToInt() == 250 and actual:Get(1):ToInt() == 1000)
+    )");
+}
+
+} // namespace
+
+} // namespace Vantor
