@@ -2,8 +2,8 @@
 
 #include "bindings/assets/AssetBindings.h"
 #include "bindings/config/ConfigBindings.h"
-#include "bindings/framework/FrameworkBindings.h"
 #include "bindings/fighters/FighterBindings.h"
+#include "bindings/framework/FrameworkBindings.h"
 #include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/render/RenderBindings.h"

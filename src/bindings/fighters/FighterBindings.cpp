@@ -11,7 +11,8 @@ namespace {
 
 void BindFix64(Lua::Binder& lua) {
     auto number = lua.Struct<Fix64>("Fix64");
-    number.Static("New", [](int value) { return Fix64(value); }, 0)
+    number.Static(
+              "New", [](int value) { return Fix64(value); }, 0)
         .Static("FromFloat", [](float value) { return Fix64::FromFloat(value); })
         .Static("FromRaw", &Fix64::FromRaw)
         .Property("RawValue", &Fix64::RawValue)
@@ -83,7 +84,6 @@ void BindVector(Lua::Binder& lua) {
     lua.Struct<Fix64Vector3>("Fix64Vector3")
         .Static("New", [](Fix64 x, Fix64 y, Fix64 z) { return Fix64Vector3(x, y, z); })
         .Static("New", &Fix64Vector3::FromFloats)
-        .Constant("Zero", Fix64Vector3::Zero)
         .Field("X", &Fix64Vector3::X)
         .Field("Y", &Fix64Vector3::Y)
         .Field("Z", &Fix64Vector3::Z)
@@ -94,7 +94,8 @@ void BindVector(Lua::Binder& lua) {
         .Method("__add", [](const Fix64Vector3& a, const Fix64Vector3& b) { return a + b; })
         .Method("__sub", [](const Fix64Vector3& a, const Fix64Vector3& b) { return a - b; })
         .Method("__mul", [](const Fix64Vector3& a, Fix64 factor) { return a * factor; })
-        .Method("__eq", [](const Fix64Vector3& a, const Fix64Vector3& b) { return a == b; });
+        .Method("__eq", [](const Fix64Vector3& a, const Fix64Vector3& b) { return a == b; })
+        .Constant("Zero", Fix64Vector3::Zero);
 }
 
 void BindFigures(Lua::Binder& lua) {
@@ -159,7 +160,8 @@ void BindFighters(Lua::Binder& lua) {
         .Property("Position", [](const CharacterInfo& self) { return self.Position(); })
         .Property("BaseProperty", [](CharacterInfo& self) { return PartOf(self, self.BaseProperty()); })
         .Property("ActualProperty", [](CharacterInfo& self) { return PartOf(self, self.ActualProperty()); })
-        .Property("CombatStatisticInfo", [](const CharacterInfo& self) -> CombatCounters { return self.CombatStatisticInfo(); });
+        .Property("CombatStatisticInfo",
+                  [](const CharacterInfo& self) -> CombatCounters { return self.CombatStatisticInfo(); });
     lua.Class<UserInfo, CharacterInfo>("UserInfo").Property("SummonID", &UserInfo::SummonID);
 }
 

@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 
 template <class Other>
-concept Mixes = requires(Fix64 x, Other other) { x * other; } || requires(Fix64 x, Other other) { x < other; };
+concept Mixes = requires(Fix64 x, Other other) { x* other; } || requires(Fix64 x, Other other) { x < other; };
 static_assert(!Mixes<float> && !Mixes<double> && !Mixes<int> && Mixes<Fix64>);
 static_assert(!std::is_constructible_v<Fix64, float> && !std::is_constructible_v<double, Fix64>);
 

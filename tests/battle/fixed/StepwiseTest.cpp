@@ -14,7 +14,8 @@ using Stepwise::Raw;
 constexpr int RandomOperands = 1'000'000;
 
 std::vector<Raw> EdgeValues() {
-    std::vector<Raw> centres{Stepwise::Max, Stepwise::Pi, Stepwise::PiOver2, Fix64::PI_TIMES_2, 2 * Fix64::PI_TIMES_2, Fix64::LOG2MAX};
+    std::vector<Raw> centres{Stepwise::Max,     Stepwise::Pi,          Stepwise::PiOver2,
+                             Fix64::PI_TIMES_2, 2 * Fix64::PI_TIMES_2, Fix64::LOG2MAX};
     for (int bit = 0; bit < 63; ++bit) {
         centres.push_back(Raw{1} << bit);
         centres.push_back((Raw{1} << bit) + (Raw{1} << bit) / 2);
@@ -50,7 +51,8 @@ void ExpectSameUnary(const char* name, auto ours, auto steps, Raw (*intoDomain)(
 
 void ExpectSameBinary(const char* name, auto ours, Raw (*steps)(Raw, Raw)) {
     const auto same = [&](Raw x, Raw y) {
-        return (y == 0 && steps == Stepwise::Div) || ours(Fix64::FromRaw(x), Fix64::FromRaw(y)).RawValue() == steps(x, y);
+        return (y == 0 && steps == Stepwise::Div) ||
+               ours(Fix64::FromRaw(x), Fix64::FromRaw(y)).RawValue() == steps(x, y);
     };
     const std::vector<Raw> edges = EdgeValues();
     for (const Raw x : edges) {
@@ -95,7 +97,8 @@ TEST(Fix64Steps, RootsAndPowers) {
         return static_cast<Raw>((static_cast<__int128>(root) * (root + 1) >> 32) + (x & 1));
     });
     ExpectSameUnary("Log2", Fix64::Log2, Stepwise::Log2, Positive);
-    ExpectSameUnary("Ln", Fix64::Ln, [](Raw x) { return Stepwise::FastMul(Stepwise::Log2(x), Stepwise::Ln2); }, Positive);
+    ExpectSameUnary(
+        "Ln", Fix64::Ln, [](Raw x) { return Stepwise::FastMul(Stepwise::Log2(x), Stepwise::Ln2); }, Positive);
     ExpectSameUnary("Pow2", Fix64::Pow2, Stepwise::Pow2);
 }
 

@@ -8,8 +8,8 @@ namespace {
 
 struct Bullets : ModelTest {
     Bullets() {
-        tables.Add(CfgSkillEffect{.ID = 1}, CfgSkillEffect{.ID = 2, .TargetBind = 2}, CfgHeroBase{.id = 5, .lookface = 5},
-                   CfgModelFace{.id = 5, .chestOffset = {0, 3, 0}});
+        tables.Add(CfgSkillEffect{.ID = 1}, CfgSkillEffect{.ID = 2, .TargetBind = 2},
+                   CfgHeroBase{.id = 5, .lookface = 5}, CfgModelFace{.id = 5, .chestOffset = {0, 3, 0}});
         foe.SetTypeId(5);
         for (const char* offset : {"TraceOffset", "TraceTargetOffset", "TriggerTargetOffset"}) {
             for (const char axis : {'X', 'Y', 'Z'}) {
@@ -21,8 +21,14 @@ struct Bullets : ModelTest {
     /// It flies 0.66 a frame unless the cells say otherwise.
     BulletInfo& Fire(SkillType type, CharacterInfo* target, TestTables::Cells cells = {}, Fix64Vector3 point = {},
                      CharacterInfo* chainStart = nullptr) {
-        cells.insert({{"TraceAlways", "0"}, {"RotateX", "0"}, {"TraceDelay", "0"}, {"TraceEffect", "1"},
-                      {"TraceSpeed", "100"}, {"TraceThrough", "0"}, {"TriggerEffect", "1"}, {"TriggerType", "0"}});
+        cells.insert({{"TraceAlways", "0"},
+                      {"RotateX", "0"},
+                      {"TraceDelay", "0"},
+                      {"TraceEffect", "1"},
+                      {"TraceSpeed", "100"},
+                      {"TraceThrough", "0"},
+                      {"TriggerEffect", "1"},
+                      {"TriggerType", "0"}});
         const auto texts = std::make_shared<SkillTexts>();
         for (const auto& [key, text] : cells) {
             texts->Add(key, text);
@@ -123,7 +129,8 @@ TEST_F(Bullets, PlacedBulletsStayFollowOrEndWithTheirOwner) {
 
 TEST_F(Bullets, APreviewChangesNothingButItsOwnDelay) {
     Fire(SkillType::Trace, nullptr, {{"TraceThrough", "1"}}, At(0, -0.5));
-    for (const SkillType type : {SkillType::Trace, SkillType::Link, SkillType::LinkOnce, SkillType::SortLink, SkillType::FixedPoint}) {
+    for (const SkillType type :
+         {SkillType::Trace, SkillType::Link, SkillType::LinkOnce, SkillType::SortLink, SkillType::FixedPoint}) {
         for (const char* variant : {"0", "1", "2"}) {
             Fire(type, &foe, {{"TraceAlways", variant}, {"TraceDelay", "100"}});
         }
@@ -152,7 +159,8 @@ TEST_F(Bullets, BadParametersLeaveAWholeBulletThatStaysPut) {
     BulletInfo& bullet = Fire(SkillType::Trace, &foe, {{"TraceSpeed", "fast"}});
     EXPECT_FALSE(Flies(bullet) || bullet.IsDead());
     Fire(SkillType::Link, nullptr);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("CfgSkillEffect 表找不到对应id9技能id0", HasSubstr("TraceSpeed"), HasSubstr("目标不能为空")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("CfgSkillEffect 表找不到对应id9技能id0", HasSubstr("TraceSpeed"),
+                                              HasSubstr("目标不能为空")));
     EXPECT_EQ(ControllerOf(hero).bulletScripts, 3);
 }
 

@@ -141,7 +141,8 @@ TEST_F(Attributes, SignalsComeBeforeTheValueIsStoredOrHeldUp) {
     actual.SetInvincible(true);
     actual.SetHp(OT_Relative, Fix(-899.5), 10, nullptr);
     actual.SetSpeed(OT_Absolute, Fix64(50));
-    EXPECT_THAT(heard, ElementsAre("kind 2 over by 50 at 950", "Power 950 to 1000, 2", "Shield 0 to 500, 1", "Blood 1000 to 100, 10"));
+    EXPECT_THAT(heard, ElementsAre("kind 2 over by 50 at 950", "Power 950 to 1000, 2", "Shield 0 to 500, 1",
+                                   "Blood 1000 to 100, 10"));
     EXPECT_EQ(actual.Hp(), Fix64(400));
     EXPECT_EQ(actual.Speed(), Fix64(0));
 }
@@ -204,7 +205,8 @@ TEST_F(Statistics, DamageGoesToItsCastAndHealingToTheOldest) {
 
     const auto& casts = figures.SkillStatisticDatas;
     ASSERT_EQ(casts.size(), 2U);
-    EXPECT_THAT((std::array{casts[0].Cure, casts[0].Damage, casts[1].Damage, casts[1].Blood}), ElementsAre(500, 0, 30, 7));
+    EXPECT_THAT((std::array{casts[0].Cure, casts[0].Damage, casts[1].Damage, casts[1].Blood}),
+                ElementsAre(500, 0, 30, 7));
     EXPECT_THAT((std::array{figures.Damage, figures.DotDamage, figures.CompositeCure}), ElementsAre(11, 0, 507));
     EXPECT_EQ(foe.CombatStatisticInfo().CompositeHurt, 310U);
     EXPECT_THAT(events.raised, ElementsAre(CorrectEvent::TotalHurt, CorrectEvent::TotalHurt));

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "battle/buffs/BuffPools.h"
 #include "battle/buffs/BuffStateInfo.h"
-#include "battle/buffs/BuffSystem.h"
+#include "battle/model/IBuffSystem.h"
 #include "battle/model/ISkillController.h"
 #include "tables/records/BuffTables.h"
 #include "tests/battle/support/BattleWorld.h"
@@ -14,11 +15,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Real buffs, with the test in the place of the corrections.
-class EventRecorder final : public BuffSystem {
+/// A buff engine that only notes events, and lets the test stand in for the corrections.
+class EventRecorder final : public IBuffSystem {
 public:
-    using BuffSystem::TriggerCorrect;
-
     std::vector<CorrectEvent> raised;
     std::function<void(CorrectValue& value, CorrectData data)> onEvent;
     bool listening = true;
@@ -30,6 +29,37 @@ public:
             onEvent(value, data);
         }
     }
+    BuffGroupInfoManage& GetBuffGroupInfoManage() override { return m_groups; }
+    BuffInfoManage& GetBuffInfoManage() override { return m_buffs; }
+
+    std::shared_ptr<BuffGroupInfo> AddBuffDirect(CharacterInfo*, CharacterInfo*, std::uint32_t, Fix64, CorrectValue,
+                                                 std::uint32_t, std::uint32_t, std::uint32_t) override {
+        return {};
+    }
+    std::shared_ptr<BuffGroupInfo> AddBuffDirect(CharacterInfo*, CharacterInfo*, const CfgSkillBuffGroup&, Fix64,
+                                                 CorrectValue, std::uint32_t, std::uint32_t, std::uint32_t) override {
+        return {};
+    }
+    void RemoveBuffGroupLevel(CharacterInfo&, BuffInfo&) override {}
+    void RemoveSameSortBuffs(CharacterInfo&, std::uint32_t) override {}
+    void RemoveBadCampBuffs(CharacterInfo&, std::span<const std::int32_t>) override {}
+    void RemoveBuffGroupById(CharacterInfo&, std::uint32_t, std::uint32_t) override {}
+    void RemoveSameSignBuffs(CharacterInfo&, std::int32_t, std::uint32_t) override {}
+    void RemoveSameGroupBuffs(CharacterInfo&, std::uint32_t) override {}
+    void RemoveBuffGroup(CharacterInfo&, BuffGroupInfo&) override {}
+    void RemoveBuff(CharacterInfo&, BuffGroupInfo&, BuffInfo&) override {}
+    void Tick(CharacterInfo&, Fix64) override {}
+    void ClearBuffsOnDead(CharacterInfo&) override {}
+    void ClearBuffsOnDamage(CharacterInfo&, Fix64) override {}
+    void ActiveBuffs(CharacterInfo&, CharacterInfo&, std::uint32_t, std::uint32_t, std::uint32_t) override {}
+    Fix64 CalAbsorbDamage(CharacterInfo&, CharacterInfo&, std::uint8_t, Fix64, Fix64&) override { return {}; }
+    Fix64 CalAmplification(BuffInfo&, Fix64) override { return {}; }
+    Fix64 CalDotPowerChangeValue(BuffInfo&, Fix64) override { return {}; }
+    Fix64 CalDotExtraCrit(BuffInfo&, Fix64) override { return {}; }
+
+private:
+    BuffGroupInfoManage m_groups;
+    BuffInfoManage m_buffs;
 };
 
 /// Offers its skills in order until each is skipped, and notes what is started.
@@ -53,7 +83,9 @@ public:
     void SkipCurSkill(bool) override { ++m_skipped; }
     void ResetSkipSkills() override { m_skipped = 0; }
     SkillInfo* GetCurSkill() const override { return m_current; }
-    void StartSkill(const TargetList& targets, Fix64Vector3 point, std::int32_t camp) override { StartBuffSkill(*m_current, targets, point, camp); }
+    void StartSkill(const TargetList& targets, Fix64Vector3 point, std::int32_t camp) override {
+        StartBuffSkill(*m_current, targets, point, camp);
+    }
     void StartBuffSkill(SkillInfo& skill, const TargetList& targets, Fix64Vector3 point, std::int32_t camp) override {
         casts.push_back({&skill, targets, point, camp});
     }
@@ -84,7 +116,9 @@ class ModelTest : public testing::Test, public BattleWorld {
 protected:
     ModelTest() { buffSystem = &events; }
 
-    void OnFighterAdded(UserInfo& fighter) override { fighter.SetSkillController(std::make_unique<ScriptedController>()); }
+    void OnFighterAdded(UserInfo& fighter) override {
+        fighter.SetSkillController(std::make_unique<ScriptedController>());
+    }
 
     static ScriptedController& ControllerOf(UserInfo& fighter) {
         return static_cast<ScriptedController&>(*fighter.SkillController());
@@ -101,9 +135,10 @@ protected:
     /// In a group of its own, whose id and type are the buff's id.
     void AddBuff(CharacterInfo& sender, CharacterInfo& owner, CfgSkillBuff buff) {
         buff.Sign = "0";
-        tables.Add(buff, CfgSkillBuffGroup{.ID = buff.ID, .Type = buff.ID, .SupperPointTimes = 1, .Time = 9000, .Per = 1000,
-                                           .BuffGroup = std::to_string(buff.ID), .MaxTimesBuffGroup = "0"});
-        ASSERT_TRUE(events.AddBuffGroup(&sender, &owner, buff.ID, Fix64::Zero, {}, 0, 0));
+        tables.Add(buff, CfgSkillBuffGroup{.ID = buff.ID, .Type = buff.ID, .BuffGroup = std::to_string(buff.ID)});
+        const CfgSkillBuffGroup& row = *DBConfigManager::Instance().cfgSkillBuffGroupMgr().GetConfig(buff.ID);
+        owner.BuffStateInfo().AddBuff(
+            *events.GetBuffGroupInfoManage().NewBuffGroupInfo(sender, owner, row, {}, {}, 0, 0));
     }
 
     static std::vector<std::uint32_t> Ids(const auto& fighters) {

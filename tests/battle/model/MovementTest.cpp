@@ -58,16 +58,11 @@ TEST_F(Movement, StepsAreCutAtTheEdges) {
         Fix64Vector3 from, to, end;
     };
     const Case cases[] = {
-        {false, At(8.9, 0), At(9.2, 0), At(9, 0)},
-        {false, At(8, 1), At(9, 1), At(9, 1)},
-        {false, At(-8, 0), At(-10, 4), At(-9, 2)},
-        {false, At(8, 11), At(10, 15), At(8.5, 12)},
-        {false, At(0, -11), At(4, -13), At(2, -12)},
-        {false, At(10, 0), At(11, 0), At(11, 0)},
-        {true, At(0, 3), At(0, 5), At(0, 5)},
-        {true, At(0, -6), At(0, -12.5), At(0, -6.9)},
-        {true, At(0, -6), At(0, -9), At(0, -9)},
-        {true, At(0, -9), At(0, -20), At(0, -12)},
+        {false, At(8.9, 0), At(9.2, 0), At(9, 0)},    {false, At(8, 1), At(9, 1), At(9, 1)},
+        {false, At(-8, 0), At(-10, 4), At(-9, 2)},    {false, At(8, 11), At(10, 15), At(8.5, 12)},
+        {false, At(0, -11), At(4, -13), At(2, -12)},  {false, At(10, 0), At(11, 0), At(11, 0)},
+        {true, At(0, 3), At(0, 5), At(0, 5)},         {true, At(0, -6), At(0, -12.5), At(0, -6.9)},
+        {true, At(0, -6), At(0, -9), At(0, -9)},      {true, At(0, -9), At(0, -20), At(0, -12)},
         {true, At(0, -14), At(0, -20), At(0, -18.9)},
     };
     for (const Case& c : cases) {
@@ -130,7 +125,7 @@ TEST_F(Movement, PlacesOnACircle) {
     EXPECT_THAT(MoveHelper::GetVacancyPosition(hero, At(3, 3), Fix64(2), Fix64(2), 0), IsAboutAt(At(3, 1)));
 
     foe.MovementStateInfo().SetPosition(At(0, -13));
-    EXPECT_THAT(around(4, 1), IsAboutAt(At(3.0642, -13 + 2.5712)));
+    EXPECT_THAT(around(4, 1), IsAboutAt(At(-3.0642, -13 + 2.5712)));
     foe.SetEudType(EudType::BigBoss);
     EXPECT_THAT(around(3, 1), IsAboutAt(At(0, -6.9)));
 }

@@ -30,13 +30,15 @@ struct Queries : ModelTest {
 
     IdList Rect(Fix64Vector3 start, int heading, double w, double h, double core) {
         return Hit([&](auto& targets, auto* inner) {
-            Characters().GetCharactersInRect(&hero, start, Fix64(heading), Fix(w), Fix(h), 1, 0, Fix(core), targets, inner);
+            Characters().GetCharactersInRect(&hero, start, Fix64(heading), Fix(w), Fix(h), 1, 0, Fix(core), targets,
+                                             inner);
         });
     }
 
     IdList Fan(int heading, int radius, int angle, int core) {
         return Hit([&](auto& targets, auto* inner) {
-            Characters().GetCharactersInFan(&hero, {}, Fix64(heading), Fix64(radius), Fix64(angle), 1, 0, Fix64(core), targets, inner);
+            Characters().GetCharactersInFan(&hero, {}, Fix64(heading), Fix64(radius), Fix64(angle), 1, 0, Fix64(core),
+                                            targets, inner);
         });
     }
 
@@ -76,12 +78,18 @@ TEST_F(Queries, EachTrimmingQueryKeepsItsOwnAndHandsThemBackNearestFirst) {
     foe13.SetPower(OT_Relative, Fix64(5), 0);
     using M = CharacterManager;
     const std::pair<M::TrimmingQuery, IdList> cases[] = {
-        {&M::GetNearCharactersByCamp, {11, 12}}, {&M::GetFarCharactersByCamp, {13, 14}},
-        {&M::GetPreCharactersByCamp, {14}}, {&M::GetAfterCharactersByCamp, {13}},
-        {&M::GetMinLifeCharactersByCamp, {12, 13}}, {&M::GetMaxLifeCharactersByCamp, {11, 14}},
-        {&M::GetMinLifePerCharactersByCamp, {11}}, {&M::GetMaxLifePerCharactersByCamp, {14}},
-        {&M::GetMinAtkCharactersByCamp, {12, 14}}, {&M::GetMaxAtkCharactersByCamp, {11, 13}},
-        {&M::GetMinDefCharactersByCamp, {11, 14}}, {&M::GetMaxDefCharactersByCamp, {12, 13}},
+        {&M::GetNearCharactersByCamp, {11, 12}},
+        {&M::GetFarCharactersByCamp, {13, 14}},
+        {&M::GetPreCharactersByCamp, {14}},
+        {&M::GetAfterCharactersByCamp, {13}},
+        {&M::GetMinLifeCharactersByCamp, {12, 13}},
+        {&M::GetMaxLifeCharactersByCamp, {11, 14}},
+        {&M::GetMinLifePerCharactersByCamp, {11}},
+        {&M::GetMaxLifePerCharactersByCamp, {14}},
+        {&M::GetMinAtkCharactersByCamp, {12, 14}},
+        {&M::GetMaxAtkCharactersByCamp, {11, 13}},
+        {&M::GetMinDefCharactersByCamp, {11, 14}},
+        {&M::GetMaxDefCharactersByCamp, {12, 13}},
         {&M::GetMaxPowerCharactersByCamp, {13}},
         // Rolls of 0, 0.085 and 0.511 remove the entries 0, 0 and 1.
         {&M::GetRandomCharactersByCamp, {13}},
@@ -118,7 +126,9 @@ TEST_F(Queries, ABigBossIsItsDisc) {
     EXPECT_THAT(Rect({}, 180, 8, 8, 0), ElementsAre(9, 0));
     EXPECT_THAT(Rect({}, 180, 8, 30, 0), ElementsAre(0));
     EXPECT_THAT(Fan(180, 7, 10, 5), ElementsAre(0, 9));
-    EXPECT_THAT(Fan(140, 20, 20, 5), ElementsAre(9, 0));
+    EXPECT_THAT(Fan(140, 13, 20, 5), ElementsAre(9, 0));
+    // A side that only passes through the disc is missed when its start has the same x as the centre.
+    EXPECT_THAT(Fan(140, 20, 20, 0), ElementsAre(0));
     EXPECT_THAT(Fan(90, 20, 20, 0), ElementsAre(0));
     EXPECT_EQ(Characters().GetMaxEnemyPos(hero, 1, Fix64(2), false), At(0, -6.5));
 

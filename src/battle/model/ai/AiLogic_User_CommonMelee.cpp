@@ -33,10 +33,6 @@ bool IsWounded(UserInfo& user, std::uint32_t deltaTime) {
     return true;
 }
 
-SkillTriggerType TriggerTypeOf(const SkillInfo& skill) {
-    return static_cast<SkillTriggerType>(skill.Data().TriggerType);
-}
-
 } // namespace
 
 void AiLogic_User_CommonMelee::OnStateLogicInit(UserInfo& user) const {
@@ -92,8 +88,8 @@ void AiTick::DoAtk() {
             return;
         }
         if (aiming == Aiming::NoTarget) {
-            const SkillTriggerType type = TriggerTypeOf(skill);
-            const bool passive = type == SkillTriggerType::Passive || type == SkillTriggerType::BreakPassive;
+            const bool passive =
+                skill.IsTriggeredAs(SkillTriggerType::Passive) || skill.IsTriggeredAs(SkillTriggerType::BreakPassive);
             m_controller.SkipCurSkill(passive);
             if (passive) {
                 return;
@@ -120,7 +116,7 @@ AiTick::Aiming AiTick::Aim(const SkillInfo& skill) {
             m_state.Targets().assign(1, {forced, Fix64::Zero});
             break;
         }
-        if (applies && TriggerTypeOf(skill) == SkillTriggerType::BreakPassive) {
+        if (applies && skill.IsTriggeredAs(SkillTriggerType::BreakPassive)) {
             return Aiming::ChooseAgain;
         }
     }

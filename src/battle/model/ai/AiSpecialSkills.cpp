@@ -14,10 +14,6 @@ namespace {
 /// How many of the weakest opponents the priority search looks at.
 constexpr std::uint32_t PriorityCandidates = 5;
 
-bool IsUsedUp(const SkillInfo& skill) {
-    return skill.Data().MaxTimes != 0 && skill.Times() >= skill.Data().MaxTimes;
-}
-
 bool IsMagic(const SkillInfo& skill) {
     const std::string* text = skill.DisplayData()->TryGetValue(std::string_view("DamageEnemyType"));
     const auto kind = text ? ParseNumber<std::uint8_t>(*text) : std::nullopt;
@@ -41,7 +37,7 @@ void AiTick::DudgeBigSkill() {
     }
     SkillInfo& skill = ultimate->ReplaceSkill() ? *ultimate->ReplaceSkill() : *ultimate;
     std::optional<Fix64Vector3> point;
-    if (!IsUsedUp(skill)) {
+    if (!skill.IsUsedUp()) {
         // The set-up's limit and a ban leave the mark as it is.
         const std::int32_t limit = m_user.BigSkillTimes();
         if (limit == -1 || (limit > 0 && skill.Times() >= static_cast<std::uint32_t>(limit))) {
@@ -141,7 +137,7 @@ bool AiTick::TryBuffSkill(BuffInfo& buff) {
     if (m_user.IsBanSkill(*skill)) {
         return false;
     }
-    if (IsUsedUp(*skill)) {
+    if (skill->IsUsedUp()) {
         return true;
     }
     std::optional<Fix64Vector3> point;
