@@ -162,6 +162,14 @@ public:
     void RemoveBanSkills(std::string_view key);
     bool IsBanSkill(const SkillInfo& skillInfo) const;
 
+    /// The counts behind the flags, immunities and bans, for comparing one battle's state with another's.
+    const auto& StateTimes() const { return m_stateTimes; }
+    const auto& ImmuneBadBuffs() const { return m_immuneBadBuff; }
+    const auto& ImmuneSignBuffs() const { return m_immuneSignBuff; }
+    const auto& IgnoreImmuneSignBuffs() const { return m_ignoreImmuneSignBuff; }
+    const auto& ImmuneSignHitStates() const { return m_immuneSignHitState; }
+    const auto& BanSkills() const { return m_banSkills; }
+
     /// Whether the given tribe restrains this one.
     bool IsRestraintTribe(std::uint32_t tribeId) const;
     Fix64 GetLvDamageCorrect(const CharacterInfo& target) const;

@@ -57,12 +57,18 @@ Fix64 AngleBetween(Fix64 heading, const Fix64Vector3& direction) {
 Fix64 CrowdingSum(const UserManager& users, const CharacterInfo* self, const Fix64Vector3& center, Fix64 radius,
                   auto&& placeOf) {
     const Fix64 limit = Square(radius);
+    const Fix64Vector3 corner(Fix64::Abs(radius), Zero, Fix64::Abs(radius));
+    const Fix64Vector3 min = center - corner;
+    const Fix64Vector3 max = center + corner;
     Fix64 sum;
     users.ForEachUser([&](const UserInfo& user) {
-        if (&user != self && !user.IsDead()) {
-            if (const Fix64 square = Fix64Vector3::GroundDistanceSquare(center, placeOf(user)); square < limit) {
-                sum += square;
-            }
+        const Fix64Vector3& place = placeOf(user);
+        // The searches rate many points, and most fighters fail on one axis alone.
+        if (place.X < min.X || place.X > max.X || place.Z < min.Z || place.Z > max.Z || &user == self || user.IsDead()) {
+            return;
+        }
+        if (const Fix64 square = Fix64Vector3::GroundDistanceSquare(center, place); square < limit) {
+            sum += square;
         }
     });
     return sum;
