@@ -64,7 +64,8 @@ Fix64 CrowdingSum(const UserManager& users, const CharacterInfo* self, const Fix
     users.ForEachUser([&](const UserInfo& user) {
         const Fix64Vector3& place = placeOf(user);
         // The searches rate many points, and most fighters fail on one axis alone.
-        if (place.X < min.X || place.X > max.X || place.Z < min.Z || place.Z > max.Z || &user == self || user.IsDead()) {
+        if (place.X < min.X || place.X > max.X || place.Z < min.Z || place.Z > max.Z || &user == self ||
+            user.IsDead()) {
             return;
         }
         if (const Fix64 square = Fix64Vector3::GroundDistanceSquare(center, place); square < limit) {
