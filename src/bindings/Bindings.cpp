@@ -4,6 +4,7 @@
 #include "bindings/config/ConfigBindings.h"
 #include "bindings/fighters/FighterBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
+#include "bindings/loading/LoadingBindings.h"
 #include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/render/RenderBindings.h"
@@ -16,6 +17,7 @@ namespace Nimbus {
 void BindAll(Lua::Binder& lua) {
     BindConfig(lua);
     BindEngineServices(lua);
+    BindLoading(lua);
     BindPlatform(lua);
     BindRender(lua);
     BindScripting(lua);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Nimbus {
+
+namespace Lua {
+class Binder;
+}
+
+/// Resource managers, resources, their groups and the object pools.
+void BindLoading(Lua::Binder& lua);
+
+} // namespace Nimbus
