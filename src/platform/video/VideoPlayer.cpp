@@ -5,6 +5,7 @@
 #include "platform/audio/Voice.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Time.h"
+#include "platform/video/FullScreenVideo.h"
 #include "platform/video/VideoDecoder.h"
 #include "platform/web/WebRequest.h"
 
@@ -159,7 +160,7 @@ void VideoPlayer::Fail(const std::string& cause) {
 }
 
 void RegisterVideoComponents() {
-    ComponentType::Register<VideoPlayer>();
+    ComponentType::Register<VideoPlayer, FullScreenVideo>();
     for (const char* extension : {".mp4", ".webm"}) {
         AssetKinds::RegisterFile(extension, [](std::string_view bytes, const FieldValue&) -> std::shared_ptr<Asset> {
             const auto clip = std::make_shared<VideoClip>();

@@ -1,7 +1,8 @@
 #include "base/Files.h"
-#include "platform/video/VideoPlayer.h"
+#include "platform/render/Camera.h"
+#include "platform/video/FullScreenVideo.h"
 #include "tests/support/audio/Loudness.h"
-#include "tests/support/engine/EngineTest.h"
+#include "tests/support/graphics/GraphicsTest.h"
 #include "tests/support/video/SampleVideo.h"
 
 namespace Nimbus {
@@ -68,6 +69,22 @@ TEST_F(Video, AMissingOrDamagedFileIsAnErrorThatNamesIt) {
         ASSERT_TRUE(StepUntil([&] { return !player.IsPlaying(); }));
         EXPECT_THAT(error, testing::HasSubstr(path));
     }
+}
+
+using Movie = GraphicsTest;
+
+TEST_F(Movie, CoversTheScreenUntilItEnds) {
+    Audio::UseLoopback();
+    AddFlatCamera().backgroundColor = Colors::White;
+    WriteSampleVideo(folder / "clip.mkv");
+    auto& movie = Entity::Create().AddComponent<FullScreenVideo>();
+    movie.SetUrl(folder / "clip.mkv");
+    movie.Play();
+    ASSERT_TRUE(StepUntil([&] { return movie.Picture() != nullptr; }));
+    EXPECT_THAT(PixelAt(1, 62), LooksLike(Colors::Red));
+    EXPECT_THAT(PixelAt(62, 1), LooksLike(Colors::Blue));
+    Step(11, 0.1f);
+    EXPECT_THAT(PixelAt(1, 62), LooksLike(Colors::White));
 }
 
 } // namespace
