@@ -1,5 +1,6 @@
 #include "battle/skills/GfxSkillSystem.h"
 
+#include "battle/model/BulletInfo.h"
 #include "battle/model/FightModes.h"
 #include "battle/skills/FighterServices.h"
 #include "battle/skills/SkillConfigManager.h"
@@ -17,6 +18,13 @@ namespace {
 /// The script of the skills that buffs grant, which runs beside the fighter's own.
 bool IsSideScript(const SkillInstance& instance) {
     return instance.SkillId() == static_cast<std::int32_t>(SkillType::BuffTrace);
+}
+
+/// Whether its id may come back, so that its place in the order matters. A bullet's never does, unless a later round of
+/// an imitate battle brings a fighter with that id.
+bool MayRunAgain(CharacterInfo& object) {
+    const BulletInfo* bullet = object.AsBullet();
+    return !bullet || FightModes::IsImitate(bullet->Parent()->FightMode());
 }
 
 void RecordCast(CharacterInfo& sender) {
@@ -136,15 +144,19 @@ void GfxSkillSystem::QueueRemoval(const SkillInstanceData& instanceData) {
 
 void GfxSkillSystem::RemoveSkill(const SkillInstanceData& instanceData) {
     // An interrupt handler that stops its own fighter again queues its run a second time.
-    const Runs& runs = m_skillInstances[instanceData.id];
-    if (std::ranges::find(runs, instanceData) == runs.end()) {
+    const Runs* runs = m_skillInstances.TryGetValue(instanceData.id);
+    if (!runs || std::ranges::find(*runs, instanceData) == runs->end()) {
         return;
     }
     SkillInstance& instance = *instanceData.Instance;
     if (!instance.IsFinished() && !instance.IsInterrupt()) {
         instance.OnInterrupt(*instanceData.Info, Fix64::Zero);
     }
-    std::erase(m_skillInstances[instanceData.id], instanceData);
+    Runs& left = m_skillInstances[instanceData.id];
+    std::erase(left, instanceData);
+    if (left.empty() && !MayRunAgain(*instanceData.Info)) {
+        m_skillInstances.Remove(instanceData.id);
+    }
     RecycleSkillInstance(instance);
 }
 

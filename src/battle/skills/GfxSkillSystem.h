@@ -62,7 +62,7 @@ private:
     std::vector<std::unique_ptr<SkillInstance>> m_owned;
     /// Idle runs by script id, oldest first.
     BattleSortedDictionary<std::int32_t, std::vector<SkillInstance*>> m_skillInstancePool;
-    /// By object id. An emptied list keeps its place in the order.
+    /// By object id. A fighter's emptied list keeps its place in the order.
     BattleSortedDictionary<std::uint32_t, Runs> m_skillInstances;
     /// Each object's entries stand together, in the order in which the objects first came.
     Runs m_removeSkillInstances;

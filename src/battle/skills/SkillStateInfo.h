@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "battle/model/BattleTypes.h"
 
 #include <memory>
@@ -7,7 +8,7 @@
 namespace Vantor {
 
 /// The skills of the fighter that owns it.
-class SkillStateInfo {
+class SkillStateInfo : public Trackable {
 public:
     /// The display table; it must be set before skills are added.
     const CfgDymaicTabItem1KeyMgr* DymaicData() const { return m_dymaicData; }

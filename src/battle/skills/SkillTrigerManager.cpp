@@ -25,7 +25,7 @@ struct Keyword {
     std::unique_ptr<ISkillTrigerFactory> (*makeFactory)();
 };
 
-constexpr Keyword Keywords[] = {
+constexpr Keyword KeywordTable[] = {
     {"circle", Factory<CircleTrigger>},
     {"normaldamagecircle", Factory<NormalDamageCircleTrigger>},
     {"animation", Factory<AnimationTriger>},
@@ -73,7 +73,7 @@ SkillTrigerManager& SkillTrigerManager::Instance() {
 
 void SkillTrigerManager::RegisterKeywords() {
     std::call_once(m_keywordsRegistered, [this] {
-        for (const Keyword& keyword : Keywords) {
+        for (const Keyword& keyword : KeywordTable) {
             RegisterTrigerFactory(keyword.name, keyword.makeFactory());
         }
     });
@@ -81,6 +81,14 @@ void SkillTrigerManager::RegisterKeywords() {
 
 void SkillTrigerManager::RegisterTrigerFactory(std::string_view keyword, std::unique_ptr<ISkillTrigerFactory> factory) {
     m_trigerFactories.try_emplace(std::string(keyword), std::move(factory));
+}
+
+std::vector<std::string> SkillTrigerManager::Keywords() const {
+    std::vector<std::string> keywords;
+    for (const auto& [keyword, factory] : m_trigerFactories) {
+        keywords.push_back(keyword);
+    }
+    return keywords;
 }
 
 const ISkillTrigerFactory* SkillTrigerManager::GetFactory(std::string_view keyword) const {

@@ -45,6 +45,7 @@ public:
     /// The first factory of a keyword stays.
     void RegisterTrigerFactory(std::string_view keyword, std::unique_ptr<ISkillTrigerFactory> factory);
 
+    std::vector<std::string> Keywords() const;
     /// Both give null for an unknown keyword. Case counts.
     const ISkillTrigerFactory* GetFactory(std::string_view keyword) const;
     std::unique_ptr<ISkillTriger> CreateTriger(const ISyntaxComponent& config) const;

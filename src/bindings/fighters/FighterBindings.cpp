@@ -1,6 +1,7 @@
 #include "bindings/fighters/FighterBindings.h"
 
 #include "battle/model/UserInfo.h"
+#include "battle/skills/SkillInfo.h"
 #include "lua/Binder.h"
 
 namespace Nimbus {
@@ -131,9 +132,25 @@ void BindFigures(Lua::Binder& lua) {
         .ReadOnly("BeControlTime", &CombatCounters::BeControlTime);
 }
 
+/// What a button for an ultimate needs: its id, and when it is ready.
+void BindSkills(Lua::Binder& lua) {
+    lua.Class<SkillInfo>("SkillInfo")
+        .Property("SkillId", &SkillInfo::SkillId)
+        .Property("SkillPos", &SkillInfo::SkillPos)
+        .Property("Times", &SkillInfo::Times)
+        .Property("SkillState", [](const SkillInfo& self) { return static_cast<int>(self.SkillState()); })
+        .Property("ActiveSkillState", &SkillInfo::ActiveSkillState)
+        .Property("SetStateSignal", [](SkillInfo& self) { return &self.SetStateSignal(); });
+    lua.Class<SkillStateInfo>("SkillStateInfo")
+        .Property("BigSkillInfo", &SkillStateInfo::BigSkillInfo)
+        .Method("GetSkill", &SkillStateInfo::GetSkill)
+        .Method("GetSkillByPos", &SkillStateInfo::GetSkillByPos);
+}
+
 /// A part of a fighter keeps the whole fighter alive.
-std::shared_ptr<CharacterProperty> PartOf(CharacterInfo& fighter, CharacterProperty& property) {
-    return {SharedFrom(&fighter), &property};
+template <class Part>
+std::shared_ptr<Part> PartOf(CharacterInfo& fighter, Part& part) {
+    return {SharedFrom(&fighter), &part};
 }
 
 } // namespace
@@ -142,6 +159,7 @@ void BindFighters(Lua::Binder& lua) {
     BindFix64(lua);
     BindVector(lua);
     BindFigures(lua);
+    BindSkills(lua);
     lua.Class<CharacterInfo>("CharacterInfo")
         .Method("GetId", &CharacterInfo::GetId)
         .Method("IsDead", &CharacterInfo::IsDead)
@@ -160,6 +178,7 @@ void BindFighters(Lua::Binder& lua) {
         .Property("Position", [](const CharacterInfo& self) { return self.Position(); })
         .Property("BaseProperty", [](CharacterInfo& self) { return PartOf(self, self.BaseProperty()); })
         .Property("ActualProperty", [](CharacterInfo& self) { return PartOf(self, self.ActualProperty()); })
+        .Property("SkillStateInfo", [](CharacterInfo& self) { return PartOf(self, self.SkillStateInfo()); })
         .Property("CombatStatisticInfo",
                   [](const CharacterInfo& self) -> CombatCounters { return self.CombatStatisticInfo(); });
     lua.Class<UserInfo, CharacterInfo>("UserInfo").Property("SummonID", &UserInfo::SummonID);

@@ -1,4 +1,5 @@
 #include "bindings/fighters/FighterBindings.h"
+#include "battle/skills/SkillInfo.h"
 #include "tests/battle/support/BattleWorld.h"
 #include "tests/support/lua/LuaTest.h"
 
@@ -35,6 +36,25 @@ TEST_F(FighterBindings, AFighterStaysReadableAfterItsBattle) {
         collectgarbage()
         assert(actual.Atk:ToInt() == 250 and actual:Get(1):ToInt() == 1000)
     )");
+}
+
+TEST_F(FighterBindings, ScriptsHearWhenAnUltimateIsReady) {
+    {
+        BattleWorld battle;
+        UserInfo& hero = battle.AddFighter();
+        SkillInfo& ultimate = battle.AddSkill(hero, {.ID = 301, .TriggerType = 1});
+        SetGlobal("hero", &hero);
+        Run(R"(
+            ultimate = hero.SkillStateInfo.BigSkillInfo
+            ultimate.SetStateSignal:AddListener(function(state) heard = state end)
+            assert(hero.SkillStateInfo:GetSkillByPos(1).SkillId == 301 and hero.SkillStateInfo:GetSkill(5) == nil)
+        )");
+        ultimate.SetActiveSkillState(true, nullptr, {});
+    }
+    // A record that a script holds is not handed to another fighter.
+    BattleWorld next;
+    next.AddSkill(next.AddFighter(), {.ID = 101});
+    Run("assert(heard == true and ultimate.ActiveSkillState and ultimate.SkillId == 301)");
 }
 
 } // namespace
