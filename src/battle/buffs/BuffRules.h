@@ -5,6 +5,7 @@
 #include "battle/fixed/BattleRandomHelper.h"
 #include "battle/model/CharacterInfo.h"
 #include "battle/model/ISkillController.h"
+#include "battle/model/SceneContextInfo.h"
 #include "framework/log/front/LogSystem.h"
 
 /// Small rules that the buff engine, its logics and the corrections share.
@@ -58,6 +59,12 @@ inline void ChangeHp(CharacterInfo& target, CharacterInfo* sender, Fix64 change,
 
 inline void ChangePower(CharacterInfo& target, Fix64 change) {
     target.SetPower(OT_Relative, change, ShownPower);
+}
+
+/// A camp of that fighter's battle, dead ones too. The list grows only between frames.
+inline const UserList& CampOf(const CharacterInfo& fighter, std::int32_t campId) {
+    static const UserList nobody;
+    return fighter.BelongContextInfo() ? fighter.BelongContextInfo()->Characters().UserMgr().CampUsers(campId) : nobody;
 }
 
 inline Fix64 HpPerMille(const CharacterInfo& fighter) {
