@@ -1,0 +1,148 @@
+#include "tests/battle/skills/SkillTest.h"
+
+namespace Vantor {
+
+class Shots : public SkillTest {
+protected:
+    SkillInfo& Shoot(std::uint8_t kind, const std::string& triggers, const std::string& bulletScript,
+                     const CharacterList& targets, const Cells& cells = {}) {
+        Characters().BulletMgr().Reset();
+        Script(triggers, kind, bulletScript);
+        SkillInfo& skill = Learn(hero, cells, {.ActionCD = 1000, .DisplayType = kind});
+        Cast(hero, skill, targets, At(4, 4));
+        return skill;
+    }
+
+    /// Whom the bullets of these triggers are aimed at.
+    CharacterList Aims(const std::string& triggers, const CharacterList& targets) {
+        Shoot(2, triggers, Idle, targets);
+        CharacterList aims;
+        for (const BulletInfo* bullet : Bullets()) {
+            aims.push_back(bullet->Target());
+        }
+        return aims;
+    }
+
+    static constexpr const char* Idle = "section() {};";
+    static constexpr const char* Flight = "section() { $tracedamage { stopbullet(); }; };";
+    static constexpr const char* Beam = "section() { $linkdamage { stopbullet(); }; };";
+
+    UserInfo& second = AddDefender(At(0, 0));
+    UserInfo& third = AddDefender(At(6, -5));
+    const CharacterList foes{&foe, &second, &third};
+};
+
+TEST_F(Shots, ModesChooseTheirTargets) {
+    EXPECT_EQ(Aims("tracebullet(0);", foes), foes);
+    EXPECT_THAT(Aims("tracebullet(0); tracebullet(2);", {}), ElementsAre(nullptr));
+    EXPECT_EQ(Aims("circle(4, 0) { tracebullet(5); };", foes), foes);
+    EXPECT_THAT(Aims("circle(4, 0) { tracebullet(1); };", foes), testing::UnorderedElementsAreArray(foes));
+    EXPECT_THAT(Aims("circle(4, 0) { fixedbullet(1); };", foes), testing::UnorderedElementsAreArray(foes));
+    EXPECT_THAT(Aims("circle(4, 0) { tracebullet(2); };", {&foe}), SizeIs(4));
+    EXPECT_THAT(Aims("tracebullet(3, 6, 2);", {}), ElementsAre(&hero, &second));
+    EXPECT_THAT(Aims("tracebullet(4, 30, 3);", {}), testing::UnorderedElementsAreArray(foes));
+    EXPECT_THAT(Aims("tracebullet(3, 30, -1);", {}), IsEmpty());
+
+    foe.SetStateFlag(OT_AddBit, CST_Hide);
+    EXPECT_THAT(Aims("tracebullet(0);", foes), ElementsAre(&second, &third));
+    EXPECT_THAT(Aims("fixedbullet(0);", foes), ElementsAre(&foe, &second));
+
+    random.SetSeed(0, false);
+    EXPECT_THAT(Aims("tracebullet(4, 30, 2);", {}), ElementsAre(&foe, &second));
+}
+
+TEST_F(Shots, AShotLandsAfterItsCasterHasDied) {
+    Shoot(2, "tracebullet(0);", Flight, {&foe}, {{"TraceDamage", "2"}, {"TraceWidth", "1"}, {"MaxDamageTimes", "1"}});
+    Step(2);
+    Kill(hero);
+    Step(2);
+    EXPECT_EQ(Hp(foe), 1000);
+    Step(6);
+    EXPECT_EQ(Hp(foe), 900);
+    EXPECT_EQ(Hp(second), 1000);
+    EXPECT_THAT(Bullets(), IsEmpty());
+}
+
+TEST_F(Shots, APiercingShotWeakensAndBursts) {
+    Shoot(2, "tracebullet(0);", Flight + std::string("onmessage(createfixedbullet) { fixedbullet(0); };"), {&foe},
+          {{"TraceDamage", "1"},
+           {"TraceWidth", "1"},
+           {"MaxDamageTimes", "1"},
+           {"TriggerType", "2"},
+           {"TraceDelay", "1"},
+           {"DamageChange", "500"},
+           {"CritType", "3"},
+           {"CritParam", "1"},
+           {"Crit", "4000"}});
+    Step(10);
+    // The caster is the first that the shot passes, and is treated.
+    EXPECT_EQ(Hp(second), 800);
+    EXPECT_EQ(Hp(foe), 900);
+    ASSERT_THAT(Bullets(), SizeIs(1));
+    EXPECT_EQ(Bullets()[0]->SkillType(), SkillType::FixedPoint);
+    EXPECT_EQ(Bullets()[0]->Position(), foe.Position());
+}
+
+TEST_F(Shots, ABeamStrikesAtItsRhythmEvenAfterTheCast) {
+    foe.ActualProperty().SetCritOdds(OT_Absolute, Fix64(1000));
+    Shoot(7, "tracebullet(0); resetskill(1, 0);", "section(1) {};" + std::string(Beam), {&foe},
+          {{"DamageTimes", "4"}, {"DamageChange", "2000"}, {"DamageAudio", "7|8"}});
+    Step(9);
+    // Quarters of 100 that double each time, and crit by the target's own odds.
+    EXPECT_EQ(Hp(foe), 850);
+    Step();
+    EXPECT_EQ(Hp(foe), 650);
+    EXPECT_THAT(Sounds(), ElementsAre(7, 8, 8));
+
+    Shoot(7, "tracebullet(0);", Beam, {&third}, {{"DamageTimes", "0"}});
+    Step(5);
+    EXPECT_EQ(Hp(third), 900);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("script 7000, linkdamage")));
+}
+
+TEST_F(Shots, ACasterWaitsForItsOwnBeamsOnly) {
+    Shoot(7,
+          "tracebullet(0); delay(200) { stopalllinkoncebullet(); };"
+          "delay(0) { dudgealllinkbullet(0) { unknown(); skilleffect(1); }; dudgealllinkbullet(1) { skilleffect(2); }; "
+          "};",
+          Idle, foes);
+    Cast(foe, Learn(foe, {}, {.DisplayType = 7}), {&hero});
+    foe.SetPauseState(true);
+    EXPECT_THAT(EffectFrames(9), ElementsAre(5));
+    ASSERT_THAT(Bullets(), SizeIs(1));
+    EXPECT_EQ(Bullets()[0]->Parent(), &foe);
+}
+
+TEST_F(Shots, AChainRunsFromTargetToTargetWithItsListOfPowers) {
+    Shoot(9, "circle(3, 0) { tracebullet(5); }; delay(100) { stopallSortlinkbullet(); };", Beam, foes,
+          {{"TraceDamage", "2"}, {"DamagePower", "2000|500"}});
+    CharacterList starts;
+    for (const BulletInfo* link : Bullets()) {
+        starts.push_back(link->MovementStateInfo().SortLinkTarget());
+    }
+    EXPECT_THAT(starts, ElementsAre(&hero, &foe, &second));
+    Step(2);
+    EXPECT_THAT((std::vector{Hp(foe), Hp(second), Hp(third)}), ElementsAre(800, 950, 950));
+    EXPECT_THAT(Bullets(), IsEmpty());
+
+    Controller(hero).ResetCurSkill();
+    foe.SetStateFlag(OT_AddBit, CST_Banishment);
+    Shoot(9, "tracebullet(5);", Beam, {&foe});
+    EXPECT_THAT(Effects(), ElementsAre(99));
+}
+
+TEST_F(Shots, BulletsThatLaunchThemselvesRunOut) {
+    ASSERT_TRUE(LoadScripts("skill(1) { section(1) { fixedbullet(0); }; };"
+                            "skill(999000) { section() { delay(0) { stopbullet(); fixedbullet(0); fixedbullet(0);"
+                            "skilleffect(1); }; }; };"));
+    SkillInfo& skill = Learn(hero);
+    for (int cast = 0; cast < 2; ++cast) {
+        Cast(hero, skill, {&foe});
+        EXPECT_THAT(Effects(), SizeIs(200));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("script 999000, fixedbullet")));
+        Step(2);
+        EXPECT_THAT(Bullets(), IsEmpty());
+    }
+}
+
+} // namespace Vantor

@@ -1,0 +1,172 @@
+#include "battle/model/FightModes.h"
+#include "battle/skills/SkillInfoManage.h"
+#include "tests/battle/skills/SkillTest.h"
+
+#include <thread>
+
+namespace Vantor {
+
+using SkillRecords = SkillTest;
+using Controllers = SkillTest;
+
+TEST_F(SkillRecords, ReadTheirRows) {
+    tables.Add(CfgSkillEffect{.ID = 3, .OffsetPosY = 150, .TargetOffsetPosZ = -50});
+    const SkillInfo& skill = Learn(hero, {{"Crit", "1500"}, {"MoveDis", "-2"}, {"TraceEffect", "3"}},
+                                   {.Sign = "0|3", .BeginCD = 1, .PrepareCD = 200, .ActionCD = 300, .ConnectSkill = 8});
+    const SkillFixes& fixes = *skill.FixCon();
+    EXPECT_EQ(fixes["Crit"], Fix(1.5));
+    EXPECT_EQ(fixes["MoveDis"], Fix(-2));
+    EXPECT_EQ(fixes["CD"], Fix(500));
+    EXPECT_EQ(fixes["TraceOffsetY"], Fix(1.5));
+    EXPECT_EQ(fixes["TraceTargetOffsetZ"], Fix(-0.5));
+    EXPECT_EQ((*skill.DisplayData())["ConnectSkill"], "8");
+    EXPECT_THAT(skill.Signs(), ElementsAre(0, 3));
+    EXPECT_THAT(skill.Jobs(), IsEmpty());
+    EXPECT_EQ(skill.SkillState(), SkillState::Begin);
+}
+
+TEST_F(SkillRecords, SharePowerAmongTriggersAndHits) {
+    const struct {
+        std::uint8_t type, displayType;
+        const char* traceDamage;
+        double reply, hit;
+    } cases[] = {{1, 2, "0", 35, 35}, {0, 1, "0", 7, 5}, {2, 4, "2", 7, 12.5}, {2, 4, "1", 35, 62.5}};
+    for (const auto& c : cases) {
+        const SkillInfo& skill = Learn(
+            hero,
+            {{"ReplyPower", "1000"}, {"HitReplyPower", "1000"}, {"DamageTimes", "5"}, {"TraceDamage", c.traceDamage}},
+            {.Type = c.type, .TriggerTimes = 2, .DisplayType = c.displayType});
+        EXPECT_EQ(skill.ReplyPower(), Fix(c.reply));
+        EXPECT_EQ(skill.HitReplyPower(), Fix(c.hit));
+    }
+}
+
+TEST_F(SkillRecords, BadRowsAreLoggedAndLeftOut) {
+    const SkillInfo& skill = Learn(hero, {{"HitReplyPower", "x"}, {"ReplyPower", "1000"}}, {.ID = 7, .ActionCD = 50});
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("skill 7, column HitReplyPower")));
+    EXPECT_EQ(skill.DisplayData()->Count() + skill.FixCon()->Count(), 0);
+    EXPECT_EQ(skill.ReplyPower(), Fix64::Zero);
+    EXPECT_EQ(skill.ActionCD(), Fix(50));
+
+    hero.SkillStateInfo().AddSkill(SkillInfoManage::Instance().NewSkillInfo(7, 1));
+    EXPECT_FALSE(SkillInfoManage::Instance().NewSkillInfo(8, 2));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("策划bug：同一个英雄不能有相同槽位的技能7", "策划bug，技能数据错误8"));
+}
+
+TEST_F(SkillRecords, ReturnToThePoolOnlyWhenNothingHoldsThem) {
+    Learn(hero, {}, {.ID = 7});
+    SkillInfoManage pool;
+    const auto comesBack = [&](auto hold) {
+        std::shared_ptr<SkillInfo> skill = pool.NewSkillInfo(7, 1);
+        const std::weak_ptr<SkillInfo> watched = skill;
+        [[maybe_unused]] const auto held = hold(skill);
+        pool.RecycleSkillInfo(std::move(skill));
+        return pool.NewSkillInfo(7, 2) == watched.lock();
+    };
+    EXPECT_TRUE(comesBack([](auto&) { return 0; }));
+    EXPECT_FALSE(comesBack([](auto& skill) { return skill; }));
+    EXPECT_FALSE(comesBack([](auto& skill) { return skill->FixCon(); }));
+
+    int heard = 0;
+    std::shared_ptr<SkillInfo> skill = pool.NewSkillInfo(7, 1);
+    skill->SetStateSignal().AddListener([&](bool) { ++heard; });
+    skill->SetActiveSkillState(true, nullptr, {});
+    pool.RecycleSkillInfo(std::move(skill));
+    pool.NewSkillInfo(7, 1)->SetActiveSkillState(true, nullptr, {});
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(SkillRecords, PassBetweenThreads) {
+    Learn(hero, {}, {.ID = 7});
+    const auto useMany = [] {
+        for (int i = 0; i < 200; ++i) {
+            SkillStateInfo skills;
+            skills.SetDymaicData(DBConfigManager::Instance().BattleDisPlayData());
+            skills.AddSkill(SkillInfoManage::Instance().NewSkillInfo(7, 1));
+            EXPECT_EQ(skills.GetSkill(7)->Times(), 0);
+            skills.GetSkill(7)->SetTimes(3);
+            skills.Reset();
+        }
+    };
+    const std::jthread first(useMany);
+    const std::jthread second(useMany);
+}
+
+TEST_F(Controllers, PhasesFollowTheAttackSpeedAndDropTheirOvershoot) {
+    Script("");
+    SkillInfo& skill = Learn(hero, {}, {.BeginCD = 100, .PrepareCD = 140, .ActionCD = 1000, .CoolCD = 132});
+    hero.ActualProperty().SetAtkSpeedPer(OT_Absolute, Fix64(1000));
+    hero.ReSetSpeed();
+    const auto framesIn = [&](SkillState state) {
+        int frames = 0;
+        for (; skill.SkillState() == state && frames < 99; ++frames) {
+            Step();
+        }
+        return frames;
+    };
+    EXPECT_EQ(framesIn(SkillState::Begin), 2);
+    Cast(hero, skill);
+    EXPECT_EQ(framesIn(SkillState::Prepare), 2);
+    EXPECT_EQ(framesIn(SkillState::Action), 8);
+    EXPECT_EQ(framesIn(SkillState::Cool), 1);
+}
+
+TEST_F(Controllers, ChooseTheBestReadySkill) {
+    SkillInfo& plain = Learn(hero, {}, {.Type = 0});
+    SkillInfo& first = Learn(hero, {}, {.Type = 1, .Sort = 5});
+    SkillInfo& second = Learn(hero, {}, {.Type = 1, .Sort = 5});
+    SkillInfo& replacement = Learn(hero, {}, {.Type = 1, .Sort = 9, .MaxTimes = 1, .TriggerType = 5});
+    Learn(hero, {}, {.Sort = 99, .TriggerType = 1});
+    ISkillController& controller = Controller(hero);
+    const auto choice = [&] { return controller.IsCanStartSkill() ? controller.GetCurSkill() : nullptr; };
+
+    EXPECT_EQ(choice(), &second);
+    controller.SkipCurSkill(false);
+    EXPECT_EQ(choice(), &first);
+    controller.ResetSkipSkills();
+    first.SetReplaceSkill(&replacement);
+    EXPECT_EQ(choice(), &replacement);
+    replacement.SetTimes(1);
+    EXPECT_EQ(choice(), &second);
+    hero.SetStateFlag(OT_AddBit, CST_Taunt);
+    EXPECT_EQ(choice(), &plain);
+
+    plain.SetSkillState(SkillState::Action);
+    controller.InsertWaitPassiveSkill(first);
+    EXPECT_EQ(choice(), nullptr);
+    hero.SetPassiveSkill(&second);
+    EXPECT_EQ(choice(), &second);
+    EXPECT_EQ(choice(), &first);
+}
+
+TEST_F(Controllers, ImitatedDefendersDropQueuedSummons) {
+    context.SetBattleMode(FightModes::Imitate);
+    SkillInfo& summon = Learn(foe, {}, {.TriggerType = 2, .DisplayType = 10});
+    SkillInfo& plain = Learn(foe);
+    foe.SetPassiveSkill(&summon);
+    Controller(foe).InsertWaitPassiveSkill(summon);
+    EXPECT_TRUE(Controller(foe).IsCanStartSkill());
+    EXPECT_EQ(Controller(foe).GetCurSkill(), &plain);
+}
+
+TEST_F(Controllers, AStartTellsEverybodyAndKeepsLivingTargets) {
+    AddAttacker();
+    UserInfo& dead = AddDefender(At(5, 5));
+    Kill(dead);
+    Events();
+    Script("");
+    SkillInfo& ultimate = Learn(hero, {}, {.ID = 7, .ActionCD = 500, .TriggerType = 1, .IngoreControl = 1});
+    ultimate.SetActiveSkillState(true, nullptr, {});
+    Controller(hero).AddSkillTrigger(foe);
+    Cast(hero, ultimate, {&dead, &foe});
+
+    EXPECT_THAT(Events(), ElementsAre(3, 37, 17, 18, 18));
+    EXPECT_THAT(trace.des, HasSubstr("id:101skill:7"));
+    EXPECT_THAT(ultimate.GetTargets(), ElementsAre(&foe));
+    EXPECT_THAT(Yaw(hero), IsAbout(90, 0.5));
+    EXPECT_FALSE(ultimate.ActiveSkillState());
+    EXPECT_FALSE(Controller(hero).GetInterruptState());
+    EXPECT_EQ(Controller(hero).AddSkillTrigger(foe), 1);
+}
+
+} // namespace Vantor
