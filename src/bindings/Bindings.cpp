@@ -3,6 +3,7 @@
 #include "bindings/assets/AssetBindings.h"
 #include "bindings/config/ConfigBindings.h"
 #include "bindings/fighters/FighterBindings.h"
+#include "bindings/flow/FlowBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
 #include "bindings/loading/LoadingBindings.h"
 #include "bindings/net/NetBindings.h"
@@ -18,6 +19,7 @@ void BindAll(Lua::Binder& lua) {
     BindConfig(lua);
     BindEngineServices(lua);
     BindLoading(lua);
+    BindBattleFlow(lua);
     BindPlatform(lua);
     BindRender(lua);
     BindScripting(lua);

@@ -1,6 +1,7 @@
 #include "base/Numbers.h"
 #include "framework/log/front/LogSystem.h"
-#include "sandbox/server/PacketServer.h"
+#include "sandbox/server/BattleServer.h"
+#include "sandbox/server/RecordingServer.h"
 
 #include <csignal>
 #include <cstdio>
@@ -9,12 +10,12 @@ using namespace Nimbus;
 
 namespace {
 
-constexpr char Usage[] = "usage: nimbus-sandbox [--login PORT] [--update PORT] [--game PORT]";
+constexpr char Usage[] = "usage: nimbus-sandbox [--login PORT] [--update PORT] [--game PORT] [--recordings PORT]";
 
 using Ports = std::map<std::string, std::uint16_t>;
 
 Ports ReadPorts(std::span<char*> arguments) {
-    Ports ports{{"--login", 0}, {"--update", 0}, {"--game", 0}};
+    Ports ports{{"--login", 0}, {"--update", 0}, {"--game", 0}, {"--recordings", 0}};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const auto port = i + 1 < arguments.size() ? ParseNumber<std::uint16_t>(arguments[i + 1]) : std::nullopt;
         if (!port || !ports.contains(arguments[i])) {
@@ -37,13 +38,17 @@ void Run(const Ports& ports) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    Sandbox::BattleServer battles;
+    const Sandbox::RecordingServer recordings(battles, ports.at("--recordings"));
     Sandbox::PacketServer login("login", ports.at("--login"));
     Sandbox::PacketServer update("update", ports.at("--update"));
     Sandbox::PacketServer game("game", ports.at("--game"));
+    battles.AddHandlers(game);
     for (Sandbox::PacketServer* server : {&login, &update, &game}) {
         server->Start();
         std::printf("%s 127.0.0.1:%d\n", server->Name().c_str(), server->Port());
     }
+    std::printf("recordings 127.0.0.1:%d\n", recordings.Port());
     std::fflush(stdout);
 
     int signal = 0;

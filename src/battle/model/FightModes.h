@@ -23,6 +23,16 @@ constexpr bool IsPvp(std::uint32_t mode) {
     return mode == 64 || mode == 128 || mode == 2048 || mode == 1048576;
 }
 
+/// The defenders' ultimates pause the battle as the attackers' do.
+constexpr bool DefenderUltimatesPause(std::uint32_t mode) {
+    return mode == 64 || mode == 128 || mode == 1048576;
+}
+
+/// The losing camp is reported with no HP left.
+constexpr bool LosersCountAsDead(std::uint32_t mode) {
+    return mode == 2 || mode == 32 || mode == 256;
+}
+
 constexpr bool IsMultiWave(std::uint32_t mode) {
     return mode == 262144 || mode == 2097152;
 }

@@ -109,6 +109,8 @@ void BindTables(Lua::Binder& lua) {
         .Field("y", &ConfigVector3::y)
         .Field("z", &ConfigVector3::z)
         .Static("String2Vector3", &ConfigVector3::String2Vector3);
+    // The battle hands these out with each new fighter.
+    BindRecord<CfgHeroBase>(lua, "CfgHeroBase");
     lua.Class<IConfigManager>("IConfigManager")
         .Method("Init", &IConfigManager::Init)
         .Method("InitBinary", &IConfigManager::InitBinary)

@@ -1,0 +1,89 @@
+#include "base/Files.h"
+#include "base/Format.h"
+#include "bench/support/Compare.h"
+#include "tests/battle/flow/support/SampleBattles.h"
+#include "tests/support/Paths.h"
+
+#include <malloc.h>
+#include <thread>
+
+using namespace Vantor;
+
+namespace {
+
+constexpr std::uint32_t CountedBattles = 10;
+constexpr double FrameSeconds = 0.066;
+constexpr int Threads = 8;
+
+/// Hidden battles of six against six, one after another on one manager.
+class Arena {
+public:
+    Arena() { m_fight.ShowActionManager().SetEnable(false); }
+
+    /// Gives the number of frames. Each battle has a seed of its own, and all its set-up counts.
+    long Run(std::uint32_t battles) {
+        long frames = 0;
+        for (std::uint32_t id = 1; id <= battles; ++id) {
+            m_series[0].parameters.set_idbattle(id * 7919);
+            SetUpSeries(m_fight, m_series);
+            m_fight.StartGame();
+            for (; !m_fight.IsEnd(); ++frames) {
+                m_fight.Tick();
+            }
+            m_fight.Reset(true);
+        }
+        return frames;
+    }
+
+private:
+    FightManage m_fight{false};
+    Series m_series = SampleCatalog().Build(SampleCatalog().Plan(1), 1);
+};
+
+/// Runs this program again under callgrind, for that many battles.
+double CountInstructions(const std::string& program, std::uint32_t battles) {
+    const TempFolder folder;
+    const std::string command = Format("valgrind -q --tool=callgrind --callgrind-out-file='{0}' '{1}' {2}",
+                                       folder / "counts", program, battles);
+    if (std::system(command.c_str()) != 0) {
+        throw std::runtime_error("failed: " + command);
+    }
+    const std::string counts = ReadFile(folder / "counts");
+    constexpr std::string_view label = "\nsummary: ";
+    return std::stod(counts.substr(counts.find(label) + label.size(), 20));
+}
+
+Bench::Workload OnThreads(int count) {
+    return [count](long times) {
+        std::vector<std::jthread> workers;
+        for (int i = 0; i < count; ++i) {
+            workers.emplace_back([times] { Arena().Run(CountedBattles * times); });
+        }
+    };
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    LoadSampleData();
+    Arena arena;
+    if (count == 2) {
+        arena.Run(std::stoul(arguments[1]));
+        return 0;
+    }
+
+    // The first battle pays for the loading and the lookup tables.
+    const long frames = arena.Run(CountedBattles + 1) - arena.Run(1);
+    const double instructions =
+        CountInstructions(arguments[0], CountedBattles + 1) - CountInstructions(arguments[0], 1);
+    Bench::AtMost("battle/instructions_per_frame", instructions / frames, 100'000);
+    Bench::AtLeast("battle/eight_threads_over_one", Threads / Bench::Ratio(OnThreads(Threads), OnThreads(1)), 6);
+
+    arena.Run(100);
+    const double bytesBefore = mallinfo2().uordblks;
+    arena.Run(1000);
+    Bench::AtMost("battle/heap_after_1000_battles_over_before", mallinfo2().uordblks / bytesBefore, 1.02);
+
+    const double seconds = Bench::Seconds(Bench::Repeat([&] { arena.Run(CountedBattles); }));
+    Bench::AtLeast("battle/battle_time_over_wall_time", arena.Run(CountedBattles) * FrameSeconds / seconds, 1);
+}

@@ -1,0 +1,251 @@
+#include "battle/flow/FightCharacterPropertyManage.h"
+#include "battle/skills/SkillInfo.h"
+#include "tables/records/FormationTables.h"
+#include "tests/battle/flow/rules/FlowFixture.h"
+
+namespace Vantor {
+namespace {
+
+using namespace testing;
+
+TEST_F(Flow, TimeGoesToTheEnemyButAWinInTheLastFrameStands) {
+    setup.parameters.set_dwsecondlimit(1);
+    Start();
+    Tick(15);
+    EXPECT_THAT(winners, IsEmpty());
+    Tick(2);
+    EXPECT_THAT(winners, ElementsAre(2));
+
+    Start();
+    Tick(15);
+    KillCamp(1);
+    KillCamp(2);
+    Tick();
+    EXPECT_THAT(winners, ElementsAre(1));
+    EXPECT_EQ(fight.FightModel().RemainTime, 0u);
+
+    setup.sides[0].set_idfightgroup(5);
+    setup.sides[1].set_idfightgroup(Sandbox::PlayerId);
+    Start();
+    fight.SetSpeed(2);
+    Tick(8);
+    EXPECT_THAT(winners, ElementsAre(1));
+}
+
+TEST_F(Flow, AnImitateBattleDrawsItsDefendersAndWaitsInsteadOfEnding) {
+    *setup.sides[0].add_vecbatfighter() = Record(1101);
+    Record(1104).set_idrole(1104);
+    setup.parameters.set_dwsecondlimit(0);
+    int rounds = 0;
+    fight.FightSignal().onImitateEnd().AddListener([&] { ++rounds; });
+    Start(8192);
+    EXPECT_THAT(fight.Users().CampUsers(1), SizeIs(3));
+
+    FightLogCache unused;
+    BattleRandomHelper dice(unused);
+    dice.SetSeed(41, false);
+    std::vector<std::uint32_t> ids{1201, 1202, 1203};
+    std::vector<std::uint32_t> slots{1, 2, 4};
+    for (const UserInfo* defender : fight.Users().CampUsers(2)) {
+        const auto id = ids.begin() + dice.Next(ids.size());
+        const auto slot = slots.begin() + dice.Next(slots.size());
+        EXPECT_EQ(defender->GetId(), *id);
+        EXPECT_EQ(defender->ActualProperty().Pos(), *slot);
+        ids.erase(id);
+        slots.erase(slot);
+    }
+
+    KillCamp(1);
+    EXPECT_NEAR(Hp(1101), 400, 1);
+    KillCamp(2);
+    Tick(5);
+    EXPECT_EQ(rounds, 1);
+    fight.ImitateReset();
+    Tick();
+    EXPECT_EQ(rounds, 2);
+    EXPECT_FALSE(fight.IsEnd());
+}
+
+TEST_F(Flow, TheEnemysWavePicksBothFormations) {
+    tables.Add(CfgBattleFormationGroup{.id = 1, .heroGroupFormationId = 2, .enemyGroupFormationId = 1},
+               CfgBattleFormationGroup{.id = 3, .heroGroupFormationId = 1, .enemyGroupFormationId = 9});
+    setup.sides[0].mutable_stuwaveorderlist(0)->set_idorder(3);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(User(1101).Position().Z, Fix64(3));
+    EXPECT_EQ(User(1201).Position().Z, Fix64(-4));
+
+    setup.sides[1].mutable_stuwaveorderlist(0)->set_idorder(3);
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(fight.IsEnd());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("id:9"), "battle 40 does not start"));
+
+    setup.sides[1].clear_stuwaveorderlist();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(User(1101).Position().Z, Fix64(4));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no formation for wave 0")));
+}
+
+TEST_F(Flow, ASummonAtTheLimitReplacesTheOldestAndAllDieWithTheirSummoner) {
+    auto& group = *setup.summons.add_stufightlist();
+    group.set_idsummongroup(7);
+    group.set_dwlimitnum(2);
+    group.set_dwhurtadd(250);
+    group.set_nsurvivetype(1);
+    group.set_dwsurvivetime(5000);
+    *group.mutable_stufighterlist() = Record(1101);
+    group.mutable_stufighterlist()->set_ucposition(0);
+    Start();
+    const auto summon = [&](std::uint32_t id) {
+        fight.ContextInfo().Summons().push_back({&User(id), &User(id), 7});
+        Tick(10);
+    };
+    for (const std::uint32_t id : {1101, 1102, 1101, 1101}) {
+        summon(id);
+    }
+    const UserList& summons = User(1101).Summons();
+    const auto living = [&] { return std::ranges::count(summons, false, &UserInfo::IsDead); };
+    ASSERT_THAT(fight.Users().CampUsers(1), SizeIs(6));
+    EXPECT_TRUE(summons[0]->IsDead());
+    EXPECT_EQ(living(), 2);
+    EXPECT_EQ(summons[2]->SummonHurtAdd(), Fix64::Quarter);
+    Tick(65);
+    EXPECT_EQ(living(), 1);
+    Hit(1101, 1000);
+    EXPECT_EQ(living(), 0);
+    EXPECT_EQ(fight.FightModel().GetSummonEntry(7, 0)->CurNum, 0u);
+    EXPECT_EQ(fight.Users().GetUserNum(1), 2u);
+}
+
+struct Ultimates : Flow {
+    Ultimates() {
+        for (const std::uint32_t id : {1101, 1102, 1103, 1201}) {
+            Teach(id, 304);
+            Record(id).set_usactionpower(1000);
+        }
+    }
+
+    void Tap(std::uint32_t id) { fight.BigSkillManage().StarBigSkillDirectByOut(User(id), 304); }
+
+    /// Oldest first.
+    std::vector<std::uint32_t> Recorded() {
+        std::vector<std::uint32_t> ids;
+        if (const auto* infos = fight.FightModel().GetBigSkillActiveInfos(1)) {
+            for (const BigSkillActiveInfo& info : *infos) {
+                ids.insert(ids.begin(), info.ID);
+            }
+        }
+        return ids;
+    }
+};
+
+TEST_F(Ultimates, OneStopsTheClockWhileOthersQueueAndARefusedOneIsDropped) {
+    Start();
+    Tick(3);
+    EXPECT_THAT(Recorded(), ElementsAre(1201));
+    EXPECT_EQ(fight.BigSkillManage().BigSkillCharacter(), nullptr);
+
+    for (const std::uint32_t id : {1103, 1103, 1101, 1102}) {
+        Tap(id);
+    }
+    EXPECT_EQ(fight.BigSkillManage().BigSkillCharacterCache().Count(), 2u);
+    User(1101).SetStateFlag(OT_AddBit, CST_Vertigo);
+    Tick(3);
+    EXPECT_EQ(fight.SyncTimeUtils().CurTime(), 3 * 66u);
+    EXPECT_EQ(fight.FightModel().RemainTime, 60000 - 6 * 66u);
+    EXPECT_EQ(User(1102).AtkSpeed(), Fix64::Zero);
+    Tick(30);
+    User(1101).SetStateFlag(OT_RemoveBit, CST_Vertigo);
+    Tick(30);
+    EXPECT_THAT(Recorded(), ElementsAre(1201, 1103, 1102));
+    EXPECT_GT(User(1103).AtkSpeed(), Fix64::Zero);
+
+    // The model's own recording plays again.
+    const std::uint32_t time = fight.SyncTimeUtils().CurTime();
+    fight.Reset(false);
+    fight.FightModel().PlayBack = true;
+    fight.StartGame();
+    Tick(66);
+    EXPECT_EQ(fight.SyncTimeUtils().CurTime(), time);
+    EXPECT_THAT(Recorded(), SizeIs(3));
+}
+
+TEST_F(Ultimates, TheModeDecidesWhoseStartByThemselvesAndPause) {
+    const std::pair<std::uint32_t, std::vector<std::uint32_t>> cases[] = {
+        {4, {}}, {512, {}}, {2048, {1101, 1102, 1103}}, {64, {1101, 1102, 1103, 1201}}};
+    std::vector<std::uint32_t> pausing;
+    fight.FightSignal().startBigSkill().AddListener([&](std::uint32_t id) { pausing.push_back(id); });
+    for (const auto& [mode, expected] : cases) {
+        Start(mode);
+        Tick(80);
+        EXPECT_EQ(std::exchange(pausing, {}), expected) << mode;
+        EXPECT_EQ(Recorded().size(), mode == 4 ? 1u : 0u) << mode;
+    }
+}
+
+TEST_F(Flow, TheHudTrailsTheLogicByOneFrame) {
+    Start();
+    std::vector<std::string> seen;
+    FightCharacterPropertyManage& updates = *fight.CharacterPropertyManage();
+    fight.FightSignal().characterUpdateProperty().AddListener([&](CharacterPropertyUpdateInfo info) {
+        seen.push_back(Format("{0} {1} {2} {3} {4}", info.id, static_cast<int>(info.updateType), info.val, info.valType,
+                              info.extra));
+        if (seen.size() == 1) {
+            updates.OnCharacterStartBigSkill(9);
+        }
+    });
+    Tick();
+    fight.FightSignal().fightCharacterDisappear().Dispatch(1201, false);
+    Hit(1201, 1000, 1101);
+    updates.Tick(1);
+    EXPECT_THAT(seen, IsEmpty());
+    updates.Tick(2);
+    EXPECT_THAT(seen, ElementsAre("1201 0 0 10 1000", "1101 2 200 2 0", "1101 3 1201 1 0"));
+    updates.Tick(2);
+    EXPECT_THAT(seen, AllOf(SizeIs(4), Contains("9 7 0 1 0")));
+}
+
+TEST_F(Flow, TheShowQueueKeepsOnlyWhatIsStillToBeShown) {
+    Start();
+    ShowActionManager& queue = fight.ShowActionManager();
+    UserInfo& user = User(1202);
+    constexpr auto add = ShowActionState::Add;
+    constexpr auto remove = ShowActionState::Remove;
+    const auto pending = [&](ShowActionType type) { return queue.GetActions()[&user][type]; };
+    const auto sounds = [&] {
+        std::vector<std::uint32_t> ids;
+        for (const ShowActionInfo& action : pending(ShowActionType::Audio)) {
+            ids.push_back(std::get<ShowActionAudioInfo>(action.CustomDatas).AudioID);
+        }
+        return ids;
+    };
+    queue.AddBulletAction(user, add);
+    queue.AddBulletAction(user, remove);
+    EXPECT_THAT(pending(ShowActionType::Bullet), IsEmpty());
+    queue.AddSkillAction(user, 0, remove);
+    queue.AddSkillAction(user, 5, add);
+    EXPECT_THAT(pending(ShowActionType::Skill), ElementsAre(Field(&ShowActionInfo::State, add)));
+    for (const bool smooth : {false, true}) {
+        queue.AddFaceAction(user, smooth, add);
+        queue.AddDamageAction(user, 1, add);
+    }
+    EXPECT_THAT(pending(ShowActionType::Face),
+                ElementsAre(Field(&ShowActionInfo::CustomDatas, VariantWith<bool>(true))));
+    EXPECT_THAT(pending(ShowActionType::Damage), SizeIs(2));
+
+    queue.AddAudioAction(user, 1, 1, BattleAudioType::Skill, add);
+    queue.AddAudioAction(user, 2, 1, BattleAudioType::Hurt, add);
+    queue.AddAudioAction(user, 1, 1, BattleAudioType::Skill, add);
+    EXPECT_THAT(sounds(), ElementsAre(1, 2));
+    queue.AddAudioAction(user, 0, 1, BattleAudioType::Skill, remove);
+    EXPECT_THAT(sounds(), ElementsAre(2, 0));
+    queue.AddAudioAction(user, 2, 1, BattleAudioType::Skill, add);
+    EXPECT_THAT(sounds(), ElementsAre(2));
+
+    queue.AddPosAction(User(1101), add);
+    queue.SetEnable(false);
+    queue.AddPosAction(User(1102), add);
+    EXPECT_THAT(queue.GetActions().GetList(), ElementsAre(&user, &User(1101)));
+}
+
+} // namespace
+} // namespace Vantor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "battle/flow/FightManage.h"
+#include "sandbox/battles/BattleCatalog.h"
+
+namespace Vantor {
+
+using Series = std::vector<Sandbox::BattleSetup>;
+
+/// Loads the sample tables and skill scripts, as the boot does.
+void LoadSampleData();
+void LoadSampleScripts();
+const Sandbox::BattleCatalog& SampleCatalog();
+
+/// Six against six, with the mode, heroes, cards and player's camp drawn from the seed. Every tenth has three battles,
+/// and the boss mode has one defender.
+Series SeededSeries(std::uint32_t seed);
+
+/// Initialises the manager and fills its model, as the handlers would.
+void SetUpSeries(FightManage& fight, const Series& series);
+/// Taps the ready ultimates of the attackers, every so many frames.
+void TapUltimates(FightManage& fight);
+
+} // namespace Vantor
