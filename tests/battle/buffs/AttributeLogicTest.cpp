@@ -1,0 +1,151 @@
+#include "tests/battle/buffs/BuffWorld.h"
+
+namespace Vantor {
+namespace {
+
+using Kind = CharacterPropertyType;
+
+class AttributeLogicTest : public testing::Test, public BuffWorld {
+protected:
+    Fix64 Actual(Kind kind) const { return hero.ActualProperty().Get(kind); }
+};
+
+TEST_F(AttributeLogicTest, EachChangesItsOwnAttributeAloneAndTakesItBack) {
+    const std::pair<std::uint32_t, Kind> cases[] = {{102, Kind::Atk},
+                                                    {103, Kind::Def},
+                                                    {104, Kind::CritOdds},
+                                                    {105, Kind::CritDamageOdds},
+                                                    {106, Kind::AccurateOdds},
+                                                    {107, Kind::DodgeOdds},
+                                                    {108, Kind::Speed},
+                                                    {109, Kind::HpReplay},
+                                                    {110, Kind::MagicHurtLessenOdds},
+                                                    {111, Kind::PhysicalHurtLessenOdds},
+                                                    {112, Kind::VampireLev},
+                                                    {113, Kind::TreatmentEffect},
+                                                    {115, Kind::DefCorrect},
+                                                    {116, Kind::AtkSpeedPer},
+                                                    {117, Kind::MoveSpeedPer},
+                                                    {118, Kind::PowerReplay},
+                                                    {119, Kind::HurtPower},
+                                                    {122, Kind::BeTreatmentEffect},
+                                                    {125, Kind::Ward},
+                                                    {126, Kind::PassThrough},
+                                                    {127, Kind::PhysicalPassThrough},
+                                                    {128, Kind::MagicPassThrough},
+                                                    {129, Kind::CritResist},
+                                                    {130, Kind::CritDamage},
+                                                    {131, Kind::Block},
+                                                    {132, Kind::Precise},
+                                                    {133, Kind::Avoid}};
+    const auto attributes = [&] {
+        std::map<Kind, Fix64> all;
+        for (std::size_t kind = 1; kind < PropertyKindCount; ++kind) {
+            all[Kind(kind)] = Actual(Kind(kind));
+        }
+        return all;
+    };
+    const auto before = attributes();
+    for (const auto& [logic, kind] : cases) {
+        SCOPED_TRACE(logic);
+        auto raised = before;
+        raised[kind] += Fix64(30);
+        Give({.Group = logic, .ChangeType = ChangeType::Add, .ChangeValue = 30});
+        Pass(500);
+        EXPECT_EQ(attributes(), raised);
+        Pass(500);
+        EXPECT_EQ(attributes(), before);
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(AttributeLogicTest, AmountsFromOtherAttributesAndForElements) {
+    Give({.Group = 114, .HpAttrType = HpAttrType::SenderAtk, .HpAttrOddrs = 500});
+    Give({.Group = 134, .ChangeType = ChangeType::Add, .ChangeValue = 7, .SuperpositionType = 4});
+    Give({.Group = 125, .HpAttrType = HpAttrType::LostHp, .HpAttrOddrs = 250});
+    SetHp(hero, 600);
+    Pass(500);
+    EXPECT_EQ(Actual(Kind::AtkCorrect), Fix64(50));
+    EXPECT_EQ(Actual(Kind::FrostResistance), Fix64(7));
+    EXPECT_EQ(Actual(Kind::Ward), Fix64(100));
+    Pass(500);
+    for (const Kind kind : {Kind::AtkCorrect, Kind::FrostResistance, Kind::Ward}) {
+        EXPECT_EQ(Actual(kind), Fix64::Zero);
+    }
+}
+
+TEST_F(AttributeLogicTest, AStackedAmountFollowsTheLivingAllies) {
+    UserInfo& ally = AddAttacker();
+    Give({.Group = 103, .ChangeType = ChangeType::Add, .ChangeValue = 10, .SuperpositionType = 1});
+    EXPECT_EQ(Actual(Kind::Def), Fix64(20));
+    Kill(ally);
+    Pass(100);
+    EXPECT_EQ(Actual(Kind::Def), Fix64(10));
+}
+
+TEST_F(AttributeLogicTest, AGradualAmountWaitsASecondAndThenMovesToItsBound) {
+    Give({.Group = 102, .ChangeType = ChangeType::Add, .ChangeValue = 10, .ExpandType = 1, .ExpandParam = 50},
+         {.Time = 3000});
+    std::vector<int> attack;
+    for (int frame = 0; frame < 6; ++frame) {
+        Pass(500);
+        attack.push_back(Actual(Kind::Atk).ToInt());
+    }
+    EXPECT_THAT(attack, testing::ElementsAre(110, 110, 110, 120, 130, 100));
+}
+
+TEST_F(AttributeLogicTest, ACappedAttackAddsItsFollowUpAndSurvivesABaseOfZero) {
+    const std::uint32_t followUp = Define({{.Group = 999}});
+    const std::uint32_t capped =
+        Define({{.Group = 102, .HpAttrType = HpAttrType::SenderAtk, .HpAttrOddrs = 1000, .MaxParam = 250}},
+               {.MaxTimesBuffGroup = std::to_string(followUp)});
+    Give(capped);
+    EXPECT_EQ(Actual(Kind::Atk), Fix64(125));
+    EXPECT_EQ(Count(followUp), 1u);
+
+    UserInfo& unarmed = AddFighter({.atk = 0});
+    Give(capped, &unarmed);
+    EXPECT_EQ(unarmed.ActualProperty().Atk(), Fix64(100));
+}
+
+TEST_F(AttributeLogicTest, MaximumHpTakesTheCurrentHpAlong) {
+    Give({.Group = 101, .ChangeType = ChangeType::AddShare, .ChangeValue = 250});
+    EXPECT_EQ(Actual(Kind::BloodMax), Fix64(1250));
+    EXPECT_EQ(Hp(hero), Fix64(1250));
+    Pass(1000);
+    EXPECT_EQ(Actual(Kind::BloodMax), Fix64(1000));
+    EXPECT_EQ(Hp(hero), Fix64(937)) << "a quarter of the present HP, not what was added";
+}
+
+TEST_F(AttributeLogicTest, WhatIsStolenComesBack) {
+    for (const auto& [logic, kind] : {std::pair{157u, Kind::Def}, {158u, Kind::Atk}}) {
+        for (UserInfo* fighter : {&hero, &foe}) {
+            fighter->ActualProperty().Set(kind, OT_Absolute, Fix64(100));
+        }
+        Give({.Group = logic, .Times = 3, .ChangeType = ChangeType::Add, .ChangeValue = 10});
+        Pass(500);
+        EXPECT_EQ(Actual(kind), Fix64(80));
+        EXPECT_EQ(foe.ActualProperty().Get(kind), Fix64(120));
+        Pass(500);
+        EXPECT_EQ(Actual(kind), Fix64(100));
+        EXPECT_EQ(foe.ActualProperty().Get(kind), Fix64(100));
+    }
+}
+
+TEST_F(AttributeLogicTest, ATransformedAmountIsBoundedAndOutlivesItsBuff) {
+    CfgSkillBuff row{.Group = 167, .ChangeType = ChangeType::AddShare, .ChangeValue = 500, .HpAttrOddrs = 70};
+    row.Param = static_cast<int>(Kind::Atk);
+    row.Param2 = static_cast<int>(Kind::Power);
+    Give(row);
+    EXPECT_EQ(Power(hero), Fix64(50));
+    hero.ActualProperty().SetAtk(OT_Absolute, Fix64(200));
+    Pass(1000);
+    EXPECT_EQ(Power(hero), Fix64(70));
+
+    row.Param = -1;
+    Give(Define({row}), &hero, &foe);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("needs a number")));
+}
+
+} // namespace
+} // namespace Vantor

@@ -1,0 +1,176 @@
+#include "tests/battle/buffs/BuffWorld.h"
+
+namespace Vantor {
+namespace {
+
+class StateLogicTest : public testing::Test, public BuffWorld {};
+
+TEST_F(StateLogicTest, AFlagStaysUpUntilTheLastOfItsBuffsHasStopped) {
+    const std::pair<std::uint32_t, CharacterState_Type> cases[] = {{153, CST_BanAtkPower},
+                                                                   {156, CST_BanHitPower},
+                                                                   {201, CST_Low_Enchantment},
+                                                                   {202, CST_High_Enchantment},
+                                                                   {203, CST_Vertigo},
+                                                                   {204, CST_Shackles},
+                                                                   {205, CST_Frozen},
+                                                                   {206, CST_Sleep},
+                                                                   {207, CST_Banishment},
+                                                                   {208, CST_Silent},
+                                                                   {209, CST_Taunt},
+                                                                   {210, CST_Forget},
+                                                                   {250, CST_Invincible},
+                                                                   {251, CST_Immune},
+                                                                   {252, CST_ImmuneMaigc},
+                                                                   {254, CST_ForceSkillEffect},
+                                                                   {255, CST_Hide},
+                                                                   {257, CST_ImmuneControl},
+                                                                   {268, CST_IgnoreBigSkillHpPer}};
+    for (const auto& [logic, flag] : cases) {
+        SCOPED_TRACE(logic);
+        const std::uint32_t group = Define({{.Group = logic}});
+        Give(group);
+        Pass(500);
+        Give(group);
+        Pass(500);
+        EXPECT_TRUE(hero.IsHaveStateFlag(flag));
+        Pass(500);
+        EXPECT_FALSE(hero.IsHaveStateFlag(flag));
+    }
+    EXPECT_EQ(hero.BuffStateInfo().TauntTarget(), &foe);
+}
+
+TEST_F(StateLogicTest, ALockIsOnTheSenderAndItsTargetOutlivesIt) {
+    Give({.Group = 253});
+    EXPECT_TRUE(foe.IsHaveStateFlag(CST_LockTarget));
+    Pass(1000);
+    EXPECT_FALSE(foe.IsHaveStateFlag(CST_LockTarget));
+    EXPECT_EQ(foe.BuffStateInfo().LockTarget(), &hero);
+}
+
+TEST_F(StateLogicTest, MarkersAreListedForTheRulesThatReadThem) {
+    const std::pair<std::uint32_t, BuffKind> cases[] = {
+        {123, BuffKind::AtkCorrect},         {154, BuffKind::TargetDefCorrect},
+        {162, BuffKind::TargetAtkCorrect},   {164, BuffKind::ChangeSenderDamage},
+        {168, BuffKind::ChangeTargetDamage}, {169, BuffKind::PowerCorrect},
+        {170, BuffKind::HurtReturn},         {211, BuffKind::Bump},
+        {259, BuffKind::FreeDead},           {262, BuffKind::InterruptOnDB},
+        {263, BuffKind::PassiveSkill},       {304, BuffKind::AntiInjury},
+        {311, BuffKind::BloodTreatment},     {312, BuffKind::SkillDamageBloodSuck}};
+    for (const auto& [logic, kind] : cases) {
+        std::vector<std::uint32_t> listed;
+        Give({.Group = logic});
+        for (int look = 0; look < 2; ++look) {
+            hero.BuffStateInfo().ForEachBuff(kind, [&](const BuffInfo& buff) { listed.push_back(buff.Data().Group); });
+            Pass(1000);
+        }
+        EXPECT_THAT(listed, testing::ElementsAre(logic));
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(StateLogicTest, AnImmunityCleansesAndWardsOffWhileItLasts) {
+    const std::uint32_t stun = Define({{.Sign = "4", .Camp = 2, .Group = 203}}, {.Sort = 6, .Time = 5000});
+    const std::pair<CfgSkillBuff, bool> cases[] = {
+        {{.Group = 150, .Param = 6}, true},
+        {{.Group = 151, .Param = 203}, true},
+        {{.Group = 251, .Param3 = "1|2"}, true},
+        {{.Group = 257}, false},
+        {{.Group = 999, .ControlParam1 = 3, .ControlParam2 = "4"}, false},
+    };
+    for (const auto& [immunity, cleanses] : cases) {
+        SCOPED_TRACE(immunity.Group);
+        Give(stun);
+        Give(immunity);
+        Pass(1);
+        EXPECT_EQ(hero.IsHaveStateFlag(CST_Vertigo), !cleanses);
+        engine.RemoveBuffGroupById(hero, stun, 0);
+        Give(stun);
+        Pass(999);
+        EXPECT_FALSE(hero.IsHaveStateFlag(CST_Vertigo));
+        Give(stun);
+        EXPECT_TRUE(hero.IsHaveStateFlag(CST_Vertigo));
+        Pass(5000);
+    }
+}
+
+TEST_F(StateLogicTest, ControlColumnsOfAnyBuffAreUndoneAtItsStop) {
+    const SkillInfo& skill = AddSkill(hero, {.ID = 1, .Sign = "3"});
+    const std::pair<std::uint8_t, std::function<bool()>> cases[] = {
+        {1, [&] { return hero.IsBanSkill(skill); }},
+        {2, [&] { return hero.IsHaveStateFlag(CST_BanMove); }},
+        {4, [&] { return hero.HaveIgnoreImmuneSignBuff(3); }},
+        {5, [&] { return hero.IgnoreDef() == Fix64::One; }},
+        {6, [&] { return hero.IgnorePhysicalHurtLessenOdds() == Fix64::One; }},
+        {7, [&] { return hero.IgnoreMagicHurtLessenOdds() == Fix64::One; }},
+        {8, [&] { return hero.HaveImmuneSignHitstate(3); }},
+    };
+    for (const auto& [control, holds] : cases) {
+        Give({.Group = 999, .ControlParam1 = control, .ControlParam2 = "3", .ControlParam3 = 1});
+        EXPECT_TRUE(holds()) << int{control};
+        Pass(1000);
+        EXPECT_FALSE(holds()) << int{control};
+    }
+}
+
+TEST_F(StateLogicTest, OnlyABuffThatEndsOnTheDeadPassesItsGroupOn) {
+    const std::uint32_t legacy = Define({{.Group = 999}}, {.Time = 9000});
+    const std::uint32_t mark = Define({{.Group = 256, .BuffID = legacy}}, {.DieRelieve = 1});
+    Give(mark);
+    Pass(1000);
+    EXPECT_FALSE(foe.BuffStateInfo().HaveBuff(legacy));
+    Give(mark);
+    Kill(hero);
+    Pass(1);
+    EXPECT_TRUE(foe.BuffStateInfo().HaveBuff(legacy));
+}
+
+TEST_F(StateLogicTest, GroupsAreClearedByFlagAndLoseLevels) {
+    const std::uint32_t flagged = Define({{.Group = 999}}, {.ClearFlag = 5});
+    const std::uint32_t levelled = Define({{.Group = 999}}, {.Coexist = Coexist::LevelUp});
+    const GroupPtr first = Give(levelled);
+    for (const std::uint32_t group : {flagged, flagged, levelled, levelled}) {
+        Give(group);
+    }
+    Give({.Group = 267, .Param = 5});
+    EXPECT_EQ(Count(flagged), 0u);
+
+    const std::uint32_t takeTwo = Define({{.Group = 271, .Param = static_cast<int>(levelled), .Param2 = 2}});
+    Give(takeTwo);
+    EXPECT_EQ(first->Level(), Fix64::One);
+    Give(takeTwo);
+    EXPECT_EQ(Count(levelled), 0u);
+}
+
+TEST_F(StateLogicTest, ASkillIsReplacedUntilTheLastReplacementEnds) {
+    SkillInfo& own = AddSkill(hero, {.ID = 101});
+    SkillInfo& first = AddSkill(hero, {.ID = 102});
+    SkillInfo& second = AddSkill(hero, {.ID = 103});
+    Give({.Group = 152, .Param = 102, .Param2 = 1});
+    EXPECT_EQ(own.ReplaceSkill(), &first);
+    Give({.Group = 152, .Param = 3, .Param2 = 1}, {.Time = 2000});
+    Pass(1000);
+    EXPECT_EQ(std::tuple(own.Active(), first.Active(), second.Active()), std::tuple(false, false, true));
+    Pass(1000);
+    EXPECT_EQ(std::tuple(own.Active(), first.Active(), second.Active()), std::tuple(true, false, false));
+}
+
+TEST_F(StateLogicTest, ChangesToASkillAreNotUndone) {
+    tables.AddDisplay(70, {{"DamageTimes", "3"}});
+    SkillInfo& skill = AddSkill(hero, {.ID = 101, .CoolCD = 1000, .DisplayID = 70});
+    skill.SetSkillState(SkillState::Cool);
+    skill.DisplayData()->GetOrAdd("Hits") = "3";
+    Give({.Group = 124, .ChangeType = ChangeType::AddShare, .ChangeValue = 900});
+    Give({.Group = 258, .Param = 300, .Param2 = 1});
+    Give({.Group = 269, .Param = 101});
+    Give({.Group = 272, .ChangeType = 2, .Param = 1, .Param2 = 5, .Param3 = "Hits", .SuperpositionType = 1});
+    Give({.Group = 273, .Param = 1, .Param2 = 4, .SuperpositionType = 3});
+    Pass(1000);
+    EXPECT_EQ(skill.CoolCD(), Fix64(1500));
+    EXPECT_EQ(skill.CountTime(), Fix64(300));
+    EXPECT_FALSE(skill.Active());
+    EXPECT_EQ(*skill.DisplayData()->TryGetValue("Hits"), "-2");
+    EXPECT_EQ(skill.MarkNum(), 4u);
+}
+
+} // namespace
+} // namespace Vantor
