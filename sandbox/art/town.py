@@ -97,7 +97,7 @@ class Town:
 
     def add_furniture(self):
         lamp, fence = props.lamp(), props.fence()
-        for angle in (18, 72, 108, 162, 198, 252, 288, 342):
+        for angle in (18, 72, 108, 252, 288, 342):
             self.put(lamp, 7.9 * sin(radians(angle)), 7.9 * cos(radians(angle)), footprint=(0.3, 2.5, 0.3))
         for angle in (125, 138, 151, 209, 222, 235):
             self.put(fence, 8.8 * sin(radians(angle)), 8.8 * cos(radians(angle)), footprint=(2, 0.8, 0.2))
@@ -125,8 +125,8 @@ class Town:
 
 def lighting():
     return [
-        {"name": "Sun", "rotation": [46, 48, 0],
-         "components": [component("Light", color=SUN, intensity=0.66, shadows=2, shadowStrength=0.95)]},
+        {"name": "Sun", "rotation": [40, 26, 0],
+         "components": [component("Light", color=SUN, intensity=0.62, shadows=2, shadowStrength=0.95)]},
         {"name": "Air", "components": [
             component("LevelLighting", ambient=AMBIENT, fog=True, fogColor=SKY, fogStart=34, fogEnd=105),
             component("PostProcessVolume", bloomIntensity=0.2, bloomThreshold=0.92, saturation=1.06, vignette=0.18)]},

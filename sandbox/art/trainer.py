@@ -102,11 +102,14 @@ def staff():
     return mesh
 
 
-STAND = {"L UpperArm": (0, 0, -14), "L Forearm": (-15, 0, 0), "R UpperArm": (0, 0, 18), "R Forearm": (-72, 0, 0)}
+# The wrist tips the staff away from the face.
+GRIP = {"R Hand": (0, 28, 0)}
+STAND = GRIP | {"L UpperArm": (0, 0, -14), "L Forearm": (-15, 0, 0), "R UpperArm": (0, 25, 18),
+                "R Forearm": (-78, 0, 0)}
 GUARD = {"move": (0, -0.04, 0), "": (0, -20, 0), "Spine": (8, 0, 0), "Head": (-6, 18, 0),
          "L UpperArm": (-25, 0, -25), "L Forearm": (-75, 0, 0), "R UpperArm": (-15, 0, 22), "R Forearm": (-55, 0, 0),
          "L Thigh": (-5, 0, -10), "L Calf": (28, 0, 0), "L Foot": (-23, 0, 0),
-         "R Thigh": (-30, 0, 10), "R Calf": (32, 0, 0)}
+         "R Thigh": (-30, 0, 10), "R Calf": (32, 0, 0)} | GRIP
 SEATED = STAND | {"L UpperArm": (-35, 0, -5), "L Forearm": (-45, 0, 0), "L Thigh": (-55, 0, -48), "L Calf": (60, 0, 0),
                   "R Thigh": (-55, 0, 48), "R Calf": (60, 0, 0)}
 RAISED = GUARD | {"": (0, 25, 0), "Spine": (-12, 0, 0), "Head": (0, -20, 0), "R UpperArm": (-130, 0, 30)}
@@ -133,7 +136,7 @@ def run(phase):
         swing = x * wave(phase)
         pose |= {f"{side} Thigh": (-12 - 46 * swing, 0, 0), f"{side} Calf": (48 + 42 * x * wave(phase, 0.35), 0, 0),
                  f"{side} UpperArm": (5 + 38 * swing, 0, 18 * x), f"{side} Forearm": (-72, 0, 0)}
-    return pose
+    return pose | GRIP
 
 
 MOTIONS = {
