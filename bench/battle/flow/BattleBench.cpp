@@ -14,6 +14,8 @@ namespace {
 constexpr std::uint32_t CountedBattles = 10;
 constexpr double FrameSeconds = 0.066;
 constexpr int Threads = 8;
+/// Enough that starting the threads does not count.
+constexpr std::uint32_t BattlesPerThread = 60;
 
 /// Hidden battles of six against six, one after another on one manager.
 class Arena {
@@ -57,7 +59,7 @@ Bench::Workload OnThreads(int count) {
     return [count](long times) {
         std::vector<std::jthread> workers;
         for (int i = 0; i < count; ++i) {
-            workers.emplace_back([times] { Arena().Run(CountedBattles * times); });
+            workers.emplace_back([times] { Arena().Run(BattlesPerThread * times); });
         }
     };
 }

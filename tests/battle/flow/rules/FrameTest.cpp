@@ -1,6 +1,9 @@
+#include "battle/buffs/CorrectStateInfo.h"
 #include "battle/flow/FightCharacterPropertyManage.h"
 #include "battle/skills/SkillInfo.h"
+#include "tables/records/CorrectionTables.h"
 #include "tables/records/FormationTables.h"
+#include "tables/records/SkillTables.h"
 #include "tests/battle/flow/rules/FlowFixture.h"
 
 namespace Vantor {
@@ -114,6 +117,49 @@ TEST_F(Flow, ASummonAtTheLimitReplacesTheOldestAndAllDieWithTheirSummoner) {
     EXPECT_EQ(living(), 0);
     EXPECT_EQ(fight.FightModel().GetSummonEntry(7, 0)->CurNum, 0u);
     EXPECT_EQ(fight.Users().GetUserNum(1), 2u);
+}
+
+TEST_F(Flow, AChainOfPassiveSkillsIsCutInItsTenthPass) {
+    // The first is set off by the battle's start, and each further one by the use of the one before.
+    CfgSkillBase skill = *DBConfigManager::Instance().cfgSkillBaseMgr().GetConfig(402);
+    skill.TriggerDistance = 99;
+    for (std::uint32_t id = 1; id <= 14; ++id) {
+        skill.ID = id;
+        skill.CorrectID = std::to_string(id);
+        const int before = static_cast<int>(id) - 1;
+        tables.Add(skill,
+                   CfgSkillCreGroup{.Group = id, .TriggerID = id, .ActionID = id, .TriggerPer = 1000, .MaxTimes = 1},
+                   CfgSkillCreTrigger{id, id == 1 ? 8u : 3u, id == 1 ? 300 : before, "1", "0"},
+                   CfgSkillCorrect{.Group = id, .ResultType = 1, .ResultData = before + 1});
+        Teach(1101, id);
+    }
+    Start();
+    Tick(6);
+    // The AI's own turn starts the first, so the tenth pass meets the eleventh.
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("程序bug，被动技能强制清除11"));
+    EXPECT_EQ(User(1101).PassiveSkill(), nullptr);
+}
+
+TEST_F(Flow, WinsAndCampFightersRaiseTheirEventsUnevenly) {
+    tables.Add(CfgSkillCreTrigger{405, 8, 0, "-1", "0"}, CfgSkillCreTrigger{401, 14, 0, "0", "0"});
+    const auto fires = [](UserInfo& user) { return user.CorrectStateInfo().CorrectList().at(0)->TriggerTimes(); };
+    setup.parameters.add_studefmagiclist()->set_idstatustype(2);
+    for (const std::uint32_t id : {1101, 1102, 1201}) {
+        Teach(id, 401);
+    }
+    Start();
+    Tick();
+    EXPECT_EQ(fires(*fight.DefNpc()), 1u);
+    Hit(1102, 1000);
+    fight.EndGame(1);
+    EXPECT_THAT((std::array{fires(User(1101)), fires(User(1102)), fires(User(1201))}), ElementsAre(1, 0, 0));
+
+    setup.sides[1].mutable_vecbatfighter()->DeleteSubrange(1, 2);
+    Start();
+    Tick();
+    EXPECT_EQ(fires(*fight.DefNpc()), 0u);
+    fight.EndGame(2);
+    EXPECT_EQ(fires(User(1101)) + fires(User(1201)), 0u);
 }
 
 struct Ultimates : Flow {
