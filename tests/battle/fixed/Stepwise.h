@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -200,6 +201,11 @@ inline Raw Pow2(Raw x) {
     return neg ? Div(One, result) : result;
 }
 
+/// For a positive base.
+inline Raw Pow(Raw base, Raw exponent) {
+    return base == One || exponent == 0 ? One : Pow2(Mul(exponent, Log2(base)));
+}
+
 struct Reduced {
     Raw angle;
     bool flipHorizontal;
@@ -309,6 +315,48 @@ inline Raw Atan2(Raw y, Raw x) {
 
 inline Raw Acos(Raw x) {
     return x == 0 ? PiOver2 : Add(Atan(Div(Sqrt(Sub(One, Mul(x, x))), x)), x < 0 ? Pi : 0);
+}
+
+inline Raw AngleY(Raw x, Raw z) {
+    Raw a = Div(Mul(Atan2(z, x), 180 * One), Pi);
+    a = a < 0 ? Add(a, 360 * One) : a;
+    const Raw r = Sub(90 * One, a);
+    return r < 0 ? Add(r, 360 * One) : r;
+}
+
+inline Raw AngleX(Raw z, Raw y) {
+    const Raw a = Div(Mul(Atan2(Abs(y), Abs(z)), 180 * One), Pi);
+    return a < 0 ? Add(a, 360 * One) : a;
+}
+
+using Vector = std::array<Raw, 3>;
+
+inline Raw SumOfSquares(Vector v) {
+    return Add(Add(Mul(v[0], v[0]), Mul(v[1], v[1])), Mul(v[2], v[2]));
+}
+
+inline Vector Normalize(Vector v) {
+    if (SumOfSquares(v) == 0) {
+        return v;
+    }
+    const Raw f = Div(One, Sqrt(SumOfSquares(v)));
+    return {Mul(v[0], f), Mul(v[1], f), Mul(v[2], f)};
+}
+
+inline Raw Distance(Vector a, Vector b) {
+    return Sqrt(SumOfSquares({Sub(a[0], b[0]), Sub(a[1], b[1]), Sub(a[2], b[2])}));
+}
+
+inline Vector GetDirY(std::span<const Raw> table, Raw angle) {
+    const Raw t = Div(Mul(Sub(90 * One, angle), Pi), 180 * One);
+    return Normalize({FastSin(table, CosAngle(t)), 0, FastSin(table, t)});
+}
+
+inline Vector RotateY(std::span<const Raw> table, Vector pos, Raw rotate) {
+    const Raw t = Div(Mul(rotate < 0 ? Add(rotate, 360 * One) : rotate, Pi), 180 * One);
+    const Raw cos = FastSin(table, CosAngle(t));
+    const Raw sin = FastSin(table, t);
+    return {Add(Mul(pos[0], cos), Mul(pos[2], sin)), pos[1], Sub(Mul(pos[2], cos), Mul(pos[0], sin))};
 }
 
 } // namespace Vantor::Stepwise

@@ -1,5 +1,5 @@
 #include "tests/battle/fixed/Stepwise.h"
-#include "battle/fixed/Fix64.h"
+#include "battle/fixed/Fix64Vector3.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +100,10 @@ TEST(Fix64Steps, RootsAndPowers) {
     ExpectSameUnary(
         "Ln", Fix64::Ln, [](Raw x) { return Stepwise::FastMul(Stepwise::Log2(x), Stepwise::Ln2); }, Positive);
     ExpectSameUnary("Pow2", Fix64::Pow2, Stepwise::Pow2);
+    ExpectSameBinary(
+        "Pow",
+        [](Fix64 base, Fix64 exponent) { return Fix64::Pow(Fix64::FromRaw(Positive(base.RawValue())), exponent); },
+        [](Raw base, Raw exponent) { return Stepwise::Pow(Positive(base), exponent); });
 }
 
 TEST(Fix64Steps, TableLookups) {
@@ -115,6 +119,32 @@ TEST(Fix64Steps, InverseAngles) {
     ExpectSameUnary("Atan", Fix64::Atan, Stepwise::Atan);
     ExpectSameBinary("Atan2", Fix64::Atan2, Stepwise::Atan2);
     ExpectSameUnary("Acos", Fix64::Acos, Stepwise::Acos, [](Raw x) { return x % (Stepwise::One + 1); });
+}
+
+TEST(Fix64Steps, Headings) {
+    ExpectSameBinary("AngleY", [](Fix64 x, Fix64 z) { return Fix64::AngleY({x, Fix64::One, z}); }, Stepwise::AngleY);
+    ExpectSameBinary("AngleX", Fix64::AngleX, Stepwise::AngleX);
+}
+
+TEST(Fix64Steps, Vectors) {
+    using Stepwise::Vector;
+    const auto ours = [](Vector v) {
+        return Fix64Vector3(Fix64::FromRaw(v[0]), Fix64::FromRaw(v[1]), Fix64::FromRaw(v[2]));
+    };
+    const auto raw = [](Fix64Vector3 v) { return Vector{v.X.RawValue(), v.Y.RawValue(), v.Z.RawValue()}; };
+    const auto sines = Fix64::SinLut();
+    const std::vector<Raw> edges = EdgeValues();
+    std::mt19937_64 random(3);
+    const auto next = [&] { return random() % 8 == 0 ? edges[random() % edges.size()] : RandomValue(random); };
+    for (int i = 0; i < RandomOperands; ++i) {
+        const Vector a{next(), next(), next()};
+        const Vector b{next(), next(), next()};
+        const Raw angle = next();
+        ASSERT_EQ(raw(ours(a).Normalized()), Stepwise::Normalize(a)) << i;
+        ASSERT_EQ(Fix64Vector3::Distance(ours(a), ours(b)).RawValue(), Stepwise::Distance(a, b)) << i;
+        ASSERT_EQ(raw(Fix64::GetDirY(Fix64::FromRaw(angle))), Stepwise::GetDirY(sines, angle)) << i;
+        ASSERT_EQ(raw(Fix64Vector3::RotateY(ours(a), Fix64::FromRaw(angle))), Stepwise::RotateY(sines, a, angle)) << i;
+    }
 }
 
 } // namespace

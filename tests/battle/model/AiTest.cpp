@@ -76,6 +76,52 @@ TEST_F(Ai, TargetRulesAndTheirFallbacks) {
     EXPECT_EQ(controller.casts[0].camp, 2);
 }
 
+TEST_F(Ai, EachRuleNumberRunsItsOwnQuery) {
+    UserInfo& back = AddFighter({.id = 13, .camp = 2, .at = At(0, -7), .hp = 800, .atk = 900, .def = 1, .slot = 3});
+    UserInfo& last = AddFighter({.id = 14, .camp = 2, .at = At(0, -11), .hp = 3000, .atk = 1, .def = 9, .slot = 4});
+    Set(near, CharacterPropertyType::Def, 5);
+    Set(far, CharacterPropertyType::Def, 20);
+    near.SetPower(OT_Relative, Fix64(5), 0);
+    Hurt(near, 1);
+    Hurt(back, 240);
+    Hurt(last, 1500);
+    const std::uint32_t targetByRule[] = {12, 11, 14, 12, 14, 12, 14, 13, 14, 13, 12, 11, 12, 12, 14, 12, 12};
+    for (std::uint8_t rule = 0; rule < std::size(targetByRule); ++rule) {
+        EXPECT_THAT(CastAt(Learn({.MarkParam2 = rule})), ElementsAre(targetByRule[rule])) << "rule " << int{rule};
+    }
+
+    // With the front row gone, 3 and 16 take the nearest, and 13 takes nobody.
+    Kill(near);
+    Kill(far);
+    EXPECT_THAT(CastAt(Learn({.MarkParam2 = 3})), ElementsAre(13));
+    EXPECT_THAT(CastAt(Learn({.MarkParam2 = 16})), ElementsAre(13));
+    EXPECT_THAT(CastAt(Learn({.MarkParam2 = 13})), IsEmpty());
+}
+
+TEST_F(Ai, AreaSkillsAimBetweenTheOpponentsOrAtOneOfThem) {
+    tables.AddDisplay(1, {{"TriggerParam1", "3"}});
+    for (const auto& [markType, point] : {std::pair<std::uint8_t, Fix64Vector3>(7, At(0, -8)), {8, At(0, -5)}}) {
+        CastAt(Learn({.MarkType = markType, .DisplayID = 1}));
+        ASSERT_EQ(controller.casts.size(), 1U);
+        EXPECT_EQ(controller.casts[0].point, point);
+    }
+}
+
+TEST_F(Ai, AnUltimateOrAGrantedSkillWithoutAPointIsLoggedAndNotUsed) {
+    SkillInfo& ultimate = Learn({.TriggerType = 1, .MarkType = 9});
+    hero.SetPower(OT_Absolute, Fix64(1000), 0);
+    EXPECT_FALSE(IsReady(ultimate));
+
+    Learn({.MarkType = 7});
+    SkillInfo& next = Learn({.MarkType = 1});
+    AddBuff(hero, hero, {.ID = 1, .Group = 263, .Param = 3});
+    AddBuff(hero, hero, {.ID = 2, .Group = 263, .Param = 2});
+    Tick(AiTickAction::BuffSkill);
+    ASSERT_EQ(controller.casts.size(), 1U);
+    EXPECT_EQ(controller.casts[0].skill, &next);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Skill 1 "), HasSubstr("Skill 2 ")));
+}
+
 TEST_F(Ai, TauntComesBeforeLockWhileItsTargetLives) {
     SkillInfo& skill = Learn({.MarkParam2 = 1});
     hero.SetStateFlag(OT_AddBit, CST_Taunt | CST_LockTarget);

@@ -73,6 +73,46 @@ TEST_F(Formulas, RoundsInTheWrittenOrder) {
     EXPECT_EQ(Strike({full}).RawValue(), 2863311531000);
 }
 
+// No factor here is exact in binary, so any regrouping shows. The results were worked out in whole-number arithmetic.
+TEST_F(Formulas, EveryFactorRoundsInItsOwnPlace) {
+    for (const auto& [kind, value] : {std::pair(Kind::Atk, 4321),
+                                      {Kind::PassThrough, 37},
+                                      {Kind::AtkCorrect, 113},
+                                      {Kind::CritDamage, 171},
+                                      {Kind::Precise, 77},
+                                      {Kind::FrostInjury, 61},
+                                      {Kind::PveHurtAdd, 29},
+                                      {Kind::TreatmentEffect, 113}}) {
+        Set(hero, kind, value);
+    }
+    for (const auto& [kind, value] : {std::pair(Kind::Def, 317),
+                                      {Kind::DefCorrect, 41},
+                                      {Kind::Block, 1100},
+                                      {Kind::Avoid, 93},
+                                      {Kind::FrostResistance, 143},
+                                      {Kind::PveHurtLess, 83},
+                                      {Kind::BeTreatmentEffect, 41}}) {
+        Set(foe, kind, value);
+    }
+    AddSkill(hero, {.ID = 1, .Sign = "33", .Element = 2});
+    hero.SetIgnoreDef(Fix64(130));
+    hero.SetTribeId(1);
+    foe.SetTribeId(2);
+    tables.Add(CfgLevelCorrect{7, 1130});
+    SkillHit hit{.power = Fix64(1370),
+                 .damageCorrect = Fix64(1130) / full,
+                 .hurtLessenOdds = Fix64(910),
+                 .ignoreHurtLessenOdds = Fix64(170),
+                 .passThrough = Fix64(59),
+                 .damageTimes = Fix64(3),
+                 .skillPos = 1};
+    EXPECT_EQ(Strike(hit).RawValue(), 2030293160124);
+    hit.critOdds = full;
+    EXPECT_EQ(Strike(hit).RawValue(), 3148404607934);
+    EXPECT_EQ(DamageCalculator::CalcDotDamage(hero, foe, hit.power, hit.hurtLessenOdds).RawValue(), 1891805446991);
+    EXPECT_EQ(DamageCalculator::CalTreatment(hero, foe, Fix64(4321)).RawValue(), 21416570955460);
+}
+
 TEST_F(Formulas, DrawsOnlyTheRollsThatAreReached) {
     EXPECT_EQ(Strike({}), Fix64::Zero);
     EXPECT_THAT(TakeDraws(), IsEmpty());
