@@ -110,8 +110,9 @@ GUARD = {"move": (0, -0.04, 0), "": (0, -20, 0), "Spine": (8, 0, 0), "Head": (-6
          "L UpperArm": (-25, 0, -25), "L Forearm": (-75, 0, 0), "R UpperArm": (-15, 0, 22), "R Forearm": (-55, 0, 0),
          "L Thigh": (-5, 0, -10), "L Calf": (28, 0, 0), "L Foot": (-23, 0, 0),
          "R Thigh": (-30, 0, 10), "R Calf": (32, 0, 0)} | GRIP
-SEATED = STAND | {"L UpperArm": (-35, 0, -5), "L Forearm": (-45, 0, 0), "L Thigh": (-55, 0, -48), "L Calf": (60, 0, 0),
-                  "R Thigh": (-55, 0, 48), "R Calf": (60, 0, 0)}
+# A rider's origin is put on the saddle, so the pose lowers the seat to it.
+SEATED = STAND | {"move": (0, -0.52, 0), "L UpperArm": (-35, 0, -5), "L Forearm": (-45, 0, 0),
+                  "L Thigh": (-55, 0, -48), "L Calf": (60, 0, 0), "R Thigh": (-55, 0, 48), "R Calf": (60, 0, 0)}
 RAISED = GUARD | {"": (0, 25, 0), "Spine": (-12, 0, 0), "Head": (0, -20, 0), "R UpperArm": (-130, 0, 30)}
 STRUCK = GUARD | {"move": (0, -0.08, 0.25), "": (0, -40, 0), "Spine": (22, 0, 0), "Head": (-15, 35, 0),
                   "R UpperArm": (-65, 30, 10), "R Forearm": (-5, 0, 0), "R Hand": (60, 0, 0), "L UpperArm": (35, 0, -30)}

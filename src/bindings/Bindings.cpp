@@ -9,6 +9,7 @@
 #include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/render/RenderBindings.h"
+#include "bindings/scene/SceneBindings.h"
 #include "bindings/scripting/ScriptingBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
@@ -22,6 +23,7 @@ void BindAll(Lua::Binder& lua) {
     BindBattleFlow(lua);
     BindPlatform(lua);
     BindRender(lua);
+    BindScene(lua);
     BindScripting(lua);
     BindFramework(lua);
     BindTables(lua);

@@ -122,7 +122,7 @@ TEST_F(SampleArt, TheTownCanBeSeenClickedAndWalked) {
     Dressed(Place(Trainer, {0, 0, -4.5f}, 165));
     Place(Fox, {1.3f, 0, -4.8f}, 215);
     Entity& ram = Place(Ram, {-2.6f, 0, -3.6f}, 125);
-    Entity& rider = Dressed(Place(Trainer, {0, -0.52f, 0}, 0, &Bone(ram, "Bone_Mount")));
+    Entity& rider = Dressed(Place(Trainer, {}, 0, &Bone(ram, "Bone_Mount")));
     rider.GetComponent<Animation>()->Play("RideIdle");
     StepUnseen(100);
 

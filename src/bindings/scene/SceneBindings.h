@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Nimbus {
+
+namespace Lua {
+class Binder;
+}
+
+/// The scene with its elements and characters, and the three areas below.
+void BindScene(Lua::Binder& lua);
+
+/// The engine's root, listeners and object handles.
+void BindSceneObjects(Lua::Binder& lua);
+/// Models, avatars and their animation.
+void BindModels(Lua::Binder& lua);
+void BindSound(Lua::Binder& lua);
+
+} // namespace Nimbus

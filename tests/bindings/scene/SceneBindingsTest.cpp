@@ -1,0 +1,72 @@
+#include "bindings/scene/SceneBindings.h"
+#include "bindings/framework/FrameworkBindings.h"
+#include "bindings/loading/LoadingBindings.h"
+#include "engine/audio/AudioManager.h"
+#include "tests/support/lua/LuaTest.h"
+#include "tests/support/scene/TestScene.h"
+
+namespace Nimbus {
+namespace {
+
+struct SceneScripts : LuaTest {
+    SceneScripts() : LuaTest({BindFramework, BindLoading, BindScene}) { StartSampleSceneEngine(); }
+    ~SceneScripts() override { AudioManager::DestroyInstance(); }
+
+    bool RunUntil(const std::string& condition) {
+        return StepUntil(
+            [&] { return Run<bool>("if scene then scene:Breathe() end return not not (" + condition + ")"); });
+    }
+};
+
+TEST_F(SceneScripts, LoadTheTownDressAHeroAndWalk) {
+    Run(R"(
+        scene = NBScene.New()
+        local function addHero()
+            hero = SceneCharacter.New(ESceneObjectType.MainPlayer, scene, NBEngine.resMgr, "hero", ELayer.Layer_MainPlayer)
+            hero.ID = 7
+            hero.Position = Vector3(0, 0, -5)
+            hero.Data = {level = 3}
+            scene.mainChar = hero
+            scene:AddCharacter(hero)
+            local body = NBAvatarPartData.New(NBAvatarPartType.CLOTH, 210000, ESkeleton.eMount, ESkeleton.eMountZuo)
+            hero:AddAvatarParts(function(avatar) dressed = avatar end, {body})
+            while not dressed do coroutine.yield() end
+        end
+        local function walk()
+            local calls = MoveCallBack.New()
+            calls.onWalkArrived = function(who) arrived = who end
+            hero:MoveTo(Vector3(3, 0, -5), 8, 160, 360, 0, calls)
+        end
+        scene:loadScene(NBSceneInfo.New(1, 1, 1001, "town"), NBQueue.New("switch"), walk,
+                        function(_, fraction) progress = fraction end, addHero))");
+    ASSERT_TRUE(RunUntil("arrived"));
+    Run(R"(
+        assert(arrived == hero and hero.IsMainChar and dressed == hero.TAvatar and hero:IsDone())
+        assert(math.abs(hero.Position.x - 3) < 0.01 and math.abs(progress - 0.9) < 0.001)
+        assert(scene:GetCharacterById(7).Data.level == 3 and scene.data.name == "town")
+        local ground = Vector3(0, 9, -5)
+        assert(scene:FixTerrainHeight(ground) and ground.y < 1)
+
+        local clicked
+        scene.sign.interactive:AddListener(function(kind, element) clicked = kind == 1 and element end)
+        local body = hero:GetAvatarPartByType(NBAvatarPartType.CLOTH)
+        assert(body.CurAnimName == EAnimName.Idle and body.Layer == 13)
+        body.Behaviour:WeOnMouseUpAsButton(0, Vector3(0, 0, 0))
+        assert(clicked == hero))");
+}
+
+TEST_F(SceneScripts, AForgottenModelStillLoadsAndSoundsPlay) {
+    Run(R"(
+        NBU3dModel.New("fox", 220001, function(model) fox = model end, nil)
+        collectgarbage()
+        AudioManager.instance:Init(true, 1, true, 1)
+        NBEngine.audioMgr:PlayAudioE(3, true, true))");
+    ASSERT_TRUE(RunUntil("fox and AudioManager.instance:IsAudioSourcePlayingE(3)"));
+    Run(R"(
+        local prop = Entity.New("prop")
+        fox:AttachGameObject(ESkeleton.eCapsuleTop, prop)
+        assert(prop.Transform.Position.y > 0.3 and fox:GetAnimLength(EAnimName.Run) > 0))");
+}
+
+} // namespace
+} // namespace Nimbus
