@@ -49,7 +49,8 @@ def generate(content):
            emitter(content, "Sparks", "star", fading(GOLD, EMBER), shape=SPHERE, startLifetime=0.55, startSpeed=3.5,
                    startSize=0.45, endSize=0.3, variation=0.5, gravity=5, spin=200, **burst(18)))
     effect(240002, "Heal", 2, ripple(MEADOW, 0.6, 4),
-           emitter(content, "Motes", "star", fading(WHITE, MEADOW), loop=False, duration=0.9, rate=35, radius=0.6, angle=5,
+           emitter(content, "Motes", "star", fading(WHITE, MEADOW), loop=False, duration=0.9, rate=35, radius=0.6,
+                   angle=5,
                    startLifetime=1, startSpeed=2, startSize=0.3, variation=0.5))
     effect(240003, "Fireball", 0,
            emitter(content, "Flames", "puff", fading(GOLD, RED), shape=SPHERE, radius=0.08, rate=70, worldSpace=True,

@@ -76,5 +76,6 @@ def encode(meshes, bones=None):
     writer.append("buffers", {"byteLength": len(writer.data)})
     text = json.dumps(writer.file).encode()
     text += b" " * (-len(text) % 4)
-    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.data), b"BIN") + writer.data
+    chunks = struct.pack("<I4s", len(text), b"JSON") + text
+    chunks += struct.pack("<I4s", len(writer.data), b"BIN") + writer.data
     return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks

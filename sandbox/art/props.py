@@ -13,9 +13,11 @@ def rising(color, bottom, top, dark=0.78, light=1.1):
 
 
 def add_window(mesh, at, yaw, shutter):
-    for color, offset, size in ((TIMBER, (0, 0, 0), (0.8, 0.9, 0.1)), (mix(SKY, SLATE, 0.35), (0, 0, 0.02), (0.62, 0.72, 0.1)),
+    for color, offset, size in ((TIMBER, (0, 0, 0), (0.8, 0.9, 0.1)),
+                                (mix(SKY, SLATE, 0.35), (0, 0, 0.02), (0.62, 0.72, 0.1)),
                                 (CREAM, (0, 0, 0.04), (0.05, 0.72, 0.1)), (CREAM, (0, 0, 0.04), (0.62, 0.05, 0.11)),
-                                (shutter, (-0.54, 0, 0), (0.26, 0.86, 0.12)), (shutter, (0.54, 0, 0), (0.26, 0.86, 0.12)),
+                                (shutter, (-0.54, 0, 0), (0.26, 0.86, 0.12)),
+                                (shutter, (0.54, 0, 0), (0.26, 0.86, 0.12)),
                                 (WOOD, (0, -0.54, 0.1), (0.9, 0.18, 0.26))):
         mesh.add(BOX, color, add(at, rotate(offset, (0, yaw, 0))), size, (0, yaw, 0))
     for x, color in ((-0.28, RED), (0, LEAF), (0.28, GOLD)):
@@ -91,8 +93,10 @@ def sails():
 
 def fountain():
     mesh = Mesh("Fountain")
-    mesh.add(lathe([(2.25, 0), (2.25, 0.16), (2.05, 0.16), (2.05, 0.6), (1.75, 0.6), (1.75, 0.15), (0, 0.15)], 12), STONE)
-    mesh.add(lathe([(0.55, 0.1), (0.28, 0.7), (0.24, 1.2), (0.9, 1.5), (0.9, 1.62), (0.75, 1.62), (0.16, 1.5), (0.12, 2)], 8),
+    mesh.add(lathe([(2.25, 0), (2.25, 0.16), (2.05, 0.16), (2.05, 0.6), (1.75, 0.6), (1.75, 0.15), (0, 0.15)], 12),
+             STONE)
+    mesh.add(lathe([(0.55, 0.1), (0.28, 0.7), (0.24, 1.2), (0.9, 1.5), (0.9, 1.62), (0.75, 1.62), (0.16, 1.5),
+                    (0.12, 2)], 8),
              mix(STONE, WHITE, 0.4))
     mesh.add(BOULDER, GOLD, (0, 2.1, 0), 0.42)
     return mesh
@@ -153,7 +157,8 @@ def clump(mesh, color, lumps):
 def tree(name, color):
     mesh = Mesh(name)
     mesh.add(lathe([(0.4, -0.4), (0.22, 0.4), (0.16, 2.2)], 6), TIMBER)
-    return clump(mesh, color, ((0, 3.1, 0, 2.9), (0.95, 2.4, 0.3, 1.9), (-0.9, 2.5, 0.45, 1.8), (-0.1, 2.4, -0.95, 1.9)))
+    return clump(mesh, color, ((0, 3.1, 0, 2.9), (0.95, 2.4, 0.3, 1.9), (-0.9, 2.5, 0.45, 1.8),
+                               (-0.1, 2.4, -0.95, 1.9)))
 
 
 def pine():
@@ -161,7 +166,8 @@ def pine():
     mesh.add(taper(0.6, 6), TIMBER, (0, 0.4, 0), (0.5, 1.8, 0.5))
     for tier in range(4):
         width = 3 - 0.6 * tier
-        mesh.add(taper(0, 7), rising(PINE, 1, 5, 0.85, 1.25), (0, 1.9 + 0.85 * tier, 0), (width, 1.8, width), (0, 25 * tier, 0))
+        mesh.add(taper(0, 7), rising(PINE, 1, 5, 0.85, 1.25), (0, 1.9 + 0.85 * tier, 0), (width, 1.8, width),
+                 (0, 25 * tier, 0))
     return mesh
 
 

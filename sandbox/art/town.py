@@ -23,7 +23,8 @@ HOUSES = (
     (("Shop", TEAL, TERRACOTTA, 4.8, 4.4, 1), ((-13.4, 6.6),)),
     (("Tower", RED, SLATE, 4.2, 4.2, 2), ((-13.5, 14.5),)),
 )
-TREES = (("Blossom", -9.4, -5.2), ("Blossom", 8.2, -14.8), ("Blossom", 11.2, 9.6), ("Oak", -19, 4.6), ("Maple", -3.8, 18.5),
+TREES = (("Blossom", -9.4, -5.2), ("Blossom", 8.2, -14.8), ("Blossom", 11.2, 9.6), ("Oak", -19, 4.6),
+         ("Maple", -3.8, 18.5),
          ("Oak", 19.5, -5.5), ("Maple", -12, -14), ("Oak", -6.5, -18), ("Pine", 19.5, 9), ("Oak", 4.2, 20))
 
 
@@ -48,10 +49,12 @@ class Town:
         components = [self.shown(mesh)]
         if footprint:
             components.append(component("BoxCollider", center=[0, footprint[1] / 2, 0], size=footprint))
-            self.blocks.add(BOX, WHITE, (x, BLOCK_HEIGHT / 2, z), (footprint[0], BLOCK_HEIGHT, footprint[2]), (0, yaw, 0))
+            self.blocks.add(BOX, WHITE, (x, BLOCK_HEIGHT / 2, z), (footprint[0], BLOCK_HEIGHT, footprint[2]),
+                            (0, yaw, 0))
             self.taken.append((x, z, max(footprint[0], footprint[2]) * 0.7))
         self.objects.append({"name": mesh.name, "layer": SCENERY_LAYER, "position": [x, land.height(x, z), z],
-                             "rotation": [0, yaw, 0], "scale": [scale] * 3, "components": components, "children": children})
+                             "rotation": [0, yaw, 0], "scale": [scale] * 3, "components": components,
+                             "children": children})
 
     def add_ground(self):
         ground = land.ground()
@@ -59,7 +62,8 @@ class Town:
         self.objects.append({"name": "Ground", "layer": GROUND_LAYER,
                              "components": [renderer, component("MeshCollider", mesh=renderer["mesh"])]})
         for mesh in (land.paving(), land.flowers()):
-            self.objects.append({"name": mesh.name, "layer": GROUND_LAYER, "components": [self.shown(mesh, castShadows=False)]})
+            self.objects.append({"name": mesh.name, "layer": GROUND_LAYER,
+                                 "components": [self.shown(mesh, castShadows=False)]})
         return ground
 
     def add_water(self):
@@ -67,9 +71,11 @@ class Town:
                                          _FoamDepth=0.15)
         pond_x, pond_z = land.POND
         for position, radius in (((pond_x, land.WATER_LEVEL, pond_z), land.POND_RADIUS + 1), ((0, 0.48, 0), 1.9)):
-            self.objects.append({"name": "Water", "layer": SCENERY_LAYER, "position": position, "scale": [radius, 1, radius],
+            self.objects.append({"name": "Water", "layer": SCENERY_LAYER, "position": position,
+                                 "scale": [radius, 1, radius],
                                  "components": [self.shown(land.water(), material, castShadows=False)]})
-        spray = effects.emitter(self.content, "Spray", "puff", effects.fading(WHITE, SKY), position=(0, 2.25, 0), rate=90,
+        spray = effects.emitter(self.content, "Spray", "puff", effects.fading(WHITE, SKY), position=(0, 2.25, 0),
+                                rate=90,
                                 angle=22, startLifetime=1.05, startSpeed=3, startSize=0.13, variation=0.2, gravity=9)
         self.put(props.fountain(), 0, 0, children=[spray])
         for x, z, radius in ((0, 0, 2.2), (pond_x, pond_z, land.POND_RADIUS - 0.4)):
@@ -81,7 +87,8 @@ class Town:
         for design, places in HOUSES:
             mesh, chimney = props.house(*design)
             width, depth, floors = design[3:]
-            smoke = effects.emitter(self.content, "Smoke", "puff", effects.fading(WHITE, WHITE, 0.55), position=chimney, rate=2,
+            smoke = effects.emitter(self.content, "Smoke", "puff", effects.fading(WHITE, WHITE, 0.55),
+                                    position=chimney, rate=2,
                                     angle=10, startLifetime=4, startSpeed=0.7, startSize=0.5, endSize=3, variation=0.3)
             for x, z in places:
                 self.put(mesh, x, z, footprint=(width + 0.4, 2.5 * floors, depth + 0.8), children=[smoke])

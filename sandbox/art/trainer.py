@@ -115,7 +115,8 @@ SEATED = STAND | {"move": (0, -0.52, 0), "L UpperArm": (-35, 0, -5), "L Forearm"
                   "L Thigh": (-55, 0, -48), "L Calf": (60, 0, 0), "R Thigh": (-55, 0, 48), "R Calf": (60, 0, 0)}
 RAISED = GUARD | {"": (0, 25, 0), "Spine": (-12, 0, 0), "Head": (0, -20, 0), "R UpperArm": (-130, 0, 30)}
 STRUCK = GUARD | {"move": (0, -0.08, 0.25), "": (0, -40, 0), "Spine": (22, 0, 0), "Head": (-15, 35, 0),
-                  "R UpperArm": (-65, 30, 10), "R Forearm": (-5, 0, 0), "R Hand": (60, 0, 0), "L UpperArm": (35, 0, -30)}
+                  "R UpperArm": (-65, 30, 10), "R Forearm": (-5, 0, 0), "R Hand": (60, 0, 0),
+                  "L UpperArm": (35, 0, -30)}
 REELING = GUARD | {"move": (0, -0.03, -0.16), "Spine": (-24, 0, 0), "Head": (-18, 0, 0),
                    "L UpperArm": (-30, 0, -60), "R UpperArm": (-30, 0, 60)}
 FALLEN = {"move": (0, -0.42, -0.35), "": (-84, 0, 0), "Head": (10, 30, 0), "L UpperArm": (0, 0, -70),
@@ -155,4 +156,5 @@ def generate(content):
     content.prefab(2000, "Empty")
     write_character(content, 210000, "Trainer", body(), skeleton(), MOTIONS, radius=0.35, height=1.7)
     for number, mesh in enumerate((hat(), pack(), staff()), 210001):
-        content.prefab(number, mesh.name, model=content.model(mesh.name.lower(), [mesh]), materials={"*": content.toon()})
+        content.prefab(number, mesh.name, model=content.model(mesh.name.lower(), [mesh]),
+                       materials={"*": content.toon()})
