@@ -114,6 +114,13 @@ void NBU3dModel::SetContent(const Entity& source) {
     }
     m_skinnedMeshs.clear();
     m_realModel = XUtil::Instantiate(&source, GameObject(), Vector3(0), m_modelRotation);
+    // Components that woke meanwhile may have destroyed the model or the copy.
+    if (m_destroy || !m_realModel) {
+        if (Entity* orphan = DetachObject()) {
+            orphan->Destroy();
+        }
+        return;
+    }
     Entity& content = *m_realModel;
     content.GetTransform().SetLocalScale(source.GetTransform().LocalScale());
 

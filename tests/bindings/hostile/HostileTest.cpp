@@ -1,6 +1,8 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "bindings/Bindings.h"
+#include "engine/objects/NBEngine.h"
+#include "engine/scene/GearBase.h"
 #include "lua/Binder.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationComponents.h"
@@ -48,9 +50,11 @@ struct HostileTest : LuaTest {
         RegisterAnimationComponents();
         RegisterAudioComponents();
         RegisterNavigationComponents();
+        RegisterObjectComponents();
         RegisterParticleComponents();
         RegisterPhysicsComponents();
         RegisterRenderComponents();
+        RegisterSceneComponents();
         RegisterVideoComponents();
     }
 
