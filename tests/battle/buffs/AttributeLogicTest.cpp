@@ -147,5 +147,50 @@ TEST_F(AttributeLogicTest, ATransformedAmountIsBoundedAndOutlivesItsBuff) {
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("needs a number")));
 }
 
+TEST_F(AttributeLogicTest, ABoundOnTheWrongSideIsNamedAndTheAmountStays) {
+    const std::pair<std::uint32_t, std::string> cases[] = {{102, "攻击"}, {103, "防御"}, {104, "暴击"}, {107, "闪避"}};
+    for (const auto& [logic, word] : cases) {
+        for (const int direction : {-1, 1}) {
+            const GroupPtr group =
+                Give({.Group = logic, .ChangeValue = 10, .ExpandType = direction, .ExpandParam = 10}, {.Time = 3000});
+            const BuffInfo& buff = *group->BuffDatas()[0];
+            const std::string text = direction < 0 ? "渐变值的上限高等于原值:" : "渐变值的上限低等于原值:";
+            EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(word + text + std::to_string(buff.Data().ID)));
+            EXPECT_EQ(buff.ExpandValue(), Fix64::Zero);
+        }
+    }
+}
+
+TEST_F(AttributeLogicTest, AGradualGroupCutToOneSecondTakesNoStep) {
+    const GroupPtr group = Give({.Group = 103, .ChangeValue = 10, .ExpandType = 1, .ExpandParam = 50}, {.Time = 3000});
+    Pass(1500);
+    group->SetTotalTime(Fix64(1000));
+
+    engine.Tick(hero, Fix64(66));
+
+    EXPECT_EQ(Actual(Kind::Def), Fix64(10));
+}
+
+TEST_F(AttributeLogicTest, WinsMultiplyAnAmountUpToTheGroupsLimit) {
+    const std::uint32_t group = Define({{.Group = 102, .ChangeValue = 50, .RiskType = 1}}, {.WinLimit = 4});
+    for (const auto& [wins, attack] : {std::pair{0u, 150}, {3u, 250}, {9u, 300}}) {
+        engine.AddBuffDirect(&foe, &hero, group, Fix64::Zero, {}, 0, 0, wins);
+        EXPECT_EQ(Actual(Kind::Atk), Fix64(attack)) << wins;
+        Pass(1000);
+    }
+}
+
+TEST_F(AttributeLogicTest, MaximumHpThatLeavesTheHpAloneOnlyCutsItDown) {
+    Give({.Group = 101, .ChangeType = ChangeType::AddShare, .ChangeValue = 250, .Param = 1});
+    EXPECT_EQ(Hp(hero), Fix64(1000));
+    SetHp(hero, 1150);
+    Pass(1000);
+    EXPECT_EQ(Hp(hero), Fix64(1000));
+
+    Give({.Group = 101, .ChangeType = ChangeType::Subtract, .ChangeValue = 250});
+    EXPECT_EQ(Actual(Kind::BloodMax), Fix64(1000));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("血量上限buff类型配置错误2"));
+}
+
 } // namespace
 } // namespace Vantor

@@ -113,5 +113,77 @@ TEST_F(BuffSystemTest, RaisingAnEventAllocatesNothing) {
     EXPECT_EQ(hero.CritNum(), 1);
 }
 
+TEST_F(BuffSystemTest, ARemovalBySignSkipsTheGroupThatMovesUp) {
+    const std::uint32_t group = Define({{.Sign = "4", .Main = 1, .Group = 999}}, {.SupperPointTimes = 12, .Plies = 12});
+    Give(group);
+    EXPECT_EQ(TakeDraws().size(), 1u) << "the plies share one draw";
+
+    engine.RemoveSameSignBuffs(hero, 4, 0);
+    EXPECT_EQ(Count(group), 6u);
+    engine.RemoveBuffGroupById(hero, group, 0);
+    EXPECT_EQ(Count(group), 0u);
+}
+
+TEST_F(BuffSystemTest, TypesTickLastFirstAndBuffsStopNewestFirst) {
+    Give({.Group = 201}, {.Type = 9});
+    Give(Define({{.Group = 202}, {.Group = 203}}, {.Type = 3}));
+    shown.Take(ShowActionType::Buff);
+
+    Pass(1000);
+
+    std::vector<std::uint32_t> stopped;
+    for (const ShowActionInfo& action : shown.Take(ShowActionType::Buff)) {
+        stopped.push_back(std::get<BuffHandle>(action.CustomDatas)->Data().Group);
+    }
+    EXPECT_THAT(stopped, ElementsAre(201, 203, 202));
+}
+
+TEST_F(BuffSystemTest, TheEndGroupOfAMainBuffStillMeetsTheOldGroup) {
+    for (const std::uint32_t sort : {5u, 6u}) {
+        const std::uint32_t end = Define({{.Group = 999}}, {.Sort = sort, .Coexist = Coexist::UniqueSort});
+        Give({.Main = 1, .Group = 203}, {.Sort = 5, .MainEndBuffGroup = end});
+        engine.RemoveSameGroupBuffs(hero, 203);
+        EXPECT_EQ(Count(end), sort == 5 ? 0u : 1u);
+    }
+}
+
+TEST_F(BuffSystemTest, AFullStackIsCountedByTypeAndCappedById) {
+    const std::uint32_t followUp = Define({{.Group = 999}});
+    const std::uint32_t group =
+        Define({Stun}, {.Type = 3, .SupperPointTimes = 2, .MaxTimesBuffGroup = "0|" + std::to_string(followUp)});
+    const CorrectInfo& full = Listen({.TriggerType = 4}, {.ResultType = 10});
+    Give(Stun, {.Type = 3});
+
+    for (int i = 0; i < 3; ++i) {
+        Give(group);
+        EXPECT_EQ(full.TriggerTimes(), 1u);
+    }
+    EXPECT_EQ(Count(group), 2u);
+    EXPECT_EQ(Count(followUp), 1u);
+}
+
+TEST_F(BuffSystemTest, AnActiveGroupCanBeAppliedAgainAfterItHasEnded) {
+    const std::uint32_t active = Define({Stun}, {.Active = 1});
+    Give(active);
+    Pass(1000);
+
+    engine.ActiveBuffs(hero, hero, 1, 0, 0);
+    engine.ActiveBuffs(foe, hero, 2, 0, 0);
+
+    EXPECT_EQ(Count(active), 2u);
+}
+
+TEST_F(BuffSystemTest, AResetRecyclesNoRecordThatIsStillHeld) {
+    const BuffHandle held(*Give(Stun)->BuffDatas()[0]);
+    shown.actions.clear();
+    foe.BuffStateInfo().Reset();
+    hero.BuffStateInfo().Reset();
+
+    Give({.Group = 999});
+
+    EXPECT_EQ(held->Data().Group, Stun.Group);
+    EXPECT_EQ(held->Parent()->BuffDatas().at(0), held.buff);
+}
+
 } // namespace
 } // namespace Vantor

@@ -18,8 +18,8 @@ public:
     void InterruptSkill() override { ++interruptions; }
     bool GetInterruptState() const override { return true; }
 
-    const std::shared_ptr<BuffGroupInfo>& GetCurBuff() const override { return m_noBuff; }
-    void SetCurBuff(std::shared_ptr<BuffGroupInfo>) override {}
+    const std::shared_ptr<BuffGroupInfo>& GetCurBuff() const override { return m_curBuff; }
+    void SetCurBuff(std::shared_ptr<BuffGroupInfo> group) override { m_curBuff = std::move(group); }
     Fix64Vector3 GetCurPos() const override { return {}; }
     Fix64Vector3 GetCurRoa() const override { return {}; }
     void Tick(Fix64) override {}
@@ -40,7 +40,7 @@ public:
     int interruptions = 0;
 
 private:
-    std::shared_ptr<BuffGroupInfo> m_noBuff;
+    std::shared_ptr<BuffGroupInfo> m_curBuff;
 };
 
 /// Four fighters at half HP and 400 power, each in its first skill. The ally and the foe stand 2 from the hero, the
@@ -249,6 +249,61 @@ TEST_F(CorrectionTest, BuffsThatReachIntoTheRunningSkill) {
     EXPECT_EQ(Controller().interruptions, 1);
     Give({.Group = 999}, {.Interrupt = 1});
     EXPECT_EQ(Controller().interruptions, 2);
+}
+
+TEST_F(CorrectionTest, ACountingConditionStartsOverAfterEachPass) {
+    const CorrectInfo& third = Listen({.TriggerType = 3, .TriggerParam = -1, .TriggerParam2 = "3"}, {.ResultType = 10});
+    const CorrectInfo& timed =
+        Listen({.TriggerType = 8, .TriggerParam = 5000, .TriggerParam2 = "1000"}, {.ResultType = 10});
+    std::vector<std::uint32_t> times;
+    for (int frame = 0; frame < 110; ++frame) {
+        AdvanceClock();
+        Raise(3);
+        Raise(8);
+        if (timed.TriggerTimes() > times.size()) {
+            times.push_back(timed.TriggerTime());
+        }
+    }
+
+    EXPECT_EQ(third.TriggerTimes(), 36u);
+    EXPECT_THAT(times, ElementsAre(5016, 6006, 6996));
+}
+
+TEST_F(CorrectionTest, AnInactiveSkillsCorrectionIsFoundButDoesNotFire) {
+    const CorrectInfo& correction = Listen({.TriggerType = 2}, {.ResultType = 10});
+    correction.Parent().SetActive(false);
+
+    Raise(2);
+
+    EXPECT_EQ(correction.TriggerTimes(), 0u);
+    EXPECT_TRUE(engine.HaveTriggerCorrect(hero, CorrectEvent::Dodge));
+}
+
+TEST_F(CorrectionTest, ANestedFireLeavesTheOuterReceiversAsTheyWere) {
+    UserInfo& third = AddAttacker(At(5, 0));
+    SetHp(third, 700);
+    const std::uint32_t heal = Define({{.Group = 159, .Times = 1, .ChangeValue = 500}});
+    Listen({.TriggerType = 22, .TriggerParam2 = "-1"},
+           {.TargetType = 8, .ResultType = 3, .ResultParam = 2, .ResultData = static_cast<int>(heal)},
+           {.TriggerPer = 1000, .MaxTimes = 2});
+
+    // The two weakest are the hero and the ally. Healing the hero fires again, now for the ally and the third.
+    Raise(22);
+
+    EXPECT_EQ(ally.BuffStateInfo().GetBuffCount(heal), 2u);
+    EXPECT_EQ(third.BuffStateInfo().GetBuffCount(heal), 1u);
+}
+
+TEST_F(CorrectionTest, OnlyTheRunningSkillsOwnGroupKeepsPaceWithTheAttackSpeed) {
+    const GroupPtr haste = Give({.Group = 116, .ChangeValue = 1000});
+    const GroupPtr own = Give({.Group = 999});
+    Controller().SetCurBuff(own);
+    hero.TickAttr(FrameTime); // The speed is taken once a frame.
+
+    Pass(100);
+
+    EXPECT_EQ(haste->CountTime(), Fix64(100));
+    EXPECT_EQ(own->CountTime(), Fix64(200));
 }
 
 } // namespace

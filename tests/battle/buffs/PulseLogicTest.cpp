@@ -174,5 +174,45 @@ TEST_F(PulseLogicTest, PoisonShieldStunAndCounterAttackTogether) {
     EXPECT_THAT(TakeDraws(), testing::IsEmpty());
 }
 
+TEST_F(PulseLogicTest, ARectangularAuraIsCentredOnItsOwnerAndSparesIt) {
+    UserInfo& ahead = AddAttacker(At(0, 2));
+    UserInfo& behind = AddAttacker(At(0, -2));
+    UserInfo& beyond = AddAttacker(At(0, 4));
+    UserInfo& aside = AddAttacker(At(2, 0));
+    CfgSkillBuff aura = Poison(1, 309);
+    aura.Param = 1;
+    aura.Param2 = 6;
+
+    Give(aura);
+
+    for (const auto& [fighter, hp] :
+         {std::pair{&ahead, 950}, {&behind, 950}, {&beyond, 1000}, {&aside, 1000}, {&hero, 1000}}) {
+        EXPECT_EQ(Hp(*fighter), Fix64(hp)) << fighter->GetId();
+    }
+}
+
+TEST_F(PulseLogicTest, AShortIntervalIsReportedAndDoesNotLimitThePulses) {
+    const GroupPtr group = Give(Poison(5), {.Time = 40});
+    Pass(66);
+
+    EXPECT_EQ(Hp(hero), Fix64(1000 - 7 * 50));
+    const std::string id = std::to_string(group->BuffDatas()[0]->Data().ID);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre("需策划确认，buff间隔太短，一帧执行三次以上，buffID：" + id + "间隔：10"));
+}
+
+TEST_F(PulseLogicTest, PowerIsSharedAmongTheLivingAllies) {
+    const std::uint32_t share = Define({{.Group = 155, .Times = 1, .HpAttrType = HpAttrType::SharedPower}});
+    SetPower(hero, 900);
+    Kill(AddAttacker());
+    Give(share);
+    EXPECT_EQ(Power(hero), Fix64(900));
+
+    UserInfo& first = AddAttacker();
+    UserInfo& second = AddAttacker();
+    Give(share);
+    EXPECT_EQ(std::tuple(Power(hero), Power(first), Power(second)), std::tuple(Fix64::Zero, Fix64(450), Fix64(450)));
+}
+
 } // namespace
 } // namespace Vantor

@@ -172,5 +172,30 @@ TEST_F(StateLogicTest, ChangesToASkillAreNotUndone) {
     EXPECT_EQ(skill.MarkNum(), 4u);
 }
 
+TEST_F(StateLogicTest, ASilenceLastsAsLongAsItsAttributeSays) {
+    const GroupPtr group =
+        Give({.Group = 208, .HpAttrType = HpAttrType::SenderHpBonus, .HpAttrOddrs = 250}, {.Time = 4000});
+
+    EXPECT_EQ(group->TotalTime(), Fix64(2000));
+}
+
+TEST_F(StateLogicTest, ARemovedGroupTakesOneSurplusFlaggedGroupWithIt) {
+    const std::uint32_t reference = Define({{.Group = 999}});
+    const std::uint32_t flagged = Define({{.Group = 999}}, {.ClearFlag = 5});
+    const std::uint32_t clear = Define({{.Group = 267, .HpAttrOddrs = 1, .Param = 5}});
+    Listen({.TriggerType = 21, .TriggerParam = static_cast<int>(reference)},
+           {.ResultType = 3, .ResultData = static_cast<int>(clear)});
+    for (int i = 0; i < 3; ++i) {
+        Give(flagged);
+    }
+    Give(reference, &foe);
+
+    for (const std::uint32_t left : {2u, 1u, 1u}) {
+        Give(reference);
+        engine.RemoveBuffGroupById(hero, reference, 0);
+        EXPECT_EQ(Count(flagged), left);
+    }
+}
+
 } // namespace
 } // namespace Vantor
