@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+/// The HTTP library of the stand-in servers is not instrumented, so the guards of its local statics go unseen.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so\n";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
