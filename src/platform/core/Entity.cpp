@@ -75,6 +75,7 @@ void Entity::SetParent(Entity* parent, KeepPose keep) {
     m_kept = !parent && Root().m_kept;
     Unlink();
     Link(parent);
+    m_keptPose = keep;
     m_transform->Invalidate();
     if (keep == KeepPose::World) {
         m_transform->SetPosition(position);

@@ -57,6 +57,8 @@ public:
     const std::vector<Entity*>& Children() const { return m_children; }
     /// Appends to the parent's children; null makes a root. Throws if the parent is this, below this or dying.
     void SetParent(Entity* parent, KeepPose keep = KeepPose::World);
+    /// The choice made at the last change of parent.
+    KeepPose KeptPose() const { return m_keptPose; }
     /// Whether this is `ancestor` or below it.
     bool IsWithin(const Entity& ancestor) const;
     int SiblingIndex() const;
@@ -183,6 +185,7 @@ private:
     std::vector<Entity*> m_children;
     std::vector<Component*> m_components;
     int m_layer = 0;
+    KeepPose m_keptPose = KeepPose::Local;
     bool m_activeSelf;
     bool m_active = false;
     bool m_template = false;

@@ -17,6 +17,7 @@
 #include "platform/render/Material.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/web/WebRequest.h"
+#include "platform/widgets/Widget.h"
 #include "tests/support/lua/LuaTest.h"
 
 #include <filesystem>
@@ -56,6 +57,7 @@ struct HostileTest : LuaTest {
         RegisterRenderComponents();
         RegisterSceneComponents();
         RegisterVideoComponents();
+        RegisterWidgetComponents();
     }
 
     /// Set NIMBUS_TRACE to see which call was the last before a crash.
