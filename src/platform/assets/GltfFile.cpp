@@ -48,6 +48,40 @@ const FieldValue::List& ListMember(const FieldValue& object, const std::string& 
     return member ? AtPlace(name, [&]() -> const FieldValue::List& { return ItemsOf(*member); }) : none;
 }
 
+void CheckTypes(const FieldValue& value, std::int64_t textureCount);
+
+void CheckMember(const FieldValue::Member& member, std::int64_t textureCount) {
+    if (member.name == "name") {
+        member.value.Read<std::string>();
+    } else if (member.name == "pbrMetallicRoughness") {
+        MembersOf(member.value);
+    } else if (member.name.ends_with("Texture")) {
+        const FieldValue* index = FindMember(member.value, "index");
+        AtPlace("index", [&] { (index ? *index : FieldValue()).ReadInteger(0, textureCount - 1); });
+    }
+    // What lies inside an extension or under "extras" follows rules of its own.
+    if (member.name == "extensions") {
+        for (const FieldValue::Member& extension : MembersOf(member.value)) {
+            AtPlace(extension.name, [&] { MembersOf(extension.value); });
+        }
+    } else if (member.name != "extras") {
+        CheckTypes(member.value, textureCount);
+    }
+}
+
+/// Names, extensions and material settings, at any depth. The parser drops one of the wrong type without a word.
+void CheckTypes(const FieldValue& value, std::int64_t textureCount) {
+    if (const auto* list = value.If<FieldValue::List>()) {
+        for (const FieldValue& item : *list) {
+            CheckTypes(item, textureCount);
+        }
+    } else if (const auto* record = value.If<FieldValue::Record>()) {
+        for (const FieldValue::Member& member : *record) {
+            AtPlace(member.name, [&] { CheckMember(member, textureCount); });
+        }
+    }
+}
+
 /// What the parser would pass over in silence, or trip on.
 void CheckOutline(const FieldValue& root) {
     for (const FieldValue& extension : ListMember(root, "extensionsRequired")) {
@@ -68,6 +102,7 @@ void CheckOutline(const FieldValue& root) {
             throw AssetError("a mesh has no primitives");
         }
     }
+    CheckTypes(root, std::ssize(ListMember(root, "textures")));
 }
 
 template <class T>

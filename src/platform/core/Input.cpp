@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace Nimbus::Input {
 
@@ -42,7 +43,7 @@ struct State {
     Vector2 pointerDelta;
     Vector2 scroll;
     std::vector<Touch> touches;
-    int pointerTouch = 0;
+    std::optional<int> pointerTouch;
     /// Each returns false if it has to wait for the next frame.
     std::deque<std::function<bool()>> events;
 };
@@ -71,12 +72,19 @@ bool MovePointer(Vector2 position) {
     return true;
 }
 
+bool HasLifted(const Touch& touch) {
+    return touch.phase == TouchPhase::Ended;
+}
+
 bool BeginTouch(int id, Vector2 position) {
     if (g_state.touches.empty()) {
         // The pointer jumps to a new finger, which is no movement.
         g_state.pointerTouch = id;
         g_state.pointer = position;
         g_state.buttons[0].Set(true);
+    } else if (std::ranges::all_of(g_state.touches, HasLifted)) {
+        // This finger is the next pointer, once the last one's release has been seen.
+        return false;
     }
     g_state.touches.push_back({id, TouchPhase::Began, position});
     return true;
@@ -96,6 +104,9 @@ bool ApplyTouch(int id, Vector2 position, bool down) {
     if (id == g_state.pointerTouch) {
         MovePointer(position);
         g_state.buttons[0].Set(down);
+        if (!down) {
+            g_state.pointerTouch.reset();
+        }
     }
     return true;
 }
@@ -225,7 +236,7 @@ void BeginFrame() {
     g_state.typed.clear();
     g_state.pointerDelta = {};
     g_state.scroll = {};
-    std::erase_if(g_state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    std::erase_if(g_state.touches, HasLifted);
     for (Touch& touch : g_state.touches) {
         touch = {touch.id, TouchPhase::Stationary, touch.position};
     }

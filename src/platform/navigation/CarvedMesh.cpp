@@ -16,12 +16,18 @@ namespace Nimbus {
 
 namespace {
 
-constexpr int MaxObstacles = 1024;
+constexpr int MaxObstacles = 2048;
+constexpr int MaxPiecesPerBox = 1024;
+/// Turned by 45 degrees, a square of this side is still no wider than a tile.
+constexpr float PieceShareOfTile = 0.7f;
 constexpr int MaxPolygonsPerTile = 1024;
 constexpr int MaxPathPolygons = 2048;
 constexpr int MaxSearchNodes = 16384;
 /// How far off the mesh the ends of a path may lie.
 constexpr float Reach = 4;
+
+/// What one box is in the cache.
+using Pieces = std::vector<dtObstacleRef>;
 
 void Require(dtStatus status) {
     if (dtStatusFailed(status)) {
@@ -74,8 +80,8 @@ struct CarvedMesh::State {
     dtTileCache cache;
     dtNavMesh polygons;
     dtNavMeshQuery query;
-    /// A box that could not be carved has the reference 0.
-    std::vector<std::pair<Box, dtObstacleRef>> carved;
+    /// A box that could not be carved has no pieces.
+    std::vector<std::pair<Box, Pieces>> carved;
 
     dtCompressedTileRef AddLayer(const NavMesh::Layer& layer, int storey, Vector3 origin) {
         const float side = NavMesh::TileCells * settings.cellSize;
@@ -121,16 +127,33 @@ struct CarvedMesh::State {
         }
     }
 
-    dtObstacleRef AddBox(const Box& box) {
+    /// The cache carves only the first eight tiles that an obstacle may touch, so a box goes in as pieces that reach
+    /// into four at most, however they are turned.
+    Pieces AddBox(const Box& box) {
         // The mesh is where an agent's centre may be, so the hole is wider than the box and reaches below it.
-        const Vector3 half = box.size * 0.5f + Vector3(settings.agentRadius, settings.stepHeight, settings.agentRadius);
-        dtObstacleRef obstacle = 0;
-        if (!IsSane(box.center) || !(glm::length(half) < 1e3f) ||
-            dtStatusFailed(cache.addBoxObstacle(&box.center.x, &half.x, box.yaw * DegreesToRadians, &obstacle))) {
+        const Vector3 size = box.size + 2.0f * Vector3(settings.agentRadius, settings.stepHeight, settings.agentRadius);
+        const float longest = NavMesh::TileCells * settings.cellSize * PieceShareOfTile;
+        const Vector3 counts = glm::max(glm::ceil(Vector3(size.x, 0, size.z) / longest), 1.0f);
+        const Vector3 half = size / counts * 0.5f;
+        const Quaternion turn = AroundAxis(Axis::Up, box.yaw);
+
+        Pieces pieces;
+        bool fits = IsSane(box.center) && IsSane(size) && counts.x * counts.z <= MaxPiecesPerBox;
+        for (int i = 0; fits && i < static_cast<int>(counts.x * counts.z); ++i) {
+            const Vector3 place(i % static_cast<int>(counts.x), 0, i / static_cast<int>(counts.x));
+            const Vector3 center = box.center + turn * ((2.0f * place + 1.0f - counts) * half);
+            dtObstacleRef piece = 0;
+            fits = dtStatusSucceed(cache.addBoxObstacle(&center.x, &half.x, box.yaw * DegreesToRadians, &piece));
+            if (fits) {
+                pieces.push_back(piece);
+                Settle();
+            }
+        }
+        if (!fits) {
             EngineLog::Error("An obstacle at ({0}, {1}) cannot be carved: too large, or too many", box.center.x,
                              box.center.z);
         }
-        return obstacle;
+        return pieces;
     }
 
     /// The polygon, or 0; the position is moved onto it.
@@ -185,7 +208,7 @@ CarvedMesh::~CarvedMesh() = default;
 
 bool CarvedMesh::Carve(const std::vector<Box>& boxes) {
     State& state = *m_state;
-    using Entry = std::pair<Box, dtObstacleRef>;
+    using Entry = std::pair<Box, Pieces>;
     if (std::ranges::equal(boxes, state.carved, {}, {}, &Entry::first)) {
         return false;
     }
@@ -193,16 +216,17 @@ bool CarvedMesh::Carve(const std::vector<Box>& boxes) {
     std::vector<Entry> former = std::exchange(state.carved, {});
     for (const Box& box : boxes) {
         if (const auto kept = std::ranges::find(former, box, &Entry::first); kept != former.end()) {
-            state.carved.push_back(*kept);
+            state.carved.push_back(std::move(*kept));
             former.erase(kept);
         } else {
             state.carved.emplace_back(box, state.AddBox(box));
-            state.Settle();
         }
     }
     for (const Entry& gone : former) {
-        state.cache.removeObstacle(gone.second);
-        state.Settle();
+        for (const dtObstacleRef piece : gone.second) {
+            state.cache.removeObstacle(piece);
+            state.Settle();
+        }
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "platform/assets/Model.h"
+#include "base/Files.h"
 #include "packer/Sources.h"
 #include "tests/platform/assets/AssetTest.h"
 
@@ -16,6 +17,10 @@ std::shared_ptr<Model> LoadSample(const std::filesystem::path& name) {
     Packer::FileSet files;
     Packer::ReadFolder(Samples / name.parent_path(), files);
     Packer::FileSet content;
+    if (name.parent_path() == "SchemaFailures") {
+        // It comes without its buffer, which would hide the fault that it is there to show.
+        files["BoxTextured0.bin"] = ReadFile(Samples / "wrongTypes/BoxTextured0.bin");
+    }
     for (const auto& [path, bytes] : files) {
         if (path == name.filename() || path.ends_with(".bin")) {
             content["assets/" + path] = bytes;
@@ -26,7 +31,6 @@ std::shared_ptr<Model> LoadSample(const std::filesystem::path& name) {
 
 using Models = AssetTest;
 
-// Four files in "wrongTypes" load: their faults lie in material settings and a scene's name, which are never read.
 TEST_F(Models, LoadIfValidAndAreOtherwiseRefusedWithAReason) {
     const std::pair<std::string, std::string> refusals[] = {
         {"draco/", "KHR_draco_mesh_compression is not supported"},
@@ -35,8 +39,12 @@ TEST_F(Models, LoadIfValidAndAreOtherwiseRefusedWithAReason) {
         {"IndexOutOfRange", "is beyond 24 vertices"},
         {"MissingBin", "is missing"},
         {"RecursiveNodes", "its own ancestor"},
-        {"SchemaFailures", "is missing"},
-        {"badNumber", "not valid glTF"},
+        {"sceneWrongType", "scene: expected a number"},
+        {"badExtension", "KHR_texture_transform: expected named fields"},
+        {"badNumber", "normalTexture: index: expected a number"},
+        {"badObject", "pbrMetallicRoughness: expected named fields"},
+        {"badString", "scenes: name: expected a text"},
+        {"badUint", "baseColorTexture: index: expected a whole number"},
         {"NoScene", "scene: "},
         {"issue_3269", "second set of texture coordinates"},
         {"badArray", "primitives: expected a list"},

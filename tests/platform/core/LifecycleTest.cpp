@@ -32,6 +32,7 @@ class Probe final : public Component {
     void OnDisabled() override { Note("disabled"); }
     void OnDestroyed() override { Note("destroyed"); }
     void OnPause(bool) override { Note("pause"); }
+    void OnFocus(bool) override { Note("focus"); }
     void OnQuit() override { Note("quit"); }
 };
 
@@ -151,8 +152,9 @@ TEST_F(Lifecycle, OnlyMarkedTreesAndTemplatesSurviveALevel) {
     EXPECT_TRUE(kept && pattern);
     Calls();
     Engine::Current().SendPause(true);
+    Engine::Current().SendFocus(false);
     RestartEngine();
-    EXPECT_THAT(Calls(), ElementsAre("kept.pause", "kept.quit", "kept.disabled", "kept.destroyed"));
+    EXPECT_THAT(Calls(), ElementsAre("kept.pause", "kept.focus", "kept.quit", "kept.disabled", "kept.destroyed"));
     EXPECT_FALSE(pattern);
 }
 

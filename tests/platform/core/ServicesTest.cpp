@@ -84,6 +84,31 @@ TEST_F(Services, TheFirstTouchActsAsThePointer) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(Services, TapsInOneLongFrameAreEachAClick) {
+    for (const int finger : {1, 2, 3}) {
+        Input::InjectTouch(finger, Vector2(finger, 0), true);
+        Input::InjectTouch(finger, Vector2(finger, 0), false);
+    }
+    for (const int finger : {1, 2, 3}) {
+        Step();
+        EXPECT_TRUE(Input::ButtonWentDown(0)) << finger;
+        Step();
+        EXPECT_TRUE(Input::ButtonWentUp(0)) << finger;
+        EXPECT_EQ(Input::PointerPosition(), Vector2(finger, 0));
+    }
+}
+
+TEST_F(Services, ALaterFingerWithThePointersOldIdDoesNotPress) {
+    Input::InjectTouch(1, {1, 1}, true);
+    Input::InjectTouch(2, {9, 9}, true);
+    Input::InjectTouch(1, {1, 1}, false);
+    Input::InjectTouch(1, {5, 5}, true);
+    Input::InjectTouch(1, {6, 6}, true);
+    Step(4);
+    EXPECT_EQ(Input::Touches().size(), 2u);
+    EXPECT_FALSE(Input::IsButtonHeld(0));
+}
+
 TEST_F(Services, PreferencesOutlastTheRun) {
     const std::string id = Device::Id();
     Preferences::SetInt("等级\n=", -3);

@@ -1,4 +1,5 @@
 #include "platform/assets/Mesh.h"
+#include "platform/core/FieldValue.h"
 #include "platform/render/Shadows.h"
 #include "tests/support/graphics/GraphicsTest.h"
 
@@ -62,6 +63,18 @@ TEST_F(LightingTest, FogGrowsWithDistanceWhileItIsOn) {
     Lighting::Current().fog = false;
     Step();
     EXPECT_THAT(GroundAt(0), LooksLike(Lit));
+}
+
+TEST_F(LightingTest, ALevelsLightingLastsUntilItsOwnerGoes) {
+    Entity& level = Entity::CreateTemplate("level");
+    level.AddComponent<LevelLighting>().SetField("fog", {true});
+    EXPECT_FALSE(Lighting::Current().fog);
+    Entity& older = level.Copy();
+    Entity& newer = level.Copy();
+    older.DestroyNow();
+    EXPECT_TRUE(Lighting::Current().fog);
+    newer.DestroyNow();
+    EXPECT_FALSE(Lighting::Current().fog);
 }
 
 TEST_F(LightingTest, LightMapsGoByIndexOffsetAndSecondUvSet) {

@@ -110,6 +110,34 @@ TEST_F(MaterialTest, ToonHasStoneSpecularRimAndFading) {
     EXPECT_NEAR(CountPixels(Black), 64 * 64 * 3 / 4, 64);
 }
 
+TEST_F(MaterialTest, ASkinOverrideBlendsOverTheMaterialBeforeIt) {
+    Entity::Create("sun").AddComponent<Light>().intensity = 0.6f;
+    const auto skin = ColoredMaterial(Blue, "Nimbus/Skin Override");
+    skin->SetFloat("_Alpha", 0.5f);
+    quad.SetSharedMaterials({ColoredMaterial(Red), skin});
+    Step();
+    EXPECT_THAT(PixelAt(32, 32), LooksLike({0.5f, 0, 0.5f}));
+}
+
+TEST_F(MaterialTest, ADisturbedDecorationLeansAboveItsFoot) {
+    const auto grass = Material::Create("Nimbus/Disturbed");
+    grass->SetColor("_Emission", White);
+    grass->SetVector("_TargetWorldPos", {10, 0, 0, 0});
+    quad.GetTransform().SetLocalScale(Vector3(4));
+    Shown(grass);
+    EXPECT_THAT(PixelAt(camera, {3.5f, 1.5f, 0}), LooksLike(White));
+    EXPECT_THAT(PixelAt(camera, {-1, 1.5f, 0}), LooksLike(Black));
+    EXPECT_THAT(PixelAt(camera, {-1, -1.8f, 0}), LooksLike(White));
+}
+
+TEST_F(MaterialTest, AScreenOverlayCoversWhatIsInFrontOfIt) {
+    AddShape(QuadMesh(), ColoredMaterial(Blue), {0, 0, -1});
+    const auto overlay = Material::Create("Nimbus/Screen Overlay");
+    overlay->SetColor("_TintColor", Red.WithAlpha(0.25f));
+    EXPECT_THAT(Shown(overlay), LooksLike({0.5f, 0, 0.5f}));
+    EXPECT_THAT(PixelAt(1, 62), LooksLike({0.5f, 0, 0}));
+}
+
 TEST_F(MaterialTest, InterfaceShadersGreyWipeAndMask) {
     EXPECT_THAT(Shown(ColoredMaterial(Red, "Nimbus/UI Grey")), LooksLike(White * 0.3f));
 

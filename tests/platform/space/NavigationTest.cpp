@@ -41,6 +41,17 @@ TEST_F(Walking, ObstaclesCarveWhileTheyAreActive) {
     EXPECT_EQ(Navigation::FindPath(West, {100, 0, 0}).status, PathStatus::Invalid);
 }
 
+TEST_F(Walking, AnObstacleAcrossManyTilesIsCarvedAndRemovedWhole) {
+    surface.mesh = NavMesh::Build({{FloorMesh(70)}}, Everywhere);
+    NavObstacle& wall = Wall(120, 30);
+    EXPECT_EQ(Navigation::FindPath(West, East).status, PathStatus::Partial);
+
+    wall.SetEnabled(false);
+    for (float along = -35; along <= 35; ++along) {
+        EXPECT_TRUE(Navigation::NearestPoint(wall.GetTransform().Forward() * along, 0.1f)) << along;
+    }
+}
+
 TEST_F(Walking, AnObstacleTurnsWithItsTransform) {
     Wall(12, 45);
     EXPECT_FALSE(Navigation::NearestPoint({3, 0, 3}, 0.3f));

@@ -70,6 +70,21 @@ TEST_F(Web, ErrorsNameTheAddressButNoSecret) {
     EXPECT_NE(Finished(WebRequest::Get(server.Url("/escape")))->Error(), "");
 }
 
+TEST_F(Web, AServerThatNobodyVouchesForIsRefused) {
+    const std::string key = folder / "key.pem";
+    const std::string certificate = folder / "certificate.pem";
+    const std::string command = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout '" + key +
+                                "' -out '" + certificate + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    httplib::SSLServer stranger(certificate.c_str(), key.c_str());
+    const int port = stranger.bind_to_any_port("127.0.0.1");
+    const std::jthread listening([&] { stranger.listen_after_bind(); });
+    EXPECT_TRUE(StepUntil([&] { return stranger.is_running(); }));
+    EXPECT_THAT(Finished(WebRequest::Get("https://127.0.0.1:" + std::to_string(port)))->Error(),
+                HasSubstr("certificate"));
+    stranger.stop();
+}
+
 TEST_F(Web, ASilentServerHoldsUpNothing) {
     EXPECT_THAT(Finished(WebRequest::Send({.url = server.Url("/silent"), .timeout = 30ms}))->Error(),
                 HasSubstr("Timeout"));

@@ -217,10 +217,12 @@ TEST_F(SmallSampleArt, AHundredLevelLoadsLeaveNothingBehind) {
     Quality::Current().level = 0;
     visit(10);
     const int objects = Graphics::CountObjects();
-    const std::size_t bytes = mallinfo2().uordblks;
+    // Large blocks are mapped, and counted apart.
+    const auto allocated = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const std::size_t bytes = allocated();
     visit(90);
     EXPECT_EQ(Graphics::CountObjects(), objects);
-    EXPECT_LT(mallinfo2().uordblks, bytes + 200'000);
+    EXPECT_LT(allocated(), bytes + 200'000);
 }
 
 } // namespace
