@@ -83,6 +83,29 @@ TEST_F(Shots, APiercingShotWeakensAndBursts) {
     EXPECT_EQ(Bullets()[0]->Position(), foe.Position());
 }
 
+TEST_F(Shots, AWaveSweepsHalfItsLengthAheadAndHealsItsCasterLater) {
+    UserInfo& aside = AddDefender(At(2, 2));
+    UserInfo& ahead = AddDefender(At(0, -3));
+    SetHp(hero, 500);
+
+    // The one sweep is at the launch, from the caster's place.
+    Shoot(2, "tracebullet(0);", "section() { $tracedamage; delay(66) { skillbloodsuck(); }; };", {&foe},
+          {{"TraceDamage", "1"},
+           {"TraceDamageInterval", "9000"},
+           {"TriggerArea", "4"},
+           {"TriggerParam1", "3"},
+           {"TriggerParam2", "12"},
+           {"CritType", "1"},
+           {"CritParam", "1000"},
+           {"Crit", "2000"},
+           {"BloodSuckType", "1"},
+           {"BloodSucking", "500"}});
+    EXPECT_THAT((std::vector{Hp(second), Hp(aside), Hp(ahead), Hp(hero)}), ElementsAre(800, 900, 1000, 500));
+
+    Step(2);
+    EXPECT_EQ(Hp(hero), 650);
+}
+
 TEST_F(Shots, ABeamStrikesAtItsRhythmEvenAfterTheCast) {
     foe.ActualProperty().SetCritOdds(OT_Absolute, Fix64(1000));
     Shoot(7, "tracebullet(0); resetskill(1, 0);", "section(1) {};" + std::string(Beam), {&foe},

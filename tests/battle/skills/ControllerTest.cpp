@@ -169,4 +169,22 @@ TEST_F(Controllers, AStartTellsEverybodyAndKeepsLivingTargets) {
     EXPECT_EQ(Controller(hero).AddSkillTrigger(foe), 1);
 }
 
+TEST_F(Controllers, CampFightersHearOfEveryCastAsFriendAndAsEnemy) {
+    UserInfo attacking(1);
+    UserInfo defending(2);
+    attacking.SetBuffSystem(&buffs);
+    defending.SetBuffSystem(&buffs);
+    atkNpc = &attacking;
+    defNpc = &defending;
+
+    Play("", {&foe});
+
+    CharacterList listeners;
+    for (const WatchedBuffSystem::Event& event : buffs.events) {
+        listeners.push_back(event.fighter);
+    }
+    EXPECT_THAT(listeners, ElementsAre(&hero, &hero, &foe, atkNpc, atkNpc, defNpc, defNpc));
+    EXPECT_THAT(Events(), ElementsAre(3, 37, 18, 17, 18, 17, 18));
+}
+
 } // namespace Vantor

@@ -163,6 +163,36 @@ TEST_F(Damage, ReflectionDrainsShieldsOnceMoreAndMayKillTheAttacker) {
     Step(2);
 }
 
+TEST_F(Damage, AReflectionByFormulaIsLessenedByTheReflectingSide) {
+    AddBuff({.ID = 1, .Group = 999});
+    CfgSkillBuff thorns{.ID = 2, .Group = 304, .HpAttrOddrs = 2000, .DamageType = 2};
+    thorns.BuffID = 1;
+    GiveBuff(foe, foe, thorns);
+    foe.ActualProperty().SetMagicHurtLessenOdds(OT_Absolute, Fix64(250));
+    hero.ActualProperty().SetMagicHurtLessenOdds(OT_Absolute, Fix64(500));
+
+    EXPECT_THAT(Losses({}, {&foe}, {&foe, &hero}), ElementsAre(100, 150));
+    EXPECT_TRUE(hero.BuffStateInfo().HaveBuff(1));
+}
+
+TEST_F(Damage, OnlyALandedHitAppliesActivatableBuffsAgain) {
+    AddBuff({.ID = 1, .Group = 999});
+    CfgSkillBuffGroup mark = *DBConfigManager::Instance().cfgSkillBuffGroupMgr().GetConfig(1);
+    mark.ID = mark.Type = 2;
+    mark.Active = 1;
+    tables.Add(mark);
+    UserInfo& shielded = AddDefender(At(1, -5));
+    for (UserInfo* target : {&foe, &shielded}) {
+        ASSERT_TRUE(buffs.AddBuffGroup(&hero, target, mark.ID, Fix64::Zero, {}, 0, 0));
+    }
+    shielded.SetStateFlag(OT_AddBit, CST_Invincible);
+
+    Play("$damage;", {&foe, &shielded}, {{"ActiveBuff", "2"}});
+
+    EXPECT_EQ(foe.BuffStateInfo().GetBuffCount(mark.ID), 3);
+    EXPECT_EQ(shielded.BuffStateInfo().GetBuffCount(mark.ID), 1);
+}
+
 TEST_F(Damage, BuffRowsReachTheirReceivers) {
     AddBuff({.ID = 1, .Group = 999}, 100);
     UserInfo& ally = AddFighter({.at = At(8, 8), .atk = 500});

@@ -204,4 +204,23 @@ TEST_F(Runtime, ResetSkillChainsOnlyAfterACompletedUse) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("英雄缺少关联技能10修正"));
 }
 
+TEST_F(Runtime, AConnectSkillBreaksInOnlyWithItsRankAndALivingLockTarget) {
+    SkillInfo& breaker = Learn(hero, {}, {.ID = 9, .TriggerType = 4});
+    const auto chains = [&](std::uint8_t sortOfCurrent) {
+        CfgSkillBase row{.ActionCD = 1000};
+        row.Sort = sortOfCurrent;
+        hero.SetPassiveSkill(nullptr);
+        Script("resetskill(0, 9);");
+        Cast(hero, Learn(hero, {}, row));
+        return hero.PassiveSkill() == &breaker;
+    };
+
+    EXPECT_FALSE(chains(0));
+    hero.BuffStateInfo().SetLockTarget(&foe);
+    EXPECT_TRUE(chains(0));
+    EXPECT_FALSE(chains(1));
+    SetHp(foe, 0);
+    EXPECT_FALSE(chains(0));
+}
+
 } // namespace Vantor

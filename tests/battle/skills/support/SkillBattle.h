@@ -49,6 +49,8 @@ public:
     bool usesAi = false;
     /// While set, only this fighter and its script move on.
     CharacterInfo* ultimateCaster = nullptr;
+    UserInfo* atkNpc = nullptr;
+    UserInfo* defNpc = nullptr;
 
 private:
     void Join();
@@ -60,8 +62,8 @@ private:
     Vantor::GfxSkillSystem& GfxSkillSystem() override { return runner; }
     std::uint32_t BattleMode() const override { return context.FightMode(); }
     FightLogCache* ErrorTrace() override { return &trace; }
-    UserInfo* AtkNpc() const override { return nullptr; }
-    UserInfo* DefNpc() const override { return nullptr; }
+    UserInfo* AtkNpc() const override { return atkNpc; }
+    UserInfo* DefNpc() const override { return defNpc; }
 };
 
 } // namespace Vantor
