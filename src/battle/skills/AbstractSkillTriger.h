@@ -63,7 +63,8 @@ struct TriggerStep {
     BulletInfo& Bullet() const;
     /// The sender, or the fighter that fired it.
     CharacterInfo& User() const;
-    /// The user's skill in the run's slot; throws `ScriptError` without one.
+    /// The user's skill in the run's slot; throws `ScriptError` without one. Not to be kept for a later step: a
+    /// fighter that is reused in the next round has lost its skills, while its script may run on.
     SkillInfo& Skill() const;
 };
 

@@ -207,4 +207,21 @@ TEST_F(Movement, ADashGoesThroughItsLastTarget) {
     EXPECT_THAT(Effects(), IsEmpty());
 }
 
+TEST_F(Movement, AMoveSurvivesTheReuseOfItsFighter) {
+    // An imitate battle replaces its defenders between two rounds, and their scripts run on.
+    const std::pair<const char*, CharacterList> cases[] = {
+        {"normalskillmove(2, 1, 1);", {}}, {"$moveskillmove;", {&hero}}, {"$sprintskillmove;", {&hero}}};
+    for (const auto& [move, targets] : cases) {
+        Script(move);
+        Cast(foe, Learn(foe, {{"MoveParam", "1"}, {"TraceDamage", "1"}}), targets, At(8, 8));
+        Step();
+
+        Characters().UserMgr().RemoveUserByCamp(FightCamp::Def);
+        ASSERT_EQ(&AddDefender(At(0, -5)), &foe);
+        Step(2);
+
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("a skill in its slot"))) << move;
+    }
+}
+
 } // namespace Vantor

@@ -22,7 +22,8 @@ void DashTriger::BeginDash(const TriggerStep& step, ParamReader& read, Fix64 mov
     m_strike.damageAudio = read.UInt();
     m_strike.damageAudioVolume = read.Float();
 
-    m_skillInfo = &step.Skill();
+    // Without its skill the dash ends before it has changed anything.
+    step.Skill();
     m_damageTime = {};
     m_damageCount = 0;
     m_damageTimes.Clear();
@@ -30,15 +31,16 @@ void DashTriger::BeginDash(const TriggerStep& step, ParamReader& read, Fix64 mov
 }
 
 void DashTriger::StrikePass(const TriggerStep& step, AtOthers atOthers) {
+    const SkillInfo& skill = step.Skill();
     if (m_traceDamage == TraceDamage::Nobody || !IsDue(m_damageTime, step.delta)) {
         return;
     }
     const CharacterInfo* onlyTarget = nullptr;
     if (m_traceDamage == TraceDamage::OwnTarget) {
-        if (m_skillInfo->GetTargets().empty()) {
+        if (skill.GetTargets().empty()) {
             return;
         }
-        onlyTarget = m_skillInfo->GetTargets().front();
+        onlyTarget = skill.GetTargets().front();
     }
 
     const CharacterInfo& caster = step.sender;
@@ -54,7 +56,7 @@ void DashTriger::StrikePass(const TriggerStep& step, AtOthers atOthers) {
             return;
         }
     }
-    const Cast cast = CastOf(step, m_skillInfo->Times());
+    const Cast cast = CastOf(step, skill.Times());
     ActiveBuffTrigger(cast, m_damageResults, m_activeBuff);
     HandOutBuffs(cast, GetBuffRows(m_hitBuffTriggerGroup), m_searchTargets, m_damageResults);
     m_damageTime = m_traceDamageInterval;
@@ -92,14 +94,14 @@ bool MoveSkillMoveTriger::Run(const TriggerStep& step) {
     }
     m_move = false;
 
-    CollectLiveTargets(caster, *m_skillInfo, m_liveTargets);
+    CollectLiveTargets(caster, step.Skill(), m_liveTargets);
     if (m_liveTargets.empty() && m_through) {
         step.instance.SendMessage(MoveEndMessage);
     } else if (m_liveTargets.empty() || m_once) {
         MoveThrough(caster);
     } else {
         m_once = !IsRandom(m_targetRandomType);
-        DashTo(caster, PickTarget(caster, *m_skillInfo, m_liveTargets, m_targetRandomType).Position());
+        DashTo(caster, PickTarget(caster, step.Skill(), m_liveTargets, m_targetRandomType).Position());
     }
     return true;
 }
@@ -125,7 +127,7 @@ void SprintSkillMoveTriger::Begin(const TriggerStep& step, ParamReader& read) {
 
     const CharacterInfo& caster = step.sender;
     m_hasWayToGo = false;
-    CollectLiveTargets(caster, *m_skillInfo, m_liveTargets);
+    CollectLiveTargets(caster, step.Skill(), m_liveTargets);
     if (m_liveTargets.empty()) {
         return;
     }

@@ -15,7 +15,6 @@ protected:
     void StrikePass(const TriggerStep& step, AtOthers atOthers);
 
     std::uint32_t m_maxDamageTimes = 0;
-    SkillInfo* m_skillInfo = nullptr;
     Fix64Vector3 m_targetPos;
     CharacterList m_liveTargets;
 

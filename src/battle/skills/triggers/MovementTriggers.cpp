@@ -137,22 +137,22 @@ void NormalSkillMoveTriger::Begin(const TriggerStep& step, ParamReader& read) {
     }
     UserInfo& caster = step.Fighter();
     const Fix64 moveParam = read.At(1).Fix();
-    m_skillInfo = &step.Skill();
+    const SkillInfo& skill = step.Skill();
     if (m_moveType == Leap) {
         m_countTime = moveParam;
-        StartLeap(caster);
+        StartLeap(caster, skill);
         return;
     }
     SkillMoveTriger::SetSkillSpeed(caster, moveParam);
-    if (!m_skillInfo->GetTargets().empty()) {
-        m_target = m_skillInfo->GetTargets().front();
+    if (!skill.GetTargets().empty()) {
+        m_target = skill.GetTargets().front();
     }
 }
 
-void NormalSkillMoveTriger::StartLeap(CharacterInfo& sender) {
-    const Fix64Vector3 aim = m_skillInfo->TargetPos();
-    const CharacterList& targets = m_skillInfo->GetTargets();
-    const bool isAtBoss = static_cast<FightMarkType>(m_skillInfo->Data().MarkType) == FightMarkType::Target &&
+void NormalSkillMoveTriger::StartLeap(CharacterInfo& sender, const SkillInfo& skill) {
+    const Fix64Vector3 aim = skill.TargetPos();
+    const CharacterList& targets = skill.GetTargets();
+    const bool isAtBoss = static_cast<FightMarkType>(skill.Data().MarkType) == FightMarkType::Target &&
                           !targets.empty() && targets.front()->IsBigBoss();
     const bool isBackwards = m_moveDis < Fix64::Zero;
     const Fix64Vector3 destination = isBackwards
@@ -171,7 +171,7 @@ bool NormalSkillMoveTriger::Advance(const TriggerStep& step) {
         m_countTime -= step.delta;
         return m_countTime <= Fix64::Zero;
     }
-    const Fix64Vector3 goal = m_target ? m_target->Position() : m_skillInfo->TargetPos();
+    const Fix64Vector3 goal = m_target ? m_target->Position() : step.Skill().TargetPos();
     return SkillMoveTriger::DudgeSkillMoveEnd(step.sender, goal, m_moveDis);
 }
 

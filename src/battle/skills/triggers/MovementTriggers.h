@@ -49,14 +49,13 @@ class StopMoveTriger : public AbstractSkillTriger {
 class NormalSkillMoveTriger : public AbstractSkillTriger {
     void Begin(const TriggerStep& step, ParamReader& read) override;
     bool Run(const TriggerStep& step) override;
-    void StartLeap(CharacterInfo& sender);
+    void StartLeap(CharacterInfo& sender, const SkillInfo& skill);
     bool Advance(const TriggerStep& step);
 
     std::uint8_t m_moveType = 0;
     Fix64 m_moveDis;
     Fix64 m_countTime;
     CharacterInfo* m_target = nullptr;
-    SkillInfo* m_skillInfo = nullptr;
 };
 
 /// `teleportskillmove(side, distance, targetRandomType) { ... }` jumps onto a target (side 0), behind it (1) or in
