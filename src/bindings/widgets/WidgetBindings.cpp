@@ -1,5 +1,6 @@
 #include "bindings/widgets/WidgetBindings.h"
 
+#include "helpers/widgets/WidgetHelpers.h"
 #include "lua/Binder.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -77,11 +78,21 @@ void BindControls(Lua::Binder& lua) {
         .StaticProperty("Selected", &Events::Selected, &Events::Select);
 }
 
+void BindHelpers(Lua::Binder& lua) {
+    lua.Table("TweenHelper").Static("ToColor", &TweenHelper::ToColor).Static("DOProgress", &TweenHelper::DOProgress);
+    lua.Table("Tools")
+        .Static("FindCameraForLayer", &Tools::FindCameraForLayer)
+        .Static("SetCameraMask", &Tools::SetCameraMask)
+        .Static("SetUIDeep", &Tools::SetUIDeep);
+    lua.Table("Arabo").Static("ReConstruct", &Arabo::ReConstruct);
+}
+
 } // namespace
 
 void BindWidgets(Lua::Binder& lua) {
     BindGraphics(lua);
     BindControls(lua);
+    BindHelpers(lua);
 }
 
 } // namespace Nimbus

@@ -30,6 +30,8 @@ protected:
 class Graphic : public Widget, public ResizeListener {
 public:
     static void Describe(Fields& fields);
+    /// Its corners run clockwise from the top left.
+    static void AddRect(Geometry& mesh, const Rect& rect, const Rect& uv, Color color);
 
     Color GetColor() const { return m_color; }
     void SetColor(Color color);
@@ -60,8 +62,6 @@ protected:
     void OnEnabled() override;
 
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
-    /// Its corners run clockwise from the top left.
-    static void AddRect(Geometry& mesh, const Rect& rect, const Rect& uv, Color color);
 
 private:
     Geometry m_mesh;
