@@ -148,7 +148,7 @@ void BattleSummonObjectDataHandler_Over::HandPackage(NetPacket& packet) {
         shown.FightSignal().enterScene().Dispatch(FightStage::Get().FightMapId());
     } else {
         LogSystem::Error("a set-up ended without both sides of battle {0}", model.CurBattleTimes);
-        if (shown.IsEnd() && !model.PlayBackHistory) {
+        if (!shown.IsRunning() && !model.PlayBackHistory) {
             shown.Reset(true);
             FightStage::Get().OnBattleCalledOff();
         }

@@ -71,8 +71,10 @@ public:
     UserInfo* AtkNpc() const override { return m_characterManage.AtkNpc(); }
     UserInfo* DefNpc() const override { return m_characterManage.DefNpc(); }
 
-    /// No battle is running. An imitate battle never ends by itself.
+    /// The last battle has its result. An imitate battle never ends by itself, and `Reset` ends none.
     bool IsEnd() const { return m_isEnd; }
+    /// A battle has started, and has neither ended nor been reset.
+    bool IsRunning() const { return !m_isEnd && m_syncTimeUtils.LogicInterval() != 0; }
     /// An imitate round has its winner, and waits for `ImitateReset`.
     bool IsWaitImitate() const { return m_isWaitImitate; }
     /// The mark of an idle manager in the check fights' pool.

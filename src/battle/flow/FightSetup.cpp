@@ -101,6 +101,11 @@ void FightManage::SetFightObjectData(const SideMessage& message, std::uint32_t h
     side.OwnId = message.idfightgroup();
     side.WaveCount = message.ucwaveamount();
     side.Camp = message.uccamp();
+    // The camps survive `Reset`, so an unknown one would spoil later battles too.
+    if (side.Camp != FightCamp::Atk && side.Camp != FightCamp::Def) {
+        LogSystem::Error("group {0} is of camp {1}, which does not exist", side.OwnId, side.Camp);
+        return;
+    }
     if (side.OwnId == heroID) {
         m_formationManage.SetHeroCamp(static_cast<std::int32_t>(side.Camp));
     } else {

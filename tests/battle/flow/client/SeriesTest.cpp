@@ -104,6 +104,39 @@ TEST_F(BattleClient, ASetUpThatCannotStartSendsNoResult) {
     EXPECT_EQ(FightCheckSystem::Instance().PoolSize(), 1u);
 }
 
+TEST_F(BattleClient, AnErrorInMidBattleSendsNoResultAndFreesTheManager) {
+    Series series = SampleSeries(1);
+    Feed({series[0], series[1]});
+    FightCheckSystem::Instance().Fight()->FightSignal().startBigSkill().AddListener(
+        [hasThrown = std::make_shared<bool>(false)](std::uint32_t) {
+            if (!std::exchange(*hasThrown, true)) {
+                throw std::runtime_error("broken rule");
+            }
+        });
+    Feed({series[2]});
+    ASSERT_TRUE(RunUntil([] { return !FightCheckSystem::Instance().IsRuning(); }));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(StartsWith("battle 1 failed in frame"), EndsWith("broken rule"))));
+    ExpectTheNextSeriesToWork();
+    EXPECT_THAT(server.Results(), SizeIs(3));
+    EXPECT_EQ(FightCheckSystem::Instance().PoolSize(), 1u);
+}
+
+TEST_F(BattleClient, ASetUpWithoutSidesIsCalledOffEvenAfterABattleThatWasLeftUnfinished) {
+    const Series series = SampleSeries(2);
+    Feed(series);
+    ASSERT_TRUE(shown.StartGame());
+    shown.Reset(true);
+
+    Sandbox::BattleSetup broken = series[0];
+    broken.parameters.add_stuatkmagiclist()->set_idstatustype(1);
+    const auto packets = broken.Packets();
+    NetworkHelper::GameSocket().ReadPacketsFromNetData(packets.front().Recorded() + packets.back().Recorded());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("without both sides")));
+    EXPECT_EQ(upper.map, 0u);
+    // Its cards would count in the next battle.
+    EXPECT_THAT(shown.FightModel().AtkMagicList, IsEmpty());
+}
+
 TEST_F(BattleClient, TheModeDecidesWhoComputesABattle) {
     const struct {
         std::uint32_t mode;

@@ -136,6 +136,69 @@ TEST_F(Flow, DamagePassesCorrectionsStatesAndRescues) {
     }
 }
 
+TEST_F(Flow, DamageBuffsCompoundWhilePowerBuffsAddUp) {
+    constexpr std::uint8_t add = 1;
+    constexpr std::uint8_t addShare = 3;
+    const struct {
+        std::uint32_t logic;
+        std::uint8_t changeType;
+        int value;
+        std::uint32_t carrier;
+    } buffs[] = {{164, add, -20, 1101},
+                 {168, addShare, 500, 1201},
+                 {168, addShare, 500, 1201},
+                 {169, addShare, 500, 1201},
+                 {169, addShare, 500, 1201}};
+    for (std::uint32_t id = 1; const auto& buff : buffs) {
+        tables.Add(CfgSkillBuff{.ID = id,
+                                .Sign = "0",
+                                .Group = buff.logic,
+                                .Times = 1,
+                                .ChangeType = buff.changeType,
+                                .ChangeValue = buff.value,
+                                .Param3 = "0"},
+                   CfgSkillBuffGroup{.ID = id,
+                                     .Type = id,
+                                     .SupperPointTimes = 1,
+                                     .Time = 9000,
+                                     .Per = 1000,
+                                     .BuffGroup = std::to_string(id),
+                                     .MaxTimesBuffGroup = "0"});
+        ++id;
+    }
+    Start();
+    for (std::uint32_t id = 1; const auto& buff : buffs) {
+        UserInfo& carrier = User(buff.carrier);
+        carrier.BuffSystem()->AddBuffGroup(&carrier, &carrier, id++, Fix64::Zero, {}, 0, 0);
+    }
+    Tick();
+
+    // The sender's come first: (100 + 20) * 1.5 * 1.5.
+    Hit(1201, 100, 1101);
+    EXPECT_EQ(Hp(1201), 730);
+    User(1201).SetHp(&User(1101), OT_Relative, Fix64(-100), false, true, true, false);
+    EXPECT_EQ(Hp(1201), 630);
+    User(1201).SetPower(OT_Relative, Fix64(100), 0);
+    EXPECT_EQ(User(1201).ActualProperty().Power(), Fix64(200));
+}
+
+TEST_F(Flow, DamageRestartsTheWaitOfANoDamageCorrection) {
+    // The second counts only blows from the target of its owner's skill.
+    tables.Add(CfgSkillCreTrigger{401, 34, 660, "0", "0"}, CfgSkillCreTrigger{405, 34, 660, "1", "0"});
+    Teach(1101, 401);
+    Teach(1101, 405);
+    Start();
+    const auto waited = [&](std::size_t index) {
+        return User(1101).CorrectStateInfo().CorrectList().at(index)->TriggerDatas()[0].FixParam1().ToInt();
+    };
+    Tick(5);
+    User(1101).SetHp(nullptr, OT_Relative, Fix64(1), false, true, false, false);
+    EXPECT_EQ(waited(0), 330);
+    Hit(1101, 1, 1201);
+    EXPECT_EQ(waited(0), 0);
+    EXPECT_EQ(waited(1), 330);
+}
+
 TEST_F(Flow, TheReportFollowsTheMode) {
     setup.parameters.set_dwparam2(8);
     setup.parameters.add_idbuffcardlist(3);

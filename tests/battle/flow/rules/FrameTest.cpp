@@ -215,6 +215,21 @@ TEST_F(Ultimates, OneStopsTheClockWhileOthersQueueAndARefusedOneIsDropped) {
     EXPECT_THAT(Recorded(), SizeIs(3));
 }
 
+TEST_F(Ultimates, AReplacedOneIsRecordedAsItsReplacement) {
+    Teach(1101, 101);
+    Start();
+    Tick();
+    SkillInfo& replacement = *User(1101).SkillStateInfo().GetSkill(101);
+    User(1101).SkillStateInfo().GetSkill(304)->SetReplaceSkill(&replacement);
+    Tap(1101);
+    EXPECT_THAT(Recorded(), Not(Contains(1101)));
+
+    replacement.SetActiveSkillState(true, nullptr, Fix64Vector3::Zero);
+    Tap(1101);
+    ASSERT_THAT(Recorded(), Contains(1101));
+    EXPECT_EQ(fight.FightModel().GetBigSkillActiveInfos(1)->front().SkillId, 101u);
+}
+
 TEST_F(Ultimates, TheModeDecidesWhoseStartByThemselvesAndPause) {
     const std::pair<std::uint32_t, std::vector<std::uint32_t>> cases[] = {
         {4, {}}, {512, {}}, {2048, {1101, 1102, 1103}}, {64, {1101, 1102, 1103, 1201}}};
@@ -226,6 +241,46 @@ TEST_F(Ultimates, TheModeDecidesWhoseStartByThemselvesAndPause) {
         EXPECT_EQ(std::exchange(pausing, {}), expected) << mode;
         EXPECT_EQ(Recorded().size(), mode == 4 ? 1u : 0u) << mode;
     }
+}
+
+TEST_F(Flow, AnAutomaticUltimateWaitsForItsPriorityCondition) {
+    // Its only target has a quarter of its HP, and 400 power.
+    const struct {
+        std::uint8_t priority;
+        std::uint32_t limit;
+        bool starts;
+    } cases[] = {{0, 0, true},   {1, 251, true},  {1, 250, false}, {2, 999, false},
+                 {3, 401, true}, {3, 400, false}, {4, 399, true},  {4, 400, false}};
+    setup.sides[0].mutable_vecbatfighter()->DeleteSubrange(1, 2);
+    Record(1101).set_nlife(250);
+    Record(1101).set_usactionpower(400);
+    Record(1201).set_usactionpower(1000);
+    CfgSkillBase skill = *DBConfigManager::Instance().cfgSkillBaseMgr().GetConfig(303);
+    for (const auto& each : cases) {
+        ++skill.ID;
+        skill.Priority = each.priority;
+        skill.PriorityParam = each.limit;
+        fight.Reset(true);
+        tables.Add(skill);
+        fight.ResetDisplayData();
+        Record(1201).clear_stuposmagiclist();
+        Teach(1201, skill.ID);
+        Start();
+        Tick(3);
+        EXPECT_EQ(fight.FightModel().GetBigSkillActiveInfos(1) != nullptr, each.starts)
+            << int{each.priority} << " with " << each.limit;
+    }
+}
+
+TEST_F(Flow, ASideOfAnUnknownCampDoesNotSpoilTheBattlesAfterIt) {
+    setup.sides[0].set_uccamp(7);
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(log.TakeErrors(), Contains("battle 40 does not start"));
+
+    // The player only watches this one, so no side names the hero camp anew.
+    setup.sides[0].set_uccamp(1);
+    setup.sides[0].set_idfightgroup(5);
+    EXPECT_TRUE(Start());
 }
 
 TEST_F(Flow, TheHudTrailsTheLogicByOneFrame) {
