@@ -158,13 +158,10 @@ void BindNetworkHelper(Lua::Binder& lua) {
         .Static("Send", Overload<TcpPeer&, int, const ByteBuffer&, const InterruptCallback&, std::string_view>(
                             &NetworkHelper::Send))
         .Static("SendToGame", Overload<int, const ByteBuffer&, std::string_view>(&NetworkHelper::SendToGame), "")
-        // Scripts encode their own messages, and send those with `SendPacket1`.
+        // Scripts encode their own messages, so there is no text for the detail log.
         .Static("SendToGame", [](std::uint16_t command, std::uint16_t sub, OptionalBytes encoded) {
-            if (encoded) {
-                NetworkHelper::GameSocket().SendPacket1(command, sub, *encoded);
-            } else {
-                NetworkHelper::SendToGame(command, sub);
-            }
+            NetworkHelper::Ports().log->Info("发送消息:{0}_{1}", command, sub);
+            NetworkHelper::GameSocket().SendPacket1(command, sub, encoded.value_or(""));
         });
 }
 

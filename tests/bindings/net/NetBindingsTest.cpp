@@ -48,7 +48,7 @@ TEST_F(NetBindings, AScriptConnectsSendsAndHandlesTheAnswers) {
             body:writeString("raw")
             NetworkHelper.SendToGame(1010, body, "")
             game:SendPacket1(1010, 2, "\0\3a\0b")
-            game:SendPacket1(1010, 3, pb.encode(setUp, {idBattle = 77}))
+            NetworkHelper.SendToGame(1010, 3, pb.encode(setUp, {idBattle = 77}))
             GameClient.SendEnterIns(5)
         end)
     )",
@@ -62,6 +62,7 @@ TEST_F(NetBindings, AScriptConnectsSendsAndHandlesTheAnswers) {
 
     EXPECT_EQ(Run<std::string>("return table.concat(heard, ' ')"), std::string("raw a\0b 77 124:5", 16));
     EXPECT_THAT(networkLog.TakeErrors(), ElementsAre(AllOf(HasSubstr("1010_1"), HasSubstr("a faulty handler"))));
+    EXPECT_THAT(networkLog.Take(), IsSupersetOf({"发送消息:1010_1", "发送消息:1010_3"}));
     EXPECT_THAT(ErrorOf("kept.Bytes:readInt()"), HasSubstr("disposed"));
     EXPECT_EQ(Run<std::string>(R"(
         local game, name = NetworkHelper.GameSocket
