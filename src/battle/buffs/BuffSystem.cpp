@@ -98,7 +98,8 @@ std::shared_ptr<BuffGroupInfo> BuffSystem::AddBuffDirect(CharacterInfo* sender, 
 
 bool BuffSystem::AddBuffDirect(BuffGroupInfo& buffGroup, std::uint32_t winNum) {
     CharacterInfo& owner = *buffGroup.Owner();
-    if (owner.HaveImmuneBuffSort(buffGroup.Data().Sort) || !DudgeCoexistType(owner, buffGroup) ||
+    // A bullet has no engine, and bears no buffs.
+    if (!owner.BuffSystem() || owner.HaveImmuneBuffSort(buffGroup.Data().Sort) || !DudgeCoexistType(owner, buffGroup) ||
         !DudgeSupperPointTimes(owner, buffGroup)) {
         return false;
     }

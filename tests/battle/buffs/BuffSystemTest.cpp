@@ -65,6 +65,11 @@ TEST_F(BuffSystemTest, BadRowsAreNamedAndTheRestStillWorks) {
                                               HasSubstr("\"x\" is no number"), "buff类型缺失5"));
 }
 
+TEST_F(BuffSystemTest, ATargetWithoutAnEngineIsRefused) {
+    hero.SetBuffSystem(nullptr);
+    EXPECT_EQ(Give(Stun), nullptr);
+}
+
 TEST_F(BuffSystemTest, ACorrectionThatRaisesItsOwnEventIsCutOff) {
     const std::uint32_t group = Define({{.Group = 999}}, {.SupperPointTimes = 100'000});
     Listen({.TriggerType = 22, .TriggerParam2 = "-1"}, {.ResultType = 3, .ResultData = static_cast<int>(group)});

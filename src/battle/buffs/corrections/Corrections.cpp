@@ -31,7 +31,8 @@ bool IsAvailable(const CharacterInfo& fighter, const SkillInfo& skill) {
 
 bool BuffSystem::HaveTriggerCorrect(CharacterInfo& sender, CorrectEvent triggerType) {
     const CorrectStateInfo& state = sender.CorrectStateInfo();
-    return state.MayListenTo(triggerType) && std::ranges::any_of(state.CorrectList(), [&](const auto& correct) {
+    return !IsRefusing() && state.MayListenTo(triggerType) &&
+           std::ranges::any_of(state.CorrectList(), [&](const auto& correct) {
                return correct->IsReady(Now(sender)) && correct->FindTrigger(triggerType);
            });
 }
