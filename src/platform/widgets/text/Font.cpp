@@ -20,16 +20,19 @@ class MachineFonts final : public System {
 public:
     MachineFonts() {
         FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:scalable=true"));
-        FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+        FcConfigSubstitute(m_config, wanted, FcMatchPattern);
         FcDefaultSubstitute(wanted);
         FcResult result;
-        m_list = FcFontSort(nullptr, wanted, FcTrue, nullptr, &result);
+        m_list = FcFontSort(m_config, wanted, FcTrue, nullptr, &result);
         FcPatternDestroy(wanted);
     }
 
     ~MachineFonts() override {
         if (m_list) {
             FcFontSetDestroy(m_list);
+        }
+        if (m_config) {
+            FcConfigDestroy(m_config);
         }
     }
 
@@ -61,6 +64,7 @@ private:
         return entry->second;
     }
 
+    FcConfig* m_config = FcInitLoadConfigAndFonts();
     FcFontSet* m_list = nullptr;
     std::map<int, std::shared_ptr<Font>> m_loaded;
 };
