@@ -1,5 +1,6 @@
 #include "bindings/scene/SceneBindings.h"
 
+#include "engine/camera/NBSceneCamera.h"
 #include "engine/scene/GearBase.h"
 #include "engine/scene/NBScene.h"
 #include "framework/mvc/DisplayObject.h"
@@ -245,13 +246,13 @@ void BindSceneParts(Lua::Binder& lua) {
 void BindScene(Lua::Binder& lua) {
     BindSceneObjects(lua);
     BindModels(lua);
+    BindSceneCamera(lua);
     BindSound(lua);
     BindMoves(lua);
     BindElements(lua);
     BindCharacter(lua);
     BindTerrain(lua);
     BindSceneParts(lua);
-    // `Regiest` and `sceneCamera` are bound with the camera.
     lua.Class<NBScene, NBTerrainBase>("NBScene")
         .Constructor<>()
         .Method("loadScene",
@@ -260,6 +261,7 @@ void BindScene(Lua::Binder& lua) {
                     self.loadScene(std::move(info), queue, std::move(onComplete), std::move(onProgress),
                                    onAddSceneObj.value_or(Routine()));
                 })
+        .Method("Regiest", &NBScene::Regiest)
         .Method("Breathe", &NBScene::Breathe)
         .Method("SetNeedShow", &NBScene::SetNeedShow)
         .Method("SetNoFilter", &NBScene::SetNoFilter)
@@ -277,6 +279,7 @@ void BindScene(Lua::Binder& lua) {
         .Method("GetCharacterById", &NBScene::GetCharacterById)
         .Field("data", &NBScene::data)
         .Field("IsLoading", &NBScene::IsLoading)
+        .Field("sceneCamera", &NBScene::sceneCamera)
         .Field("sceneStatus", &NBScene::sceneStatus)
         .Field("mainChar", &NBScene::mainChar)
         .ReadOnly("sign", &NBScene::sign)

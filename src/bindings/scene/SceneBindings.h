@@ -6,13 +6,14 @@ namespace Lua {
 class Binder;
 }
 
-/// The scene with its elements and characters, and the three areas below.
+/// The scene with its elements and characters, and the areas below.
 void BindScene(Lua::Binder& lua);
 
 /// The engine's root, listeners and object handles.
 void BindSceneObjects(Lua::Binder& lua);
 /// Models, avatars and their animation.
 void BindModels(Lua::Binder& lua);
+void BindSceneCamera(Lua::Binder& lua);
 void BindSound(Lua::Binder& lua);
 
 } // namespace Nimbus

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "bindings/Bindings.h"
+#include "engine/camera/NBSceneCamera.h"
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/GearBase.h"
 #include "lua/Binder.h"
@@ -50,6 +51,7 @@ struct HostileTest : LuaTest {
     HostileTest() : LuaTest({BindAll}) {
         RegisterAnimationComponents();
         RegisterAudioComponents();
+        RegisterCameraComponents();
         RegisterNavigationComponents();
         RegisterObjectComponents();
         RegisterParticleComponents();

@@ -2,6 +2,7 @@
 #include "bindings/framework/FrameworkBindings.h"
 #include "bindings/loading/LoadingBindings.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/camera/NBSceneCamera.h"
 #include "tests/support/lua/LuaTest.h"
 #include "tests/support/scene/TestScene.h"
 
@@ -53,6 +54,26 @@ TEST_F(SceneScripts, LoadTheTownDressAHeroAndWalk) {
         assert(body.CurAnimName == EAnimName.Idle and body.Layer == 13)
         body.Behaviour:WeOnMouseUpAsButton(0, Vector3(0, 0, 0))
         assert(clicked == hero))");
+}
+
+TEST_F(SceneScripts, SteerTheCamera) {
+    SetGlobal("rig", Ref<NBSceneCamera>(AddCameraRig()));
+    Run(R"(
+        scene = NBScene.New()
+        scene:Regiest(NBEngine.objRoot, rig)
+        local camera = scene.sceneCamera
+        camera.m_Height = 4
+        camera:CameraFollow(nil)
+        camera:CameraLookatImmediately(Vector3(0, 1, 0))
+        assert(camera:GetCameraPos().y == 5 and camera:GetTargetObj() == nil)
+        camera:SetToImmed(Vector3(0, 2, 0), NBEngine.objRoot)
+        Routine.Start(function()
+            coroutine.yield(camera:PlayTo(Vector3(3, 0, 0), Vector3(0, 0, 0), 60, 30, 0.2, NBEngine.objRoot, 1))
+            coroutine.yield()
+            moved = camera:GetCameraPos().x == 3 and camera.preCamera.fieldOfView == 30
+        end))");
+    Step(12);
+    Run("assert(moved)");
 }
 
 TEST_F(SceneScripts, AForgottenModelStillLoadsAndSoundsPlay) {

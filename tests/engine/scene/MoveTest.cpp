@@ -1,3 +1,4 @@
+#include "engine/camera/NBSceneCamera.h"
 #include "platform/animation/Animation.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -142,6 +143,26 @@ protected:
 
     Camera& camera = Entity::Create("camera", &NBEngine::objRoot()->GetEntity()).AddComponent<Camera>();
 };
+
+TEST_F(Ride, TheSceneCameraKeepsAWalkerInTheMiddle) {
+    camera.SetEnabled(false);
+    ASSERT_TRUE(Load());
+    const CharacterPtr rider = AddCharacter(1);
+    Dress(*rider, {Part(MOUNT, Sample::Ram), Part(CLOTH, Sample::Trainer)});
+    NBSceneCamera& rig = AddCameraRig();
+    rig.m_Distance = 7;
+    rig.m_Height = 5;
+    rig.CameraFollowImmediately(rider);
+    rig.SetFollowEnable(true);
+    rider->MoveTo({0, 0, 5});
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1, 0.1f);
+        const Vector3 seen = rig.main->WorldToViewport(rider->GetCameraTarget()->Position());
+        EXPECT_LT(glm::distance(Vector2(seen), Vector2(0.5f)), 0.1f);
+    }
+    EXPECT_NEAR(rig.GetCameraPos().z, 12, 0.5f);
+    SaveScreenshot("scene_camera_follows");
+}
 
 TEST_F(Ride, ARiderRoundsTheFountainChangesOnTheWayAndIsClicked) {
     camera.SetEnabled(false);

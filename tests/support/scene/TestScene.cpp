@@ -1,6 +1,7 @@
 #include "tests/support/scene/TestScene.h"
 
 #include "engine/audio/NBU3dAudio.h"
+#include "engine/camera/NBSceneCamera.h"
 #include "engine/scene/GearBase.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
@@ -8,6 +9,7 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "resources/loading/ResourceMgr.h"
 #include "tests/support/Paths.h"
@@ -18,6 +20,7 @@ namespace Nimbus {
 void StartSceneEngine() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
+    RegisterCameraComponents();
     RegisterNavigationComponents();
     RegisterObjectComponents();
     RegisterParticleComponents();
@@ -41,6 +44,18 @@ void StartSceneEngine() {
 void StartSampleSceneEngine() {
     Folders::SetPackage(BuildPath("sandbox/package"));
     StartSceneEngine();
+}
+
+NBSceneCamera& AddCameraRig() {
+    Entity& rig = Entity::Create("rig", &NBEngine::objRoot()->GetEntity());
+    rig.SetTag(std::string(Camera::MainTag));
+    rig.AddComponent<Camera>();
+    for (const char* name : {"PreCamera", "TopCamera"}) {
+        Camera& overlay = Entity::Create(name, &rig).AddComponent<Camera>();
+        overlay.clearMode = ClearMode::DepthOnly;
+        overlay.cullingMask = 0;
+    }
+    return rig.AddComponent<NBSceneCamera>();
 }
 
 PartDataPtr Part(int type, std::uint32_t modelId) {

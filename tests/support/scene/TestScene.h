@@ -20,6 +20,9 @@ void StartSceneEngine();
 /// The same, with the sample package; the test needs the target `sandbox_package`.
 void StartSampleSceneEngine();
 
+/// An active camera rig under the object root.
+NBSceneCamera& AddCameraRig();
+
 /// A part that hangs where the game hangs that type.
 PartDataPtr Part(int type, std::uint32_t modelId);
 
