@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "config/ModuleSignals.h"
 #include "config/ServiceInfo.h"
@@ -266,6 +267,22 @@ TEST_F(LevelPackagesTest, TheDownloadOrderReportListsEachPassiveRequest) {
     EXPECT_THAT(reports[0], HasSubstr(R"("completed_time":"-1","url":"prefab/gone_1","status":"-1","level":"12"}])"));
     ASSERT_TRUE(StepWhile(VersionResourceHelp::InDown));
     TakeErrors();
+}
+
+TEST_F(LevelPackagesTest, TheTemporaryFolderGoesAndTheClocksCount) {
+    Install({});
+    WriteFile(Folders::Writable() + "/temp/resource/prefab/half_1.asset", "half");
+    VersionResourceDownLoad::CleanVersionResourceDownTempData();
+    EXPECT_FALSE(FileExists(Folders::Writable() + "/temp/resource/prefab/half_1.asset"));
+    VersionResourceDownLoad::CleanVersionResourceDownTempData();
+
+    Clock::Freeze(Clock::UtcTime(std::chrono::sys_days(std::chrono::year(2019) / 1 / 2)) +
+                  std::chrono::milliseconds(600));
+    EXPECT_EQ(VersionResourceDownLoad::GetTimeStamp(), 86401);
+    Clock::Thaw();
+    Step(4, 0.25f);
+    VersionResourceDownLoad::Tick();
+    EXPECT_FLOAT_EQ(VersionResourceDownLoad::Instance().m_runTime, 0.25f);
 }
 
 TEST_F(LevelPackagesTest, ALevelIsMarkedCompleteOnlyOnceTheManifestsAreRead) {
