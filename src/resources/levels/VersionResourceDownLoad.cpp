@@ -229,7 +229,7 @@ void VersionResourceDownLoad::Fail(VersionResourceDownLoadInfo& entry, const Dow
                 "MessageViewManager.ShowMessageWithConfirmSecond",
                 StringHelper::GetCfgStringContent(FailureTextId) + node.message + node.url, std::string("{672}"));
         }
-        Report("2", node.message + failed.TempUrl(), "0");
+        ReportProcess("2", node.message + failed.TempUrl(), "0");
         ++m_curFailedStatistics;
     }
     Log::Write(LogLevel::ERROR, "The bundle {0} could not be downloaded: {1}", failed.Url(), node.message);
@@ -245,7 +245,7 @@ void VersionResourceDownLoad::Succeed(VersionResourceDownLoadInfo entry, const D
     VersionResourceHandler::SetResDownloadStatus(entry.Url(), true);
     if (m_curStatistics <= m_maxStatistics) {
         const std::int64_t seconds = std::max<std::int64_t>(GetTimeStamp() - entry.BeginTime(), 1);
-        Report("1", "", Text(node.downLoadSize / KeyKiloBytes / seconds));
+        ReportProcess("1", "", Text(node.downLoadSize / KeyKiloBytes / seconds));
         ++m_curStatistics;
     }
 }
@@ -256,7 +256,8 @@ void VersionResourceDownLoad::Answer(const VersionResourceDownLoadInfo& entry, b
     }
 }
 
-void VersionResourceDownLoad::Report(const std::string& status, const std::string& reason, const std::string& speed) {
+void VersionResourceDownLoad::ReportProcess(const std::string& status, const std::string& reason,
+                                            const std::string& speed) {
     LevelPackageHost& host = LevelPackageHost::Get();
     const StatisticsPlayer player = host.Player();
     host.SendStatistics("FenbaoProcess", {{"accountid", player.accountid},

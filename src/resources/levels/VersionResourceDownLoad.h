@@ -68,6 +68,8 @@ public:
     static void DownLoadResFromServerAction(const DownLoadNode& node);
     /// On the download's thread: puts the verified file in its place.
     static void DownLoadResFromServerActionThread(const DownLoadNode& node, const std::string& saveFile);
+    /// Sends "FenbaoProcess" with the player's fields.
+    static void ReportProcess(const std::string& status, const std::string& reason, const std::string& speed);
 
     std::string m_resCdn = "android/resource1/";
     /// True for the update information's resource address, false for its second one.
@@ -94,7 +96,6 @@ private:
     void StartDownload(const std::string& key, const std::string& address, const std::string& toDir, bool force);
     void Fail(VersionResourceDownLoadInfo& entry, const DownLoadNode& node);
     void Succeed(VersionResourceDownLoadInfo entry, const DownLoadNode& node);
-    void Report(const std::string& status, const std::string& reason, const std::string& speed);
     void Answer(const VersionResourceDownLoadInfo& entry, bool state);
 };
 

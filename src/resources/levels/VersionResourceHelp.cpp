@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "config/ModuleSignals.h"
-#include "config/PlatformConfig.h"
 #include "framework/routines/CoroutineManager.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/Device.h"
@@ -72,17 +71,7 @@ void VersionResourceHelp::Start(int resLevel) {
     m_resList = GetVersionResourceList(resLevel);
     mCurLevelSumSize = VersionResourceHandler::GetLevelSumSize(resLevel);
     if (!std::exchange(isSendStatistics, true)) {
-        LevelPackageHost& host = LevelPackageHost::Get();
-        const StatisticsPlayer player = host.Player();
-        // The same fields as each bundle's report.
-        host.SendStatistics("FenbaoProcess", {{"accountid", player.accountid},
-                                              {"userid", player.userid},
-                                              {"channel", PlatformConfig::instance().SDKChannelID},
-                                              {"serverid", player.serverid},
-                                              {"reason", ""},
-                                              {"speed", "0"},
-                                              {"marksign", player.marksign},
-                                              {"status", "0"}});
+        VersionResourceDownLoad::ReportProcess("0", "", "0");
     }
     if (!std::exchange(mIsDownload, true)) {
         Signal(CallbackNames[IsDownload], {true});
