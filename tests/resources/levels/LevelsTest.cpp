@@ -23,6 +23,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr char Tree[] = "/fenbao/android/resource1/";
+constexpr int MaxHoldMilliseconds = 10000;
 
 /// A content network on loopback that serves the bundles of the package folder, and a client above the level packages.
 class LevelPackagesTest : public EngineTest, public LevelPackageHost {
@@ -33,6 +34,10 @@ protected:
         LuaScriptManager::instance().IsInitDone = true;
         server.Get("/(bad|good)/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
             const std::string path = request.matches[2];
+            for (int waited = 0; hold && waited < MaxHoldMilliseconds; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            const std::lock_guard lock(requestsLock);
             ++requests[request.matches[1].str() + "/" + path];
             const auto bytes =
                 TryReadFile(Folders::Package() + "/resource/" + ToLower(path.substr(std::size(Tree) - 2)));
@@ -100,6 +105,9 @@ protected:
     StatisticsFields lastFields;
     std::vector<std::string> signals;
     std::map<std::string, int> requests;
+    std::mutex requestsLock;
+    /// Keeps the server's answers back while set.
+    std::atomic<bool> hold = false;
     /// The signals outlive the test.
     struct Listener final : Trackable {
     } listener;
@@ -207,6 +215,21 @@ TEST_F(LevelPackagesTest, ALevelEndsOnlyOnceItsLastBundleIsCounted) {
     EXPECT_EQ(help.m_curCount, 2);
     EXPECT_THAT(signals, ElementsAre("IsDownload True", "IsDownload False"));
     EXPECT_FALSE(VersionResourceHelp::InDown());
+}
+
+TEST_F(LevelPackagesTest, ABundleRequestJoinsTheLevelPackagesDownload) {
+    Install({{"prefab/41_Crate.json", Box}, {"prefab/41_Crate.json.meta", LevelTwo}});
+    hold = true;
+    VersionResourceHelp::LoadVersionResource(2);
+    ASSERT_TRUE(VersionResourceHelp::InDown());
+    bool loaded = false;
+    ResourceMgr::m_ResMgr()->Load(41, true, [&](AssetPtr asset) { loaded = asset != nullptr; });
+    EXPECT_EQ(VersionResourceDownLoad::Instance().m_loading.size(), 1u);
+    hold = false;
+    ASSERT_TRUE(StepWhile([&] { return !loaded || !VersionResourceHelp::Instance().Over; }));
+    // The level package asked first, so the bundle counts towards it.
+    EXPECT_EQ(VersionResourceHelp::Instance().m_curCount, 1);
+    EXPECT_THAT(reports, ElementsAre("FenbaoProcess:0", "FenbaoProcess:1"));
 }
 
 TEST_F(LevelPackagesTest, BundlesOnTheDeviceOrPausedFetchesDownloadNothing) {
