@@ -22,20 +22,6 @@ protected:
         return button;
     }
 
-    /// Fires "Up" into a state whose clip lasts `upSeconds`, and plays "UpEffect" for `effectSeconds`.
-    static std::shared_ptr<AnimatorController> PressController(float upSeconds, float effectSeconds) {
-        auto controller = std::make_shared<AnimatorController>();
-        const auto clip = [](std::string name, float seconds) {
-            auto made = std::make_shared<AnimationClip>(std::vector<AnimationTrack>{}, WrapMode::Once, seconds);
-            made->SetName(std::move(name));
-            return made;
-        };
-        // An overlay starts in its first state.
-        controller->states = {{"UpEffect", clip("UpEffect", effectSeconds)}, {"Up", clip("Up", upSeconds)}};
-        controller->transitions = {{.to = "Up", .trigger = "Up"}, {.to = "UpEffect", .trigger = "UpEffect"}};
-        return controller;
-    }
-
     static std::shared_ptr<Sprite> WhiteSprite() { return Sprite::FromTexture(std::make_shared<Texture>(4, 4, White)); }
 
     static int OverlaysInUse() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/IAudioManager.h"
+#include "platform/animation/Animator.h"
 #include "tests/support/widgets/WidgetTest.h"
 #include "ui/framework/controls/NBImage.h"
 #include "ui/framework/controls/Registration.h"
@@ -42,6 +43,20 @@ protected:
         NBImage& image = Add<NBImage>(area, parent);
         image.SetColor(color);
         return image.GetEntity().template AddComponent<T>();
+    }
+
+    /// Fires "Up" into a state whose clip lasts `upSeconds`, and plays "UpEffect" for `effectSeconds`.
+    static std::shared_ptr<AnimatorController> PressController(float upSeconds, float effectSeconds) {
+        auto controller = std::make_shared<AnimatorController>();
+        const auto clip = [](std::string name, float seconds) {
+            auto made = std::make_shared<AnimationClip>(std::vector<AnimationTrack>{}, WrapMode::Once, seconds);
+            made->SetName(std::move(name));
+            return made;
+        };
+        // An overlay starts in its first state.
+        controller->states = {{"UpEffect", clip("UpEffect", effectSeconds)}, {"Up", clip("Up", upSeconds)}};
+        controller->transitions = {{.to = "Up", .trigger = "Up"}, {.to = "UpEffect", .trigger = "UpEffect"}};
+        return controller;
     }
 
     HeardAudio audio;
