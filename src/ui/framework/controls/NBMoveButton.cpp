@@ -121,6 +121,9 @@ void NBMoveButton::StepDown() {
             moveFunc(moveParam, true);
         }
         AddTopCanvas();
+    } else if (!Input::IsButtonHeld(0) && !Input::IsButtonHeld(1)) {
+        OnPointerUp(PointerEvent{});
+        return;
     }
     const bool mayFire = !m_longPressTrigger || m_repetition;
     if (!m_isStartPress || !longPressFunc || !mayFire || Time::Now() <= m_curPointDownTime + m_longPressTime) {
@@ -153,7 +156,11 @@ void NBMoveButton::StepMove() {
     }
 }
 
-void NBMoveButton::OnPointerUp(const PointerEvent&) {
+void NBMoveButton::OnPointerUp(const PointerEvent& event) {
+    // The pointer hands the press on when a drag begins; the press itself lasts until the button is let go.
+    if (event.dragging && type == ClickType::Down) {
+        return;
+    }
     m_isStartPress = false;
     const auto advance = [](ClickType& state) {
         if (state == ClickType::Move) {
