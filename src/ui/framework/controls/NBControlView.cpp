@@ -49,7 +49,7 @@ void NBControlView::Report(bool isFinish) {
 }
 
 std::optional<Vector2> NBControlView::ToLocal(Vector2 screenPoint) const {
-    const Camera* camera = m_dragCamera.Get();
+    const Camera* camera = _dragCamera.Get();
     if (!camera) {
         return std::nullopt;
     }
@@ -61,7 +61,7 @@ void NBControlView::OnPointerDown(const PointerEvent& event) {
         m_return->Kill(true);
         m_return = nullptr;
     }
-    m_dragCamera = event.hit.camera;
+    _dragCamera = event.hit.camera;
     const std::optional<Vector2> local = ToLocal(event.position);
     if (joyStick) {
         const Entity* hit = event.hit.entity.Get();

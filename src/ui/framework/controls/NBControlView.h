@@ -46,7 +46,7 @@ private:
     void TurnArrow();
     void FollowWithBackground();
 
-    Ref<Camera> m_dragCamera;
+    Ref<Camera> _dragCamera;
     TweenPtr m_return;
     float m_arrowAngle = 0;
 };
