@@ -87,7 +87,7 @@ void NBControlView::OnDrag(const PointerEvent& event) {
     const Vector2 offset = _dragPoint - centerPoint;
     const float distance = glm::length(offset);
     const auto reach = static_cast<float>(radius);
-    const Vector2 clamped = distance < reach ? _dragPoint : centerPoint + offset / distance * reach;
+    const Vector2 clamped = distance < reach || distance == 0 ? _dragPoint : centerPoint + offset / distance * reach;
     if (joyStick) {
         Transform& stick = joyStick->GetTransform();
         stick.SetLocalPosition({clamped, stick.LocalPosition().z});
@@ -167,7 +167,7 @@ void NBControlView::FollowWithBackground() {
     }
     const Vector2 offset = _dragPoint - centerPoint;
     const float distance = glm::length(offset);
-    if (distance >= static_cast<float>(radiusBg)) {
+    if (distance >= static_cast<float>(radiusBg) && distance > 0) {
         const Vector2 target = centerPoint + offset / distance * static_cast<float>(radiusBg);
         const Vector3 local = background.LocalPosition();
         const Vector2 gap = target - Planar(local);
