@@ -71,7 +71,11 @@ void NBText::AdaptLines() {
         std::size_t high = rest.size();
         while (high - low > 1) {
             const std::size_t middle = (low + high) / 2;
-            (fits(rest.substr(0, middle)) ? low : high) = middle;
+            if (fits(rest.substr(0, middle))) {
+                low = middle;
+            } else {
+                high = middle;
+            }
         }
         std::size_t length = low;
         std::size_t next = start + length;

@@ -8,8 +8,6 @@
 namespace Nimbus {
 
 class Animator;
-class AnimatorController;
-class Entity;
 class Image;
 class LayoutRect;
 class NBImage;
