@@ -13,6 +13,7 @@
 #include "bindings/scripting/ScriptingBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
+#include "bindings/uicontrols/UIControlBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
 namespace Nimbus {
@@ -23,6 +24,7 @@ void BindAll(Lua::Binder& lua) {
     BindLoading(lua);
     BindBattleFlow(lua);
     BindWidgets(lua);
+    BindUIControls(lua);
     BindPlatform(lua);
     BindRender(lua);
     BindScene(lua);
