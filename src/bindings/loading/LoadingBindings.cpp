@@ -131,7 +131,6 @@ void BindHelpers(Lua::Binder& lua) {
         .Static("LoadAndInstantiate", &ResourceHelper::LoadAndInstantiate)
         .Static("LoadAndInstantiateSkipDownLoad", &ResourceHelper::LoadAndInstantiateSkipDownLoad)
         .Static("Instantiate", &ResourceHelper::Instantiate);
-    lua.Class<NBRawImage, RawImage>("NBRawImage");
     lua.Class<NBObjectPool>("NBObjectPool").Field("BufferCountLimit", &NBObjectPool::BufferCountLimit);
     lua.Class<NBObjectContainer, Component>("NBObjectContainer")
         .Method("GetPrefabObj", &NBObjectContainer::GetPrefabObj)

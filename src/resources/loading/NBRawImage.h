@@ -5,7 +5,7 @@
 namespace Nimbus {
 
 /// A raw image that counts a use of the UI texture it shows, so that the texture is freed once no image shows it.
-class NBRawImage final : public RawImage {
+class NBRawImage : public RawImage {
 public:
     static void Describe(Fields& fields);
 
@@ -18,7 +18,5 @@ private:
     /// Each request to fill it takes the next number; an answer to an older one is ignored.
     unsigned m_textureRequest = 0;
 };
-
-void RegisterLoadingComponents();
 
 } // namespace Nimbus

@@ -1,5 +1,4 @@
 #include "platform/assets/Texture.h"
-#include "platform/core/ComponentType.h"
 #include "platform/core/Fields.h"
 #include "resources/loading/NBRawImage.h"
 #include "resources/loading/ResourceMgr.h"
@@ -9,10 +8,6 @@ namespace Nimbus {
 void NBRawImage::Describe(Fields& fields) {
     RawImage::Describe(fields);
     fields.Add("idResource", &NBRawImage::idResource);
-}
-
-void RegisterLoadingComponents() {
-    ComponentType::Register<NBRawImage>();
 }
 
 /// Numbers the requests of an image, so that a slow answer cannot overwrite a newer one.

@@ -1,5 +1,6 @@
 #include "bindings/loading/LoadingBindings.h"
 #include "bindings/assets/AssetBindings.h"
+#include "bindings/uicontrols/UIControlBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 #include "platform/assets/Texture.h"
 #include "resources/levels/VersionResourceHelp.h"
@@ -11,7 +12,7 @@ namespace Nimbus {
 namespace {
 
 struct LoadingBindings : LuaTest {
-    LoadingBindings() : LuaTest({BindAssets, BindWidgets, BindLoading}) {}
+    LoadingBindings() : LuaTest({BindAssets, BindWidgets, BindUIControls, BindLoading}) {}
 };
 
 TEST_F(LoadingBindings, AScriptLoadsAndCopiesATemplateById) {
@@ -28,7 +29,6 @@ TEST_F(LoadingBindings, AScriptLoadsAndCopiesATemplateById) {
 }
 
 TEST_F(LoadingBindings, AScriptCountsTheUseOfATextureAndDrivesTheLevelPackages) {
-    RegisterLoadingComponents();
     InstallAssets({{"uiresources/10000010_red.png", SolidPng(2, 2, Colors::Red)}});
     StartResources();
     auto& image = Entity::Create().AddComponent<NBRawImage>();

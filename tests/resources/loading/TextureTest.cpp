@@ -28,7 +28,6 @@ TEST(TypedIds, JoinTheTypeToTheNumberInSevenDigits) {
 class Textures : public EngineTest {
 protected:
     Textures() {
-        RegisterLoadingComponents();
         InstallAssets({{"uiresources/10000010_red.png", SolidPng(4, 2, Colors::Red)},
                        {"uiresources/20_blue.png", SolidPng(2, 2, Colors::Blue)},
                        {"zlanguage/zh_cn/30_word.png", SolidPng(2, 2, Colors::Green)}});
