@@ -11,13 +11,16 @@
 
 namespace Nimbus {
 
-/// Effect templates in the general resources, and one of the same id in the scene's.
-class EffectTest : public EngineTest {
+/// Effect templates in the general resources, one of the same id in the scene's, and the disturbed look of scenery.
+/// `Base` is `EngineTest` or `LuaTest`.
+template <class Base>
+class EffectsOn : public Base {
 protected:
-    enum : std::uint32_t { Spark = 7, Glow, Red, Lost, Unknown = 99 };
+    enum : std::uint32_t { Spark = 7, Glow, Red, Lost, Gate, Disturbed = 4006, Unknown = 99 };
     static constexpr float SparkSeconds = 0.5f;
 
-    EffectTest() {
+    template <class... Args>
+    explicit EffectsOn(Args... arguments) : Base(arguments...) {
         const std::string spark = R"({"type": "Template", "name": "Spark",
             "components": [{"type": "AutoDestruct", "lifeTime": 0.5, "enabled": false}],
             "children": [{"name": "Core", "components": [{"type": "MeshRenderer", "sortingOrder": 3}]},
@@ -28,6 +31,10 @@ protected:
                        {"prefab/8_glow.json", glow},
                        {"prefab/9_red.json", R"({"type": "Material", "shader": "Nimbus/Unlit"})"},
                        {"prefab/10_lost.json", glow},
+                       {"prefab/11_gate.json", R"({"type": "Template", "name": "Gate",
+                           "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true}]})"},
+                       {"prefab/4006_disturbed.json", R"({"type": "Material", "shader": "Nimbus/Disturbed",
+                           "properties": {"_TimeScale": 1}})"},
                        {"scene/7_ground.json", R"({"type": "Template", "name": "Ground"})"}});
         StartSceneEngine();
         RegisterEffectComponents();
@@ -37,7 +44,7 @@ protected:
 
     /// Steps until the effect has its answer.
     void AwaitLoad(const NBU3dEffect& effect) {
-        EXPECT_TRUE(StepUntil([&] { return effect.BDone() || effect.BFailed(); }));
+        EXPECT_TRUE(this->StepUntil([&] { return effect.BDone() || effect.BFailed(); }));
     }
 
     EffectPtr Shown(std::uint32_t id) {
@@ -46,5 +53,7 @@ protected:
         return effect;
     }
 };
+
+using EffectTest = EffectsOn<EngineTest>;
 
 } // namespace Nimbus
