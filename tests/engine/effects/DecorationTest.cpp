@@ -144,6 +144,22 @@ TEST_F(Artists, WithoutTheScriptClassTheLookStillChanges) {
     EXPECT_THAT(Looks(), Each(Not(normal)));
 }
 
+TEST_F(Artists, ScriptsMakeEffectsAndDynamicElements) {
+    Run(R"(
+        effect = NBU3dEffect.New(8, function(loaded) loadedName = loaded.EffectGo.Name end)
+        effect:SetDeep(3)
+        element = TDynamicElement.New(7, 7)
+        placed = EffectHelper.CreateEffect(8, nil, 0, 0)
+        EffectHelper.FlyFromTo(placed, Vector3(0, 0, 0), Vector3(0, 0, 1), 10, 0))");
+    EXPECT_TRUE(StepUntil([&] { return Run<bool>("return effect.BDone and element.bLoadOver"); }));
+    EXPECT_EQ(Run<std::string>("return loadedName"), "Glow");
+    EXPECT_EQ(Run<int>("return effect.RenderDeep"), 3);
+    EXPECT_EQ(Run<std::uint32_t>("return element.displayid"), Spark);
+    EXPECT_EQ(Run<std::string>("return element:GetDisplayerAni().EffectGo.Name"), "Spark");
+    Run("element.displayid = 0; effect:Destroy()");
+    EXPECT_FALSE(Run<bool>("return element:GetDisplayerAni().IsExist"));
+}
+
 class Portal final : public TDynamicElement {
 public:
     static std::shared_ptr<Portal> Create(std::uint32_t aniID) {

@@ -16,7 +16,7 @@ namespace Nimbus {
 template <class Base>
 class EffectsOn : public Base {
 protected:
-    enum : std::uint32_t { Spark = 7, Glow, Red, Lost, Gate, Disturbed = 4006, Unknown = 99 };
+    enum : std::uint32_t { Lift = 1, Spark = 7, Glow, Red, Lost, Gate, Disturbed = 4006, Unknown = 99 };
     static constexpr float SparkSeconds = 0.5f;
 
     template <class... Args>
@@ -35,7 +35,9 @@ protected:
                            "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true}]})"},
                        {"prefab/4006_disturbed.json", R"({"type": "Material", "shader": "Nimbus/Disturbed",
                            "properties": {"_TimeScale": 1}})"},
-                       {"scene/7_ground.json", R"({"type": "Template", "name": "Ground"})"}});
+                       {"scene/7_ground.json", R"({"type": "Template", "name": "Ground"})"},
+                       {"animation/1_lift.json", R"({"type": "AnimationClip", "frameRate": 10, "tracks": [
+                           {"property": "localPosition", "times": [0, 1], "values": [[0, 0, 0], [0, 4, 0]]}]})"}});
         StartSceneEngine();
         RegisterEffectComponents();
         NBEngine::resMgr()->GetResourceById(Lost)->SetMainAsset("absent", "prefab", "absent", 1);

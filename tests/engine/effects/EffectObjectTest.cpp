@@ -1,4 +1,5 @@
 #include "engine/effects/EffectHelper.h"
+#include "engine/scene/NBScene.h"
 #include "platform/animation/EffectAddOns.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
@@ -257,6 +258,76 @@ TEST_F(EffectTest, AFlightOfNoLengthEndsWithoutReachingInfinity) {
     EXPECT_FALSE(holder);
     EXPECT_TRUE(std::isfinite(effect->Position().y));
     EffectHelper::FlyFromTo(effect.get(), Vector3(1), Vector3(2), 10, 1);
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+using namespace testing;
+
+TEST_F(EffectTest, AClipByIdPlaysOnTheInstanceOnceThereIsOne) {
+    const EffectPtr effect = NBU3dEffect::Create(Glow);
+    EXPECT_EQ(effect->AttachAnimationByID(Lift, 0, 10, false, 1), nullptr);
+    AwaitLoad(*effect);
+    ASSERT_TRUE(effect->EffectGo());
+    Transform& instance = effect->EffectGo()->GetTransform();
+    EXPECT_TRUE(StepUntil([&] { return instance.LocalPosition().y > 3.9f; }));
+
+    // The clip is loaded now, so the second answer comes at once.
+    instance.SetLocalPosition(Vector3(0));
+    EXPECT_NE(effect->AttachAnimationByID(Lift, 0, 5, false, 1), nullptr);
+    EXPECT_EQ(effect->AttachAnimationByID(Unknown, 0, 5, false, 1), nullptr);
+    TakeErrors();
+}
+
+/// Says that every object is held back for a while when it is shown.
+class Delaying : public EffectTest, public DelayedDisplay {
+protected:
+    bool HasDelay(const Entity&) override { return true; }
+
+    Wiring wiring{*this};
+};
+
+TEST_F(Delaying, ADelayedInstanceJumpsToItsTargetWhenItIsShown) {
+    const EffectPtr effect = Shown(Glow);
+    Entity& target = Entity::Create("target");
+    target.GetTransform().SetPosition({4, 0, 4});
+    effect->EffectGo()->SetActive(false);
+    effect->FollowToPos(&target.GetTransform());
+    EXPECT_THAT(effect->Position(), IsNear(0, 0, 0));
+    effect->EffectGo()->SetActive(true);
+    EXPECT_THAT(effect->Position(), IsNear(4, 0, 4));
+}
+
+TEST_F(EffectTest, WithoutADelayAnEffectJumpsToItsTargetAtOnce) {
+    const EffectPtr effect = Shown(Glow);
+    Entity& target = Entity::Create("target");
+    target.GetTransform().SetPosition({4, 0, 4});
+    effect->FollowToPos(&target.GetTransform());
+    EXPECT_THAT(effect->Position(), IsNear(4, 0, 4));
+    EXPECT_FALSE(effect->EffectGo()->GetComponent<FollowToPos>());
+}
+
+TEST_F(EffectTest, AnEffectIsPlacedOnACharacterByMode) {
+    const auto scene = std::make_shared<NBScene>();
+    const auto character = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "someone");
+    character->SetPosition({2, 0, 3});
+    character->SetDirection({0, 90, 0});
+    Transform* self = character->GetSkeleton(ESkeleton::eMainObject);
+
+    const EffectPtr hung = EffectHelper::CreateEffect(Glow, character.get(), 1, 0);
+    EXPECT_EQ(hung->Parent(), self);
+    EXPECT_THAT(hung->LocalPosition(), IsNear(0, 0, 0));
+    const EffectPtr placed = EffectHelper::CreateEffect(Glow, character.get(), 0, 0);
+    EXPECT_EQ(placed->Parent(), nullptr);
+    EXPECT_THAT(placed->Position(), IsNear(2, 0, 3));
+    EXPECT_THAT(placed->Direction(), IsNear(0, 90, 0));
+    const EffectPtr alone = EffectHelper::CreateEffect(Glow, nullptr, 1, 0);
+    EXPECT_THAT(alone->Position(), IsNear(0, 0, 0));
+    character->Destroy();
 }
 
 } // namespace
