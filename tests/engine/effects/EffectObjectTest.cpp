@@ -332,3 +332,26 @@ TEST_F(EffectTest, AnEffectIsPlacedOnACharacterByMode) {
 
 } // namespace
 } // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+TEST_F(EffectTest, LoadedCallbacksMayAddOthersAndDestroyTheEffect) {
+    std::string order;
+    const EffectPtr effect = NBU3dEffect::Create(Spark, [&](const EffectPtr& loaded) {
+        order += 'a';
+        loaded->AddLoadHandle([&](const EffectPtr&) { order += 'c'; });
+    });
+    effect->AddLoadHandle([&](const EffectPtr& loaded) {
+        order += 'b';
+        loaded->Destroy();
+    });
+    AwaitLoad(*effect);
+    EXPECT_EQ(order, "abc");
+    EXPECT_FALSE(effect->EffectGo());
+    Step(3);
+    EXPECT_FALSE(effect->BPlayOver());
+}
+
+} // namespace
+} // namespace Nimbus

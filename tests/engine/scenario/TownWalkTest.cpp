@@ -97,7 +97,7 @@ TEST_F(TownWalk, ARiderCrossesTheSquareIsHitByAFireballAndIsClicked) {
     const Vector3 onScreen = camera.WorldToScreen(rider->Position() + Vector3(0, 0.6f, 0));
     const auto ray = Physics::Cast(camera.ScreenRay(onScreen), Unlimited, 1u << ELayer::Layer_GameObject);
     ASSERT_TRUE(ray);
-    NBBehaviour* behaviour = ray->collider->GetEntity().GetComponentInParent<NBBehaviour>();
+    NBBehaviour* behaviour = ray->collider->GetEntity().GetComponent<NBBehaviour>();
     ASSERT_TRUE(behaviour);
     behaviour->WeOnMouseUpAsButton(0, ray->point);
     EXPECT_EQ(clicked, rider);
