@@ -67,7 +67,7 @@ FileServer::FileServer(std::string folder, int port) : m_folder(std::move(folder
                                                      std::to_string(asked->second) + "/" + std::to_string(size));
         }
         response.set_header("Accept-Ranges", "bytes");
-        const std::int64_t cut = m_cutAfter.exchange(-1);
+        const std::int64_t cut = m_cutAfter;
         auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
         file->seekg(span.first);
         response.set_content_provider(static_cast<std::size_t>(span.length), "application/octet-stream",

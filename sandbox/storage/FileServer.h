@@ -20,8 +20,8 @@ public:
     std::string Url(const std::string& name) const { return Address() + "/" + name; }
     /// Answers range requests with the whole file, as some servers do.
     void IgnoreRanges(bool ignore) { m_ignoreRanges = ignore; }
-    /// The next answer ends its connection after this many bytes of its body.
-    void CutNextAfter(std::int64_t bytes) { m_cutAfter = bytes; }
+    /// Each answer ends its connection after this many bytes of its body, until this is given -1.
+    void CutAfter(std::int64_t bytes) { m_cutAfter = bytes; }
     /// The "Range" header of each request so far, empty where there was none.
     std::vector<std::string> Ranges() const;
 

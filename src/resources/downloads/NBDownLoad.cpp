@@ -19,6 +19,10 @@ std::string FileNameOf(const std::string& url) {
     return url.substr(url.rfind('/') + 1);
 }
 
+bool IsSafeName(const std::string& name) {
+    return StaysInsideFolder(name) && name != ".";
+}
+
 } // namespace
 
 NBDownLoad::NBDownLoad(std::string url, std::string folder) : m_srcUrl(std::move(url)), m_savePath(std::move(folder)) {
@@ -29,14 +33,13 @@ NBDownLoad::NBDownLoad(std::string url, std::string folder) : m_srcUrl(std::move
 }
 
 void NBDownLoad::StartDownload(Callback /*callback*/) {
-    if (!m_srcUrl.empty() && !m_savePath.empty() && HasSafeName()) {
+    if (!m_srcUrl.empty() && !m_savePath.empty() && IsSafeName(FileNameOf(m_srcUrl))) {
         CreateDirectory(m_saveFilePath);
     }
 }
 
 bool NBDownLoad::HasSafeName() const {
-    const std::string name = FileNameOf(m_srcUrl);
-    if (StaysInsideFolder(name) && name != ".") {
+    if (IsSafeName(FileNameOf(m_srcUrl))) {
         return true;
     }
     Log::Write(LogLevel::ERROR, "The address names no file that may be saved: {0}", PrintableUrl(m_srcUrl));

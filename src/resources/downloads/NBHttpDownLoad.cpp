@@ -68,19 +68,18 @@ float NBHttpDownLoad::GetProcess() const {
 }
 
 Routine NBHttpDownLoad::Fetch(std::shared_ptr<NBHttpDownLoad> self, Callback callback) {
-    std::string error = "The address names no file that may be saved";
-    if (self->HasSafeName()) {
+    self->m_isSuccess = self->HasSafeName();
+    if (self->m_isSuccess) {
         self->m_isStartDownload = true;
         const Transfer transfer(*self);
         while (!transfer.IsDone()) {
             co_await NextFrame();
         }
         self->m_isStartDownload = false;
-        error = transfer.Error();
-    }
-    self->m_isSuccess = error.empty();
-    if (!error.empty()) {
-        Log::Write(LogLevel::ERROR, "Download Error:{0}", error);
+        self->m_isSuccess = transfer.Error().empty();
+        if (!self->m_isSuccess) {
+            Log::Write(LogLevel::ERROR, "Download Error:{0}", transfer.Error());
+        }
     }
     if (callback) {
         callback();
