@@ -137,6 +137,7 @@ void BindLoading(Lua::Binder& lua) {
     BindResource(lua);
     BindManager(lua);
     BindHelpers(lua);
+    BindCloudStorage(lua);
 }
 
 } // namespace Nimbus

@@ -6,7 +6,8 @@ namespace Lua {
 class Binder;
 }
 
-/// Resource managers, resources, their groups and the object pools.
+/// Resource managers, resources, their groups, the object pools and the cloud storage.
 void BindLoading(Lua::Binder& lua);
+void BindCloudStorage(Lua::Binder& lua);
 
 } // namespace Nimbus

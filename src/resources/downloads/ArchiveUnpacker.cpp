@@ -89,6 +89,7 @@ ArchiveUnpacker::~ArchiveUnpacker() = default;
 void ArchiveUnpacker::Unpack(const std::string& toDir, bool cover, const Progress& progress,
                              const std::atomic<bool>& cancelled) {
     const fs::path root(toDir);
+    fs::create_directories(root);
     for (const Archive::Entry& entry : m_archive->entries) {
         const fs::path name(entry.name);
         const std::string target = toDir + "/" + entry.name;

@@ -23,5 +23,16 @@ TEST_F(LoadingBindings, AScriptLoadsAndCopiesATemplateById) {
     Run(R"(assert(box:FindChild("lid") and ResourceMgr.m_ResMgr:GetResourceById(7).IsDone))");
 }
 
+TEST_F(LoadingBindings, AScriptReachesBothCloudStores) {
+    StartResources();
+    Run(R"(
+        local own = AliyunOSSManager.New()
+        assert(own ~= AliyunOSSManager.instance)
+        own:GetObject("saves", "player/1", "unused.txt", function(code, text) failed = code end)
+    )");
+    ASSERT_TRUE(StepUntil([&] { return Run<bool>("return failed ~= nil"); }));
+    Run("assert(failed == AliyunOSSManager.CLIENTEXCEPTION)");
+}
+
 } // namespace
 } // namespace Nimbus
