@@ -1,10 +1,9 @@
 #include "sandbox/storage/ObjectStore.h"
 
 #include "base/Text.h"
+#include "base/crypto/Crypto.h"
 
 #include <httplib.h>
-#include <nettle/hmac.h>
-#include <nettle/sha2.h>
 
 #include <algorithm>
 #include <regex>
@@ -19,24 +18,6 @@ constexpr int Forbidden = 403;
 constexpr int NotFound = 404;
 constexpr char Algorithm[] = "AWS4-HMAC-SHA256";
 constexpr char UnsignedPayload[] = "UNSIGNED-PAYLOAD";
-
-std::string Sha256(std::string_view bytes) {
-    sha256_ctx context;
-    sha256_init(&context);
-    sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
-    std::string digest(SHA256_DIGEST_SIZE, '\0');
-    sha256_digest(&context, digest.size(), reinterpret_cast<std::uint8_t*>(digest.data()));
-    return digest;
-}
-
-std::string Hmac(std::string_view key, std::string_view bytes) {
-    hmac_sha256_ctx context;
-    hmac_sha256_set_key(&context, key.size(), reinterpret_cast<const std::uint8_t*>(key.data()));
-    hmac_sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
-    std::string digest(SHA256_DIGEST_SIZE, '\0');
-    hmac_sha256_digest(&context, digest.size(), reinterpret_cast<std::uint8_t*>(digest.data()));
-    return digest;
-}
 
 std::string Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -155,9 +136,9 @@ std::optional<ObjectStore::Error> ObjectStore::Refusal(const httplib::Request& r
     const std::string toSign = std::string(Algorithm) + "\n" + amzDate + "\n" + scope + "\n" + ToHex(Sha256(canonical));
     std::string key = "AWS4" + m_secret;
     for (const std::string& step : {parts[2].str(), parts[3].str(), std::string("s3"), std::string("aws4_request")}) {
-        key = Hmac(key, step);
+        key = HmacSha256(key, step);
     }
-    if (ToHex(Hmac(key, toSign)) != parts[5]) {
+    if (ToHex(HmacSha256(key, toSign)) != parts[5]) {
         return Error{Forbidden, "SignatureDoesNotMatch",
                      "The request signature we calculated does not match the signature you provided."};
     }

@@ -57,79 +57,60 @@ void NBDownLoad::CreatFile(const std::string& filePath, std::string_view bytes) 
     WriteFile(filePath, bytes);
 }
 
-Routine NBDownLoad::FetchWhole(std::shared_ptr<NBDownLoad> self, HttpRequest request, bool checkStorage,
-                               std::shared_ptr<WebRequest>* held, Callback callback) {
+Routine NBRequestDownLoad::Fetch(std::shared_ptr<NBRequestDownLoad> self, HttpRequest request, bool checkStorage,
+                                 Callback callback) {
+    self->m_isSuccess = false;
     if (self->HasSafeName()) {
         const std::shared_ptr<WebRequest> www = WebRequest::Send(std::move(request));
-        *held = www;
+        self->m_request = www;
         self->m_isStartDownload = true;
         co_await www;
         self->m_isStartDownload = false;
         if (checkStorage && !MemoryState::Instance()->JudgeMemoryState(std::ssize(www->Bytes()))) {
             Log::Write(LogLevel::ERROR, "Memory Out");
-            self->m_isSuccess = false;
             self->m_notMemory = true;
-        } else if (www->Error().empty()) {
+        } else if (!www->Error().empty()) {
+            Log::Write(LogLevel::ERROR, "Download Error:{0}", www->Error());
+        } else {
             try {
                 CreatFile(self->m_saveFilePath, www->Bytes());
                 self->m_isSuccess = true;
             } catch (const std::exception& error) {
                 Log::Write(LogLevel::ERROR, "Download Error:{0}", error.what());
-                self->m_isSuccess = false;
             }
-        } else {
-            Log::Write(LogLevel::ERROR, "Download Error:{0}", www->Error());
-            self->m_isSuccess = false;
         }
-    } else {
-        self->m_isSuccess = false;
     }
     if (callback) {
         callback();
     }
 }
 
-void NBWWWDownLoad::StartDownload(Callback callback) {
+void NBRequestDownLoad::Start(HttpRequest request, bool checkStorage, Callback callback) {
     NBDownLoad::StartDownload(callback);
-    CoroutineManager::StartCoroutine(
-        FetchWhole(SharedFrom(this), HttpRequest{.url = m_srcUrl}, true, &m_www, std::move(callback)));
+    CoroutineManager::StartCoroutine(Fetch(SharedFrom(this), std::move(request), checkStorage, std::move(callback)));
 }
 
-float NBWWWDownLoad::GetProcess() const {
-    return m_www ? m_www->Progress() : 0;
+float NBRequestDownLoad::GetProcess() const {
+    return m_request ? m_request->Progress() : 0;
 }
 
-std::int64_t NBWWWDownLoad::GetCurrentLength() const {
-    return m_www ? std::ssize(m_www->Bytes()) : 0;
+std::int64_t NBRequestDownLoad::GetCurrentLength() const {
+    return m_request ? std::ssize(m_request->Bytes()) : 0;
 }
 
-void NBWWWDownLoad::Destroy() {
-    if (m_www) {
-        m_www->Abort();
+void NBRequestDownLoad::Destroy() {
+    if (m_request) {
+        m_request->Abort();
     }
-    m_www.reset();
+    m_request.reset();
+}
+
+void NBWWWDownLoad::StartDownload(Callback callback) {
+    Start({.url = m_srcUrl}, true, std::move(callback));
 }
 
 void NBWebRequestDownLoad::StartDownload(Callback callback) {
-    NBDownLoad::StartDownload(callback);
-    HttpRequest request{.url = m_srcUrl, .timeout = RequestTimeout};
-    CoroutineManager::StartCoroutine(
-        FetchWhole(SharedFrom(this), std::move(request), false, &m_webRequest, std::move(callback)));
-}
-
-float NBWebRequestDownLoad::GetProcess() const {
-    return m_webRequest ? m_webRequest->Progress() : 0;
-}
-
-std::int64_t NBWebRequestDownLoad::GetCurrentLength() const {
-    return m_webRequest ? std::ssize(m_webRequest->Bytes()) : 0;
-}
-
-void NBWebRequestDownLoad::Destroy() {
-    if (m_webRequest) {
-        m_webRequest->Abort();
-    }
-    m_webRequest.reset();
+    Start({.url = m_srcUrl, .timeout = RequestTimeout}, false, std::move(callback));
 }
 
 } // namespace Nimbus

@@ -42,9 +42,6 @@ public:
 protected:
     /// False, logged, for an address whose file name would lead outside the folder.
     bool HasSafeName() const;
-    /// Reads the whole answer of one engine request into the target file. `held` is the subclass's own handle.
-    static Routine FetchWhole(std::shared_ptr<NBDownLoad> self, HttpRequest request, bool checkStorage,
-                              std::shared_ptr<WebRequest>* held, Callback callback);
 
     const std::string m_srcUrl;
     const std::string m_savePath;
@@ -58,32 +55,40 @@ protected:
     bool m_notMemory = false;
 };
 
-/// Copies a file of the package, or any address, with one engine request.
-class NBWWWDownLoad final : public NBDownLoad {
+/// Reads the whole answer of one engine request into the target file.
+class NBRequestDownLoad : public NBDownLoad {
 public:
     using NBDownLoad::NBDownLoad;
 
-    void StartDownload(Callback callback) override;
     float GetProcess() const override;
     std::int64_t GetCurrentLength() const override;
+    /// Ends the request; the callback still comes, with a failure.
     void Destroy() override;
 
+protected:
+    void Start(HttpRequest request, bool checkStorage, Callback callback);
+
 private:
-    std::shared_ptr<WebRequest> m_www;
+    static Routine Fetch(std::shared_ptr<NBRequestDownLoad> self, HttpRequest request, bool checkStorage,
+                         Callback callback);
+
+    std::shared_ptr<WebRequest> m_request;
 };
 
-/// One engine request with a time-out of 30 seconds.
-class NBWebRequestDownLoad final : public NBDownLoad {
+/// Copies a file of the package, or any address, after asking whether it fits.
+class NBWWWDownLoad final : public NBRequestDownLoad {
 public:
-    using NBDownLoad::NBDownLoad;
+    using NBRequestDownLoad::NBRequestDownLoad;
 
     void StartDownload(Callback callback) override;
-    float GetProcess() const override;
-    std::int64_t GetCurrentLength() const override;
-    void Destroy() override;
+};
 
-private:
-    std::shared_ptr<WebRequest> m_webRequest;
+/// Fetches with a time-out of 30 seconds.
+class NBWebRequestDownLoad final : public NBRequestDownLoad {
+public:
+    using NBRequestDownLoad::NBRequestDownLoad;
+
+    void StartDownload(Callback callback) override;
 };
 
 } // namespace Nimbus

@@ -3,10 +3,10 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "base/crypto/Crypto.h"
 #include "platform/web/Http.h"
 
 #include <curl/curl.h>
-#include <nettle/sha2.h>
 #include <pugixml.hpp>
 
 #include <cctype>
@@ -52,12 +52,7 @@ std::string RegionOf(std::string_view endpoint) {
 
 /// The store checks the body against this; the request's signature covers it too.
 std::string PayloadHeader(std::string_view body) {
-    sha256_ctx context;
-    sha256_init(&context);
-    sha256_update(&context, body.size(), reinterpret_cast<const std::uint8_t*>(body.data()));
-    std::string digest(SHA256_DIGEST_SIZE, '\0');
-    sha256_digest(&context, digest.size(), reinterpret_cast<std::uint8_t*>(digest.data()));
-    return "x-amz-content-sha256: " + ToHex(digest);
+    return "x-amz-content-sha256: " + ToHex(Sha256(body));
 }
 
 std::string ServiceMessage(long status, const std::string& body) {
