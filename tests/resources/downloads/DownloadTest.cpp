@@ -236,6 +236,26 @@ TEST_F(Downloads, AStallEndsTheTransferAfterItsTicks) {
     EXPECT_EQ(DownLoadHelper::GetCurDownLoadCount(), 0);
 }
 
+TEST_F(Downloads, DisposeEndsEveryTransferWithoutAReport) {
+    Gate gate;
+    DownLoadNode last[3];
+    int reports[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        Queue(gate.Url("/" + std::to_string(i)), 0, last[i], reports[i]);
+    }
+    EXPECT_TRUE(StepUntil([&] { return gate.Arrived() == 2; }));
+    const int before = reports[0];
+    DownLoadHelper::Dispose();
+    EXPECT_EQ(DownLoadHelper::GetCurDownLoadCount(), 0);
+    Step(5);
+    EXPECT_EQ(reports[0], before);
+    EXPECT_EQ(reports[2], 0);
+
+    // The next transfer starts the routine again.
+    gate.Open();
+    EXPECT_EQ(Fetch(gate.Url("/again"), 0).resultCode, TransferResult::SUCCESS);
+}
+
 /// A free loopback port, for a program that must be given one.
 int FreePort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
