@@ -134,6 +134,14 @@ TEST_F(Downloads, AnHttpErrorKeepsThePartialFileAndABadCheckDeletesIt) {
 
     EXPECT_EQ(Fetch(files.Url("p.zip"), crc + 1).message, "crc check error");
     EXPECT_FALSE(FileExists(target));
+    // An address must name a file inside the folder.
+    for (const char* name : {"..", "", "."}) {
+        const DownLoadNode unsafe = Fetch(files.Url(name), 0);
+        EXPECT_EQ(unsafe.resultCode, TransferResult::FAILE) << name;
+        EXPECT_TRUE(unsafe.message.starts_with("cache")) << unsafe.message;
+    }
+    // None of them was asked for: only the two transfers above reached the server.
+    EXPECT_EQ(files.Ranges().size(), 3U);
     // With no CRC the length decides.
     EXPECT_EQ(Fetch(files.Url("p.zip"), 0).resultCode, TransferResult::SUCCESS);
     EXPECT_TRUE(ReadFile(target) == content);
