@@ -24,17 +24,16 @@ void CameraFade::TweenOut(float duration) {
     Fade(Colors::Black, duration);
 }
 
-TweenPtr CameraFade::Fade(Color value, float duration) {
+void CameraFade::Fade(Color value, float duration) {
     const Ref<CameraFade> self = this;
-    TweenPtr tween = Tweens::To<Color>([self] { return self ? self->CurrentScreenOverlayColor : Colors::Clear; },
-                                       [self](Color color) {
-                                           if (self) {
-                                               self->CurrentScreenOverlayColor = color;
-                                           }
-                                       },
-                                       value, duration);
+    const TweenPtr tween = Tweens::To<Color>([self] { return self ? self->CurrentScreenOverlayColor : Colors::Clear; },
+                                             [self](Color color) {
+                                                 if (self) {
+                                                     self->CurrentScreenOverlayColor = color;
+                                                 }
+                                             },
+                                             value, duration);
     tween->SetTarget(self);
-    return tween;
 }
 
 void CameraFade::SetScreenOverlayColor(Color newScreenOverlayColor) {

@@ -31,7 +31,7 @@ public:
 private:
     void OnCreated() override;
     void OnOverlay() override;
-    TweenPtr Fade(Color value, float duration);
+    void Fade(Color value, float duration);
 
     std::shared_ptr<Texture> m_FadeTexture;
 };

@@ -15,8 +15,7 @@ namespace {
 constexpr int MainButton = 0;
 constexpr float UiRayLength = 5000;
 
-} // namespace
-
+/// Whether the pointer is over a 2D UI collider, as the UI camera sees it.
 bool IsPointerOverUi() {
     const Camera* camera = UiRoots::Get().UiCamera();
     if (!camera) {
@@ -30,6 +29,8 @@ bool IsPointerOverUi() {
     }
     return false;
 }
+
+} // namespace
 
 void NBCameraCtrl::Describe(Fields& fields) {
     fields.Add("LongPressIntervate", &NBCameraCtrl::LongPressIntervate);

@@ -25,7 +25,4 @@ private:
     Vector2 m_lastTouchPoint{0};
 };
 
-/// Whether the pointer is over a 2D UI collider, as the UI camera sees it.
-bool IsPointerOverUi();
-
 } // namespace Nimbus

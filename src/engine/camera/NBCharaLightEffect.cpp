@@ -3,6 +3,7 @@
 #include "engine/camera/WorldPorts.h"
 #include "engine/objects/NBEngine.h"
 #include "lua/LuaTable.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Light.h"
@@ -37,9 +38,14 @@ void NBCharaLightEffect::Describe(Fields& fields) {
 }
 
 void NBCharaLightEffect::OnCreated() {
-    luaTable = Lua::Invoke<std::shared_ptr<LuaTable>>({nullptr, newLuaTable}, this);
-    if (luaTable) {
-        luaTable->CallMethod("OnAwake");
+    // A script that fails here leaves the component without its object, but with its materials.
+    try {
+        luaTable = Lua::Invoke<std::shared_ptr<LuaTable>>({nullptr, newLuaTable}, this);
+        if (luaTable) {
+            luaTable->CallMethod("OnAwake");
+        }
+    } catch (const LuaError& error) {
+        EngineLog::Error("{0} cannot make its script object: {1}", GetEntity().Path(), error.what());
     }
     GetRenderers();
 }

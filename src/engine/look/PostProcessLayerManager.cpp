@@ -44,7 +44,8 @@ void PostProcessLayerItem::OnDisabled() {
 }
 
 void PostProcessLayerManager::Init() {
-    const ResourcePtr resource = ResourceMgr::m_UIResMgr()->GetResourceById(VolumeHolderId);
+    const ResourceManagerPtr& manager = ResourceMgr::m_UIResMgr();
+    const ResourcePtr resource = manager ? manager->GetResourceById(VolumeHolderId) : nullptr;
     const auto holder = resource ? std::dynamic_pointer_cast<Template>(resource->Res()) : nullptr;
     if (!holder) {
         return;

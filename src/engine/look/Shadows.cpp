@@ -129,8 +129,12 @@ void ShadowRecieverControl::Describe(Fields& fields) {
 }
 
 void ShadowRecieverControl::OnStarted() {
+    const ResourceManagerPtr& manager = ResourceMgr::m_ResMgr();
+    if (!manager) {
+        return;
+    }
     const Ref<ShadowRecieverControl> self = this;
-    ResourceMgr::m_ResMgr()->Load(ReceiverMaterialId, true, [self](const AssetPtr& asset) {
+    manager->Load(ReceiverMaterialId, true, [self](const AssetPtr& asset) {
         auto material = std::dynamic_pointer_cast<Material>(asset);
         if (self && material) {
             self->meshRecievermat = std::move(material);

@@ -92,17 +92,21 @@ TEST_F(CharaLight, TheLayerChoosesTheLight) {
 }
 
 TEST_F(CharaLight, WithoutAScriptObjectItStillCollectsItsMaterials) {
-    Run("LuaCharaLightEffect = nil; NoObject = function() return nil end");
+    Run("LuaCharaLightEffect = nil; NoObject = function() return nil end; Broken = function() error('no') end");
     NBCharaLightEffect& effect = AddModel(ELayer::Layer_MainPlayer);
-    TakeErrors();
-    Entity& other = Entity::Create("other");
-    other.SetActive(false);
-    NBCharaLightEffect& quiet = other.AddComponent<NBCharaLightEffect>();
-    quiet.newLuaTable = "NoObject";
-    other.SetActive(true);
+    for (const char* function : {"NoObject", "Broken"}) {
+        Entity& other = Entity::Create(function);
+        other.SetActive(false);
+        NBCharaLightEffect& quiet = other.AddComponent<NBCharaLightEffect>();
+        quiet.newLuaTable = function;
+        Entity::Create("child", &other).AddComponent<MeshRenderer>().SetSharedMaterial(material);
+        other.SetActive(true);
+        EXPECT_EQ(quiet.luaTable, nullptr);
+        EXPECT_THAT(quiet.materials, ElementsAre(material));
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot make its script object")));
     Step();
     EXPECT_EQ(effect.luaTable, nullptr);
-    EXPECT_EQ(quiet.luaTable, nullptr);
     EXPECT_THAT(effect.materials, SizeIs(1));
     EXPECT_THAT(Vector3(effect.LightDir()), IsNear(-1, 0, 0));
     EXPECT_THAT(Told(), IsEmpty());
