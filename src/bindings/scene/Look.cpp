@@ -1,5 +1,4 @@
 #include "bindings/scene/SceneBindings.h"
-#include "engine/camera/CameraChangeGear.h"
 #include "engine/camera/CameraFade.h"
 #include "engine/camera/CameraHelper.h"
 #include "engine/camera/NBCameraCtrl.h"
@@ -23,16 +22,6 @@ namespace Nimbus {
 namespace {
 
 void BindCameraHelpers(Lua::Binder& lua) {
-    lua.Class<CameraChangeGear, GearBase>("CameraChangeGear")
-        .Method("ChanerCamera", &CameraChangeGear::ChanerCamera)
-        .Field("height", &CameraChangeGear::height)
-        .Field("distance", &CameraChangeGear::distance)
-        .Field("yaw", &CameraChangeGear::yaw)
-        .Field("moveTime", &CameraChangeGear::moveTime)
-        .Field("rotateTime", &CameraChangeGear::rotateTime)
-        .Field("followRotate", &CameraChangeGear::followRotate)
-        .Field("followEnable", &CameraChangeGear::followEnable)
-        .Field("m_TargetPos", &CameraChangeGear::m_TargetPos);
     lua.Class<CameraFade, Component>("CameraFade")
         .Method("SetColor", &CameraFade::SetColor)
         .Method("TweenTo", &CameraFade::TweenTo)
@@ -98,7 +87,6 @@ void BindQuality(Lua::Binder& lua) {
         .Property("SwitchQuality", [](SettingManager& manager) -> BaseSignal& { return manager.SwitchQuality(); })
         .Method("RefreshRealLigth", &SettingManager::RefreshRealLigth)
         .Static("ApplyScreenSizeSetting", &SettingManager::ApplyScreenSizeSetting)
-        .StaticProperty("HalfRes", &SettingManager::HalfRes, &SettingManager::SetHalfRes)
         .StaticField("ScreenLockSize", &SettingManager::ScreenLockSize)
         .StaticField("originHeight", &SettingManager::originHeight)
         .StaticField("ratio", &SettingManager::ratio);
