@@ -247,6 +247,7 @@ void BindScene(Lua::Binder& lua) {
     BindSceneObjects(lua);
     BindModels(lua);
     BindSceneCamera(lua);
+    BindLook(lua);
     BindSound(lua);
     BindEffects(lua);
     BindMoves(lua);

@@ -17,5 +17,7 @@ void BindSceneCamera(Lua::Binder& lua);
 void BindSound(Lua::Binder& lua);
 /// Effects, dynamic elements and the trigger artist.
 void BindEffects(Lua::Binder& lua);
+/// The camera helpers and the render look.
+void BindLook(Lua::Binder& lua);
 
 } // namespace Nimbus
