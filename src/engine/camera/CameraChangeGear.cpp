@@ -1,9 +1,9 @@
 #include "engine/camera/CameraChangeGear.h"
 
 #include "engine/camera/NBSceneCamera.h"
-#include "engine/camera/WorldPorts.h"
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/NBScene.h"
+#include "engine/scene/WorldPorts.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/physics/Collider.h"

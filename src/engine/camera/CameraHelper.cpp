@@ -2,9 +2,9 @@
 
 #include "engine/camera/CameraFade.h"
 #include "engine/camera/NBSceneCamera.h"
-#include "engine/camera/WorldPorts.h"
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/NBScene.h"
+#include "engine/scene/WorldPorts.h"
 #include "framework/log/Log.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Entity.h"

@@ -1,7 +1,7 @@
 #include "engine/camera/NBCameraCtrl.h"
 
-#include "engine/camera/WorldPorts.h"
 #include "engine/objects/NBEngine.h"
+#include "engine/scene/WorldPorts.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Input.h"

@@ -1,7 +1,7 @@
 #include "engine/camera/NBCharaLightEffect.h"
 
-#include "engine/camera/WorldPorts.h"
 #include "engine/objects/NBEngine.h"
+#include "engine/scene/WorldPorts.h"
 #include "lua/LuaTable.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"

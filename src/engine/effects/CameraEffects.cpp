@@ -1,10 +1,11 @@
 #include "engine/effects/CameraEffects.h"
 
+#include "engine/camera/CameraHelper.h"
 #include "platform/core/EngineLog.h"
-
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Camera.h"
+
 #include <algorithm>
 
 namespace Nimbus {
@@ -13,13 +14,13 @@ namespace {
 
 void SwitchOverlayOff() {
     if (Camera* camera = Camera::Main()) {
-        CameraOverlay::Get().TweenColorOut(*camera, 0);
+        CameraHelper::TweenColorOut(*camera, 0);
     }
 }
 
 void ShowOverlay(Color color) {
     if (Camera* camera = Camera::Main()) {
-        CameraOverlay::Get().SetCameraColor(*camera, color);
+        CameraHelper::SetCameraColor(*camera, color);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Port.h"
 #include "platform/animation/EffectAddOns.h"
 #include "platform/core/Color.h"
 
@@ -8,15 +7,6 @@ namespace Nimbus {
 
 class Camera;
 class CurveAnimation;
-
-/// Port: the screen overlay of a camera, which the camera helpers draw.
-class CameraOverlay : public Port<CameraOverlay> {
-public:
-    /// Shows the overlay in that colour.
-    virtual void SetCameraColor(Camera& /*camera*/, Color /*color*/) {}
-    /// Fades the overlay out in that many seconds; 0 switches it off at once.
-    virtual void TweenColorOut(Camera& /*camera*/, float /*duration*/) {}
-};
 
 /// Lets an effect move the main camera along its curves, and puts the camera back when it goes.
 class NcCameraEffect final : public EffectBehaviour {

@@ -1,5 +1,6 @@
 #include "engine/effects/SceneDecorations.h"
 
+#include "engine/scene/WorldPorts.h"
 #include "framework/log/Log.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/Fields.h"
@@ -190,7 +191,7 @@ void NBTriggerArtist::OnDestroyed() {
     CallScript("OnDestroy", nullptr);
 }
 
-TDynamicElement::TDynamicElement(int type) : BaseElement(type, WorldScene::Get().scene()) {}
+TDynamicElement::TDynamicElement(int type) : BaseElement(type, GameWorld::Get().Scene()) {}
 
 DynamicElementPtr TDynamicElement::Create(int type, std::uint32_t aniID) {
     return Start(DynamicElementPtr(new TDynamicElement(type)), aniID);

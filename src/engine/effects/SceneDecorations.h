@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Port.h"
 #include "engine/effects/NBU3dEffect.h"
 #include "engine/scene/BaseElement.h"
 
@@ -9,12 +8,6 @@ namespace Nimbus {
 class LuaTable;
 class Material;
 class Renderer;
-
-/// Port: the scene of the world, in which dynamic elements are made.
-class WorldScene : public Port<WorldScene> {
-public:
-    virtual NBScene* scene() { return nullptr; }
-};
 
 /// Scenery that sways away from the main player while the player walks through it, and that tells its script.
 class NBTriggerArtist final : public Component {

@@ -1,6 +1,6 @@
 #include "engine/look/PostProcessLayerManager.h"
 
-#include "engine/camera/WorldPorts.h"
+#include "engine/scene/WorldPorts.h"
 #include "framework/util/engine/ObjectHelpers.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Entity.h"

@@ -1,8 +1,8 @@
 #include "engine/look/QualitySettings.h"
 
-#include "engine/camera/WorldPorts.h"
 #include "engine/look/NBShaderCtrlManager.h"
 #include "engine/look/PostProcessLayerManager.h"
+#include "engine/scene/WorldPorts.h"
 #include "platform/core/Entity.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"

@@ -1,7 +1,7 @@
 #include "engine/look/QualityStates.h"
 
-#include "engine/camera/WorldPorts.h"
 #include "engine/look/QualitySettings.h"
+#include "engine/scene/WorldPorts.h"
 #include "platform/render/Light.h"
 
 namespace Nimbus::QualitySetting {

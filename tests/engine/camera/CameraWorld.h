@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/camera/NBSceneCamera.h"
-#include "engine/camera/WorldPorts.h"
 #include "engine/scene/NBScene.h"
+#include "engine/scene/WorldPorts.h"
 #include "tests/support/scene/TestScene.h"
 
 namespace Nimbus {

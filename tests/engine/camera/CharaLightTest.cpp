@@ -1,6 +1,6 @@
 #include "engine/camera/NBCharaLightEffect.h"
-#include "engine/camera/WorldPorts.h"
 #include "engine/objects/NBEngine.h"
+#include "engine/scene/WorldPorts.h"
 #include "platform/core/Entity.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"

@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "engine/camera/CameraFade.h"
 #include "engine/effects/CameraEffects.h"
 #include "engine/effects/EffectBehaviours.h"
 #include "engine/effects/FollowBehaviours.h"
@@ -125,20 +126,6 @@ TEST_F(Behaviours, EmptyGridsAndMissingSlotsAreSkipped) {
     EXPECT_NEAR(renderer.SharedMaterial()->TextureOffset().y, 0.75f, 0.05f);
 }
 
-/// Keeps what reaches the overlay.
-class Overlay : public CameraOverlay {
-public:
-    void SetCameraColor(Camera&, Color color) override { shown.push_back(color); }
-    void TweenColorOut(Camera&, float duration) override {
-        EXPECT_EQ(duration, 0);
-        shown.push_back(Color(0, 0, 0, 0));
-        ++offs;
-    }
-
-    std::vector<Color> shown;
-    int offs = 0;
-};
-
 class Lights : public Behaviours {
 protected:
     Lights() { At({0, 0, 0}, "camera").SetTag(std::string(Camera::MainTag)); }
@@ -150,8 +137,11 @@ protected:
         return light;
     }
 
-    Overlay overlay;
-    CameraOverlay::Wiring wiring{overlay};
+    /// What the main camera's overlay paints now; clear while it is off.
+    static Color Shown() {
+        const auto* fade = Entity::Find("camera")->GetComponent<CameraFade>();
+        return fade && fade->Enabled() ? fade->CurrentScreenOverlayColor : Colors::Clear;
+    }
 };
 
 TEST_F(Lights, BlackNeverReachesTheOverlayAndTheNewestLightShows) {
@@ -159,34 +149,31 @@ TEST_F(Lights, BlackNeverReachesTheOverlayAndTheNewestLightShows) {
     const Color low(NcLightEffect::m_lowColor, NcLightEffect::m_lowColor, NcLightEffect::m_lowColor, 1);
     NcLightEffect& first = Light(Colors::Black, Colors::Black);
     Step();
-    ASSERT_THAT(overlay.shown, SizeIs(3));
-    EXPECT_EQ(overlay.shown[0], Color(low.r, low.g, low.b, 0));
-    EXPECT_EQ(overlay.shown[2], low);
+    EXPECT_EQ(Shown(), low);
 
     NcLightEffect& second = Light(Colors::Red, Colors::Red);
     Step();
     EXPECT_FALSE(first.m_bShow);
-    overlay.shown.clear();
     Step(3);
-    EXPECT_THAT(overlay.shown, Each(Colors::Red));
+    EXPECT_EQ(Shown(), Colors::Red);
 
     second.GetEntity().Destroy();
     Step();
     EXPECT_TRUE(first.m_bShow);
-    overlay.shown.clear();
     Step();
-    EXPECT_THAT(overlay.shown, ElementsAre(low));
+    EXPECT_EQ(Shown(), low);
     EXPECT_THAT(NcLightEffect::lightEffects, SizeIs(1));
     first.GetEntity().Destroy();
     Step();
     EXPECT_THAT(NcLightEffect::lightEffects, IsEmpty());
+    EXPECT_EQ(Shown(), Colors::Clear);
 }
 
 TEST_F(Lights, WithoutAMainCameraALightIsReportedAndDoesNothing) {
     Light(Colors::Red, Colors::Red);
     Step(2);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("未找到主摄像机")));
-    EXPECT_THAT(overlay.shown, IsEmpty());
+    EXPECT_EQ(Shown(), Colors::Clear);
     EXPECT_THAT(NcLightEffect::lightEffects, IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "bindings/scene/SceneBindings.h"
 #include "engine/effects/SceneDecorations.h"
 #include "engine/scene/NBScene.h"
+#include "engine/scene/WorldPorts.h"
 #include "lua/LuaTable.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
@@ -180,11 +181,11 @@ private:
 };
 
 /// Puts the dynamic elements into a scene of the world.
-class DynamicElements : public EffectTest, public WorldScene {
+class DynamicElements : public EffectTest, public GameWorld {
 protected:
     DynamicElements() { world->Regiest(NBEngine::objRoot(), nullptr); }
 
-    NBScene* scene() override { return world.get(); }
+    NBScene* Scene() override { return world.get(); }
 
     std::shared_ptr<NBScene> world = std::make_shared<NBScene>();
     Wiring wiring{*this};

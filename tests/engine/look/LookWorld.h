@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/camera/WorldPorts.h"
 #include "engine/look/NBShaderCtrlManager.h"
 #include "engine/look/NBVideoPlayer.h"
 #include "engine/look/PostProcessLayerManager.h"
 #include "engine/look/QualitySettings.h"
 #include "engine/look/QualityStates.h"
 #include "engine/look/SettingManager.h"
+#include "engine/scene/WorldPorts.h"
 #include "platform/core/Entity.h"
 #include "tests/support/scene/TestScene.h"
 
