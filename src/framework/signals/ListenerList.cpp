@@ -43,6 +43,14 @@ void ListenerList::Compact(std::vector<Entry>& removed) {
     m_taken = 0;
 }
 
+void ListenerList::PostponeSince(Serial serial, Turn turn) {
+    for (Entry& entry : m_entries) {
+        if (entry.serial > serial) {
+            entry.firstTurn = std::max(entry.firstTurn, turn);
+        }
+    }
+}
+
 void ListenerList::Postpone(std::size_t begin, Turn turn) {
     for (std::size_t i = begin; i < m_entries.size(); ++i) {
         m_entries[i].firstTurn = std::max(m_entries[i].firstTurn, turn);
