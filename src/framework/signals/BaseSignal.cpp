@@ -21,13 +21,13 @@ void BaseSignal::AddGenericOnce(GenericListener listener) {
 }
 
 void BaseSignal::Clear() {
-    m_state->lists[Once].RemoveAll();
+    m_state->lists[Once].RemoveAll(m_state->serials);
     Tidy(*m_state);
 }
 
 void BaseSignal::RemoveAllListener() {
     for (ListenerList& list : m_state->lists) {
-        list.RemoveAll();
+        list.RemoveAll(m_state->serials);
     }
     Tidy(*m_state);
 }
@@ -50,7 +50,7 @@ void BaseSignal::Add(ListKind kind, ListenerList::Entry entry) {
 }
 
 void BaseSignal::Remove(ListKind kind, const DelegateKey& key) {
-    m_state->lists[kind].Remove(key);
+    m_state->lists[kind].Remove(key, m_state->serials);
     Tidy(*m_state);
 }
 
@@ -78,7 +78,7 @@ void BaseSignal::Dispatching::CallGenericListeners(BaseSignal* signal, ValueSpan
     };
     const auto postpone = [this](ListenerList::Serial serial) { PostponeAddedSince(serial); };
     state.untidy = true;
-    state.lists[Generic].CallAll(turn, state.serials, call, postpone);
+    state.lists[Generic].CallAll(turn, call, postpone);
     state.lists[GenericOnce].CallOnce(ListenerList::Order::OldestFirst, turn, state.serials, call, postpone);
 }
 

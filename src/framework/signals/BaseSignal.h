@@ -71,6 +71,9 @@ protected:
         void CallGenericListeners(BaseSignal* signal, ValueSpan arguments) const;
         /// What a listener added while removing itself waits for the next dispatch, or the dispatch might never end.
         void PostponeAddedSince(ListenerList::Serial serial) const {
+            if (serial == state.serials) {
+                return;
+            }
             for (ListenerList& list : state.lists) {
                 list.PostponeSince(serial, state.turn + 1);
             }

@@ -31,30 +31,31 @@ public:
         Trackable::Life life;
         std::shared_ptr<const void> delegate;
         Turn firstTurn = 0;
+        /// The signal's count of additions when it was added, and once removed when it was removed.
         Serial serial = 0;
     };
 
     /// False when an equal entry is there already. An empty listener is ignored.
     bool Add(Entry entry);
-    void Remove(const DelegateKey& key);
-    void RemoveAll();
+    /// `serials` is the signal's count of additions so far.
+    void Remove(const DelegateKey& key, Serial serials);
+    void RemoveAll(Serial serials);
     bool IsEmpty() const { return m_entries.empty(); }
     std::size_t Count() const;
     /// Hands the removed entries to the caller, since destroying a listener may run any code.
     void Compact(std::vector<Entry>& removed);
 
-    /// First to last, those added meanwhile too. `serials` counts the signal's additions; when a listener removes
-    /// itself and adds others, `postpone` gets the count from before its call.
+    /// First to last, those added meanwhile too. A listener that removed itself hands `postpone` the signal's count
+    /// of additions at its removal: what it added after that has to wait, or the dispatch might never end.
     template <class Call, class Defer>
-    void CallAll(Turn turn, const Serial& serials, const Call& call, const Defer& postpone) {
+    void CallAll(Turn turn, const Call& call, const Defer& postpone) {
         for (std::size_t i = 0; i < m_entries.size(); ++i) {
             if (m_entries[i].firstTurn > turn) {
                 continue;
             }
-            const Serial before = serials;
             call(m_entries[i].delegate.get());
-            if (serials != before && m_entries[i].firstTurn == Removed) [[unlikely]] {
-                postpone(before);
+            if (m_entries[i].firstTurn == Removed) [[unlikely]] {
+                postpone(m_entries[i].serial);
             }
         }
     }
@@ -62,7 +63,7 @@ public:
     enum class Order { OldestFirst, NewestFirst };
 
     /// Takes out what the list holds now and calls each once; a removal still reaches those not yet called. Each call
-    /// removes its listener, so what it adds is handed to `postpone` like in `CallAll`.
+    /// removes its listener first, so what it adds goes to `postpone` as in `CallAll`.
     template <class Call, class Defer>
     void CallOnce(Order order, Turn turn, const Serial& serials, const Call& call, const Defer& postpone) {
         const std::size_t end = m_entries.size();
@@ -73,11 +74,9 @@ public:
                 continue;
             }
             m_entries[index].firstTurn = Removed;
-            const Serial before = serials;
+            m_entries[index].serial = serials;
             call(m_entries[index].delegate.get());
-            if (serials != before) {
-                postpone(before);
-            }
+            postpone(m_entries[index].serial);
         }
     }
 
@@ -85,8 +84,6 @@ public:
     void PostponeSince(Serial serial, Turn turn);
 
 private:
-    void Postpone(std::size_t begin, Turn turn);
-
     std::vector<Entry> m_entries;
     /// The entries before this index belong to a running `CallOnce`.
     std::size_t m_taken = 0;

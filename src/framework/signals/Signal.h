@@ -22,7 +22,7 @@ public:
         State& state = dispatching.state;
         const auto call = [&](const void* listener) { static_cast<const Listener*>(listener)->CallUnpinned(args...); };
         const auto postpone = [&](ListenerList::Serial serial) { dispatching.PostponeAddedSince(serial); };
-        state.lists[Permanent].CallAll(dispatching.turn, state.serials, call, postpone);
+        state.lists[Permanent].CallAll(dispatching.turn, call, postpone);
         if (!state.lists[Once].IsEmpty()) {
             state.untidy = true;
             state.lists[Once].CallOnce(ListenerList::Order::NewestFirst, dispatching.turn, state.serials, call,
