@@ -13,6 +13,7 @@
 #include "bindings/scripting/ScriptingBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
+#include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
 namespace Nimbus {
@@ -21,6 +22,7 @@ void BindAll(Lua::Binder& lua) {
     BindConfig(lua);
     BindEngineServices(lua);
     BindLoading(lua);
+    BindUpdate(lua);
     BindBattleFlow(lua);
     BindWidgets(lua);
     BindPlatform(lua);
