@@ -44,6 +44,10 @@ ContentNetwork::ContentNetwork() {
         ++file->requests;
         // The library would cut the range itself.
         const auto ranges = std::exchange(const_cast<httplib::Request&>(request).ranges, {});
+        if (file->refusesRanges && !ranges.empty()) {
+            response.status = 416;
+            return;
+        }
         const bool partial = file->ranges && !ranges.empty();
         const auto first = partial ? static_cast<std::size_t>(ranges[0].first) : 0;
         std::string body = file->bytes;

@@ -27,6 +27,8 @@ struct Serving {
     std::atomic<int> cuts = 0;
     /// Serves bytes that do not match their CRC.
     std::atomic<bool> corrupt = false;
+    /// Answers any range with 416.
+    std::atomic<bool> refusesRanges = false;
     std::atomic<int> requests = 0;
 };
 

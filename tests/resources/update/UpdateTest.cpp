@@ -61,6 +61,27 @@ TEST_F(Update, TwoPatchesInstallInOrderThroughCutsIgnoredRangesABadCrcAndTheAlte
     EXPECT_EQ(secondPrimary.requests, 4) << "length and cut body, then length and body again";
 }
 
+TEST_F(Update, OnlyAnUnsatisfiableRangeDeletesThePartialFile) {
+    Configure(2100, 2100, 1);
+    const Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
+    // The name holds the digits, which once were enough to delete the file.
+    const std::string missing = "res_2101_416.zip";
+    for (const bool refused : {true, false}) {
+        const std::string name = refused ? patch.fileName : missing;
+        listed = {{name, 2101, patch.crc}};
+        updateServer.SetPatches(listed);
+        if (refused) {
+            network.Add("cdn", name, patch.bytes).refusesRanges = true;
+        }
+        WriteFile(Installed(name), patch.bytes.substr(0, 10));
+        screen.tips.clear();
+        UpdateHandler::StartUpdate();
+        ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+        EXPECT_EQ(FileExists(Installed(name)), !refused) << name;
+    }
+    TakeErrors();
+}
+
 TEST_F(Update, ThePackageArchiveCleansUpByTheInstalledVersion) {
     const Packer::Patch archive = Packer::MakePatch({}, ResourceVersion(2101), "package", 2150);
     WriteFile(folder / "package/res.zip", archive.bytes);
