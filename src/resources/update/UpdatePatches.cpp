@@ -233,6 +233,16 @@ void UpdateFlow::DownLoadFromServerAction(const DownLoadNode& node) {
     const int version = UpdateHandler::GetVer(node.filePath);
     const std::string addrNum = node.url.find(info.szResAddr()) != std::string::npos ? "1" : "2";
     const std::string outflow = Str(node.downLoadSize / BytesPerKib);
+    const auto sendFailure = [&] {
+        SendEvent("UpdatePack", {{"version", Str(version)},
+                                 {"size", Str(size)},
+                                 {"speed", "0"},
+                                 {"refresh_address", node.url},
+                                 {"addr_num", addrNum},
+                                 {"outflow", outflow},
+                                 {"status", "0"},
+                                 {"reason", node.message}});
+    };
     switch (node.resultCode) {
     case TransferResult::PROCESS: {
         View().SetProgressView(static_cast<float>(node.process));
@@ -284,14 +294,7 @@ void UpdateFlow::DownLoadFromServerAction(const DownLoadNode& node) {
         return;
     }
     case TransferResult::FAILE: {
-        SendEvent("UpdatePack", {{"version", Str(version)},
-                                 {"size", Str(size)},
-                                 {"speed", "0"},
-                                 {"refresh_address", node.url},
-                                 {"addr_num", addrNum},
-                                 {"outflow", outflow},
-                                 {"status", "0"},
-                                 {"reason", node.message}});
+        sendFailure();
         if (node.httpStatus == RangeNotSatisfiable && FileExists(node.filePath)) {
             MemoryState::Instance()->Recycle(node.filePath);
             DeleteQuietly(node.filePath);
@@ -312,14 +315,7 @@ void UpdateFlow::DownLoadFromServerAction(const DownLoadNode& node) {
     }
     case TransferResult::NOTMEMORY:
         ReportStep(ERegisterProcessSts::UpdateFail, Rrv());
-        SendEvent("UpdatePack", {{"version", Str(version)},
-                                 {"size", Str(size)},
-                                 {"speed", "0"},
-                                 {"refresh_address", node.url},
-                                 {"addr_num", addrNum},
-                                 {"outflow", outflow},
-                                 {"status", "0"},
-                                 {"reason", node.message}});
+        sendFailure();
         View().SetDesText(Text("7", node.message));
         ShowStorageDialog();
         return;

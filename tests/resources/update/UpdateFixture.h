@@ -76,6 +76,19 @@ struct RecordingSequel : UpdateSequel {
     int gameScenes = 0;
 };
 
+/// Notes each statistics event as its name and its keys in order.
+struct RecordingSdk : UpdateSdk {
+    void mrStatistics(const std::string& name, const Fields& fields, bool) override {
+        std::string line = name;
+        for (const auto& [key, value] : fields) {
+            line += " " + key;
+        }
+        events.push_back(line);
+    }
+
+    std::vector<std::string> events;
+};
+
 /// A client with the update server and the content network on the loopback address.
 class UpdateFixture : public EngineTest {
 protected:
@@ -95,6 +108,7 @@ protected:
 
     RecordingScreen screen;
     RecordingSequel sequel;
+    RecordingSdk sdk;
     ContentNetwork network;
     Sandbox::PacketServer updatePort{"update"};
     Sandbox::UpdateServer updateServer{updatePort};
@@ -105,6 +119,7 @@ private:
     std::vector<Action> m_posted;
     UpdateScreen::Wiring m_screenWiring{screen};
     UpdateSequel::Wiring m_sequelWiring{sequel};
+    UpdateSdk::Wiring m_sdkWiring{sdk};
 };
 
 /// The installed files of a package version, by path.
