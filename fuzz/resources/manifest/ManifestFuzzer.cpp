@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
@@ -15,11 +16,6 @@ constexpr int MostFrames = 100000;
 
 class Host final : public Component {};
 
-bool Below(const std::string& path, const std::string& folder) {
-    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal().lexically_relative(folder);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
 Engine& Running() {
     static Engine* engine = [] {
         const std::string folder = std::filesystem::temp_directory_path() / "nimbus-manifest-fuzzer";
@@ -34,7 +30,7 @@ Engine& Running() {
 
 } // namespace
 
-/// The input is a manifest. Whatever it lists must keep its names inside the resource folder, and reading must end.
+/// The input is a manifest. What it lists must keep its bundle names inside the resource folder, and reading must end.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Engine& engine = Running();
     const auto manager = std::make_shared<NBResourceManager>();
@@ -47,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine.Step(0.033f);
     }
     for (const auto& [id, resource] : manager->GetAllResource()) {
-        const std::string& url = resource->MainAsset().Url;
-        if (!Below(url, Folders::Package()) && !Below(url, Folders::Writable())) {
+        if (!StaysInsideFolder(resource->MainAsset().Url)) {
             std::abort();
         }
     }
