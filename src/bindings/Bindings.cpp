@@ -13,6 +13,7 @@
 #include "bindings/scripting/ScriptingBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
+#include "bindings/uicontrols/UIControlBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
@@ -25,6 +26,7 @@ void BindAll(Lua::Binder& lua) {
     BindUpdate(lua);
     BindBattleFlow(lua);
     BindWidgets(lua);
+    BindUIControls(lua);
     BindPlatform(lua);
     BindRender(lua);
     BindScene(lua);

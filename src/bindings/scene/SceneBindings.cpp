@@ -248,6 +248,7 @@ void BindScene(Lua::Binder& lua) {
     BindModels(lua);
     BindSceneCamera(lua);
     BindSound(lua);
+    BindEffects(lua);
     BindMoves(lua);
     BindElements(lua);
     BindCharacter(lua);

@@ -15,5 +15,7 @@ void BindSceneObjects(Lua::Binder& lua);
 void BindModels(Lua::Binder& lua);
 void BindSceneCamera(Lua::Binder& lua);
 void BindSound(Lua::Binder& lua);
+/// Effects, dynamic elements and the trigger artist.
+void BindEffects(Lua::Binder& lua);
 
 } // namespace Nimbus
