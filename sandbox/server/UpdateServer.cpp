@@ -27,7 +27,7 @@ std::int32_t SizeOfName(const std::string& name) {
 
 } // namespace
 
-UpdateServer::UpdateServer(PacketServer& server) {
+void UpdateServer::AddTo(PacketServer& server) {
     server.On(VersionCheck, [this](Connection& client, NetPacket& packet) {
         ByteBuffer& request = packet.Bytes();
         request.readByte();

@@ -17,8 +17,8 @@ struct ListedPatch {
 /// Answers the version check (1504) with the patches above the client's version, oldest first. Any thread.
 class UpdateServer {
 public:
-    /// Adds its handler to `server`, which must not have started.
-    explicit UpdateServer(PacketServer& server);
+    /// Adds its handler to `server`, which must not have started. The server must end first, for its threads use this.
+    void AddTo(PacketServer& server);
 
     void SetAddresses(std::string primary, std::string alternate);
     void SetPatches(std::vector<ListedPatch> patches);

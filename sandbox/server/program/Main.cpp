@@ -56,12 +56,14 @@ void Run(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     Sandbox::BattleServer battles;
+    // Before the servers, which use it until they end.
+    Sandbox::UpdateServer patches;
     const Sandbox::RecordingServer recordings(battles, ports.at("--recordings"));
     Sandbox::PacketServer login("login", ports.at("--login"));
     Sandbox::PacketServer update("update", ports.at("--update"));
     Sandbox::PacketServer game("game", ports.at("--game"));
     battles.AddHandlers(game);
-    Sandbox::UpdateServer patches(update);
+    patches.AddTo(update);
     if (!options.texts.at("--patches").empty()) {
         patches.LoadPatches(options.texts.at("--patches"));
         patches.SetAddresses(options.texts.at("--patch-address"), options.texts.at("--alternate-address"));

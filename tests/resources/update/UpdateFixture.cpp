@@ -90,6 +90,7 @@ UpdateFixture::UpdateFixture() {
                              const std::lock_guard lock(m_postLock);
                              m_posted.push_back(std::move(action));
                          }});
+    updateServer.AddTo(updatePort);
     updateServer.SetAddresses(network.Url("cdn"), network.Url("alt"));
     updatePort.Start();
     WriteFile(folder / "package/resource/config/system/othersavecfg.ini", "[OtherSaveCfg]\n");

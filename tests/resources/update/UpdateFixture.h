@@ -110,8 +110,8 @@ protected:
     RecordingSequel sequel;
     RecordingSdk sdk;
     ContentNetwork network;
+    Sandbox::UpdateServer updateServer;
     Sandbox::PacketServer updatePort{"update"};
-    Sandbox::UpdateServer updateServer{updatePort};
     std::vector<Sandbox::ListedPatch> listed;
 
 private:
