@@ -44,6 +44,7 @@ TEST_F(Update, TwoPatchesInstallInOrderThroughCutsIgnoredRangesABadCrcAndTheAlte
     UpdateHandler::StartUpdate();
     ASSERT_TRUE(RunToGameScene());
     ASSERT_EQ(screen.tips.size(), 1U);
+    EXPECT_THAT(screen.tips[0].content, testing::StartsWith("Download failed\n<color=#FF0000>"));
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Crc")));
     EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
     screen.tips.back().action(1);
@@ -127,9 +128,14 @@ TEST_F(Update, ThePackageArchiveCleansUpByTheInstalledVersion) {
 
 TEST_F(Update, ModeZeroAndAnInstalledPackageGoStraightOn) {
     Configure(2100, 0, 0, "res.zip");
+    UpdateHandler::SetLoadResProgress(20);
+    EXPECT_THAT(screen.descriptions, IsEmpty());
     UpdateHandler::StartUpdate();
     ASSERT_TRUE(RunToGameScene());
     EXPECT_EQ(sequel.levelPackages, 0);
+    UpdateHandler::SetLoadResProgress(37.9f);
+    EXPECT_FLOAT_EQ(screen.progress, 37.9f);
+    EXPECT_EQ(screen.descriptions.back(), "Loading 37%");
 
     Configure(2100, 2100, 1, "res.zip");
     UpdateHandler::StartUpdate();
@@ -146,6 +152,7 @@ TEST_F(Update, APatchNamedWithoutAVersionIsAFailedUnpackAndKeepsTheVersion) {
     UpdateHandler::StartUpdate();
     ASSERT_TRUE(RunToGameScene());
     ASSERT_EQ(screen.tips.size(), 1U);
+    EXPECT_EQ(screen.tips[0].content, "Unpacking failed");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no version")));
     EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
     EXPECT_EQ(sequel.gameScenes, 0);
@@ -181,6 +188,7 @@ TEST_F(Update, ADeadEndOfTheVersionCheckShowsTheConnectionDialog) {
     UpdateHandler::StartUpdate();
     ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no port")));
+    EXPECT_EQ(screen.tips.back().content, "No connection");
 
     // A server that never answers.
     Sandbox::PacketServer silent("silent");
