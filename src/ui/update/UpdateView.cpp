@@ -32,6 +32,20 @@ std::string ScreenText(const char* key, const Args&... arguments) {
     }
 }
 
+/// Labels that the template leaves out are passed over.
+void SetLabel(const Ref<NBText>& label, std::string text) {
+    if (label) {
+        label->SetText(std::move(text));
+    }
+}
+
+template <class Method, class... Args>
+void Forward(const Ref<UpdateView>& view, Method method, const Args&... arguments) {
+    if (view) {
+        ((*view).*method)(arguments...);
+    }
+}
+
 } // namespace
 
 void UpdateView::Describe(Fields& fields) {
@@ -65,13 +79,9 @@ void UpdateView::OnStarted() {
 
 void UpdateView::InitView() {
     const GameConfig& game = GameConfig::instance();
-    if (ShowVersionLbl) {
-        ShowVersionLbl->SetText(ScreenText("14", game.ShowVer));
-    }
+    SetLabel(ShowVersionLbl, ScreenText("14", game.ShowVer));
     UpdateVersionText(game.RealResVer() != 0 ? game.RealResVer() : game.ResVer, game.ResVer);
-    if (PlayTipLbl) {
-        PlayTipLbl->SetText(ScreenText("24"));
-    }
+    SetLabel(PlayTipLbl, ScreenText("24"));
     SetDesText(ScreenText("1"));
     SetProgressView(0);
     if (ProgressSlider) {
@@ -89,30 +99,20 @@ void UpdateView::SetDesText(std::string text) {
     if (DesDotText) {
         DesDotText->GetEntity().SetActive(dots);
     }
-    if (DesText) {
-        DesText->SetText(std::move(text));
-    }
+    SetLabel(DesText, std::move(text));
 }
 
 void UpdateView::SetVersionText(const std::string& text) {
-    if (VersionText) {
-        VersionText->SetText(text);
-    }
+    SetLabel(VersionText, text);
 }
 
 void UpdateView::SetErrorText(const std::string& text) {
-    if (ErrorText) {
-        ErrorText->SetText(text);
-    }
+    SetLabel(ErrorText, text);
 }
 
 void UpdateView::UpdateVersionText(int current, int latest) {
-    if (CurVersionLbl) {
-        CurVersionLbl->SetText(ScreenText("22", current));
-    }
-    if (LastestVersionLbl) {
-        LastestVersionLbl->SetText(ScreenText("23", latest));
-    }
+    SetLabel(CurVersionLbl, ScreenText("22", current));
+    SetLabel(LastestVersionLbl, ScreenText("23", latest));
 }
 
 float UpdateView::ProgressValue() const {
@@ -158,24 +158,18 @@ void UpdateView::ShowTip(const std::string& content, std::string sureText, const
     if (!Tip || !TipSureBtn) {
         return;
     }
-    if (TipContent) {
-        TipContent->SetText(content);
-    }
+    SetLabel(TipContent, content);
     if (sureText.empty()) {
         sureText = ScreenText("21");
     }
-    if (TipSureLbl) {
-        TipSureLbl->SetText(sureText);
-    }
+    SetLabel(TipSureLbl, sureText);
     const bool alone = cancelText.empty() || !TipCancelBtn;
     if (TipCancelBtn) {
         TipCancelBtn->GetEntity().SetActive(!alone);
     }
     TipSureBtn->GetTransform().SetLocalPosition(alone ? SureAlone : SureBeside);
     if (!alone) {
-        if (TipCancelLbl) {
-            TipCancelLbl->SetText(cancelText);
-        }
+        SetLabel(TipCancelLbl, cancelText);
         TipCancelBtn->onClickFunc = [this, action] { CloseTip(action, 0); };
     }
     TipSureBtn->onClickFunc = [this, action] { CloseTip(action, 1); };
@@ -246,33 +240,23 @@ void UpdateViewScreen::Destroy() {
 }
 
 void UpdateViewScreen::SetDesText(const std::string& text) {
-    if (m_view) {
-        m_view->SetDesText(text);
-    }
+    Forward(m_view, &UpdateView::SetDesText, text);
 }
 
 void UpdateViewScreen::SetVersionText(const std::string& text) {
-    if (m_view) {
-        m_view->SetVersionText(text);
-    }
+    Forward(m_view, &UpdateView::SetVersionText, text);
 }
 
 void UpdateViewScreen::SetErrorText(const std::string& text) {
-    if (m_view) {
-        m_view->SetErrorText(text);
-    }
+    Forward(m_view, &UpdateView::SetErrorText, text);
 }
 
 void UpdateViewScreen::UpdateVersionText(int current, int latest) {
-    if (m_view) {
-        m_view->UpdateVersionText(current, latest);
-    }
+    Forward(m_view, &UpdateView::UpdateVersionText, current, latest);
 }
 
 void UpdateViewScreen::SetProgressView(float percent) {
-    if (m_view) {
-        m_view->SetProgressView(percent);
-    }
+    Forward(m_view, &UpdateView::SetProgressView, percent);
 }
 
 float UpdateViewScreen::ProgressValue() {
@@ -281,9 +265,7 @@ float UpdateViewScreen::ProgressValue() {
 
 void UpdateViewScreen::ShowTip(const std::string& content, const std::string& sureText, const std::string& cancelText,
                                TipAction action) {
-    if (m_view) {
-        m_view->ShowTip(content, sureText, cancelText, std::move(action));
-    }
+    Forward(m_view, &UpdateView::ShowTip, content, sureText, cancelText, action);
 }
 
 } // namespace Nimbus
