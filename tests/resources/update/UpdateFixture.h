@@ -54,7 +54,7 @@ struct RecordingScreen : UpdateScreen {
         TipAction action;
     };
 
-    bool Create() override { return true; }
+    bool Create() override { return exists; }
     void SetDesText(const std::string& text) override { descriptions.push_back(text); }
     void SetProgressView(float percent) override { progress = percent; }
     float ProgressValue() override { return progress / 100; }
@@ -66,6 +66,8 @@ struct RecordingScreen : UpdateScreen {
     std::vector<std::string> descriptions;
     std::vector<Tip> tips;
     float progress = 0;
+    /// Whether the screen's template is there.
+    bool exists = true;
 };
 
 struct RecordingSequel : UpdateSequel {

@@ -144,6 +144,17 @@ TEST_F(Update, ModeZeroAndAnInstalledPackageGoStraightOn) {
     EXPECT_EQ(sequel.levelPackages, 1);
 }
 
+TEST_F(Update, WithoutTheScreenTemplateTheUpdateRunsOnUnseen) {
+    Configure(2100, 2100, 1);
+    Publish(Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101), 2101);
+    screen.exists = false;
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UpdateHandler is null")));
+    EXPECT_THAT(screen.descriptions, IsEmpty());
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
+}
+
 TEST_F(Update, APatchNamedWithoutAVersionIsAFailedUnpackAndKeepsTheVersion) {
     Configure(2100, 2100, 1);
     Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
