@@ -219,6 +219,52 @@ TEST_F(Update, ADeadEndOfTheVersionCheckShowsTheConnectionDialog) {
     TakeErrors();
 }
 
+TEST_F(Update, OnlyAListWithCrcsAnswersTheCheckAndAModeIsKept) {
+    Sandbox::PacketServer talkative("talkative");
+    talkative.On(1504, [](Sandbox::Connection& client, NetPacket&) {
+        ByteBuffer record;
+        record.writeString("http://cdn/");
+        record.writeInt(2101);
+        record.writeByte(0);
+        record.writeString("");
+        record.writeByte(1);
+        record.writeString("res_2101_1.zip");
+        record.writeString("");
+        record.writeString("");
+        record.writeInt(1);
+        ByteBuffer notice;
+        notice.writeByte(7);
+        notice.writeString("maintenance");
+        notice.writeByte(1);
+        ByteBuffer mode;
+        mode.writeByte(8);
+        mode.writeByte(3);
+        ByteBuffer empty;
+        empty.writeByte(9);
+        empty.writeString("");
+        empty.writeInt(2100);
+        empty.writeByte(0);
+        empty.writeString("");
+        empty.writeByte(0);
+        empty.writeString("");
+        empty.writeString("");
+        empty.writeInt(0);
+        for (const std::string& reply :
+             {"\x06" + record.ToArray(), notice.ToArray(), mode.ToArray(), empty.ToArray()}) {
+            client.Send(1504, reply);
+        }
+    });
+    talkative.Start();
+    Configure(2100, 2100, 1);
+    PlatformConfig::instance().UpdateHost = "127.0.0.1:" + std::to_string(talkative.Port());
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    EXPECT_THAT(screen.tips, IsEmpty());
+    EXPECT_EQ(GameConfig::instance().GameCheckMode(), 3);
+    ASSERT_TRUE(UpdateHandler::UpdateInfo());
+    EXPECT_THAT(UpdateHandler::UpdateInfo()->szResPatch(), IsEmpty());
+}
+
 TEST_F(Update, AReplyThatBreaksOffShowsTheConnectionDialog) {
     Sandbox::PacketServer broken("broken");
     broken.On(1504, [](Sandbox::Connection& client, NetPacket&) {
