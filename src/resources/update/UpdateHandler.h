@@ -43,9 +43,6 @@ public:
     static int getSize(const std::string& path);
     /// Seconds since 2019-01-01 UTC.
     static std::int64_t GetTimeStamp();
-
-private:
-    friend class UpdateFlow;
 };
 
 } // namespace Nimbus
