@@ -14,6 +14,7 @@
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
+#include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
 namespace Nimbus {
@@ -22,6 +23,7 @@ void BindAll(Lua::Binder& lua) {
     BindConfig(lua);
     BindEngineServices(lua);
     BindLoading(lua);
+    BindUpdate(lua);
     BindBattleFlow(lua);
     BindWidgets(lua);
     BindUIControls(lua);
