@@ -95,6 +95,26 @@ TEST_F(Scene, AHundredSwitchesLeaveMemoryFlat) {
     EXPECT_TRUE(scene->mainChar->GameObject()->IsActive());
 }
 
+TEST_F(Scene, CharactersStandStillUntilTheLoadCompletes) {
+    ASSERT_TRUE(Load());
+    const CharacterPtr walker = AddCharacter(1);
+    scene->AddCharacter(walker);
+    EXPECT_EQ(std::ranges::count(scene->charList, walker), 1);
+    const auto hero = std::make_shared<SceneCharacter>(ESceneObjectType::MainPlayer, scene.get(), nullptr, "主角");
+    hero->SetID(5);
+    scene->mainChar = hero;
+    EXPECT_EQ(scene->GetCharacterById(5), hero);
+
+    walker->MoveTo({2, 0, -5});
+    const Vector3 start = walker->Position();
+    bool stoodStill = false;
+    scene->loadScene({1, 2, Sample::Town, ""}, std::make_shared<NBQueue>(),
+                     [&] { stoodStill = walker->Position() == start && !walker->MoveActionMgr->Enabled(); });
+    ASSERT_TRUE(RunUntil([&] { return !scene->IsLoading; }));
+    EXPECT_TRUE(stoodStill);
+    EXPECT_TRUE(RunUntil([&] { return walker->Position().x > 1; }));
+}
+
 TEST_F(Scene, DestroyingThingsInMidLoadLeavesNothingBehind) {
     const std::size_t before = EntityCount();
     for (int frames = 0; frames < 12; ++frames) {
