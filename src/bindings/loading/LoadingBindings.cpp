@@ -148,6 +148,7 @@ void BindLoading(Lua::Binder& lua) {
     BindManager(lua);
     BindHelpers(lua);
     BindLevels(lua);
+    BindCloudStorage(lua);
 }
 
 } // namespace Nimbus

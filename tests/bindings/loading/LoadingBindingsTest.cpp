@@ -47,5 +47,16 @@ TEST_F(LoadingBindings, AScriptCountsTheUseOfATextureAndDrivesTheLevelPackages) 
     EXPECT_FALSE(image.MainTexture());
 }
 
+TEST_F(LoadingBindings, AScriptReachesBothCloudStores) {
+    StartResources();
+    Run(R"(
+        local own = AliyunOSSManager.New()
+        assert(own ~= AliyunOSSManager.instance)
+        own:GetObject("saves", "player/1", "unused.txt", function(code, text) failed = code end)
+    )");
+    ASSERT_TRUE(StepUntil([&] { return Run<bool>("return failed ~= nil"); }));
+    Run("assert(failed == AliyunOSSManager.CLIENTEXCEPTION)");
+}
+
 } // namespace
 } // namespace Nimbus
