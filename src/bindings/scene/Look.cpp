@@ -13,6 +13,7 @@
 #include "engine/look/SetSortlayer.h"
 #include "engine/look/SettingManager.h"
 #include "engine/look/Shadows.h"
+#include "engine/look/VideoOper.h"
 #include "lua/Binder.h"
 #include "lua/LuaTable.h"
 #include "platform/core/Transform.h"
@@ -127,6 +128,13 @@ void BindLookComponents(Lua::Binder& lua) {
         .Field("videoName", &NBVideoPlayer::videoName)
         .Field("onPlayStart", &NBVideoPlayer::onPlayStart)
         .Field("onPlayFinish", &NBVideoPlayer::onPlayFinish);
+    lua.Class<VideoOper, Oper>("VideoOper")
+        .Constructor<std::uint32_t>()
+        .Field("pos", &VideoOper::pos)
+        .Field("dir", &VideoOper::dir)
+        .Field("isDontDestroyOnLoad", &VideoOper::isDontDestroyOnLoad)
+        .Field("onStartPlay", &VideoOper::onStartPlay)
+        .Field("onFinshPlay", &VideoOper::onFinshPlay);
 }
 
 } // namespace

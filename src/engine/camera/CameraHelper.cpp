@@ -1,5 +1,6 @@
 #include "engine/camera/CameraHelper.h"
 
+#include "base/Numbers.h"
 #include "engine/camera/CameraFade.h"
 #include "engine/camera/NBSceneCamera.h"
 #include "engine/objects/NBEngine.h"
@@ -52,7 +53,7 @@ Routine PlayOnCamera(std::uint32_t id, Ref<Transform> relative, bool isXMirror, 
         Log::Write(LogLevel::ERROR, "the anchor of camera clip {0} went while it loaded", id);
         co_return;
     }
-    const int lastFrame = static_cast<int>(clip->Length() * clip->FrameRate());
+    const int lastFrame = Truncate(static_cast<double>(clip->Length()) * clip->FrameRate());
     co_await camera->PlayWithClip(clip, Vector3(0), Vector3(0), 0, lastFrame, clip->Length(), *relative, isXMirror,
                                   tweenTime, Ease::Linear, ClipFieldOfView, isZMirror);
 }

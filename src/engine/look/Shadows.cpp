@@ -2,7 +2,7 @@
 
 #include "engine/look/QualitySettings.h"
 #include "engine/objects/NBEngine.h"
-#include "framework/log/Log.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Input.h"
@@ -174,7 +174,7 @@ void ShadowRecieverControl::StartShadow(Light* light, Transform* target) {
         holder.SetLayer(ELayer::Layer_MainPlayer);
         meshReciever = receiver;
     }
-    Log::Write(LogLevel::INFO, "light : {0}", light ? light->GetEntity().Name() : std::string());
+    EngineLog::Info("light : {0}", light ? light->GetEntity().Name() : std::string());
     GiveMaterial();
     Show(light, ShadowLevel() == RealTimeShadows);
 }

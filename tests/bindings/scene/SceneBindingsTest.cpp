@@ -126,5 +126,18 @@ TEST_F(SceneScripts, SwitchTheLookAndTheRig) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("找不到镜头动画资源:77")));
 }
 
+TEST_F(SceneScripts, AVideoStepOfAnUnknownEffectStillStartsFinishesAndEnds) {
+    Run(R"(
+        told = {}
+        local video = VideoOper(424242)
+        video.pos = Vector3(0, 1, 0)
+        video.onStartPlay = function() told[#told + 1] = "start" end
+        video.onFinshPlay = function() told[#told + 1] = "finish" end
+        video.OperationCompleteSignal:AddListener(function() told[#told + 1] = "result" end)
+        video:Execute()
+        assert(table.concat(told, " ") == "start finish result" and video.Step == Oper.END))");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cant find Effect")));
+}
+
 } // namespace
 } // namespace Nimbus

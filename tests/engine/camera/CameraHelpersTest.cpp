@@ -14,7 +14,7 @@ namespace {
 
 using namespace testing;
 
-enum : std::uint32_t { Pan = 1, NotAClip, Unknown };
+enum : std::uint32_t { Pan = 1, NotAClip, Unknown, Rush };
 
 /// A flat camera on a white screen, with the scene engine, a world and a camera clip.
 class CameraHelpers : public GraphicsTest {
@@ -29,7 +29,9 @@ protected:
         // 1.5 s at 30 frames a second; x is a tenth of the frame.
         InstallAssets({{"animation/1_pan.json", R"({"type": "AnimationClip", "tracks": [
             {"property": "localPosition", "times": [0, 1.5], "values": [[0, 1, 0], [4.5, 1, 0]]}]})"},
-                       {"animation/2_thing.json", R"({"type": "Template"})"}});
+                       {"animation/2_thing.json", R"({"type": "Template"})"},
+                       {"animation/4_rush.json", R"({"type": "AnimationClip", "frameRate": 1e30, "tracks": [
+            {"property": "localPosition", "times": [0, 0.5], "values": [[0, 1, 0], [2, 1, 0]]}]})"}});
         StartSceneEngine();
         return true;
     }
@@ -87,6 +89,13 @@ TEST_F(CameraHelpers, AClipByIdRunsAllItsFramesAgainstTheAnchor) {
         EXPECT_TRUE(StepUntil([&] { return !playing.IsRunning(); }));
         EXPECT_THAT(world.camera.GetCameraPos(), IsNear(x, 1, 0)) << mirrored;
     }
+}
+
+TEST_F(CameraHelpers, AClipWithMoreFramesThanCanBeCountedStillPlays) {
+    Transform& anchor = Entity::Create("anchor").GetTransform();
+    const RoutineHandle playing = Start(CameraHelper::PlayCameraAni(Rush, anchor, false, false, 0));
+    EXPECT_TRUE(StepUntil([&] { return !playing.IsRunning(); }));
+    EXPECT_EQ(world.camera.GetCameraPos().y, 1);
 }
 
 TEST_F(CameraHelpers, AMissingClipIsLoggedAndMovesNothing) {

@@ -128,8 +128,16 @@ protected:
 };
 
 TEST_F(ShadowReceivers, StartOnceWithTheLevelsLightShadows) {
+    // The subscription outlives this body, so it owns what it fills.
+    const auto told = std::make_shared<std::vector<std::string>>();
+    EngineLog::Subscribe([told](const std::string& message, const std::string&, LogKind kind) {
+        if (kind == LogKind::Log) {
+            told->push_back(message);
+        }
+    });
     Transform& target = Entity::Create("target").GetTransform();
     control.StartShadow(light.Get(), &target);
+    EXPECT_THAT(*told, Contains("light : Directional light"));
     ASSERT_TRUE(control.meshReciever && control.lightProjector);
     EXPECT_EQ(light->shadows, LightShadows::Soft);
     EXPECT_EQ(control.lightProjector->target.Get(), &target);
