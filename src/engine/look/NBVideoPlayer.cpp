@@ -13,6 +13,8 @@
 #include "platform/core/Fields.h"
 #include "platform/video/FullScreenVideo.h"
 
+#include <utility>
+
 namespace Nimbus {
 
 void NBVideoPlayer::Describe(Fields& fields) {
@@ -43,8 +45,23 @@ Routine NBVideoPlayer::Play(Ref<NBVideoPlayer> self) {
     }
     co_await FrameEnd();
     co_await FrameEnd();
-    if (self && self->onPlayFinish) {
-        self->onPlayFinish();
+    if (self) {
+        self->ReportFinish();
+    }
+}
+
+void NBVideoPlayer::OnDestroyed() {
+    if (m_play) {
+        ReportFinish();
+    }
+}
+
+void NBVideoPlayer::ReportFinish() {
+    if (std::exchange(m_finished, true)) {
+        return;
+    }
+    if (onPlayFinish) {
+        onPlayFinish();
     }
 }
 

@@ -6,7 +6,7 @@
 namespace Nimbus {
 
 /// Plays its video full screen once, when it is first active, and reports the start and, two frame ends after the
-/// video has ended, the finish.
+/// video has ended, the finish. A player destroyed in mid-play reports its finish then, so that no one waits for ever.
 class NBVideoPlayer final : public Component, public Overlay {
 public:
     static void Describe(Fields& fields);
@@ -23,8 +23,11 @@ public:
 
 private:
     void OnOverlay() override;
+    void OnDestroyed() override;
+    void ReportFinish();
 
     bool m_play = false;
+    bool m_finished = false;
 };
 
 /// Registers the look's components and data assets.

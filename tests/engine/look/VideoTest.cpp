@@ -169,6 +169,16 @@ TEST_F(VideoOperations, AnEffectWithoutInstanceOrPlayerStartsFinishesAndReports)
     }
 }
 
+TEST_F(VideoOperations, AnEffectDestroyedInMidPlayStillFinishesTheOperation) {
+    const std::weak_ptr<VideoOper> oper = Run(Movie);
+    ASSERT_TRUE(StepUntil([&] { return told.size() == 1; }));
+    holder->Destroy();
+    EXPECT_TRUE(StepUntil([&] { return told.size() == 3; }));
+    EXPECT_THAT(told, ElementsAre("start", "finish", "result"));
+    Step();
+    EXPECT_TRUE(oper.expired());
+}
+
 TEST_F(VideoOperations, AHaltedOperationDestroysItsEffectAndTellsNothingMore) {
     const std::weak_ptr<VideoOper> oper = Run(Movie);
     ASSERT_TRUE(StepUntil([&] { return told.size() == 1; }));
