@@ -95,6 +95,16 @@ TEST_F(EffectTest, AnAutoDestructingInstancePlaysOverOnceAndTakesTheHolder) {
     EXPECT_EQ(overs, 1);
 }
 
+TEST_F(EffectTest, AnInstanceThatWouldPlayOverStillDoesSoWhenItsOwnerDestroysIt) {
+    int overs = 0;
+    const EffectPtr effect = Shown(Spark);
+    effect->OnEffectPlayOver = [&] { ++overs; };
+    effect->Destroy();
+    Step(2);
+    EXPECT_TRUE(effect->BPlayOver());
+    EXPECT_EQ(overs, 1);
+}
+
 TEST_F(EffectTest, AnInstanceWithoutLifetimeStaysUntilItsOwnerDestroysIt) {
     const EffectPtr effect = Shown(Glow);
     Step(100);
@@ -230,6 +240,22 @@ TEST_F(EffectTest, AnOperationEndsWhenItHandsTheInstanceOverAndFaultsWithoutOne)
         EXPECT_TRUE(weak.expired());
         TakeErrors();
     }
+}
+
+TEST_F(EffectTest, AnOperationWhoseHolderGoesInMidLoadFaults) {
+    bool failed = false;
+    const std::string holder = Format("Effect_{0}_{1}", static_cast<std::uint32_t>(Spark), NBU3dEffect::m_runNumber);
+    auto oper = std::make_shared<EffectOper>(Spark);
+    oper->OperationErrorSignal().AddListener([&](const OperPtr&) { failed = true; });
+    oper->Execute();
+    const std::weak_ptr<EffectOper> weak = oper;
+    oper = nullptr;
+    // As a level load takes an effect that did not ask to stay.
+    ASSERT_TRUE(Entity::Find(holder));
+    Entity::Find(holder)->DestroyNow();
+    EXPECT_TRUE(StepUntil([&] { return failed; }));
+    Step();
+    EXPECT_TRUE(weak.expired());
 }
 
 TEST_F(EffectTest, AFlightRunsAlongAnArcAndEndsWithItsHolder) {
