@@ -180,6 +180,29 @@ TEST_F(EffectTest, ChangingTheIdOfAnAutoDestructingEffectKeepsTheNewHolder) {
     EXPECT_EQ(effect->EffectGo()->Name(), "Glow");
 }
 
+TEST_F(EffectTest, ALoadedCallbackThatSwitchesTheIdPlaysOverOnce) {
+    Shown(Spark);
+    Shown(Glow);
+    bool switched = false;
+    // Both are loaded now, so each answer comes at once, the second inside the first's callback.
+    const EffectPtr effect = NBU3dEffect::Create(Glow, [&](const EffectPtr& loaded) {
+        if (!std::exchange(switched, true)) {
+            loaded->RefreshDynObject(Spark);
+        }
+    });
+    ASSERT_TRUE(effect->EffectGo());
+    EXPECT_EQ(effect->EffectGo()->Name(), "Spark");
+    // One set while it plays over comes too late.
+    int overs = 0;
+    effect->OnEffectPlayOver = [&] {
+        ++overs;
+        effect->OnEffectPlayOver = [&] { ++overs; };
+    };
+    Step(static_cast<int>(SparkSeconds / FrameSeconds) + 3);
+    EXPECT_TRUE(effect->BPlayOver());
+    EXPECT_EQ(overs, 1);
+}
+
 TEST_F(EffectTest, DestroyingInMidLoadIsClean) {
     Step();
     const std::size_t before = Entity::FindAll<Transform>(Inactive::Include).size();
