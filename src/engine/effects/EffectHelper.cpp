@@ -98,6 +98,7 @@ void EffectOper::Execute() {
     Oper::Execute();
     const auto self = SharedFrom(this);
     const EffectPtr effect = NBU3dEffect::Create(m_effectId, nullptr, isDontDestroyOnLoad);
+    m_effect = effect;
     effect->SetLocalPosition(pos);
     effect->SetLocalDirection(dir);
     if (effect->EffectGo()) {

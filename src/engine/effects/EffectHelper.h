@@ -60,6 +60,10 @@ public:
 
 private:
     void HandOver(const EffectPtr& effect);
+    void End() override { m_effect = nullptr; }
+
+    /// Held until the end, so that an effect whose holder goes in mid-load still reports.
+    EffectPtr m_effect;
 };
 
 } // namespace Nimbus

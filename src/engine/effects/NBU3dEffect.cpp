@@ -168,8 +168,10 @@ void NBU3dEffect::Instantiate(const Entity& source) {
     if (const int layer = Layer(); layer != 0) {
         XUtil::SetLayer(copy, layer);
     }
+    const unsigned request = m_request;
     CallLoaded();
-    if (!m_effGO) {
+    // A callback may have destroyed the effect, or switched it to another id whose instance is already made.
+    if (!m_effGO || request != m_request) {
         return;
     }
     RefreshDeep();

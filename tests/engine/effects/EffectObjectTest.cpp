@@ -95,6 +95,16 @@ TEST_F(EffectTest, AnAutoDestructingInstancePlaysOverOnceAndTakesTheHolder) {
     EXPECT_EQ(overs, 1);
 }
 
+TEST_F(EffectTest, AnInstanceThatWouldPlayOverStillDoesSoWhenItsOwnerDestroysIt) {
+    int overs = 0;
+    const EffectPtr effect = Shown(Spark);
+    effect->OnEffectPlayOver = [&] { ++overs; };
+    effect->Destroy();
+    Step(2);
+    EXPECT_TRUE(effect->BPlayOver());
+    EXPECT_EQ(overs, 1);
+}
+
 TEST_F(EffectTest, AnInstanceWithoutLifetimeStaysUntilItsOwnerDestroysIt) {
     const EffectPtr effect = Shown(Glow);
     Step(100);
@@ -170,6 +180,29 @@ TEST_F(EffectTest, ChangingTheIdOfAnAutoDestructingEffectKeepsTheNewHolder) {
     EXPECT_EQ(effect->EffectGo()->Name(), "Glow");
 }
 
+TEST_F(EffectTest, ALoadedCallbackThatSwitchesTheIdPlaysOverOnce) {
+    Shown(Spark);
+    Shown(Glow);
+    bool switched = false;
+    // Both are loaded now, so each answer comes at once, the second inside the first's callback.
+    const EffectPtr effect = NBU3dEffect::Create(Glow, [&](const EffectPtr& loaded) {
+        if (!std::exchange(switched, true)) {
+            loaded->RefreshDynObject(Spark);
+        }
+    });
+    ASSERT_TRUE(effect->EffectGo());
+    EXPECT_EQ(effect->EffectGo()->Name(), "Spark");
+    // One set while it plays over comes too late.
+    int overs = 0;
+    effect->OnEffectPlayOver = [&] {
+        ++overs;
+        effect->OnEffectPlayOver = [&] { ++overs; };
+    };
+    Step(static_cast<int>(SparkSeconds / FrameSeconds) + 3);
+    EXPECT_TRUE(effect->BPlayOver());
+    EXPECT_EQ(overs, 1);
+}
+
 TEST_F(EffectTest, DestroyingInMidLoadIsClean) {
     Step();
     const std::size_t before = Entity::FindAll<Transform>(Inactive::Include).size();
@@ -230,6 +263,22 @@ TEST_F(EffectTest, AnOperationEndsWhenItHandsTheInstanceOverAndFaultsWithoutOne)
         EXPECT_TRUE(weak.expired());
         TakeErrors();
     }
+}
+
+TEST_F(EffectTest, AnOperationWhoseHolderGoesInMidLoadFaults) {
+    bool failed = false;
+    const std::string holder = Format("Effect_{0}_{1}", static_cast<std::uint32_t>(Spark), NBU3dEffect::m_runNumber);
+    auto oper = std::make_shared<EffectOper>(Spark);
+    oper->OperationErrorSignal().AddListener([&](const OperPtr&) { failed = true; });
+    oper->Execute();
+    const std::weak_ptr<EffectOper> weak = oper;
+    oper = nullptr;
+    // As a level load takes an effect that did not ask to stay.
+    ASSERT_TRUE(Entity::Find(holder));
+    Entity::Find(holder)->DestroyNow();
+    EXPECT_TRUE(StepUntil([&] { return failed; }));
+    Step();
+    EXPECT_TRUE(weak.expired());
 }
 
 TEST_F(EffectTest, AFlightRunsAlongAnArcAndEndsWithItsHolder) {

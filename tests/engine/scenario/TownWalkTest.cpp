@@ -3,6 +3,7 @@
 #include "engine/effects/Registration.h"
 #include "framework/oper/NBQueue.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "resources/loading/NBResourceManager.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -134,6 +135,23 @@ TEST_F(Switches, EffectsInMidLoadOrMidPlayLeaveNothingWhenTheLevelGoes) {
     kept->Destroy();
     RunFrames(1);
     EXPECT_EQ(EntityCount(), before);
+}
+
+TEST_F(Switches, APartWaitingToBeHungGoesThroughALevelLoadWithItsCharacter) {
+    ASSERT_TRUE(Load());
+    const CharacterPtr rider = AddCharacter(1);
+    Dress(*rider, {Part(CLOTH, Sample::Trainer)});
+    bool dressed = false;
+    rider->AddAvatarParts([&](const std::shared_ptr<NBAvatar>&) { dressed = true; }, {Part(HEAD, Sample::Hat)});
+    ASSERT_TRUE(RunUntil([&] { return rider->GetAvatarPartByType(HEAD) != nullptr; }));
+    const AvatarPartPtr hat = rider->GetAvatarPartByType(HEAD);
+    ASSERT_FALSE(hat->Visible());
+    // The next level comes in before the hat is hung on the body.
+    Engine::Current().DestroyLevel();
+    ASSERT_TRUE(RunUntil([&] { return dressed; }));
+    ASSERT_TRUE(hat->IsExist());
+    EXPECT_TRUE(hat->Visible());
+    EXPECT_TRUE(hat->GameObject()->IsWithin(*rider->GetAvatarPartByType(CLOTH)->RealModel()));
 }
 
 } // namespace
