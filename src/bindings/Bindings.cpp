@@ -13,6 +13,7 @@
 #include "bindings/scripting/ScriptingBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
+#include "bindings/ui/UiBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
 namespace Nimbus {
@@ -32,6 +33,7 @@ void BindAll(Lua::Binder& lua) {
     BindFighters(lua);
     BindNet(lua);
     BindAssets(lua);
+    BindUi(lua);
 }
 
 } // namespace Nimbus

@@ -1,3 +1,5 @@
+#include "bindings/framework/FrameworkBindings.h"
+#include "bindings/ui/UiBindings.h"
 #include "platform/widgets/layout/Layout.h"
 #include "tests/support/lua/LuaTest.h"
 #include "tests/ui/windows/UiRoot.h"
@@ -27,7 +29,7 @@ constexpr const char* Recorder = R"(
 
 class ScriptWindowsTest : public LuaTest {
 protected:
-    ScriptWindowsTest() {
+    ScriptWindowsTest() : LuaTest({BindFramework, BindUi}) {
         RegisterWidgetComponents();
         Run(Recorder);
     }
@@ -113,6 +115,28 @@ TEST_F(ScriptWindowsTest, AThreeDimensionalViewCountsWhileItIsShown) {
     EXPECT_TRUE(NBWindowManager::UICell::opened3DWindow.contains(view.id()));
     manager.Close(&view);
     EXPECT_TRUE(NBWindowManager::UICell::opened3DWindow.empty());
+}
+
+TEST_F(ScriptWindowsTest, ScriptsOpenAndCloseWindowsAndHearOfIt) {
+    BuildUiRoot(Entity::Create("Canvas"));
+    auto& below = MakeWindow<NBLuaWindow>("below", Colors::Red);
+    auto& above = MakeWindow<NBLuaWindow>("above", Colors::Blue);
+    Run(R"(local below, above = ...
+           local manager, heard = NBWindowManager.instance, {}
+           CommonUISignal.Instance.OnWindowOpen:AddListener(function(window) table.insert(heard, window.name) end)
+           manager:Open(below)
+           manager:Open(above, "data", 2)
+           assert(manager.topFullScreenWindown == above and above.data == "data" and above.UIFlag == 2)
+           assert(not below.Active and manager:IsWindowOpened(below))
+           manager:Close(2, true)
+           assert(IsNull(above), "destroyed")
+           assert(below.Active, "uncovered")
+           assert(#heard == 2, #heard)
+           local cell = manager:GetUICell(below)
+           cell:Close()
+           assert(not cell.isShow and below.deep == -1))",
+        &below, &above);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 /// A panel that fills the screen but for its offsets, with a window whose mask is also its background.
