@@ -6,9 +6,10 @@ import effects
 import sounds
 import town
 import trainer
+import ui
 from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, sounds):
+    for module in (trainer, beasts, effects, town, sounds, ui):
         module.generate(content)
