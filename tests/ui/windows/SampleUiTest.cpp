@@ -1,16 +1,24 @@
+#include "config/GameConfig.h"
+#include "engine/audio/AudioManager.h"
+#include "framework/mvc/NBFacade.h"
 #include "platform/assets/BuiltIn.h"
 #include "platform/assets/Template.h"
+#include "platform/audio/Voice.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Input.h"
 #include "platform/widgets/controls/Selectable.h"
+#include "tables/records/AudioTables.h"
 #include "tests/support/graphics/GraphicsTest.h"
-#include "tests/support/resources/TestResources.h"
+#include "tests/support/scene/TestScene.h"
+#include "tests/support/tables/TestTables.h"
 #include "tests/ui/windows/UiRoot.h"
+#include "ui/framework/windows/CommonUISignal.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/framework/windows/UIManager.h"
+#include "ui/framework/windows/WindowCommands.h"
 
 namespace Nimbus {
 namespace {
@@ -29,7 +37,7 @@ protected:
         Folders::SetPackage(BuildPath("sandbox/package"));
         RegisterWidgetComponents();
         RegisterWindowComponents();
-        StartResources();
+        StartSceneEngine();
         BuiltIn::Load<Template>("UIRoot")->Instantiate();
         Step(3);
     }
@@ -99,6 +107,41 @@ TEST_F(SampleUi, TheEmojiAtlasServesItsFrames) {
     UIDynamicAtlas::instance().SetSprite(&face, Emoji, "laugh_1", {&owner, [&] { shown = true; }});
     ASSERT_TRUE(StepUntil([&] { return shown; }));
     EXPECT_EQ(face.GetSprite()->Name(), "laugh_1");
+}
+
+/// The sample's sounds: 1 is a click and 3 a tune.
+class SampleSounds : public SampleUi {
+protected:
+    static constexpr std::uint32_t Click = 1;
+    static constexpr std::uint32_t Tune = 3;
+
+    SampleSounds() {
+        Audio::UseLoopback();
+        audio.Init(true, 1, true, 1);
+        tables.Add(CfgUIAudio{.panel_id = Bag, .audio_id = Click, .bg_audio_id = 0},
+                   CfgUIAudio{.panel_id = Message, .audio_id = 0, .bg_audio_id = Tune});
+        facade->commandMap().Map<WindowOpenCommand>(CommonUISignal::Instance().OnWindowOpen());
+        facade->commandMap().Map<WindowCloseCommand>(CommonUISignal::Instance().OnWindowClose());
+    }
+    ~SampleSounds() override {
+        AudioManager::DestroyInstance();
+        GameConfig::DestroyInstance();
+    }
+
+    AudioManager& audio = AudioManager::instance();
+    TestTables tables;
+    std::shared_ptr<NBFacade> facade = NBFacade::Create<NBFacade>();
+};
+
+TEST_F(SampleSounds, AWindowPlaysItsSoundAndItsMusicFromItsRow) {
+    manager.Open(message);
+    EXPECT_TRUE(audio.IsAudioPlayingE(Tune));
+    EXPECT_EQ(audio.GetAudio(Click), nullptr);
+    manager.Open(bag);
+    EXPECT_TRUE(audio.IsAudioPlayingE(Click));
+    manager.Close(bag);
+    EXPECT_FALSE(audio.IsAudioPlayingE(Click));
+    EXPECT_EQ(audio.GetAudio(Click)->m_audioState, AudioState::Clear);
 }
 
 } // namespace
