@@ -39,19 +39,19 @@ def edge(distance):
     return min(1, max(0, 0.5 - distance))
 
 
-def frame(u, v, w, h):
-    d = box(u - w / 2, v - h / 2, w / 2 - 1, h / 2 - 1, 14)
-    face = mix((246, 232, 196), (226, 204, 160), v / h)
-    rim = mix((124, 78, 44), (164, 108, 60), v / h)
-    colour = mix(face, rim, (d + 6) / 2)
-    return colour + (round(255 * edge(d)),)
+def panel(bottom, top, rim, radius, rim_width=3, inset=1):
+    """A rounded box that shades from its bottom colour to its top one, inside a rim."""
+    def pixel(u, v, w, h):
+        d = box(u - w / 2, v - h / 2, w / 2 - 1, h / 2 - inset, radius)
+        colour = mix(mix(bottom, top, v / h), rim, (d + rim_width) / 2)
+        return colour + (round(255 * edge(d)),)
+    return pixel
 
 
-def button(u, v, w, h):
-    d = box(u - w / 2, v - h / 2, w / 2 - 1, h / 2 - 1, 10)
-    colour = mix((72, 196, 120), (28, 120, 72), v / h)
-    colour = mix(colour, (16, 72, 44), (d + 3) / 2)
-    return colour + (round(255 * edge(d)),)
+frame = panel((246, 232, 196), (226, 204, 160), (140, 92, 52), 14, rim_width=6)
+button = panel((72, 196, 120), (28, 120, 72), (16, 72, 44), 10)
+slot = panel((70, 58, 76), (44, 36, 52), (196, 164, 104), 8)
+banner = panel((196, 60, 56), (132, 32, 40), (244, 196, 88), 6, inset=3)
 
 
 def close(u, v, w, h):
@@ -59,20 +59,6 @@ def close(u, v, w, h):
     d = math.hypot(x, y) - w / 2 + 1
     cross = min(abs(x - y), abs(x + y)) / math.sqrt(2) - 2.2
     colour = (250, 250, 250) if cross < 0 and max(abs(x), abs(y)) < 8 else mix((232, 80, 64), (164, 40, 36), v / h)
-    return colour + (round(255 * edge(d)),)
-
-
-def slot(u, v, w, h):
-    d = box(u - w / 2, v - h / 2, w / 2 - 1, h / 2 - 1, 8)
-    colour = mix((70, 58, 76), (44, 36, 52), v / h)
-    colour = mix(colour, (196, 164, 104), (d + 3) / 2)
-    return colour + (round(255 * edge(d)),)
-
-
-def banner(u, v, w, h):
-    d = box(u - w / 2, v - h / 2, w / 2 - 1, h / 2 - 3, 6)
-    colour = mix((196, 60, 56), (132, 32, 40), v / h)
-    colour = mix(colour, (244, 196, 88), (d + 3) / 2)
     return colour + (round(255 * edge(d)),)
 
 

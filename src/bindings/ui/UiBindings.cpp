@@ -146,6 +146,10 @@ void BindRoot(Lua::Binder& lua) {
         .Method("hide", &WindowEffectGroup::hide)
         .Field("target", &WindowEffectGroup::target);
     lua.Class<WindowOper, Oper>("WindowOper").Constructor<>();
+    lua.Class<ZoomPopup, TweenOper>("ZoomPopup")
+        .Constructor<DisplayObject*, Vector3, float, float>()
+        .Field("center", &ZoomPopup::center)
+        .Field("scale", &ZoomPopup::scale);
     lua.Class<CommonUISignal, SignalSet>("CommonUISignal")
         .StaticProperty("Instance", &CommonUISignal::Instance)
         .Property("LockUI", &CommonUISignal::LockUI)

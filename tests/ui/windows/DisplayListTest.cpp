@@ -208,5 +208,16 @@ TEST_F(DisplayListTest, TheScaleRateShrinksOnScreensNarrowerThanTheReference) {
     }
 }
 
+TEST_F(DisplayListTest, AZoomWaitsForItsExecution) {
+    Node& node = Entity::Create("popup").AddComponent<Node>();
+    const auto zoom = std::make_shared<ZoomPopup>(&node, Vector3(0), 2.0f, 0.1f);
+    Step(5);
+    EXPECT_EQ(node.GetTransform().LocalScale(), Vector3(1));
+    zoom->Execute();
+    Step(5);
+    EXPECT_EQ(node.GetTransform().LocalScale(), Vector3(2));
+    EXPECT_EQ(zoom->Step, Oper::END);
+}
+
 } // namespace
 } // namespace Nimbus

@@ -3,6 +3,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Camera.h"
+#include "platform/tween/Tweens.h"
 #include "platform/widgets/Canvas.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/UIManager.h"
@@ -95,6 +96,16 @@ void WindowEffectGroup::show() {
     if (showEffect) {
         showEffect->Execute();
     }
+}
+
+ZoomPopup::ZoomPopup(DisplayObject* target, Vector3 zoomCentre, float zoomScale, float duration)
+    : center(zoomCentre), scale(zoomScale) {
+    if (!target || target->IsDestroyed()) {
+        return;
+    }
+    tween = Tweens::Scale(target->GetTransform(), Vector3(zoomScale), duration);
+    tween->Pause();
+    SetTarget(target);
 }
 
 } // namespace Nimbus

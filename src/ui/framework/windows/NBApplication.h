@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/oper/Oper.h"
+#include "framework/oper/BasicOpers.h"
 #include "ui/framework/windows/DisplayObjectContainer.h"
 
 namespace Nimbus {
@@ -92,5 +92,14 @@ public:
 
 /// A kind of operation for window flows.
 class WindowOper : public Oper {};
+
+/// Scales a display object to `scale` when executed; made paused.
+class ZoomPopup final : public TweenOper {
+public:
+    ZoomPopup(DisplayObject* target, Vector3 zoomCentre, float zoomScale, float duration);
+
+    Vector3 center;
+    float scale;
+};
 
 } // namespace Nimbus
