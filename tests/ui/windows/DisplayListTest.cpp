@@ -115,6 +115,18 @@ TEST_F(DisplayListTest, AChildTakenFromAnotherContainerLeavesItsListAndDestroyed
     EXPECT_EQ(first.GetChildByIndex(0), nodes[2]);
 }
 
+TEST_F(DisplayListTest, AContainerRefusesWhatHoldsItAndSurvivesAParentLoop) {
+    DisplayObjectContainer& outer = Container("outer");
+    auto& inner = Entity::Create("inner").AddComponent<DisplayObjectContainer>();
+    outer.AddChild(&inner);
+    EXPECT_THROW(inner.AddChild(&outer), std::invalid_argument);
+    EXPECT_THROW(outer.AddChild(&outer), std::invalid_argument);
+    EXPECT_THAT(outer.Children(), ElementsAre(&inner));
+
+    outer.parent = &inner;
+    EXPECT_EQ(inner.GetBelongWindow(), nullptr);
+}
+
 TEST_F(DisplayListTest, AWindowSortsByItsPlaceAndAFixedDepthWindowKeepsItsDepth) {
     DisplayObjectContainer& layer = Container();
     layer.startRenderDeep = 100;

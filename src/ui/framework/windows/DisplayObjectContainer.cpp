@@ -1,10 +1,12 @@
 #include "ui/framework/windows/DisplayObjectContainer.h"
 
+#include "base/Format.h"
 #include "framework/log/Log.h"
 #include "platform/core/Fields.h"
 #include "ui/framework/windows/BaseWindow.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Nimbus {
 
@@ -21,6 +23,9 @@ void DisplayObjectContainer::AddChildAt(DisplayObject* child, int index) {
     if (!child || child->IsDestroyed()) {
         Log::Write(LogLevel::WARN, "要显示的对象不存在!");
         return;
+    }
+    if (GetEntity().IsWithin(child->GetEntity())) {
+        throw std::invalid_argument(Format("'{0}' cannot hold '{1}', which holds it", name, child->name));
     }
     Tidy();
     const auto here = std::ranges::find(mChildList, Ref<DisplayObject>(child));
@@ -114,10 +119,13 @@ std::vector<DisplayObject*> DisplayObjectContainer::Children() {
 }
 
 BaseWindow* DisplayObjectContainer::GetBelongWindow() {
-    for (DisplayObject* node = this; node; node = node->parent.Get()) {
+    // Scripts may set `parent` freely, so the chain can close on itself.
+    std::vector<const DisplayObject*> seen;
+    for (DisplayObject* node = this; node && std::ranges::find(seen, node) == seen.end(); node = node->parent.Get()) {
         if (auto* window = dynamic_cast<BaseWindow*>(node)) {
             return window;
         }
+        seen.push_back(node);
     }
     return nullptr;
 }
