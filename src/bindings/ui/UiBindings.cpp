@@ -244,6 +244,7 @@ void BindPanels(Lua::Binder& lua) {
     lua.Class<UIView, NBView>("UIView")
         .Constructor<std::uint32_t>()
         .Static("New", &UIView::Create)
+        .Property("viewComponet", &UIView::viewComponet)
         .Property("viewWindow", &UIView::viewWindow)
         .Method("Load", &UIView::Load);
 

@@ -118,6 +118,7 @@ TEST_F(Panels, AViewMakesItsPanelAnewAfterCloseAllAndQuestionsLoadNothing) {
 
     manager.Open(view);
     ASSERT_NE(view.LoadedWindow(), nullptr);
+    EXPECT_EQ(view.viewComponet(), view.LoadedWindow());
     EXPECT_TRUE(view.LoadedWindow()->Active());
     EXPECT_EQ(staged, 2);
     EXPECT_EQ(ui.GetAllUIByResID(Loading).size(), 1U);

@@ -209,11 +209,15 @@ void UIView::Load() {
     }
 }
 
-BaseWindow* UIView::viewWindow() {
+DisplayObject* UIView::viewComponet() {
     if (!_viewComponet) {
         Load();
     }
-    return LoadedWindow();
+    return _viewComponet.Get();
+}
+
+BaseWindow* UIView::viewWindow() {
+    return dynamic_cast<BaseWindow*>(viewComponet());
 }
 
 BaseWindow* UIView::LoadedWindow() const {

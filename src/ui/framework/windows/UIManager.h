@@ -102,6 +102,8 @@ public:
     static UIViewPtr Create(DisplayObject& node);
 
     void Load() override;
+    /// Loads first when needed, also once the panel is gone.
+    DisplayObject* viewComponet();
     /// Loads first when needed; null when the panel is no window.
     BaseWindow* viewWindow();
     /// The present panel's window, without loading.
