@@ -127,6 +127,16 @@ TEST_F(DisplayListTest, AContainerRefusesWhatHoldsItAndSurvivesAParentLoop) {
     EXPECT_EQ(inner.GetBelongWindow(), nullptr);
 }
 
+TEST_F(DisplayListTest, AWindowContainerTakesOnlyWindows) {
+    auto& windows = Entity::Create("windows").AddComponent<NBWindowsContainer>();
+    Node& node = Entity::Create("node").AddComponent<Node>();
+    windows.AddChild(&node);
+    windows.AddChild(nullptr);
+    windows.AddChild(&Entity::Create("window").AddComponent<BaseWindow>());
+    EXPECT_EQ(windows.numChildren(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("添加的对象:node,必须是继承BaseWindow")));
+}
+
 TEST_F(DisplayListTest, AWindowSortsByItsPlaceAndAFixedDepthWindowKeepsItsDepth) {
     DisplayObjectContainer& layer = Container();
     layer.startRenderDeep = 100;

@@ -152,7 +152,8 @@ void NBWindowsContainer::AddChildAt(DisplayObject* child, int index) {
         return;
     }
     if (!dynamic_cast<BaseWindow*>(child)) {
-        Log::Write(LogLevel::ERROR, "添加的对象:{0},必须是继承BaseWindow", child->IsDestroyed() ? "" : child->name);
+        Log::Write(LogLevel::ERROR, "添加的对象:{0},必须是继承BaseWindow",
+                   child->IsDestroyed() ? "" : child->GetEntity().Name());
         return;
     }
     DisplayObjectContainer::AddChildAt(child, index);
