@@ -2,6 +2,7 @@
 import sys
 
 import beasts
+import camera
 import effects
 import sounds
 import town
@@ -11,5 +12,5 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, sounds, ui):
+    for module in (trainer, beasts, effects, town, sounds, camera, ui):
         module.generate(content)

@@ -14,6 +14,7 @@
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
 #include "bindings/ui/UiBindings.h"
+#include "bindings/uicontrols/UIControlBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
 namespace Nimbus {
@@ -24,6 +25,7 @@ void BindAll(Lua::Binder& lua) {
     BindLoading(lua);
     BindBattleFlow(lua);
     BindWidgets(lua);
+    BindUIControls(lua);
     BindPlatform(lua);
     BindRender(lua);
     BindScene(lua);

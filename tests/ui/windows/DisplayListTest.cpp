@@ -4,6 +4,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "tests/support/engine/EngineTest.h"
+#include "ui/framework/controls/NBButton.h"
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBLuaWindow.h"
 #include "ui/framework/windows/Registration.h"
@@ -205,6 +206,7 @@ TEST_F(DisplayListTest, AWindowFindsItsMaskAndCloseButtonWhenItAwakes) {
     Entity& entity = Entity::Create("window");
     entity.SetActive(false);
     Entity::Create("WindowMask", &entity);
+    auto& close = Entity::Create("CloseButton", &entity).AddComponent<NBButton>();
     auto& window = entity.AddComponent<BaseWindow>();
     window.SetShowMask(false);
     entity.SetActive(true);
@@ -212,6 +214,8 @@ TEST_F(DisplayListTest, AWindowFindsItsMaskAndCloseButtonWhenItAwakes) {
     EXPECT_FALSE(window.WindowMask->IsActiveSelf());
     window.SetShowMask(true);
     EXPECT_TRUE(window.WindowMask->IsActiveSelf());
+    EXPECT_EQ(window.CloseButton.Get(), &close);
+    EXPECT_TRUE(close.IsClose);
 }
 
 TEST_F(DisplayListTest, TheScaleRateShrinksOnScreensNarrowerThanTheReference) {

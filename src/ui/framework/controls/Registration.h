@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Nimbus {
+
+/// Makes the control library's components known by their class names.
+void RegisterControlComponents();
+
+} // namespace Nimbus
