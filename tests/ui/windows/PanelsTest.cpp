@@ -179,6 +179,20 @@ TEST_F(Panels, APanelHideWaitCompletesAFrameAfterAMatchingBehaviour) {
     }
 }
 
+TEST_F(Panels, AClickWaitEndsOnItsObjectOrAtOnceWithoutOne) {
+    const auto absent = std::make_shared<UIClickOper>("Nowhere/Button");
+    absent->Execute();
+    EXPECT_EQ(absent->Step, Oper::END);
+
+    Entity& button = Entity::Create("Button");
+    const auto click = std::make_shared<UIClickOper>("Button");
+    click->Execute();
+    click->OnClick(&Entity::Create("Other"));
+    EXPECT_EQ(click->Step, Oper::RUN);
+    click->OnClick(&button);
+    EXPECT_EQ(click->Step, Oper::END);
+}
+
 TEST_F(Panels, TwoRequestsForOneAtlasBothShowTheirSprites) {
     Image& one = NewImage();
     Image& two = NewImage();
