@@ -13,6 +13,7 @@
 #include "bindings/scripting/ScriptingBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
+#include "bindings/ui/UiBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
@@ -36,6 +37,7 @@ void BindAll(Lua::Binder& lua) {
     BindFighters(lua);
     BindNet(lua);
     BindAssets(lua);
+    BindUi(lua);
 }
 
 } // namespace Nimbus
