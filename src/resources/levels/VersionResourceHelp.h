@@ -59,6 +59,8 @@ public:
 private:
     void Start(int resLevel);
     void FinishLevel();
+    /// The current level's list, looked up again: the scripts may replace the level lists at any time.
+    std::vector<std::string>* CurrentList();
     static void Signal(const std::string& name, ValueList arguments);
 };
 
