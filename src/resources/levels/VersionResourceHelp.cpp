@@ -68,6 +68,7 @@ void VersionResourceHelp::Start(int resLevel) {
     m_curCount = 0;
     mCurDownloaded = 0;
     mCurResLevel = resLevel;
+    m_listLevel = resLevel;
     m_resList = GetVersionResourceList(resLevel);
     mCurLevelSumSize = VersionResourceHandler::GetLevelSumSize(resLevel);
     if (!std::exchange(isSendStatistics, true)) {
@@ -83,7 +84,7 @@ void VersionResourceHelp::Start(int resLevel) {
 std::vector<std::string>* VersionResourceHelp::CurrentList() {
     if (m_resList) {
         auto& lists = NBResourceManager::m_resLevList();
-        const auto found = lists.find(mCurResLevel);
+        const auto found = lists.find(m_listLevel);
         m_resList = found == lists.end() ? nullptr : &found->second;
     }
     return m_resList;
