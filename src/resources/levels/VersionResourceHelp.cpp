@@ -68,6 +68,7 @@ void VersionResourceHelp::Start(int resLevel) {
     m_curCount = 0;
     mCurDownloaded = 0;
     mCurResLevel = resLevel;
+    m_listLevel = resLevel;
     m_resList = GetVersionResourceList(resLevel);
     mCurLevelSumSize = VersionResourceHandler::GetLevelSumSize(resLevel);
     if (!std::exchange(isSendStatistics, true)) {
@@ -78,6 +79,15 @@ void VersionResourceHelp::Start(int resLevel) {
     }
     mDownloadCo.Stop();
     mDownloadCo = CoroutineManager::StartCoroutine(DownLoadVersionResources());
+}
+
+std::vector<std::string>* VersionResourceHelp::CurrentList() {
+    if (m_resList) {
+        auto& lists = NBResourceManager::m_resLevList();
+        const auto found = lists.find(m_listLevel);
+        m_resList = found == lists.end() ? nullptr : &found->second;
+    }
+    return m_resList;
 }
 
 void VersionResourceHelp::FinishLevel() {
@@ -101,7 +111,7 @@ Routine VersionResourceHelp::DownLoadVersionResources() {
     }
     std::size_t handled = 0;
     // A listener may change the list, so it is read afresh on every turn.
-    for (std::size_t i = 0; self.m_resList && i < self.m_resList->size(); ++i) {
+    for (std::size_t i = 0; self.CurrentList() && i < self.m_resList->size(); ++i) {
         while (self.Wait || IsNotReachable() || !LevelPackageHost::Get().IsWorldSceneLoaded()) {
             co_await NextFrame();
         }
@@ -109,10 +119,11 @@ Routine VersionResourceHelp::DownLoadVersionResources() {
             handled = 0;
             co_await NextFrame();
         }
-        if (!self.m_resList || i >= self.m_resList->size()) {
+        if (!self.CurrentList() || i >= self.m_resList->size()) {
             break;
         }
-        VersionResourceDownLoad::CompareVersionAndDownLoad((*self.m_resList)[i], false, false, 0);
+        const std::string entry = (*self.m_resList)[i];
+        VersionResourceDownLoad::CompareVersionAndDownLoad(entry, false, false, 0);
         if (++handled == EntriesPerFrame) {
             handled = 0;
             co_await NextFrame();
@@ -122,7 +133,7 @@ Routine VersionResourceHelp::DownLoadVersionResources() {
     while (InDown()) {
         co_await NextFrame();
     }
-    if (self.m_resList) {
+    if (self.CurrentList()) {
         self.m_resList->clear();
     }
     self.m_resList = nullptr;
@@ -132,7 +143,7 @@ Routine VersionResourceHelp::DownLoadVersionResources() {
 
 void VersionResourceHelp::OnResDownLoadSuccess(const std::string&) {
     VersionResourceHelp& self = Instance();
-    if (!self.m_resList) {
+    if (!self.CurrentList()) {
         return;
     }
     ++self.m_curCount;

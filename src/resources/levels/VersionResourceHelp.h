@@ -59,6 +59,11 @@ public:
 private:
     void Start(int resLevel);
     void FinishLevel();
+    /// The current level's list, looked up again: the scripts may replace the level lists at any time.
+    std::vector<std::string>* CurrentList();
+
+    /// The level of `m_resList`, which the scripts cannot change.
+    int m_listLevel = 0;
     static void Signal(const std::string& name, ValueList arguments);
 };
 

@@ -251,6 +251,23 @@ TEST_F(LevelPackagesTest, BundlesOnTheDeviceOrPausedFetchesDownloadNothing) {
     EXPECT_TRUE(help.Over);
 }
 
+TEST_F(LevelPackagesTest, TheScriptsMayReplaceTheLevelListsWhileALevelIsFetched) {
+    Install({{"prefab/41_Crate.json", Box}, {"prefab/41_Crate.json.meta", LevelTwo}});
+    WriteFile(Installed("prefab/here_1.asset"), "x");
+    VersionResourceHelp& help = VersionResourceHelp::Instance();
+    help.Wait = true;
+    VersionResourceHelp::LoadVersionResource(2);
+    Step(2);
+    // As the scripts do: the lists that the fetch reads are replaced by others.
+    std::map<int, std::vector<std::string>> lists = {{2, {"prefab/here_1"}}};
+    NBResourceManager::m_resLevList() = std::move(lists);
+    help.Wait = false;
+    ASSERT_TRUE(StepUntil([&] { return help.Over; }));
+    EXPECT_EQ(help.m_curCount, 1);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(NBResourceManager::m_resLevList()[2].empty());
+}
+
 TEST_F(LevelPackagesTest, PathsBecomeLowerCaseFoldersOfTheirOwnAndNeverLeaveTheResourceFolder) {
     Install({});
     WriteFile(Folders::Package() + "/resource/zlanguage/en/word_1.asset", "word");
