@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t BlockSize = 256 * 1024;
 constexpr int ModeShift = 16;
+
+/// The reader converts entry times through the C library's time zone, whose own lock the thread checker cannot see.
+std::mutex readingTimes;
 
 /// Makes each folder of `relative` below `root`. False when one on the way is a link or not a folder.
 bool MakeFoldersInside(const fs::path& root, const fs::path& relative) {
@@ -56,6 +60,7 @@ ArchiveUnpacker::ArchiveUnpacker(const std::string& zipFile) : m_zipFile(zipFile
     if (!UnZipHelper::IsZip(zipFile)) {
         throw NotAnArchive("解压包格式不对");
     }
+    const std::lock_guard lock(readingTimes);
     int error = 0;
     m_archive->zip.reset(zip_open(zipFile.c_str(), ZIP_RDONLY, &error));
     if (!m_archive->zip) {
@@ -110,7 +115,12 @@ void ArchiveUnpacker::Unpack(const std::string& toDir, bool cover, const Progres
 void ArchiveUnpacker::Extract(std::uint64_t index, const std::string& target, const Progress& progress,
                               const std::atomic<bool>& cancelled) {
     zip_t* zip = m_archive->zip.get();
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> source(zip_fopen_index(zip, index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> source(
+        [&] {
+            const std::lock_guard lock(readingTimes);
+            return zip_fopen_index(zip, index, 0);
+        }(),
+        zip_fclose);
     if (!source) {
         throw std::runtime_error(zip_strerror(zip));
     }

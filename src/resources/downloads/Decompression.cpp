@@ -88,6 +88,8 @@ struct Job final : System {
     State seen;
     bool running = false;
     std::string m_strdebug;
+    /// Counts the jobs started, since a new worker may take the place in memory of the one it replaces.
+    std::uint64_t jobsStarted = 0;
 
     void Stop() override {
         ienum.Stop();
@@ -105,6 +107,7 @@ void Report(const Callback& callback, const Args&... arguments) {
 Routine ReportEachFrame() {
     Job& job = Engine::Get<Job>();
     const Worker* worker = job.m_thread.get();
+    const std::uint64_t mine = job.jobsStarted;
     while (true) {
         job.seen = worker->Snapshot();
         if (!job.seen.error.empty()) {
@@ -124,7 +127,7 @@ Routine ReportEachFrame() {
         co_await NextFrame();
     }
     // A callback may have started the next job.
-    if (job.m_thread.get() != worker) {
+    if (job.jobsStarted != mine) {
         co_return;
     }
     job.seen = {.progress = job.seen.progress};
@@ -145,6 +148,7 @@ void Decompression::UnpackFiles(std::string file, std::string dir, bool bCover) 
     job.running = false;
     job.m_strdebug = CodePages;
     job.m_thread = std::make_unique<Worker>(std::move(file), std::move(dir), IsCover);
+    ++job.jobsStarted;
     job.ienum = CoroutineManager::StartCoroutine(ReportEachFrame());
 }
 

@@ -33,8 +33,13 @@ NBDownLoad::NBDownLoad(std::string url, std::string folder) : m_srcUrl(std::move
 }
 
 void NBDownLoad::StartDownload(Callback /*callback*/) {
-    if (!m_srcUrl.empty() && !m_savePath.empty() && IsSafeName(FileNameOf(m_srcUrl))) {
+    if (m_srcUrl.empty() || m_savePath.empty() || !IsSafeName(FileNameOf(m_srcUrl))) {
+        return;
+    }
+    try {
         CreateDirectory(m_saveFilePath);
+    } catch (const std::filesystem::filesystem_error&) {
+        // The write fails too, and that is logged and reported to the callback.
     }
 }
 

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr int Ok = 200;
 constexpr int PartialContent = 206;
+constexpr int RangeNotSatisfiable = 416;
 
 } // namespace
 
@@ -95,10 +96,11 @@ void NBHttpDownLoad::Receive(const std::atomic<bool>& cancelled) {
     HttpReceiver receiver;
     receiver.onHead = [&](const HttpHead& head) {
         const bool resumed = head.status == PartialContent && head.rangeStart == offset;
-        if (head.status == PartialContent && !resumed) {
-            // Another part than the one asked for: the next fetch starts again from 0.
+        // Another part than the one asked for, or none because the file has changed or was complete before a kill:
+        // the next fetch starts again from 0.
+        if ((head.status == PartialContent && !resumed) || head.status == RangeNotSatisfiable) {
             fs::resize_file(m_tempSaveFilePath, 0);
-            refusal = "The server sent another range: " + PrintableUrl(m_srcUrl);
+            refusal = "The server did not send the range asked for: " + PrintableUrl(m_srcUrl);
             return false;
         }
         if (head.status != Ok && !resumed) {

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -39,6 +41,22 @@ void MakeArchive(const std::string& path, const std::vector<ArchiveEntry>& entri
     if (zip_close(zip) != 0) {
         throw std::runtime_error("cannot write " + path);
     }
+}
+
+void MakeSparseFile(const std::string& path, std::int64_t size, std::string_view tail) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size) - tail.size());
+    std::ofstream(path, std::ios::binary | std::ios::app).write(tail.data(), std::ssize(tail));
+}
+
+std::string ReadTail(const std::string& path, std::size_t bytes) {
+    std::ifstream file(path, std::ios::binary);
+    file.seekg(-static_cast<std::streamoff>(bytes), std::ios::end);
+    std::string tail(bytes, '\0');
+    file.read(tail.data(), std::ssize(tail));
+    tail.resize(static_cast<std::size_t>(file.gcount()));
+    return tail;
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

@@ -163,6 +163,50 @@ TEST_F(Downloads, AnswersWithoutALengthFailTheCheck) {
     TakeErrors();
 }
 
+TEST_F(Downloads, AThreadActionTurnsResumingOffAndRunsOnlyAfterAGoodCheck) {
+    struct Seen {
+        std::thread::id thread;
+        std::optional<std::string> file;
+    };
+    const auto fetch = [&](std::uint32_t expected, std::vector<Seen>& seen) {
+        DownLoadNode last;
+        DownLoadHelper::DownLoad(
+            files.Url("p.zip"), expected, folder / "in", [&last](const DownLoadNode& node) { last = node; }, false,
+            [&seen](const DownLoadNode& node) {
+                seen.push_back({std::this_thread::get_id(), TryReadFile(node.filePath)});
+            });
+        Finish();
+        return last;
+    };
+    WriteFile(target, content.substr(0, 4000));
+    std::vector<Seen> seen;
+    const DownLoadNode node = fetch(crc, seen);
+    EXPECT_EQ(node.resultCode, TransferResult::SUCCESS) << node.message;
+    EXPECT_EQ(node.downLoadSize, 100'000);
+    EXPECT_EQ(files.Ranges().back(), "bytes=0-100000");
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_NE(seen[0].thread, std::this_thread::get_id());
+    EXPECT_TRUE(seen[0].file == content);
+
+    seen.clear();
+    EXPECT_EQ(fetch(crc + 1, seen).message, "crc check error");
+    EXPECT_TRUE(seen.empty());
+    TakeErrors();
+}
+
+TEST_F(Downloads, OffsetsBeyond4GiBResume) {
+    constexpr std::int64_t Partial = (5LL << 30) + 7;
+    MakeSparseFile(served / "big.zip", Partial + 100, "the last hundred bytes" + std::string(78, '.'));
+    MakeSparseFile(folder / "in/big.zip", Partial);
+    const DownLoadNode node = Fetch(files.Url("big.zip"), 0);
+    EXPECT_EQ(node.resultCode, TransferResult::SUCCESS) << node.message;
+    EXPECT_EQ(node.totalSize, Partial + 100);
+    EXPECT_EQ(node.downLoadSize, 100);
+    EXPECT_EQ(files.Ranges().back(), "bytes=5368709127-5368709227");
+    EXPECT_EQ(ReadTail(folder / "in/big.zip", 101),
+              std::string(1, '\0') + "the last hundred bytes" + std::string(78, '.'));
+}
+
 TEST_F(Downloads, AStorageRefusalWritesNothing) {
     struct Full final : MemoryState {
         bool JudgeMemoryState(std::int64_t) override { return false; }

@@ -98,6 +98,17 @@ TEST_F(Loaders, HttpResumesItsTemporaryFileOnlyFromTheRightOffset) {
     }
 }
 
+TEST_F(Loaders, HttpResumesBeyond4GiB) {
+    constexpr std::int64_t Partial = (5LL << 30) + 7;
+    MakeSparseFile(served / "patch.zip", Partial + 10, "0123456789");
+    MakeSparseFile(temporary, Partial);
+    const auto loader = Run<NBHttpDownLoad>(files.Url("patch.zip"));
+    EXPECT_TRUE(loader->isSuccess());
+    EXPECT_EQ(files.Ranges().back(), "bytes=5368709127-");
+    EXPECT_EQ(loader->GetLength(), Partial + 10);
+    EXPECT_EQ(ReadTail(target, 11), std::string(1, '\0') + "0123456789");
+}
+
 TEST_F(Loaders, HttpFailuresKeepTheTemporaryFileAndCallBack) {
     files.CutAfter(30'000);
     const auto cut = Run<NBHttpDownLoad>(files.Url("patch.zip"));
@@ -119,6 +130,26 @@ TEST_F(Loaders, HttpFailuresKeepTheTemporaryFileAndCallBack) {
     }
     EXPECT_FALSE(FileExists(folder / "out/chunked.zip"));
     EXPECT_EQ(TakeErrors().size(), 5U);
+}
+
+TEST_F(Loaders, AWholeTemporaryFileLeftBeforeItsRenameIsFetchedAgain) {
+    // The server has no bytes from that offset on; the fetch after the refusal starts from 0.
+    WriteFile(temporary, content);
+    EXPECT_FALSE(Run<NBHttpDownLoad>(files.Url("patch.zip"))->isSuccess());
+    EXPECT_EQ(ReadFile(temporary), "");
+    EXPECT_TRUE(Run<NBHttpDownLoad>(files.Url("patch.zip"))->isSuccess());
+    EXPECT_EQ(files.Ranges().back(), "");
+    EXPECT_TRUE(ReadFile(target) == content);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(Loaders, AFolderThatCannotBeMadeFailsThroughTheCallback) {
+    WriteFile(folder / "out", "a file where the folder should be");
+    EXPECT_FALSE(Run<NBWWWDownLoad>(files.Url("patch.zip"))->isSuccess());
+    EXPECT_FALSE(Run<NBWebRequestDownLoad>(files.Url("patch.zip"))->isSuccess());
+    EXPECT_FALSE(Run<NBHttpDownLoad>(files.Url("patch.zip"))->isSuccess());
+    EXPECT_EQ(ReadFile(folder / "out"), "a file where the folder should be");
+    EXPECT_EQ(TakeErrors().size(), 3U);
 }
 
 } // namespace

@@ -217,5 +217,30 @@ TEST_F(Decompressing, ANewJobReplacesTheOneBefore) {
     EXPECT_EQ(Decompression::m_file(), second);
 }
 
+TEST_F(Decompressing, AJobStartedAsTheOneBeforeCompletesIsReportedWhole) {
+    MakeArchive(archive, {{"a/file", "first"}});
+    const std::string second = folder / "q.zip";
+    MakeArchive(second, {{"b/file", "second"}});
+    Decompression::m_Complete = [this, second] {
+        events.push_back("complete");
+        if (std::ranges::count(events, "complete") == 1) {
+            Decompression::UnpackFiles(second, to, true);
+        }
+    };
+    Decompression::UnpackFiles(archive, to, true);
+    EXPECT_TRUE(StepUntil([&] { return std::ranges::count(events, "complete") == 2; }));
+    Step(3);
+    // A job that ends between two frames reports no start; none reports it twice.
+    int starts = 0;
+    for (const std::string& event : events) {
+        starts = event == "complete" ? 0 : starts + (event == "start");
+        EXPECT_LE(starts, 1);
+    }
+    EXPECT_EQ(std::ranges::count(events, "complete"), 2);
+    EXPECT_EQ(events.back(), "complete");
+    EXPECT_FALSE(Decompression::IsDecompressionIng());
+    EXPECT_EQ(ReadFile(to + "/b/file"), "second");
+}
+
 } // namespace
 } // namespace Nimbus
