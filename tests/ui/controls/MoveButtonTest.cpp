@@ -1,3 +1,4 @@
+#include "platform/core/Fields.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/controls/ScrollView.h"
 #include "tests/ui/controls/ControlTest.h"
@@ -138,6 +139,14 @@ TEST_F(MoveButtonTest, ADragThatAScriptStartsInALongPressLastsUntilTheRelease) {
     Step();
     EXPECT_THAT(heard, ElementsAre("move a out", "exchange a b"));
     EXPECT_FALSE(ScrollFrozen());
+}
+
+TEST_F(MoveButtonTest, ALayoutGivesAMoveButtonTheFieldsOfEveryButton) {
+    left.SetField("Text", FieldValue(Ref<Object>()));
+    left.SetField("IsClose", FieldValue(true));
+    left.SetField("DistanceToMove", FieldValue(40.0f));
+    EXPECT_TRUE(left.IsClose);
+    EXPECT_EQ(left.DistanceToMove, 40);
 }
 
 TEST_F(MoveButtonTest, DisablingOrDestroyingThePressedButtonReleasesTheSharedState) {

@@ -14,7 +14,7 @@ Ref<NBMoveButton> NBMoveButton::CurrentButton;
 Ref<NBMoveButton> NBMoveButton::TargetButton;
 
 void NBMoveButton::Describe(Fields& fields) {
-    Button::Describe(fields);
+    NBButton::Describe(fields);
     fields.Add("MoveOption", &NBMoveButton::MoveOption);
     fields.Add("DistanceToMove", &NBMoveButton::DistanceToMove);
     fields.Add("MoveGroup", &NBMoveButton::MoveGroup);
