@@ -270,13 +270,17 @@ void NBWindowManager::Refresh(DisplayObjectContainer& layer) {
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         auto* window = dynamic_cast<BaseWindow*>(*child);
         // A hook earlier in the pass may have closed or destroyed it.
-        if (!window || window->IsDestroyed() || !layer.Contains(window)) {
+        if (!window || !IsStillIn(*window, layer)) {
             continue;
         }
         window->GetEntity().SetSiblingIndex(0);
         if (covered) {
             if (window->Active()) {
                 window->SetActive(false);
+                // Its own hook may have closed it, which announced all there is to say.
+                if (!IsStillIn(*window, layer)) {
+                    continue;
+                }
                 window->OnHide();
                 Remove3D(*window);
                 CommonUISignal::Instance().OnWindowDisActive().Dispatch(window);
@@ -285,6 +289,9 @@ void NBWindowManager::Refresh(DisplayObjectContainer& layer) {
         }
         if (!window->Active()) {
             window->SetActive(true);
+            if (!IsStillIn(*window, layer)) {
+                continue;
+            }
             window->OnShow();
             Register3D(*window);
             CommonUISignal::Instance().OnWindowActive().Dispatch(window);
@@ -295,6 +302,10 @@ void NBWindowManager::Refresh(DisplayObjectContainer& layer) {
         }
     }
     CommonUISignal::Instance().OnWindowRefresh().Dispatch();
+}
+
+bool NBWindowManager::IsStillIn(const BaseWindow& window, DisplayObjectContainer& layer) {
+    return !window.IsDestroyed() && !layer.IsDestroyed() && layer.Contains(&window);
 }
 
 std::vector<std::shared_ptr<NBWindowManager::UICell>> NBWindowManager::Snapshot() {
