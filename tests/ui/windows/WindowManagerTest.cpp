@@ -229,6 +229,24 @@ TEST_F(WindowManagerTest, AWindowThatClosesItselfWhenARefreshSwitchesItIsNotAnno
     EXPECT_EQ(manager.CellCount(), 2U);
 }
 
+TEST_F(WindowManagerTest, AWindowClosedByItsDataIsNeitherAnnouncedNorReadAsOpened) {
+    manager.Open(&a);
+    hearing.Take();
+    b.DataChangeSignal().AddListener({&hearing, [this] {
+                                          if (b.data() == Value("refused")) {
+                                              manager.Close(&b);
+                                          }
+                                      }});
+    manager.Open(&b, Value("refused"));
+    EXPECT_THAT(hearing.Take(), ElementsAre("close B", "refresh", "refresh"));
+    EXPECT_FALSE(manager.IsWindowOpened(&b));
+    EXPECT_TRUE(a.Active());
+
+    manager.Open(&b, Value("taken"));
+    EXPECT_THAT(hearing.Take(), ElementsAre("open B", "show B", "hide A", "refresh"));
+    EXPECT_TRUE(manager.IsWindowOpened(&b));
+}
+
 TEST_F(WindowManagerTest, FlagGroupsCloseAndOpenByTheSameNumber) {
     manager.Open(&a, {}, 3);
     manager.Open(&b, {}, 3);

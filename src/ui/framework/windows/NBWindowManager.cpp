@@ -23,10 +23,13 @@ void NBWindowManager::UICell::OpenAt(int index) {
     }
     Register3D(*window);
     window->SetData(data);
-    isShow = true;
-    if (!window->IsDestroyed()) {
-        CommonUISignal::Instance().OnWindowOpen().Dispatch(window);
+    // A listener of the data may have closed the window or opened it elsewhere, which said all there is to say.
+    if (addLayer.Get() != layer || !IsStillIn(*window, *layer)) {
+        RefreshFormerLayer(former);
+        return;
     }
+    isShow = true;
+    CommonUISignal::Instance().OnWindowOpen().Dispatch(window);
     RefreshFormerLayer(former);
 }
 
