@@ -14,6 +14,7 @@
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
+#include "bindings/uilists/UIListBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
 namespace Nimbus {
@@ -25,6 +26,7 @@ void BindAll(Lua::Binder& lua) {
     BindBattleFlow(lua);
     BindWidgets(lua);
     BindUIControls(lua);
+    BindUILists(lua);
     BindPlatform(lua);
     BindRender(lua);
     BindScene(lua);

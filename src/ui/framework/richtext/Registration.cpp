@@ -1,0 +1,13 @@
+#include "ui/framework/richtext/Registration.h"
+
+#include "ui/framework/richtext/InlineManager.h"
+#include "ui/framework/richtext/InlineText.h"
+#include "ui/framework/richtext/UnitRender.h"
+
+namespace Nimbus {
+
+void RegisterRichTextComponents() {
+    ComponentType::Register<InlineText, InlineManager, SpriteGraphic>();
+}
+
+} // namespace Nimbus
