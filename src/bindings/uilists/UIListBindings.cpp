@@ -9,6 +9,7 @@
 #include "ui/framework/lists/NBScrollRect.h"
 #include "ui/framework/richtext/InlineManager.h"
 #include "ui/framework/richtext/InlineText.h"
+#include "ui/framework/richtext/NBLinkLabel.h"
 
 namespace Nimbus {
 
@@ -170,6 +171,12 @@ void BindRichText(Lua::Binder& lua) {
         .Method("AddHrefClickListener",
                 [](InlineText& self, Delegate<void(const std::string&)> listener) { self.onHrefClick.Add(listener); })
         .Method("RemoveHrefClickListener", [](InlineText& self, Delegate<void(const std::string&)> listener) {
+            self.onHrefClick.Remove(listener);
+        });
+    lua.Class<NBLinkLabel, Text>("NBLinkLabel")
+        .Method("AddHrefClickListener",
+                [](NBLinkLabel& self, Delegate<void(const std::string&)> listener) { self.onHrefClick.Add(listener); })
+        .Method("RemoveHrefClickListener", [](NBLinkLabel& self, Delegate<void(const std::string&)> listener) {
             self.onHrefClick.Remove(listener);
         });
     lua.Class<InlineManager, Component>("InlineManager")

@@ -3,6 +3,7 @@
 #include "platform/render/Sprite.h"
 #include "tests/support/widgets/WidgetTest.h"
 #include "ui/framework/richtext/InlineManager.h"
+#include "ui/framework/richtext/NBLinkLabel.h"
 #include "ui/framework/richtext/UnitRender.h"
 
 namespace Nimbus {
@@ -215,6 +216,31 @@ TEST_F(InlineTextTest, OneNameInTwoAtlasesLogsAndTheLaterWins) {
     manager.SetRenderType(EmojiRenderType::RenderBoth);
     EXPECT_FALSE(manager.Enabled());
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+class LinkLabelTest : public WidgetTest {};
+
+TEST_F(LinkLabelTest, AClickOnALinkReportsItsIdAndAMissingFontIsLogged) {
+    Entity& entity = Entity::Create("label", &canvas.GetEntity());
+    LayoutRect& rect = entity.AddComponent<LayoutRect>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetOffsets({0, 0}, {200, 40});
+    NBLinkLabel& label = entity.AddComponent<NBLinkLabel>();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("10003")));
+    label.SetFontSize(20);
+    label.SetText("<a href=item_7>wide label</a> plain");
+    std::vector<std::string> clicked;
+    label.onHrefClick.Add([&](const std::string& id) { clicked.push_back(id); });
+    Step(2);
+    Click({10, 30});
+    Click({195, 30});
+    EXPECT_THAT(clicked, ElementsAre("item_7"));
 }
 
 } // namespace

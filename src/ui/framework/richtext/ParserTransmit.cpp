@@ -4,6 +4,7 @@
 #include "ui/framework/richtext/InlineText.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Nimbus {
 
@@ -122,10 +123,19 @@ void ParserTransmit::DoParse(InlineText& text, std::string& output, std::string_
         output += source;
         return;
     }
-    std::ranges::stable_sort(m_matches, {}, [](const auto& pair) { return pair.second.start; });
+    // By place; at one place the parser earlier in the chain goes first, as it was collected.
+    std::vector<std::size_t> order(m_matches.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return std::pair(m_matches[a].second.start, a) < std::pair(m_matches[b].second.start, b);
+    });
     std::size_t cursor = 0;
-    // A parser may parse the next text, so the list is taken out while it runs.
-    const std::vector<std::pair<IParser*, TagMatch>> matches = std::move(m_matches);
+    // A parser may parse another text, so the list is taken out while it runs.
+    std::vector<std::pair<IParser*, TagMatch>> matches;
+    matches.reserve(order.size());
+    for (const std::size_t index : order) {
+        matches.push_back(m_matches[index]);
+    }
     for (std::size_t i = 0; i < matches.size(); ++i) {
         const auto& [parser, match] = matches[i];
         if (match.start < cursor) {
@@ -137,7 +147,6 @@ void ParserTransmit::DoParse(InlineText& text, std::string& output, std::string_
         cursor = match.end;
     }
     output += source.substr(cursor);
-    m_matches = matches;
     m_matches.clear();
 }
 

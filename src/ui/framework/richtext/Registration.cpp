@@ -2,12 +2,13 @@
 
 #include "ui/framework/richtext/InlineManager.h"
 #include "ui/framework/richtext/InlineText.h"
+#include "ui/framework/richtext/NBLinkLabel.h"
 #include "ui/framework/richtext/UnitRender.h"
 
 namespace Nimbus {
 
 void RegisterRichTextComponents() {
-    ComponentType::Register<InlineText, InlineManager, SpriteGraphic>();
+    ComponentType::Register<InlineText, InlineManager, SpriteGraphic, NBLinkLabel>();
 }
 
 } // namespace Nimbus
