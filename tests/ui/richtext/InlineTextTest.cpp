@@ -1,7 +1,9 @@
 #include "ui/framework/richtext/InlineText.h"
+#include "base/Format.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/Sprite.h"
 #include "tests/support/widgets/WidgetTest.h"
+#include "ui/framework/richtext/EmojiTools.h"
 #include "ui/framework/richtext/InlineManager.h"
 #include "ui/framework/richtext/NBLinkLabel.h"
 #include "ui/framework/richtext/UnitRender.h"
@@ -241,6 +243,21 @@ TEST_F(LinkLabelTest, AClickOnALinkReportsItsIdAndAMissingFontIsLogged) {
     Click({10, 30});
     Click({195, 30});
     EXPECT_THAT(clicked, ElementsAre("item_7"));
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+TEST(EmojiTools, TheDumpNamesTheShareInTheLargestFittingUnit) {
+    const std::size_t before = EmojiTools::enginememorysize();
+    EmojiTools::AddEngineMemory(3 * 1024 * 1024 + 512 * 1024);
+    EXPECT_THAT(EmojiTools::DumpDebugInfo(), testing::HasSubstr("emoji: " + Format("{0:0.##} MB", 3.5)));
+    EmojiTools::RemoveEngineMemory(std::size_t{1} << 40);
+    EXPECT_EQ(EmojiTools::enginememorysize(), 0u);
+    EmojiTools::AddEngineMemory(before);
 }
 
 } // namespace

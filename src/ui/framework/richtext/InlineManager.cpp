@@ -3,6 +3,7 @@
 #include "config/PlatformABHelper.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Fields.h"
+#include "ui/framework/richtext/EmojiTools.h"
 #include "ui/framework/richtext/InlineText.h"
 #include "ui/framework/richtext/UnitRender.h"
 
@@ -17,6 +18,7 @@ void InlineManager::Describe(Fields& fields) {
 
 void InlineManager::OnCreated() {
     Initialise();
+    EmojiTools::AddEngineMemory(sizeof(InlineManager));
 }
 
 void InlineManager::Initialise() {
@@ -34,6 +36,7 @@ void InlineManager::OnDestroyed() {
         _render->Dispose();
         _render.reset();
     }
+    EmojiTools::RemoveEngineMemory(sizeof(InlineManager));
 }
 
 void InlineManager::OnLateFrame() {

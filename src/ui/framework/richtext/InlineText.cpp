@@ -4,6 +4,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/Canvas.h"
+#include "ui/framework/richtext/EmojiTools.h"
 #include "ui/framework/richtext/InlineManager.h"
 #include "ui/framework/richtext/ParserTransmit.h"
 
@@ -51,12 +52,20 @@ void InlineText::SetText(std::string text) {
     SetVerticesDirty();
 }
 
+void InlineText::OnStarted() {
+    EmojiTools::AddEngineMemory(sizeof(InlineText));
+    m_counted = true;
+}
+
 void InlineText::OnEnabled() {
     Text::OnEnabled();
     SetVerticesDirty();
 }
 
 void InlineText::OnDestroyed() {
+    if (m_counted) {
+        EmojiTools::RemoveEngineMemory(sizeof(InlineText));
+    }
     m_waiting.Stop();
     if (_InlineManager) {
         _InlineManager->UnRegister(*this);
@@ -184,6 +193,18 @@ bool InlineText::AddSprite(std::string& output, std::string_view idText, std::st
     return true;
 }
 
+void InlineText::RemoveFillData(int index) {
+    if (index >= 0 && index < static_cast<int>(_renderTagList.size())) {
+        _renderTagList.erase(_renderTagList.begin() + index);
+    }
+}
+
+void InlineText::RemoveHrefData(int index) {
+    if (index >= 0 && index < static_cast<int>(_hrefTagList.size())) {
+        _hrefTagList.erase(_hrefTagList.begin() + index);
+    }
+}
+
 std::vector<std::size_t> InlineText::OutputToLayout(const TextLayout& layout) const {
     std::vector<std::size_t> layoutOf(CountCharacters(_outputText) + 1, Missing);
     const std::vector<Markup::Style>& styles = layout.GetMarkup().styles;
@@ -203,6 +224,7 @@ void InlineText::OnBuildMesh(Geometry& mesh) {
     const TextLayout& layout = Layout();
     const std::vector<std::size_t> layoutOf = OutputToLayout(layout);
     m_hidden.assign(layout.GetMarkup().characters.size(), false);
+    EmojiTools::BeginSample("Emoji_UnitParsePosAndUV");
     for (SpriteTagInfo& tag : _renderTagList) {
         const int last = (tag.GetPositionIdx() + 1) / VerticesPerCharacter - 1;
         for (int i = last - tag.GetFillCnt() + 1; i <= last; ++i) {
@@ -222,6 +244,7 @@ void InlineText::OnBuildMesh(Geometry& mesh) {
     }
     PlaceSprites(layout, layoutOf);
     BuildLinkBoxes(layout, layoutOf);
+    EmojiTools::EndSample();
 }
 
 void InlineText::PlaceSprites(const TextLayout& layout, const std::vector<std::size_t>& layoutOf) {

@@ -34,8 +34,10 @@ public:
     std::vector<SpriteTagInfo>& PopEmojiData() { return _renderTagList; }
     std::vector<HrefTagInfo>& PopHrefData() { return _hrefTagList; }
     void AddFillData(SpriteTagInfo tag) { _renderTagList.push_back(std::move(tag)); }
+    void RemoveFillData(int index);
     void ClearFillData() { _renderTagList.clear(); }
     void AddHrefData(HrefTagInfo link) { _hrefTagList.push_back(std::move(link)); }
+    void RemoveHrefData(int index);
     void ClearHrefData() { _hrefTagList.clear(); }
     /// For the sprite parser: appends the placeholders of "[id#name]" and says whether there were any.
     bool AddSprite(std::string& output, std::string_view id, std::string_view name, int matchNumber);
@@ -48,6 +50,7 @@ public:
 protected:
     void OnBuildMesh(Geometry& mesh) override;
     bool ShowsGlyph(std::size_t character) const override;
+    void OnStarted() override;
     void OnEnabled() override;
     void OnDestroyed() override;
 
@@ -74,6 +77,7 @@ private:
     std::optional<Vector2> m_placeholder;
     int m_measuredFrame = -1;
     RoutineHandle m_waiting;
+    bool m_counted = false;
 };
 
 } // namespace Nimbus

@@ -103,9 +103,14 @@ ParserTransmit::ParserTransmit() {
 }
 
 void ParserTransmit::AddParser(std::shared_ptr<IParser> parser) {
-    if (parser && std::ranges::find(m_parsers, parser) == m_parsers.end()) {
-        m_parsers.push_back(std::move(parser));
+    if (!parser) {
+        return;
     }
+    if (std::ranges::find(m_parsers, parser) != m_parsers.end()) {
+        EngineLog::Warning("has contains it  :{0}", parser->GetRegex());
+        return;
+    }
+    m_parsers.push_back(std::move(parser));
 }
 
 void ParserTransmit::RemoveParser(const std::shared_ptr<IParser>& parser) {
