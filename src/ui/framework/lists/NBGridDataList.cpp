@@ -39,11 +39,11 @@ NBGridDataList::NBGridDataList(std::string keyName) {
 
 void NBGridDataList::Init(std::string keyName) {
     mKeyName = std::move(keyName);
-    m_list = std::make_shared<Items>();
+    mListDatas = std::make_shared<Items>();
 }
 
 void NBGridDataList::Set(int index, Value value) {
-    Value& stored = m_list->at(static_cast<std::size_t>(index));
+    Value& stored = mListDatas->at(static_cast<std::size_t>(index));
     stored = std::move(value);
     SetIndexValueSignal().Dispatch(index, stored);
 }
@@ -53,8 +53,8 @@ bool NBGridDataList::Contains(const Value& item) const {
 }
 
 int NBGridDataList::IndexOf(const Value& item) const {
-    const auto found = std::ranges::find(*m_list, item);
-    return found == m_list->end() ? -1 : static_cast<int>(found - m_list->begin());
+    const auto found = std::ranges::find(*mListDatas, item);
+    return found == mListDatas->end() ? -1 : static_cast<int>(found - mListDatas->begin());
 }
 
 void NBGridDataList::ForEach(const Action& action) const {
@@ -62,7 +62,7 @@ void NBGridDataList::ForEach(const Action& action) const {
         return;
     }
     // The action may change the list.
-    for (const Value& item : Items(*m_list)) {
+    for (const Value& item : Items(*mListDatas)) {
         action(item);
     }
 }
@@ -71,7 +71,7 @@ Value NBGridDataList::Find(const Match& match) const {
     if (!match) {
         return {};
     }
-    for (const Value& item : Items(*m_list)) {
+    for (const Value& item : Items(*mListDatas)) {
         if (match(item)) {
             return item;
         }
@@ -84,7 +84,7 @@ std::shared_ptr<NBGridDataList::Items> NBGridDataList::FindAll(const Match& matc
         return nullptr;
     }
     auto found = std::make_shared<Items>();
-    for (const Value& item : Items(*m_list)) {
+    for (const Value& item : Items(*mListDatas)) {
         if (match(item)) {
             found->push_back(item);
         }
@@ -100,7 +100,7 @@ void NBGridDataList::Add(Value item) {
     if (item.IsNothing() || Contains(item)) {
         return;
     }
-    m_list->push_back(item);
+    mListDatas->push_back(item);
     AddSignal().Dispatch(item);
 }
 
@@ -111,7 +111,7 @@ void NBGridDataList::Insert(int index, Value item) {
     if (index < 0 || index > Count()) {
         throw std::out_of_range("insert index outside the list");
     }
-    m_list->insert(m_list->begin() + index, item);
+    mListDatas->insert(mListDatas->begin() + index, item);
     InsertSignal().Dispatch(index, item);
 }
 
@@ -130,13 +130,13 @@ void NBGridDataList::RemoveAt(int index) {
     if (!InRange(index)) {
         return;
     }
-    Value removed = std::move((*m_list)[static_cast<std::size_t>(index)]);
-    m_list->erase(m_list->begin() + index);
+    Value removed = std::move((*mListDatas)[static_cast<std::size_t>(index)]);
+    mListDatas->erase(mListDatas->begin() + index);
     RemoveSignal().Dispatch(index, removed);
 }
 
 void NBGridDataList::Clear() {
-    m_list->clear();
+    mListDatas->clear();
     ClearSignal().Dispatch();
 }
 
@@ -144,12 +144,12 @@ void NBGridDataList::Move(int index, int toIndex) {
     if (!InRange(index) || !InRange(toIndex) || index == toIndex) {
         return;
     }
-    Value item = std::move((*m_list)[static_cast<std::size_t>(index)]);
-    m_list->erase(m_list->begin() + index);
+    Value item = std::move((*mListDatas)[static_cast<std::size_t>(index)]);
+    mListDatas->erase(mListDatas->begin() + index);
     if (toIndex < Count() || toIndex < index) {
-        m_list->insert(m_list->begin() + toIndex, item);
+        mListDatas->insert(mListDatas->begin() + toIndex, item);
     } else {
-        m_list->push_back(item);
+        mListDatas->push_back(item);
     }
     MoveSignal().Dispatch(index, toIndex, item);
 }
@@ -187,7 +187,7 @@ void NBGridDataList::Swap(int index1, int index2) {
     const int low = std::min(index1, index2);
     const int high = std::max(index1, index2);
     // By position: with duplicates, a removal by value would move other entries.
-    std::swap((*m_list)[static_cast<std::size_t>(low)], (*m_list)[static_cast<std::size_t>(high)]);
+    std::swap((*mListDatas)[static_cast<std::size_t>(low)], (*mListDatas)[static_cast<std::size_t>(high)]);
     SwapSignal().Dispatch(low, Get(low), high, Get(high));
 }
 
@@ -202,7 +202,7 @@ void NBGridDataList::Replace(int index, Value item) {
     if (item.IsNothing()) {
         return;
     }
-    Value& stored = m_list->at(static_cast<std::size_t>(index));
+    Value& stored = mListDatas->at(static_cast<std::size_t>(index));
     Value old = std::exchange(stored, item);
     ReplaceSignal().Dispatch(index, old, item);
 }
@@ -228,7 +228,7 @@ void NBGridDataList::UpdataItem(const Value& item) {
 }
 
 void NBGridDataList::SetList(std::shared_ptr<Items> list) {
-    m_list = list ? std::move(list) : std::make_shared<Items>();
+    mListDatas = list ? std::move(list) : std::make_shared<Items>();
     SetListSignal().Dispatch();
 }
 
@@ -236,9 +236,9 @@ void NBGridDataList::Sort(const Comparison& comparison) {
     if (!comparison) {
         return;
     }
-    Items sorted = *m_list;
+    Items sorted = *mListDatas;
     MergeSort(sorted, comparison);
-    m_list->swap(sorted);
+    mListDatas->swap(sorted);
     SortSignal().Dispatch();
 }
 

@@ -25,8 +25,8 @@ public:
 
     explicit NBGridDataList(std::string keyName = {});
 
-    int Count() const { return static_cast<int>(m_list->size()); }
-    const Value& Get(int index) const { return m_list->at(static_cast<std::size_t>(index)); }
+    int Count() const { return static_cast<int>(mListDatas->size()); }
+    const Value& Get(int index) const { return mListDatas->at(static_cast<std::size_t>(index)); }
     void Set(int index, Value value);
     bool Contains(const Value& item) const;
     int IndexOf(const Value& item) const;
@@ -58,7 +58,7 @@ public:
     /// it was and goes on to the caller.
     void Sort(const Comparison& comparison);
 
-    const std::shared_ptr<Items>& List() const { return m_list; }
+    const std::shared_ptr<Items>& List() const { return mListDatas; }
     const std::string& KeyName() const { return mKeyName; }
 
     Signal<Value>& AddSignal() { return getSignal<Value>("AddSignal"); }
@@ -84,7 +84,7 @@ protected:
 private:
     bool InRange(int index) const { return index >= 0 && index < Count(); }
 
-    std::shared_ptr<Items> m_list;
+    std::shared_ptr<Items> mListDatas;
     std::string mKeyName;
 };
 

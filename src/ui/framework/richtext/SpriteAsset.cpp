@@ -31,6 +31,11 @@ void UnitMeshInfo::Copy(const UnitMeshInfo& other) {
     _UV.assign(other._UV.begin(), other._UV.end());
 }
 
+ObjectPool<UnitMeshInfo>& UnitMeshInfoPool() {
+    static ObjectPool<UnitMeshInfo> pool({}, [](UnitMeshInfo& mesh) { mesh.Clear(); });
+    return pool;
+}
+
 bool UnitMeshInfo::Equals(const UnitMeshInfo& other) const {
     return atlas == other.atlas && _Vertices == other._Vertices && _UV == other._UV;
 }

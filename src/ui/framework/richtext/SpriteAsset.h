@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Asset.h"
+#include "ui/framework/lists/Pools.h"
 #include "platform/core/Math.h"
 
 #include <array>
@@ -69,5 +70,8 @@ private:
     std::vector<Vector3> _Vertices;
     std::vector<Vector2> _UV;
 };
+
+/// The process-wide pool of mesh data; what comes back is cleared.
+ObjectPool<UnitMeshInfo>& UnitMeshInfoPool();
 
 } // namespace Nimbus

@@ -25,10 +25,12 @@ void SpriteGraphic::OnDestroyed() {
     }
 }
 
-UnitRender::UnitRender(InlineManager& owner, float speed) : manager(&owner), m_speed(speed) {}
+UnitRender::UnitRender(InlineManager& owner, float speed)
+    : manager(&owner), m_speed(speed), tempMesh(UnitMeshInfoPool().Get()) {}
 
 UnitRender::~UnitRender() {
     Dispose();
+    UnitMeshInfoPool().Release(tempMesh);
 }
 
 std::shared_ptr<Texture> UnitRender::getRenderTexture(const SpriteGraphic& graphic) const {

@@ -61,7 +61,8 @@ private:
     std::map<const InlineText*, std::vector<Ref<SpriteGraphic>>> textGraphics;
     std::map<const SpriteGraphic*, UnitMeshInfo> renderData;
     std::vector<Ref<InlineText>> rebuildqueue;
-    UnitMeshInfo tempMesh;
+    /// From the pool while this renderer lives.
+    UnitMeshInfo& tempMesh;
     std::optional<double> _time;
     int m_lastFrame = -1;
 };
