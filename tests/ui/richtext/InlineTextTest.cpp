@@ -3,6 +3,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/render/Sprite.h"
 #include "tests/support/widgets/WidgetTest.h"
+#include "ui/framework/richtext/EmojiRenderGroup.h"
 #include "ui/framework/richtext/EmojiTools.h"
 #include "ui/framework/richtext/InlineManager.h"
 #include "ui/framework/richtext/NBLinkLabel.h"
@@ -258,6 +259,35 @@ TEST(EmojiTools, TheDumpNamesTheShareInTheLargestFittingUnit) {
     EmojiTools::RemoveEngineMemory(std::size_t{1} << 40);
     EXPECT_EQ(EmojiTools::enginememorysize(), 0u);
     EmojiTools::AddEngineMemory(before);
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+TEST_F(InlineTextTest, TheGroupRendererSharesOneGraphicForACanvasAndFollowsMovedTexts) {
+    InlineText& first = AddText({10, 150, 280, 40}, "[3#smile] a");
+    InlineText& second = AddText({10, 50, 280, 40}, "b [3#wink]");
+    Step(2);
+    manager.SetRenderType(EmojiRenderType::RenderGroup);
+    Step(2);
+    const auto* group = dynamic_cast<const EmojiRenderGroup*>(manager.Render());
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->GraphicTasks().size(), 1u);
+    const SpriteGraphic& shared = *group->GraphicTasks().front().graphic;
+    EXPECT_EQ(shared.GetMesh().Vertices().size(), 8u);
+    EXPECT_THAT(PixelAt(ScreenOf(first, (first.PopEmojiData()[0].pos()[0] + first.PopEmojiData()[0].pos()[2]) / 2.0f)),
+                LooksLike(Magenta));
+    const Vector3 before = shared.GetMesh().Vertices()[4].position;
+    second.GetTransform().SetLocalPosition(second.GetTransform().LocalPosition() + Vector3(0, 20, 0));
+    Step(2);
+    EXPECT_NEAR(shared.GetMesh().Vertices()[4].position.y, before.y + 20, 0.01f);
+    // The graphics of the unit renderer it replaced are left empty.
+    for (const SpriteGraphic* old : first.GetEntity().GetComponentsInChildren<SpriteGraphic>(Inactive::Include)) {
+        EXPECT_TRUE(old->GetMesh().Vertices().empty());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "config/PlatformABHelper.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Fields.h"
+#include "ui/framework/richtext/EmojiRenderGroup.h"
 #include "ui/framework/richtext/EmojiTools.h"
 #include "ui/framework/richtext/InlineText.h"
 #include "ui/framework/richtext/UnitRender.h"
@@ -49,13 +50,18 @@ void InlineManager::SetRenderType(EmojiRenderType type) {
     if (_render && (type == _renderType || _render->renderType() == type)) {
         return;
     }
-    if (type != EmojiRenderType::RenderUnit) {
+    if (type == EmojiRenderType::RenderBoth) {
         EngineLog::Error("not support yet");
         SetEnabled(false);
         return;
     }
     _renderType = type;
-    auto made = std::make_unique<UnitRender>(*this, _animationspeed);
+    std::unique_ptr<IEmojiRender> made;
+    if (type == EmojiRenderType::RenderGroup) {
+        made = std::make_unique<EmojiRenderGroup>(*this, _animationspeed);
+    } else {
+        made = std::make_unique<UnitRender>(*this, _animationspeed);
+    }
     if (_render) {
         for (const Ref<InlineText>& text : _render->GetAllRenders()) {
             if (text) {

@@ -3,6 +3,7 @@
 #include "ui/framework/richtext/InlineManager.h"
 #include "ui/framework/richtext/InlineText.h"
 #include "ui/framework/richtext/NBLinkLabel.h"
+#include "ui/framework/richtext/SpriteGraphic.h"
 #include "ui/framework/richtext/UnitRender.h"
 
 namespace Nimbus {

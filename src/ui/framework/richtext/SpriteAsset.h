@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Asset.h"
-#include "ui/framework/lists/Pools.h"
 #include "platform/core/Math.h"
+#include "ui/framework/lists/Pools.h"
 
 #include <array>
 #include <memory>

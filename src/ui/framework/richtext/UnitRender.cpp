@@ -8,23 +8,6 @@
 
 namespace Nimbus {
 
-std::shared_ptr<Texture> SpriteGraphic::MainTexture() const {
-    return _Render ? _Render->getRenderTexture(*this) : nullptr;
-}
-
-void SpriteGraphic::OnBuildMesh(Geometry& mesh) {
-    if (_Render) {
-        _Render->FillMesh(*this, mesh);
-    }
-    isDirty = false;
-}
-
-void SpriteGraphic::OnDestroyed() {
-    if (_Render) {
-        std::exchange(_Render, nullptr)->Release(*this);
-    }
-}
-
 UnitRender::UnitRender(InlineManager& owner, float speed)
     : manager(&owner), m_speed(speed), tempMesh(UnitMeshInfoPool().Get()) {}
 
@@ -92,7 +75,7 @@ void UnitRender::Dispose() {
     textGraphics.clear();
     renderData.clear();
     tempMesh.Clear();
-    _time.reset();
+    _time = {};
 }
 
 std::vector<Ref<SpriteGraphic>> UnitRender::GraphicsOf(const InlineText& text) const {
@@ -199,31 +182,12 @@ void UnitRender::SetMesh(SpriteGraphic& graphic, const UnitMeshInfo& mesh) {
 }
 
 void UnitRender::Animate() {
-    const double now = Time::Now();
-    if (!_time) {
-        _time = now;
+    const int frame = _time.Frame(m_speed);
+    if (frame < 0) {
         return;
     }
-    const int frame = static_cast<int>(std::round((now - *_time) * m_speed));
-    if (frame <= 0 || frame == m_lastFrame) {
-        return;
-    }
-    m_lastFrame = frame;
     for (const Ref<InlineText>& text : std::vector(alltexts)) {
-        if (!text) {
-            continue;
-        }
-        bool animated = false;
-        for (SpriteTagInfo& tag : text->PopEmojiData()) {
-            std::shared_ptr<SpriteAsset> atlas;
-            const std::shared_ptr<SpriteInfoGroup> group =
-                tag.ignore() ? nullptr : manager->FindSpriteGroup(tag.Tag(), atlas);
-            if (group && group->spritegroups.size() > 1) {
-                tag.uv() = group->spritegroups[static_cast<std::size_t>(frame) % group->spritegroups.size()].uv;
-                animated = true;
-            }
-        }
-        if (animated && !GraphicsOf(*text).empty()) {
+        if (text && ShowFrame(*manager, *text, frame) && !GraphicsOf(*text).empty()) {
             Build(*text);
         }
     }
@@ -231,18 +195,8 @@ void UnitRender::Animate() {
 
 void UnitRender::FillMesh(SpriteGraphic& graphic, Geometry& mesh) {
     const auto found = renderData.find(&graphic);
-    if (found == renderData.end() || !found->second.getTexture()) {
-        return;
-    }
-    const UnitMeshInfo& data = found->second;
-    if (data.VertCnt() != data.UVCnt()) {
-        EngineLog::Error("data error");
-        return;
-    }
-    const Color color = graphic.GetColor();
-    for (int k = 0; k + 3 < data.VertCnt(); k += 4) {
-        const auto corner = [&](int i) { return Vertex{data.GetVert(k + i), color, data.GetUV(k + i)}; };
-        mesh.AddQuad(corner(0), corner(1), corner(2), corner(3));
+    if (found != renderData.end()) {
+        FillQuads(found->second, graphic.GetColor(), mesh);
     }
 }
 

@@ -1,24 +1,10 @@
 #pragma once
 
+#include "ui/framework/richtext/EmojiFrames.h"
 #include "ui/framework/richtext/InlineManager.h"
+#include "ui/framework/richtext/SpriteGraphic.h"
 
 namespace Nimbus {
-
-class UnitRender;
-
-/// The sprites of one atlas in one text, drawn over it.
-class SpriteGraphic final : public Graphic {
-public:
-    std::shared_ptr<Texture> MainTexture() const override;
-    /// Null leaves it empty.
-    UnitRender* _Render = nullptr;
-    /// Mesh data waits to be drawn.
-    bool isDirty = false;
-
-protected:
-    void OnBuildMesh(Geometry& mesh) override;
-    void OnDestroyed() override;
-};
 
 /// Gives each text one sprite graphic for each atlas that it uses.
 class UnitRender final : public IEmojiRender {
@@ -63,8 +49,7 @@ private:
     std::vector<Ref<InlineText>> rebuildqueue;
     /// From the pool while this renderer lives.
     UnitMeshInfo& tempMesh;
-    std::optional<double> _time;
-    int m_lastFrame = -1;
+    EmojiClock _time;
 };
 
 } // namespace Nimbus
