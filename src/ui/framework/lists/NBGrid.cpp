@@ -199,8 +199,9 @@ void NBGrid::UpdateView(bool force) {
         m_waitUpdate = true;
         return;
     }
-    m_waitUpdate = false;
-    if (GetEntity().IsActive()) {
+    // A hidden grid draws when it is shown again.
+    m_waitUpdate = !IsLive();
+    if (IsLive()) {
         curCo = StartRoutine(ViewPass());
     }
 }
