@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "packer/Sources.h"
+#include "packer/Tables.h"
 #include "platform/assets/AssetError.h"
 
 #include <pugixml.hpp>
@@ -215,6 +216,7 @@ FileSet Pack(const FileSet& content) {
     for (const std::string& type : types) {
         TypePacker(sources, type, package).Pack();
     }
+    AddBinaryTables(content, package);
     return package;
 }
 

@@ -42,10 +42,15 @@ class Content:
     def picture(self, name, side, alpha):
         """White, with the alpha of a function of x and y from -1 to 1."""
         steps = [(2 * i + 1) / side - 1 for i in range(side)]
-        rows = [[0] + [byte for x in steps for byte in (255, round(255 * min(1, max(0, alpha(x, -y)))))] for y in steps]
-        chunks = [(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 4, 0, 0, 0)),
-                  (b"IDAT", zlib.compress(b"".join(map(bytes, rows)))), (b"IEND", b"")]
+        pixels = [[(255, 255, 255, round(255 * min(1, max(0, alpha(x, -y))))) for x in steps] for y in steps]
+        self.json(f"art/{name}.png.meta", options={"wrap": 1, "mipmaps": True})
+        return self.png(f"art/{name}.png", pixels)
+
+    def png(self, name, pixels):
+        """Rows of (r, g, b, a) bytes, the top one first."""
+        rows = [[0] + [byte for pixel in row for byte in pixel] for row in pixels]
+        header = struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, 6, 0, 0, 0)
+        chunks = [(b"IHDR", header), (b"IDAT", zlib.compress(b"".join(map(bytes, rows)))), (b"IEND", b"")]
         body = b"".join(struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
                         for kind, data in chunks)
-        self.json(f"art/{name}.png.meta", options={"wrap": 1, "mipmaps": True})
-        return self.file(f"art/{name}.png", b"\x89PNG\r\n\x1a\n" + body)
+        return self.file(name, b"\x89PNG\r\n\x1a\n" + body)

@@ -58,3 +58,6 @@ def generate(content):
            {"name": "Trail", "components": [component("TrailRenderer", materials=[material(content, "glow")], time=0.3,
                                                       startWidth=0.4, colors=fading(GOLD, EMBER))]})
     effect(240004, "Destination", 0.7, ripple(GOLD, 1.4, 0.2))
+    # Scenery that the main player walks through sways in this look.
+    content.json("prefab/4006_disturbed.json", type="Material", shader="Nimbus/Disturbed",
+                 properties={"_TimeScale": 1, "_TargetWorldPos": [0, 0, 0, 0]})

@@ -2,13 +2,15 @@
 import sys
 
 import beasts
+import camera
 import effects
 import sounds
 import town
 import trainer
+import ui
 from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, sounds):
+    for module in (trainer, beasts, effects, town, sounds, camera, ui):
         module.generate(content)

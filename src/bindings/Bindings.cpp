@@ -13,8 +13,10 @@
 #include "bindings/scripting/ScriptingBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
+#include "bindings/ui/UiBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
 #include "bindings/uilists/UIListBindings.h"
+#include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
 namespace Nimbus {
@@ -23,6 +25,7 @@ void BindAll(Lua::Binder& lua) {
     BindConfig(lua);
     BindEngineServices(lua);
     BindLoading(lua);
+    BindUpdate(lua);
     BindBattleFlow(lua);
     BindWidgets(lua);
     BindUIControls(lua);
@@ -36,6 +39,7 @@ void BindAll(Lua::Binder& lua) {
     BindFighters(lua);
     BindNet(lua);
     BindAssets(lua);
+    BindUi(lua);
 }
 
 } // namespace Nimbus

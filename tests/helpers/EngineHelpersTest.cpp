@@ -1,6 +1,8 @@
+#include "config/ServiceInfo.h"
 #include "framework/util/engine/FileHelper.h"
 #include "framework/util/engine/ObjectHelpers.h"
 #include "framework/util/engine/TweenHelper.h"
+#include "helpers/ReadFileHelper.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Nimbus {
@@ -13,7 +15,9 @@ TEST_F(EngineHelpers, AMoveNeverLosesTheTarget) {
     FileHelper::WriteAllBytes(folder / "old/source", "bytes");
     FileHelper::MoveFile(folder / "old/source", target);
     EXPECT_THROW(FileHelper::MoveFile(folder / "old/source", target), std::system_error);
-    FileHelper::MoveFile(target, target);
+    for (const std::string& same : {target, folder / "new/../new/target"}) {
+        EXPECT_THROW(FileHelper::MoveFile(target, same), std::system_error) << same;
+    }
     EXPECT_EQ(FileHelper::ReadAllBytes(target), "bytes");
     FileHelper::DeleteFile(target);
     FileHelper::DeleteFile(target);
@@ -23,11 +27,23 @@ TEST_F(EngineHelpers, AMoveNeverLosesTheTarget) {
 TEST_F(EngineHelpers, ADownloadedResourceWinsOnlyInTheBinaryForm) {
     FileHelper::WriteAllBytes(folder / "package/resource/a.txt", "\xEF\xBB\xBFshipped");
     FileHelper::WriteAllBytes(folder / "data/resource/a.txt", "downloaded");
+    ServiceInfo::FillPaths();
     EXPECT_EQ(ReadFileHelper::LoadData("A.txt", true), "downloaded");
     EXPECT_EQ(ReadFileHelper::LoadData("a.txt", false), "shipped");
     EXPECT_EQ(ReadFileHelper::LoadData("A.txt", false), "");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("路径不存在：A.txt"));
     EXPECT_TRUE(FileHelper::FileExists(PathHelper::streamingAssetsPathResourceWWW() + "/a.txt"));
+}
+
+TEST_F(EngineHelpers, ResourcesComeFromTheFoldersThatStartUpKeeps) {
+    FileHelper::WriteAllBytes(folder / "data/resource/a.txt", "engine's folder");
+    FileHelper::WriteAllBytes(folder / "kept/a.txt", "kept folder");
+    EXPECT_EQ(ReadFileHelper::LoadData("a.txt", true), "");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("路径不存在：a.txt"));
+    ServiceInfo::persistentDataPathNoHead = folder / "kept";
+    EXPECT_EQ(ReadFileHelper::LoadData("A.TXT", true), "kept folder");
+    ServiceInfo::streamingAssetsPathNoHead = folder / "data/resource";
+    EXPECT_EQ(ReadFileHelper::LoadData("a.txt", false), "engine's folder");
 }
 
 TEST_F(EngineHelpers, ACopyKeepsItsWorldScaleUnderANewParent) {

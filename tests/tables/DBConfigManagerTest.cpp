@@ -144,6 +144,16 @@ TEST_F(ConfigManager, AConvertedFolderLoadsInTheBinaryForm) {
     EXPECT_EQ(configs.cfgObjPoolInfoMgr()["Effects"]->limit, 8U);
 }
 
+TEST_F(ConfigManager, AnIndexPathLeavingTheDataFoldersIsReportedAndNotRead) {
+    const std::string indexPath = shipped + "/config/textasset.txt";
+    Put(indexPath, ReplaceAll(ReadFile(indexPath), "Config/CfgLevelCorrect.txt", "../Writable/Config/X.txt"));
+    Put(root / "writable/config/x.txt", "level_difference\tcorrect\r\n1\t1100\r\n");
+    EXPECT_EQ(configs.LoadData(EDBConfg_LevelCorrect), "");
+    EXPECT_EQ(configs.cfgLevelCorrectMgr()[1], nullptr);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(StartsWith("../Writable/Config/X.txt/   "), StartsWith("../Writable/Config/X.txt/   ")));
+}
+
 TEST_F(ConfigManager, AConversionSkipsWhatItCannotWriteSafelyAndGoesOn) {
     const std::string indexPath = shipped + "/config/textasset.txt";
     Put(indexPath, ReplaceAll(ReadFile(indexPath), "Config/CfgNpcBase.txt", "../Escape.txt"));
@@ -154,8 +164,8 @@ TEST_F(ConfigManager, AConversionSkipsWhatItCannotWriteSafelyAndGoesOn) {
 
     configs.WriteData(true, output);
     EXPECT_THAT(log.TakeErrors(),
-                ElementsAre(StartsWith("../escape.txt/   "), StartsWith("config/cfgsceneinfo.txt/   "),
-                            StartsWith("config/cfglevelentry.txt/   ")));
+                ElementsAre(StartsWith("../Escape.txt/   "), StartsWith("../escape.txt/   "),
+                            StartsWith("config/cfgsceneinfo.txt/   "), StartsWith("config/cfglevelentry.txt/   ")));
     EXPECT_TRUE(FileExists(output + "/config/cfgbuffcard.txt"));
 
     configs.WriteData(false, output);

@@ -5,6 +5,7 @@
 #include <nettle/des.h>
 #include <nettle/hmac.h>
 #include <nettle/md5.h>
+#include <nettle/sha2.h>
 
 #include <stdexcept>
 
@@ -53,6 +54,24 @@ std::string HmacSha1(std::string_view key, std::string_view bytes) {
     hmac_sha1_update(&context, bytes.size(), In(bytes));
     std::string digest(SHA1_DIGEST_SIZE, '\0');
     hmac_sha1_digest(&context, digest.size(), Out(digest));
+    return digest;
+}
+
+std::string Sha256(std::string_view bytes) {
+    sha256_ctx context{};
+    sha256_init(&context);
+    sha256_update(&context, bytes.size(), In(bytes));
+    std::string digest(SHA256_DIGEST_SIZE, '\0');
+    sha256_digest(&context, digest.size(), Out(digest));
+    return digest;
+}
+
+std::string HmacSha256(std::string_view key, std::string_view bytes) {
+    hmac_sha256_ctx context{};
+    hmac_sha256_set_key(&context, key.size(), In(key));
+    hmac_sha256_update(&context, bytes.size(), In(bytes));
+    std::string digest(SHA256_DIGEST_SIZE, '\0');
+    hmac_sha256_digest(&context, digest.size(), Out(digest));
     return digest;
 }
 

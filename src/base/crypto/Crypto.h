@@ -10,6 +10,8 @@ namespace Nimbus {
 
 std::string Md5(std::string_view bytes);
 std::string HmacSha1(std::string_view key, std::string_view bytes);
+std::string Sha256(std::string_view bytes);
+std::string HmacSha256(std::string_view key, std::string_view bytes);
 
 std::string ToBase64(std::string_view bytes);
 std::string FromBase64(std::string_view text);

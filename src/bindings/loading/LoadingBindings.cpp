@@ -2,6 +2,7 @@
 
 #include "lua/Binder.h"
 #include "platform/assets/Texture.h"
+#include "resources/loading/NBRawImage.h"
 #include "resources/loading/ResourceGroup.h"
 #include "resources/loading/ResourceMgr.h"
 #include "resources/pools/NBObjectContainer.h"
@@ -112,6 +113,15 @@ void BindManager(Lua::Binder& lua) {
         .Static("ChangeToRealID", &ResourceMgr::ChangeToRealID)
         .Static("LoadTexture", &ResourceMgr::LoadTexture)
         .Static("UnLoadNoReference", &ResourceMgr::UnLoadNoReference)
+        .Static("SetTexture", Lua::Overload<RawImage*, std::uint32_t, std::uint32_t, Action>(&ResourceMgr::SetTexture))
+        .Static("SetTexture", Lua::Overload<RawImage*, std::uint32_t, Action>(&ResourceMgr::SetTexture))
+        .Static("SetTexture", Lua::Overload<Image*, std::uint32_t, std::uint32_t, Action>(&ResourceMgr::SetTexture))
+        .Static("SetTexture", Lua::Overload<Image*, std::uint32_t, Action>(&ResourceMgr::SetTexture))
+        .Static("SetTextureAddReference",
+                Lua::Overload<NBRawImage*, std::uint32_t, std::uint32_t, Action>(&ResourceMgr::SetTextureAddReference))
+        .Static("SetTextureAddReference",
+                Lua::Overload<NBRawImage*, std::uint32_t, Action>(&ResourceMgr::SetTextureAddReference))
+        .Static("RemoveTextureSubReference", &ResourceMgr::RemoveTextureSubReference)
         .Static("InitLanguageByInspector", &ResourceMgr::InitLanguageByInspector);
 }
 
@@ -137,6 +147,8 @@ void BindLoading(Lua::Binder& lua) {
     BindResource(lua);
     BindManager(lua);
     BindHelpers(lua);
+    BindLevels(lua);
+    BindCloudStorage(lua);
 }
 
 } // namespace Nimbus

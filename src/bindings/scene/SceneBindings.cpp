@@ -247,7 +247,9 @@ void BindScene(Lua::Binder& lua) {
     BindSceneObjects(lua);
     BindModels(lua);
     BindSceneCamera(lua);
+    BindLook(lua);
     BindSound(lua);
+    BindEffects(lua);
     BindMoves(lua);
     BindElements(lua);
     BindCharacter(lua);

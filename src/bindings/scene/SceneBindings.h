@@ -15,5 +15,9 @@ void BindSceneObjects(Lua::Binder& lua);
 void BindModels(Lua::Binder& lua);
 void BindSceneCamera(Lua::Binder& lua);
 void BindSound(Lua::Binder& lua);
+/// Effects, dynamic elements and the trigger artist.
+void BindEffects(Lua::Binder& lua);
+/// The camera helpers and the render look.
+void BindLook(Lua::Binder& lua);
 
 } // namespace Nimbus

@@ -3,6 +3,8 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
+
 namespace Nimbus {
 namespace {
 
@@ -14,12 +16,15 @@ struct Span {
     float high;
 };
 
-/// Along one axis. A view that does not fit does not move; one that fits can only overstep one end.
-float ClampAlong(float offset, Span seen, Span allowed, float allowance) {
+/// Along one axis. A view that does not fit does not move; one that fits can only overstep one end. A negative
+/// allowance can cross the two limits: then the one tested last wins, the near one in depth and the right one across.
+float ClampAlong(float offset, Span seen, Span allowed, float allowance, bool lowTestedLast) {
     if (seen.high - seen.low >= allowed.high - allowed.low) {
         return 0;
     }
-    return Clamp(offset, allowed.low - allowance - seen.low, allowed.high + allowance - seen.high);
+    const float least = allowed.low - allowance - seen.low;
+    const float most = allowed.high + allowance - seen.high;
+    return lowTestedLast ? std::max(std::min(offset, most), least) : std::min(std::max(offset, least), most);
 }
 
 } // namespace
@@ -85,8 +90,8 @@ Vector3 NBSceneCamera::ClampDrag(Vector3 offset, float allowance) const {
     }
     const Vector3 at = Rig().Position();
     const Vector4 seen = m_sceneCameraBorders + Vector4(at.z, at.z, at.x, at.x);
-    offset.z = ClampAlong(offset.z, {seen.y, seen.x}, {allowed.y, allowed.x}, allowance);
-    offset.x = ClampAlong(offset.x, {seen.w, seen.z}, {allowed.w, allowed.z}, allowance);
+    offset.z = ClampAlong(offset.z, {seen.y, seen.x}, {allowed.y, allowed.x}, allowance, true);
+    offset.x = ClampAlong(offset.x, {seen.w, seen.z}, {allowed.w, allowed.z}, allowance, false);
     return offset;
 }
 

@@ -1,3 +1,4 @@
+#include "base/Numbers.h"
 #include "engine/camera/NBSceneCamera.h"
 #include "engine/objects/NBAnimationManager.h"
 #include "engine/objects/NBEngine.h"
@@ -258,7 +259,7 @@ void NBSceneCamera::PlayByCamID(std::uint32_t nAniID, Action endAction) {
 }
 
 void NBSceneCamera::PlayIt(const Clip& clip) {
-    const int frames = static_cast<int>(Clamp<double>(clip->FrameRate() * clip->Length(), 0, LastFrame));
+    const int frames = std::max(0, Truncate(static_cast<double>(clip->FrameRate()) * clip->Length()));
     Transform* root = NBEngine::objRoot();
     CoroutineManager::StartCoroutine(RunClip(this, {clip, root, 0, frames, clip->Length(), root}), true);
 }

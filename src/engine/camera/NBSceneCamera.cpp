@@ -1,4 +1,8 @@
 #include "engine/camera/NBSceneCamera.h"
+#include "engine/camera/CameraChangeGear.h"
+#include "engine/camera/CameraFade.h"
+#include "engine/camera/NBCameraCtrl.h"
+#include "engine/camera/NBCharaLightEffect.h"
 
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
@@ -36,6 +40,7 @@ void NBSceneCamera::Describe(Fields& fields) {
     fields.Add("m_sceneDragSmothTime", &NBSceneCamera::m_sceneDragSmothTime);
     fields.Add("m_sceneDragBackSmothTime", &NBSceneCamera::m_sceneDragBackSmothTime);
     fields.Add("m_sceneDragOut", &NBSceneCamera::m_sceneDragOut);
+    fields.Add("m_CameraBlack", &NBSceneCamera::m_CameraBlack);
 }
 
 void NBSceneCamera::OnCreated() {
@@ -76,7 +81,7 @@ void NBSceneCamera::OnLateFrame() {
 }
 
 void RegisterCameraComponents() {
-    ComponentType::Register<NBSceneCamera>();
+    ComponentType::Register<NBSceneCamera, CameraChangeGear, CameraFade, NBCameraCtrl, NBCharaLightEffect>();
 }
 
 } // namespace Nimbus

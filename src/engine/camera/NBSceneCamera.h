@@ -8,6 +8,7 @@ namespace Nimbus {
 
 class AnimationClip;
 class Camera;
+class Renderer;
 class SceneCharacter;
 
 /// Steers the scene's camera rig: an entity with the main camera and the children "PreCamera" and "TopCamera".
@@ -93,6 +94,17 @@ public:
     bool GetCameraMold() const;
     float GetCameraFOVOrSize() const;
 
+    // How the rig draws.
+
+    /// Moves the character layers to the main camera (true) or to the "PreCamera" (false).
+    void SetFightCameraLayer(bool isGoToMainC);
+    /// Switches the main camera's image effect, if it has one.
+    void SetBlur(bool value);
+    /// Shows the translucent black screen, or fades it out.
+    void SetCameraBlack(bool state);
+    /// Item 0 names an active entity, item 1 switches its camera. Anything else is passed over.
+    void CameraEnable(const ValueList& args);
+
     // Dragging over the plane y = 0.
 
     /// For the input layer; the operations below do not test it.
@@ -144,6 +156,9 @@ public:
     float m_sceneDragBackSmothTime = 0.3f;
     /// How far past the borders a drag may go.
     float m_sceneDragOut = 5;
+
+    /// An entity whose renderer's material has "_TintColor".
+    Ref<Transform> m_CameraBlack;
 
 private:
     static constexpr float c_FloatPrecision = 0.1f;
@@ -238,6 +253,9 @@ private:
     float m_viewPortWidth = 0;
     float m_viewPortHeight = 0;
     std::optional<Vector3> curFrameCenter;
+
+    Ref<Renderer> m_CameraBlackRender;
+    TweenPtr m_CameraBlackTween;
 };
 
 void RegisterCameraComponents();

@@ -91,6 +91,8 @@ void NBAvatar::SwapInParts(const std::vector<PartDataPtr>& apds) {
         const bool isNew = !GetAvatarPart(*apd);
         if (const AvatarPartPtr part = AddAvatarPart(apd); part && isNew && !IsRootType(apd->Type())) {
             part->SetVisible(false);
+            // It waits under the character until it is hung, so that a level load in between does not take it.
+            part->SetParent(parent.Get());
         }
     }
 }

@@ -15,6 +15,8 @@ using MaterialOverrides = OrderedMap<std::string, std::uint32_t>;
 /// calls `Initialize` and then `RefreshDynObject` once a `shared_ptr` holds the object.
 class NBU3dDynObject : public NBU3dObject {
 public:
+    using NBU3dObject::NBU3dObject;
+
     std::uint32_t ID() const { return m_nId; }
     /// The click component of the content.
     NBBehaviour* Behaviour() const { return m_behaviour.Get(); }

@@ -143,7 +143,8 @@ void NBU3dObject::NewGameObject(std::optional<std::string> name) {
     ReadBack();
     ParkChildren();
     DropGameObject();
-    Entity& node = Entity::Create(name.value_or(""), EntityOf(NBEngine::tempRoot()));
+    // Made in its place: one taken out of the kept parking would survive level loads without being asked to.
+    Entity& node = Entity::Create(name.value_or(""), EntityOf(m_parent.Get()));
     m_name = name ? std::move(*name) : std::to_string(node.InstanceId());
     Adopt(node);
 }

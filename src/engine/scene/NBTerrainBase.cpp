@@ -2,6 +2,7 @@
 
 #include "engine/scene/BaseElement.h"
 #include "framework/core/NBFourPath.h"
+#include "platform/core/EngineLog.h"
 #include "platform/navigation/Navigation.h"
 
 namespace Nimbus {
@@ -81,7 +82,11 @@ bool NBTerrainBase::CalculatePath(Vector3 source, Vector3 target, NavPath& path)
 }
 
 bool NBTerrainBase::FixTerrainHeight(Vector3& position) const {
-    const std::optional<Vector3> nearest = BanNavMesh ? std::nullopt : Navigation::NearestPoint(position, SnapRadius);
+    std::optional<Vector3> nearest;
+    // A mesh that cannot be put to use is logged, and leaves the position as it was.
+    if (!BanNavMesh) {
+        Guarded([&] { nearest = Navigation::NearestPoint(position, SnapRadius); });
+    }
     position = nearest.value_or(position);
     return nearest.has_value();
 }
@@ -105,7 +110,9 @@ const NBCellData* NBTerrainBase::CellAt(float x, float z) const {
     if (!m_CellMap || !within(cellX, m_CellMap->cellNumX) || !within(cellZ, m_CellMap->cellNumZ)) {
         return nullptr;
     }
-    return &m_CellMap->GetCellData(static_cast<int>(cellX), static_cast<int>(cellZ));
+    // A map may hold fewer cells than its counts promise.
+    const std::size_t index = m_CellMap->Index(static_cast<int>(cellX), static_cast<int>(cellZ));
+    return index < m_CellMap->datas.size() ? &m_CellMap->datas[index] : nullptr;
 }
 
 } // namespace Nimbus

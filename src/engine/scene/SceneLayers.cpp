@@ -9,6 +9,9 @@ namespace Nimbus {
 ElementLayer::ElementLayer(NBScene& scene) : NBU3dObject("ElementLayer", true), mNBScene(scene) {}
 
 void ElementLayer::AddElement(const ElementPtr& element) {
+    if (!element) {
+        return;
+    }
     if (element->ID() == 0) {
         Log::Write(LogLevel::ERROR, "场景添加了ID为0的对象");
         return;

@@ -10,7 +10,7 @@ class ElementLayer final : public NBU3dObject {
 public:
     explicit ElementLayer(NBScene& scene);
 
-    /// Refuses the id 0. An id that is taken keeps its first element.
+    /// Refuses the id 0, and ignores null. An id that is taken keeps its first element.
     void AddElement(const ElementPtr& element);
     /// Parks it until `ClearRemoves`.
     void RemoveElement(ElementPtr element);

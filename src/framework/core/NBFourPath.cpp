@@ -60,8 +60,12 @@ Sweep SweepLines(const NBFourPath& grid, Vector3 from, Vector3 to, Lines lines, 
     Sweep sweep{cellAt(start.x, start.z)};
     for (int crossed = 0; crossed < std::abs(std::int64_t{end.x} - start.x) - leftOut; ++crossed) {
         const int line = rising ? start.x + 1 + crossed : start.x - crossed;
-        const int across = Truncate(from.z + (to.z - from.z) / (to.x - from.x) * (static_cast<float>(line) - from.x));
-        if (!isFree(cellAt(line, across)) || !isFree(cellAt(line - 1, across))) {
+        const float meets = from.z + (to.z - from.z) / (to.x - from.x) * (static_cast<float>(line) - from.x);
+        const int across = Truncate(meets);
+        // Through a grid point the segment touches the row below too, or a check could cut a corner.
+        const bool onCorner = purpose == Purpose::Check && static_cast<float>(across) == meets;
+        if (!isFree(cellAt(line, across)) || !isFree(cellAt(line - 1, across)) ||
+            (onCorner && (!isFree(cellAt(line, across - 1)) || !isFree(cellAt(line - 1, across - 1))))) {
             sweep.blocked = true;
             break;
         }

@@ -21,13 +21,13 @@ void BaseSignal::AddGenericOnce(GenericListener listener) {
 }
 
 void BaseSignal::Clear() {
-    m_state->lists[Once].RemoveAll();
+    m_state->lists[Once].RemoveAll(m_state->serials);
     Tidy(*m_state);
 }
 
 void BaseSignal::RemoveAllListener() {
     for (ListenerList& list : m_state->lists) {
-        list.RemoveAll();
+        list.RemoveAll(m_state->serials);
     }
     Tidy(*m_state);
 }
@@ -41,6 +41,7 @@ std::size_t BaseSignal::ListenerCount() const {
 }
 
 void BaseSignal::Add(ListKind kind, ListenerList::Entry entry) {
+    entry.serial = ++m_state->serials;
     if (!m_state->lists[kind].Add(std::move(entry)) && (kind == Permanent || kind == Generic)) {
         LogSystem::Error("Signal {0} 重复添加监听", name);
     }
@@ -49,7 +50,7 @@ void BaseSignal::Add(ListKind kind, ListenerList::Entry entry) {
 }
 
 void BaseSignal::Remove(ListKind kind, const DelegateKey& key) {
-    m_state->lists[kind].Remove(key);
+    m_state->lists[kind].Remove(key, m_state->serials);
     Tidy(*m_state);
 }
 
@@ -75,9 +76,10 @@ void BaseSignal::Dispatching::CallGenericListeners(BaseSignal* signal, ValueSpan
             static_cast<const GenericListener*>(listener)->CallUnpinned(*signal, arguments);
         }
     };
+    const auto postpone = [this](ListenerList::Serial serial) { PostponeAddedSince(serial); };
     state.untidy = true;
-    state.lists[Generic].CallAll(turn, state.turn, call);
-    state.lists[GenericOnce].CallOnce(ListenerList::Order::OldestFirst, call);
+    state.lists[Generic].CallAll(turn, call, postpone);
+    state.lists[GenericOnce].CallOnce(ListenerList::Order::OldestFirst, turn, state.serials, call, postpone);
 }
 
 } // namespace Nimbus

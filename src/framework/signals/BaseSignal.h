@@ -47,6 +47,7 @@ protected:
     struct State {
         std::array<ListenerList, ListCount> lists;
         ListenerList::Turn turn = 0;
+        ListenerList::Serial serials = 0;
         int dispatches = 0;
         bool untidy = false;
         bool orphaned = false;
@@ -68,6 +69,15 @@ protected:
             return !(state.lists[Generic].IsEmpty() && state.lists[GenericOnce].IsEmpty()) && !state.orphaned;
         }
         void CallGenericListeners(BaseSignal* signal, ValueSpan arguments) const;
+        /// What a listener added while removing itself waits for the next dispatch, or the dispatch might never end.
+        void PostponeAddedSince(ListenerList::Serial serial) const {
+            if (serial == state.serials) {
+                return;
+            }
+            for (ListenerList& list : state.lists) {
+                list.PostponeSince(serial, state.turn + 1);
+            }
+        }
 
         State& state;
         const ListenerList::Turn turn;

@@ -17,16 +17,22 @@ bool ListenerList::Add(Entry entry) {
     return true;
 }
 
-void ListenerList::Remove(const DelegateKey& key) {
+void ListenerList::Remove(const DelegateKey& key, Serial serials) {
     for (Entry& entry : m_entries) {
-        if (entry.key == key) {
+        if (entry.key == key && entry.firstTurn != Removed) {
             entry.firstTurn = Removed;
+            entry.serial = serials;
         }
     }
 }
 
-void ListenerList::RemoveAll() {
-    Postpone(0, Removed);
+void ListenerList::RemoveAll(Serial serials) {
+    for (Entry& entry : m_entries) {
+        if (entry.firstTurn != Removed) {
+            entry.firstTurn = Removed;
+            entry.serial = serials;
+        }
+    }
 }
 
 std::size_t ListenerList::Count() const {
@@ -43,9 +49,11 @@ void ListenerList::Compact(std::vector<Entry>& removed) {
     m_taken = 0;
 }
 
-void ListenerList::Postpone(std::size_t begin, Turn turn) {
-    for (std::size_t i = begin; i < m_entries.size(); ++i) {
-        m_entries[i].firstTurn = std::max(m_entries[i].firstTurn, turn);
+void ListenerList::PostponeSince(Serial serial, Turn turn) {
+    for (Entry& entry : m_entries) {
+        if (entry.serial > serial) {
+            entry.firstTurn = std::max(entry.firstTurn, turn);
+        }
     }
 }
 

@@ -21,10 +21,12 @@ public:
         const Dispatching dispatching(GetState());
         State& state = dispatching.state;
         const auto call = [&](const void* listener) { static_cast<const Listener*>(listener)->CallUnpinned(args...); };
-        state.lists[Permanent].CallAll(dispatching.turn, state.turn, call);
+        const auto postpone = [&](ListenerList::Serial serial) { dispatching.PostponeAddedSince(serial); };
+        state.lists[Permanent].CallAll(dispatching.turn, call, postpone);
         if (!state.lists[Once].IsEmpty()) {
             state.untidy = true;
-            state.lists[Once].CallOnce(ListenerList::Order::NewestFirst, call);
+            state.lists[Once].CallOnce(ListenerList::Order::NewestFirst, dispatching.turn, state.serials, call,
+                                       postpone);
         }
         if (dispatching.HasGenericListeners()) {
             dispatching.CallGenericListeners(this, Values{Pack<Args>(args)...});

@@ -16,6 +16,7 @@ constexpr float Margin = 20;
 constexpr float Gap = 6;
 constexpr float ButtonHeight = 24;
 constexpr float ToggleWidth = 90;
+constexpr float TooltipWidth = 300;
 
 bool IsFailure(LogKind type) {
     return type == LogKind::Error || type == LogKind::Exception;
@@ -73,6 +74,7 @@ void ConsoleLog::OnOverlay() {
             Rect::FromCorners({Gap, Immediate::TitleHeight + Gap}, {m_windowRect.width - Gap, buttonsTop - Gap}));
         DrawButtons(buttonsTop);
     });
+    DrawTooltip();
 }
 
 void ConsoleLog::DrawEntries(Rect area) {
@@ -103,11 +105,30 @@ void ConsoleLog::DrawEntries(Rect area) {
 void ConsoleLog::DrawButtons(float top) {
     const float toEndLeft = m_windowRect.width - Gap - ToggleWidth;
     const float collapseLeft = toEndLeft - Gap - ToggleWidth;
-    if (Immediate::Button({Gap, top, collapseLeft - 2 * Gap, ButtonHeight}, "Clear")) {
+    m_controls = {{{&clearLabel, {Gap, top, collapseLeft - 2 * Gap, ButtonHeight}},
+                   {&collapseLabel, {collapseLeft, top, ToggleWidth, ButtonHeight}},
+                   {&dragDownLabel, {toEndLeft, top, ToggleWidth, ButtonHeight}}}};
+    if (Immediate::Button(m_controls[0].second, clearLabel.text)) {
         entries.clear();
     }
-    collapse = Immediate::Toggle({collapseLeft, top, ToggleWidth, ButtonHeight}, collapse, "Collapse");
-    toEnd = Immediate::Toggle({toEndLeft, top, ToggleWidth, ButtonHeight}, toEnd, "ToEnd");
+    collapse = Immediate::Toggle(m_controls[1].second, collapse, collapseLabel.text);
+    toEnd = Immediate::Toggle(m_controls[2].second, toEnd, dragDownLabel.text);
+}
+
+/// Above the control under the pointer, on top of the window, and inside it where it fits.
+void ConsoleLog::DrawTooltip() const {
+    const Vector2 pointer(Input::PointerPosition().x, Device::Screen().height - Input::PointerPosition().y);
+    for (const auto& [caption, area] : m_controls) {
+        const Rect onScreen{m_windowRect.x + area.x, m_windowRect.y + area.y, area.width, area.height};
+        if (caption == nullptr || caption->tooltip.empty() || !onScreen.Contains(pointer)) {
+            continue;
+        }
+        const float width = std::min(TooltipWidth, m_windowRect.width - 2 * Gap);
+        const float left = std::max(m_windowRect.x + Gap, std::min(onScreen.x, m_windowRect.Max().x - Gap - width));
+        const float height = Immediate::LineHeight() + Gap;
+        Immediate::Box({left, onScreen.y - Gap - height, width, height}, caption->tooltip);
+        return;
+    }
 }
 
 } // namespace Nimbus

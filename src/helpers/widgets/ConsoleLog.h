@@ -5,6 +5,7 @@
 #include "platform/core/Shapes.h"
 #include "platform/render/Drawable.h"
 
+#include <array>
 #include <deque>
 
 namespace Nimbus {
@@ -18,6 +19,12 @@ public:
         LogKind type;
     };
 
+    /// A control's text, and what it shows while the pointer rests on it.
+    struct Caption {
+        std::string text;
+        std::string tooltip;
+    };
+
     ConsoleLog();
 
     Key toggleKey = Key::BackQuote;
@@ -26,6 +33,9 @@ public:
     bool show = false;
     bool collapse = false;
     bool toEnd = true;
+    const Caption clearLabel{"Clear", "Clear the contents of the console."};
+    const Caption collapseLabel{"Collapse", "Hide repeated messages."};
+    const Caption dragDownLabel{"ToEnd", ""};
 
 private:
     void OnEnabled() override;
@@ -36,9 +46,12 @@ private:
     void HandleLog(const std::string& message, const std::string& stackTrace, LogKind type);
     void DrawEntries(Rect area);
     void DrawButtons(float top);
+    void DrawTooltip() const;
 
     Vector2 m_scrollPos;
     Rect m_windowRect;
+    /// The controls of the last pass, in the window.
+    std::array<std::pair<const Caption*, Rect>, 3> m_controls{};
 };
 
 } // namespace Nimbus

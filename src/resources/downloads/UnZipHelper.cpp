@@ -1,13 +1,11 @@
 #include "resources/downloads/UnZipHelper.h"
 
-#include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/core/Engine.h"
+#include "resources/downloads/ArchiveUnpacker.h"
 #include "resources/downloads/MemoryState.h"
-
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,8 +18,6 @@ namespace Nimbus::UnZipHelper {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::size_t BlockSize = 256 * 1024;
 
 struct UnZipNode {
     TransferResult resultCode = TransferResult::PROCESS;
@@ -42,8 +38,8 @@ public:
     }
 
 private:
-    void Publish(TransferResult result, std::string message) {
-        const double share = m_total == 0 ? 0 : static_cast<double>(m_written) / static_cast<double>(m_total);
+    void Publish(TransferResult result, std::string message, std::uint64_t written = 0) {
+        const double share = m_total == 0 ? 0 : static_cast<double>(written) / static_cast<double>(m_total);
         const double percent = result == TransferResult::SUCCESS ? 100 : std::min(share, 1.0) * 100;
         const std::lock_guard lock(m_lock);
         m_node = {result, static_cast<std::uint32_t>(percent), std::move(message)};
@@ -51,70 +47,33 @@ private:
 
     void Run() {
         try {
-            Unpack();
+            UnzipThread();
         } catch (const std::exception& error) {
             Publish(TransferResult::FAILE, fs::path(m_zipFile).filename().string() + error.what());
         }
     }
 
-    void Unpack() {
+    void UnzipThread() {
         fs::create_directories(m_toDir);
-        const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(m_zipFile.c_str(), ZIP_RDONLY, nullptr),
-                                                               zip_discard);
-        if (!archive || !IsZip(m_zipFile)) {
-            throw std::runtime_error("解压包格式不对");
-        }
-        std::vector<zip_stat_t> entries(static_cast<std::size_t>(zip_get_num_entries(archive.get(), 0)));
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (zip_stat_index(archive.get(), i, ZIP_FL_ENC_RAW, &entries[i]) != 0) {
-                throw std::runtime_error(zip_strerror(archive.get()));
-            }
-            m_total += entries[i].size;
-        }
+        ArchiveUnpacker archive(m_zipFile);
+        m_total = archive.TotalSize();
         if (!MemoryState::Instance()->JudgeMemoryState(static_cast<std::int64_t>(m_total))) {
             Publish(TransferResult::NOTMEMORY, "memory out");
             return;
         }
-        for (const zip_stat_t& entry : entries) {
-            const std::string target = m_toDir + "/" + entry.name;
-            if (!StaysInsideFolder(entry.name)) {
-                Log::Write(LogLevel::ERROR, "{0}: the entry {1} leaves its folder", m_zipFile, std::string(entry.name));
-            } else if (target.ends_with('/')) {
-                fs::create_directories(target);
-            } else if (m_cover || !FileExists(target)) {
-                Extract(*archive, entry, target);
-            } else {
-                m_written += entry.size;
-                Publish(TransferResult::PROCESS, target);
-            }
-        }
+        archive.Unpack(
+            m_toDir, m_cover,
+            [this](const std::string& target, std::uint64_t written) {
+                Publish(TransferResult::PROCESS, target, written);
+            },
+            m_cancelled);
         Publish(TransferResult::SUCCESS, m_zipFile);
-    }
-
-    void Extract(zip_t& archive, const zip_stat_t& entry, const std::string& target) {
-        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> source(zip_fopen_index(&archive, entry.index, 0),
-                                                                       zip_fclose);
-        if (!source) {
-            throw std::runtime_error(zip_strerror(&archive));
-        }
-        FileReplacer file(target);
-        while (const zip_int64_t count = zip_fread(source.get(), m_block.data(), m_block.size())) {
-            if (count < 0 || m_cancelled) {
-                throw std::runtime_error(count < 0 ? zip_file_strerror(source.get()) : "Cancelled");
-            }
-            file.Write({m_block.data(), static_cast<std::size_t>(count)});
-            m_written += static_cast<std::uint64_t>(count);
-            Publish(TransferResult::PROCESS, target);
-        }
-        file.Commit(FileReplacer::Durability::Process);
     }
 
     const std::string m_zipFile;
     const std::string m_toDir;
     const bool m_cover;
-    std::string m_block = std::string(BlockSize, '\0');
     std::uint64_t m_total = 0;
-    std::uint64_t m_written = 0;
     mutable std::mutex m_lock;
     UnZipNode m_node;
     std::atomic<bool> m_cancelled = false;

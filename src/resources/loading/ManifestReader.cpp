@@ -128,7 +128,8 @@ private:
     void DudgeExit(const ListedBundle& bundle, const std::string& place) {
         const std::string folder = Folders::Writable() + "/resource/" + ToLower(place);
         const std::string fileName = ToLower(bundle.versionedName);
-        rename(folder, fileName, bundle.oldName);
+        // Bundles lie under lower-case names, whatever their old name looked like.
+        rename(folder, fileName, ToLower(bundle.oldName));
 
         std::vector<std::string>& missing = NBResourceManager::m_resLevList()[bundle.level];
         std::unordered_set<std::string>& known =

@@ -4,6 +4,9 @@
 
 namespace Nimbus {
 
+class Image;
+class NBRawImage;
+class RawImage;
 class Texture;
 
 /// The type codes of the UI's textures.
@@ -45,8 +48,25 @@ std::uint32_t ChangeToRealID(std::uint32_t resType, std::uint32_t resID);
 void LoadTexture(std::uint32_t resID, Delegate<void(std::shared_ptr<Texture>)> ResLoadEvent);
 /// Among the UI's resources and then the language's. An unknown id is logged and gives null.
 ResourcePtr FindTexture(std::uint32_t resID);
-/// Gives one use of such a texture back; the last one frees it.
+/// Gives one use of such a texture back; the last one frees it. It looks in both managers, as `FindTexture` does.
 void UnLoadNoReference(std::uint32_t idResource);
+
+// These fill an image from the UI's resources and then the language's, and call `ResLoadEvent` once it shows the
+// texture. Each gives the resource at once, or null for an unknown id; nothing happens after a failed load, or once the
+// image is destroyed. An image that no longer exists when the asset arrives is left alone.
+
+ResourcePtr SetTexture(RawImage* texture, std::uint32_t resType, std::uint32_t resID, Action ResLoadEvent);
+ResourcePtr SetTexture(RawImage* texture, std::uint32_t resID, Action ResLoadEvent);
+/// As a sprite of the whole texture, pivot in the centre.
+ResourcePtr SetTexture(Image* texture, std::uint32_t resType, std::uint32_t resID, Action ResLoadEvent);
+ResourcePtr SetTexture(Image* texture, std::uint32_t resID, Action ResLoadEvent);
+/// Also counts one use for the image, and gives back the use of what it showed. Only the image's latest request
+/// applies.
+ResourcePtr SetTextureAddReference(NBRawImage* texture, std::uint32_t resType, std::uint32_t resID,
+                                   Action ResLoadEvent);
+ResourcePtr SetTextureAddReference(NBRawImage* texture, std::uint32_t resID, Action ResLoadEvent);
+/// Takes the texture off and gives its use back; a cleared image gives none. `resType` and `resID` are not read.
+void RemoveTextureSubReference(NBRawImage* texture, std::uint32_t resType, std::uint32_t resID);
 
 std::string mLanguage();
 

@@ -1,12 +1,25 @@
 #include "resources/pools/NBObjectPool.h"
 
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
+#include "platform/core/Engine.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/records/PoolTables.h"
 
 #include <algorithm>
 
 namespace Nimbus {
+
+namespace {
+
+struct ModelPool final : System {
+    NBObjectPool pool{"ModelObjectPool"};
+};
+
+} // namespace
+
+NBObjectPool& ModelObjectPool() {
+    return Engine::Get<ModelPool>().pool;
+}
 
 NBObjectPool::NBObjectPool(std::string name) : m_poolName(std::move(name)), m_poolObject(Entity::Create(m_poolName)) {
     NBDontDestroyOnLoadMgr::Instance().DontDestroyOnLoad(*m_poolObject);

@@ -47,4 +47,7 @@ private:
     bool m_isFilter = false;
 };
 
+/// The client's one pool of models, "ModelObjectPool", made on first request. It lasts as long as the engine.
+NBObjectPool& ModelObjectPool();
+
 } // namespace Nimbus

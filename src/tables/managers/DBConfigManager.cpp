@@ -24,6 +24,15 @@ void ReportUnconverted(const std::string& path, std::string_view reason) {
     LogSystem::Error("{0}/   {1}", path, reason);
 }
 
+/// The index comes with downloads, so none of its paths may lead out of the data folders.
+std::string InsideDataFolders(std::string path) {
+    if (!path.empty() && !StaysInsideFolder(path)) {
+        ReportUnconverted(path, "the path leaves the data folders");
+        return {};
+    }
+    return path;
+}
+
 } // namespace
 
 DBConfigManager& DBConfigManager::Instance() {
@@ -49,7 +58,7 @@ const DBConfigManager::LoadedTable& DBConfigManager::Request(Slot& slot, const L
 const DBConfigManager::LoadedTable& DBConfigManager::CreateConfig(EDBConfg_Item id) {
     return Request(m_cfgDics[id], [&](std::shared_ptr<IConfigManager>& manager) {
         const TableInfo& info = *std::ranges::find(Tables(), id, &TableInfo::id);
-        const std::string path = GetResourcePath(id);
+        const std::string path = InsideDataFolders(GetResourcePath(id));
         manager = info.create();
         return info.form == TableForm::AlwaysText ? LoadText(*manager, path, path) : LoadTable(*manager, path);
     });
@@ -175,7 +184,7 @@ std::string DBConfigManager::LoadData(std::string_view relativePath) const {
 }
 
 std::string DBConfigManager::LoadData(EDBConfg_Item id) {
-    return LoadData(GetResourcePath(id));
+    return LoadData(InsideDataFolders(GetResourcePath(id)));
 }
 
 std::string DBConfigManager::GetResourcePath(EDBConfg_Item id) {

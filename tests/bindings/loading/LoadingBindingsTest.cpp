@@ -1,5 +1,10 @@
 #include "bindings/loading/LoadingBindings.h"
 #include "bindings/assets/AssetBindings.h"
+#include "bindings/uicontrols/UIControlBindings.h"
+#include "bindings/widgets/WidgetBindings.h"
+#include "platform/assets/Texture.h"
+#include "resources/levels/VersionResourceHelp.h"
+#include "resources/loading/NBRawImage.h"
 #include "tests/support/lua/LuaTest.h"
 #include "tests/support/resources/TestResources.h"
 
@@ -7,7 +12,7 @@ namespace Nimbus {
 namespace {
 
 struct LoadingBindings : LuaTest {
-    LoadingBindings() : LuaTest({BindAssets, BindLoading}) {}
+    LoadingBindings() : LuaTest({BindAssets, BindWidgets, BindUIControls, BindLoading}) {}
 };
 
 TEST_F(LoadingBindings, AScriptLoadsAndCopiesATemplateById) {
@@ -21,6 +26,36 @@ TEST_F(LoadingBindings, AScriptLoadsAndCopiesATemplateById) {
     )");
     ASSERT_TRUE(StepUntil([&] { return Run<bool>("return box ~= nil"); }));
     Run(R"(assert(box:FindChild("lid") and ResourceMgr.m_ResMgr:GetResourceById(7).IsDone))");
+}
+
+TEST_F(LoadingBindings, AScriptCountsTheUseOfATextureAndDrivesTheLevelPackages) {
+    InstallAssets({{"uiresources/10000010_red.png", SolidPng(2, 2, Colors::Red)}});
+    StartResources();
+    auto& image = Entity::Create().AddComponent<NBRawImage>();
+    SetGlobal("image", Ref<NBRawImage>(image));
+    Run(R"(
+        assert(ResourceMgr.ChangeToRealID(EResourceTextureType.EudemonBigIcon, 10) == 10000010)
+        ResourceMgr.SetTextureAddReference(image, 1, 10, function() shown = true end)
+        VersionResourceHelp.Wait = true
+        assert(VersionResourceHelp.CallbackNames[3] == "TestDowanload")
+    )");
+    ASSERT_TRUE(StepUntil([&] { return Run<bool>("return shown == true"); }));
+    EXPECT_EQ(image.idResource, 10000010u);
+    EXPECT_EQ(ResourceMgr::FindTexture(10000010)->referenceCount, 1u);
+    EXPECT_TRUE(VersionResourceHelp::Instance().Wait);
+    Run("ResourceMgr.RemoveTextureSubReference(image, 0, 0)");
+    EXPECT_FALSE(image.MainTexture());
+}
+
+TEST_F(LoadingBindings, AScriptReachesBothCloudStores) {
+    StartResources();
+    Run(R"(
+        local own = AliyunOSSManager.New()
+        assert(own ~= AliyunOSSManager.instance)
+        own:GetObject("saves", "player/1", "unused.txt", function(code, text) failed = code end)
+    )");
+    ASSERT_TRUE(StepUntil([&] { return Run<bool>("return failed ~= nil"); }));
+    Run("assert(failed == AliyunOSSManager.CLIENTEXCEPTION)");
 }
 
 } // namespace

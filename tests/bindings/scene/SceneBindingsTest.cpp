@@ -1,8 +1,13 @@
 #include "bindings/scene/SceneBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
 #include "bindings/loading/LoadingBindings.h"
+#include "bindings/render/RenderBindings.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/camera/NBSceneCamera.h"
+#include "engine/look/NBShaderCtrlManager.h"
+#include "engine/look/QualitySettings.h"
+#include "engine/look/QualityStates.h"
+#include "engine/look/SettingManager.h"
 #include "tests/support/lua/LuaTest.h"
 #include "tests/support/scene/TestScene.h"
 
@@ -10,8 +15,14 @@ namespace Nimbus {
 namespace {
 
 struct SceneScripts : LuaTest {
-    SceneScripts() : LuaTest({BindFramework, BindLoading, BindScene}) { StartSampleSceneEngine(); }
-    ~SceneScripts() override { AudioManager::DestroyInstance(); }
+    SceneScripts() : LuaTest({BindFramework, BindLoading, BindRender, BindScene}) { StartSampleSceneEngine(); }
+    ~SceneScripts() override {
+        AudioManager::DestroyInstance();
+        SettingManager::DestroyInstance();
+        QualitySetting::QualitySettingManager::DestroyInstance();
+        QualitySetting::GameQualitySettings::DestroyInstance();
+        NBShaderCtrlManager::DestroyInstance();
+    }
 
     bool RunUntil(const std::string& condition) {
         return StepUntil(
@@ -87,6 +98,45 @@ TEST_F(SceneScripts, AForgottenModelStillLoadsAndSoundsPlay) {
         local prop = Entity.New("prop")
         fox:AttachGameObject(ESkeleton.eCapsuleTop, prop)
         assert(prop.Transform.Position.y > 0.3 and fox:GetAnimLength(EAnimName.Run) > 0))");
+}
+
+TEST_F(SceneScripts, SwitchTheLookAndTheRig) {
+    SetGlobal("rig", Ref<NBSceneCamera>(AddCameraRig()));
+    Run(R"(
+        local settings = Nimbus.QualitySetting.GameQualitySettings.instance
+        SettingManager.instance:SetQualityLevel(2)
+        assert(settings:GetQualityByType(Nimbus.QualitySetting.QualitySettingType.Shader) == 1)
+        settings:SetFogsetting(1)
+        assert(settings:GetFogSetting() == 1 and not settings:GetCameraPostBloom())
+        SettingManager.originHeight = 720
+        SettingManager.ratio = 1.5
+
+        rig:CameraEnable({"PreCamera", false})
+        assert(not rig.preCamera.Enabled)
+        rig:SetFightCameraLayer(false)
+        assert(rig.preCamera.cullingMask == (2 ^ ELayer.Layer_GameObject + 2 ^ ELayer.Layer_MainPlayer))
+        CameraHelper.SetCameraColor(rig.main, Color(1, 0, 0, 0.5))
+        local fade = rig.Entity:GetComponent("CameraFade")
+        assert(fade.CurrentScreenOverlayColor.r == 1)
+        Routine.Start(function()
+            coroutine.yield(CameraHelper.PlayCameraAni(77))
+            ended = true
+        end))");
+    EXPECT_TRUE(RunUntil("ended"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("找不到镜头动画资源:77")));
+}
+
+TEST_F(SceneScripts, AVideoStepOfAnUnknownEffectStillStartsFinishesAndEnds) {
+    Run(R"(
+        told = {}
+        local video = VideoOper(424242)
+        video.pos = Vector3(0, 1, 0)
+        video.onStartPlay = function() told[#told + 1] = "start" end
+        video.onFinshPlay = function() told[#told + 1] = "finish" end
+        video.OperationCompleteSignal:AddListener(function() told[#told + 1] = "result" end)
+        video:Execute()
+        assert(table.concat(told, " ") == "start finish result" and video.Step == Oper.END))");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cant find Effect")));
 }
 
 } // namespace

@@ -173,6 +173,13 @@ TEST_F(SceneCamera, ADragOverstepsTheBorderByItsAllowanceAndComesBack) {
     camera.PlayWithSceneDrag(50, 50);
     EXPECT_LT(rig.Position().x, 0);
     EXPECT_NEAR(rig.Position().z, -10, 0.001f);
+
+    // A negative allowance crosses the limits: the near one wins in depth, the right one across.
+    LookDown({30, -30, 20, -20});
+    camera.m_sceneDragOut = -25;
+    DragAhead(10);
+    EXPECT_NEAR(rig.Position().z, -5, 0.001f);
+    EXPECT_NEAR(rig.Position().x, -5 - 5 * camera.main->Aspect(), 0.001f);
 }
 
 TEST_F(SceneCamera, AFastReleaseGlidesButOnlyInsideBorders) {

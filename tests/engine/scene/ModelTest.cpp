@@ -108,6 +108,29 @@ TEST_F(Models, AHandleCarriesItsStateAndAttachmentsToANewEntity) {
     EXPECT_FALSE(kept);
 }
 
+TEST_F(Models, ACopiedEntityTakesTheHandlesStateButNotItsName) {
+    NBU3dObject object("handle");
+    const Ref<Entity> kept = Entity::Create();
+    object.AttachGameObject(kept.Get(), {0, 1, 0});
+    object.SetPosition({1, 0, 0});
+    object.SetScale(Vector3(2));
+    Entity& source = Entity::Create("source");
+    source.GetTransform().SetPosition({7, 7, 7});
+    Entity::Create("part", &source);
+    const Ref<Entity> first = object.GameObject();
+    object.CopyGameObject(nullptr);
+    EXPECT_EQ(object.GameObject(), first.Get());
+    object.CopyGameObject(&source);
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(object.Name(), "handle");
+    ASSERT_TRUE(object.GameObject()->FindChild("part"));
+    EXPECT_THAT(object.Position(), IsNear(1, 0, 0));
+    EXPECT_THAT(object.TransForm()->LocalScale(), IsNear(2, 2, 2));
+    EXPECT_EQ(kept->Parent(), object.GameObject());
+    EXPECT_THAT(source.GetTransform().Position(), IsNear(7, 7, 7));
+}
+
 TEST_F(Models, WhatIsSetBeforeTheContentArrivesIsAppliedToIt) {
     int reports = 0;
     const ModelPtr model = NBU3dModel::Create("m", Tall, {.LogicDone = [&](const ModelPtr&) { ++reports; }});

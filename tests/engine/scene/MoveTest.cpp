@@ -112,6 +112,31 @@ TEST_F(Moves, ACharacterMayDestroyItselfOnArrivalWithoutCostingTheNextItsStep) {
     EXPECT_EQ(next->Position().y, 1000);
 }
 
+TEST_F(Moves, SkeletonPointsComeFromTheirPartOrElseTheBody) {
+    Dress(*walker, {Part(CLOTH, Sample::Trainer), Part(HEAD, Sample::Hat)});
+    const AvatarPartPtr body = walker->GetAvatarPartByType(CLOTH);
+    const AvatarPartPtr hat = walker->GetAvatarPartByType(HEAD);
+    using enum ESkeleton;
+    const struct {
+        ESkeleton point;
+        int partType;
+        Transform* expected;
+    } cases[] = {
+        {eChest, None, body->GetSkeleton(eChest)},         {eChest, CLOTH, body->GetSkeleton(eChest)},
+        {eChest, MOUNT, body->GetSkeleton(eChest)},        {eChest, HEAD, hat->GetSkeleton(eChest)},
+        {eCount, HEAD, &hat->RealModel()->GetTransform()}, {eCount, CLOTH, walker->TransForm()},
+    };
+    for (const auto& [point, partType, expected] : cases) {
+        EXPECT_EQ(walker->GetSkeleton(point, partType), expected) << static_cast<int>(point) << " of " << partType;
+    }
+    EXPECT_EQ(walker->GetCameraTarget(), body->GetSkeleton(eCameraBind));
+    walker->Destroy();
+    EXPECT_EQ(walker->GetSkeleton(eChest), walker->TransForm());
+    EXPECT_EQ(walker->GetCameraTarget(), nullptr);
+    walker->MoveTo({2, 0, -5});
+    EXPECT_TRUE(IsIdle());
+}
+
 TEST_F(Moves, StoppedAnimationsIgnorePlays) {
     std::vector<EAnimName> told;
     walker->AnimAction = [&](EAnimName name) { told.push_back(name); };

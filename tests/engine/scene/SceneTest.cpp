@@ -95,6 +95,26 @@ TEST_F(Scene, AHundredSwitchesLeaveMemoryFlat) {
     EXPECT_TRUE(scene->mainChar->GameObject()->IsActive());
 }
 
+TEST_F(Scene, CharactersStandStillUntilTheLoadCompletes) {
+    ASSERT_TRUE(Load());
+    const CharacterPtr walker = AddCharacter(1);
+    scene->AddCharacter(walker);
+    EXPECT_EQ(std::ranges::count(scene->charList, walker), 1);
+    const auto hero = std::make_shared<SceneCharacter>(ESceneObjectType::MainPlayer, scene.get(), nullptr, "主角");
+    hero->SetID(5);
+    scene->mainChar = hero;
+    EXPECT_EQ(scene->GetCharacterById(5), hero);
+
+    walker->MoveTo({2, 0, -5});
+    const Vector3 start = walker->Position();
+    bool stoodStill = false;
+    scene->loadScene({1, 2, Sample::Town, ""}, std::make_shared<NBQueue>(),
+                     [&] { stoodStill = walker->Position() == start && !walker->MoveActionMgr->Enabled(); });
+    ASSERT_TRUE(RunUntil([&] { return !scene->IsLoading; }));
+    EXPECT_TRUE(stoodStill);
+    EXPECT_TRUE(RunUntil([&] { return walker->Position().x > 1; }));
+}
+
 TEST_F(Scene, DestroyingThingsInMidLoadLeavesNothingBehind) {
     const std::size_t before = EntityCount();
     for (int frames = 0; frames < 12; ++frames) {
@@ -126,6 +146,8 @@ TEST_F(Scene, ElementsAreParkedUntilClearedAndMayComeBack) {
     const CharacterPtr two = AddCharacter(2);
     AddCharacter(0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("场景添加了ID为0的对象")));
+    // Scripts reach the layer itself, and may hand it nil.
+    scene->elements->AddElement(nullptr);
 
     scene->RemoveCharacter(twin);
     EXPECT_EQ(scene->GetElementById(1), one);
@@ -149,6 +171,26 @@ TEST_F(Scene, ElementsAreParkedUntilClearedAndMayComeBack) {
     EXPECT_FALSE(two->IsExist() || late->IsExist());
     EXPECT_EQ(scene->GetElementById(1), one);
     EXPECT_EQ(one->Parent(), NBEngine::tempRoot());
+}
+
+TEST_F(Scene, ElementClicksReachTheSceneWhileItLoadsAndAfterARemovalById) {
+    ASSERT_TRUE(Load());
+    const CharacterPtr byId = AddCharacter(1);
+    const CharacterPtr plain = AddCharacter(2);
+    std::vector<ElementPtr> clicked;
+    scene->sign->interactive().AddListener([&](int kind, const ElementPtr& element, Vector3) {
+        EXPECT_EQ(kind, EngineSceneSignal::Click);
+        clicked.push_back(element);
+    });
+    const auto click = [](const CharacterPtr& element) { element->ClickListenerObj->NBOnMouseUpAsButton(0, {}); };
+    scene->loadScene({1, 2, Sample::Town, ""}, std::make_shared<NBQueue>());
+    ASSERT_FALSE(scene->interactiveLayer->mIsEnable);
+    click(byId);
+    scene->RemoveElementById(1);
+    scene->RemoveElement(plain);
+    click(byId);
+    click(plain);
+    EXPECT_THAT(clicked, ElementsAre(byId, byId));
 }
 
 TEST_F(Scene, TheHeadShowsOnlyWhileBothSwitchesAreOn) {
@@ -238,6 +280,14 @@ TEST(Terrain, InterpolatesOverAGrid) {
     EXPECT_FLOAT_EQ(slope.GetExactHeightAt(0.75f, 0.75f), 2.5f);
     EXPECT_EQ(slope.GetExactHeightAt(1e30f, -3), 0);
     EXPECT_FALSE(slope.IsCellWalkable(-1.0f, 0.0f));
+
+    // Cells that the map counts but does not hold have no height and cannot be walked.
+    struct Short : NBTerrainBase {
+        Short() { m_CellMap = std::make_shared<NBMapData>(NBMapData{std::vector<NBCellData>(2, {0, 3}), 3, 3}); }
+    } unfinished;
+    EXPECT_EQ(unfinished.GetTerrainHeight(0.5f, 0), 3);
+    EXPECT_EQ(unfinished.GetTerrainHeight(1, 1), 0);
+    EXPECT_FALSE(unfinished.IsCellWalkable(1.0f, 1.0f));
 }
 
 } // namespace

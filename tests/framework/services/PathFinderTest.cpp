@@ -62,6 +62,17 @@ TEST(PathFinder, NoLegOfAPathPassesThroughABarrier) {
 
 TEST(PathFinder, CutsNoCornerAndRefusesAShortMap) {
     EXPECT_FALSE(NBFourPath(Map({".#", "#."})).FindPath(At(0, 0), At(1, 1)));
+    EXPECT_TRUE(NBFourPath(Map({"..", ".."})).IsTargetReachable(At(0, 1), At(1, 0)));
+    // A straight line between diagonal neighbours passes the corner of each other cell.
+    for (const auto& rows :
+         std::vector<std::vector<std::string>>{{"#.", ".."}, {".#", ".."}, {"..", "#."}, {"..", ".#"}}) {
+        const NBFourPath finder(Map(rows));
+        const bool mainDiagonalFree = rows[0][0] == '.' && rows[1][1] == '.';
+        const Vector3 from = mainDiagonalFree ? At(0, 0) : At(1, 0);
+        const Vector3 to = mainDiagonalFree ? At(1, 1) : At(0, 1);
+        EXPECT_FALSE(finder.IsTargetReachable(from, to)) << rows[0] << "/" << rows[1];
+        EXPECT_FALSE(finder.IsTargetReachable(to, from)) << rows[0] << "/" << rows[1];
+    }
     EXPECT_THROW(NBFourPath(Map({"..", "."})), std::invalid_argument);
 }
 

@@ -70,6 +70,24 @@ TEST_F(SignalTest, ListenersMayChangeTheListWhileItRuns) {
     EXPECT_EQ(Dispatched(), "sn");
 }
 
+TEST_F(SignalTest, WhatAListenerAddsAsItLeavesWaitsForTheNextDispatch) {
+    Action handOver = [&] {
+        calls += 'h';
+        signal.RemoveListener(handOver);
+        signal.AddOnce(Note('o'));
+        signal.AddGenericListener([&](BaseSignal&, ValueSpan) { calls += 'g'; });
+    };
+    const Action onceHandOver = [&] {
+        calls += 'w';
+        signal.AddGenericOnce([&](BaseSignal&, ValueSpan) { calls += 'x'; });
+    };
+    signal.AddListener(handOver);
+    signal.AddOnce(onceHandOver);
+    EXPECT_EQ(Dispatched(), "hw");
+    EXPECT_EQ(Dispatched(), "ogx");
+    EXPECT_EQ(Dispatched(), "g");
+}
+
 TEST_F(SignalTest, OnceListenersSurviveNestingAndCanBeRemovedBeforeTheirTurn) {
     const Action victim = Note('v');
     signal.AddOnce(victim);

@@ -46,6 +46,21 @@ TEST_F(WidgetHelpersTest, TheConsoleCollectsWhileHiddenAndItsControlsWork) {
     EXPECT_TRUE(console.entries.empty());
 }
 
+TEST_F(WidgetHelpersTest, TheConsolesClearAndCollapseExplainThemselves) {
+    Entity::Create("console").AddComponent<ConsoleLog>().show = true;
+    MoveTo({200, 150});
+    const int plain = CountPixels(Colors::White);
+    struct Hover {
+        Vector2 at;
+        bool explained;
+    };
+    for (const auto& [at, explained] : {Hover{{410, 38}, false}, Hover{{100, 38}, true}, Hover{{310, 38}, true}}) {
+        MoveTo(at);
+        EXPECT_EQ(CountPixels(Colors::White) > plain, explained) << at.x;
+    }
+    SaveScreenshot("console tooltip");
+}
+
 TEST_F(WidgetHelpersTest, ProgressFillsTheBarAndCountsOn) {
     Slider& bar = Add<Slider>({});
     Text& label = Add<Text>({});

@@ -154,6 +154,18 @@ TEST_F(Loading, FiveReadsRunAtOnceInTheOrderAsked) {
     EXPECT_TRUE(manager->GetResource("icon300")->Res());
 }
 
+TEST_F(Loading, TableResourcesWithoutALoadFunctionFailAndFreeTheirSlots) {
+    manager->InitResourceByConfig("id\tFilePath\r\n1\ta.png\r\n2\tb.png\r\n3\tc.png\r\n4\td.png\r\n"
+                                  "5\te.png\r\n6\tf.png\r\n",
+                                  "ui");
+    for (const std::uint32_t id : {1, 2, 3, 4, 5, 6}) {
+        Load(id);
+    }
+    EXPECT_THAT(Hear(6), testing::Contains(HasSubstr("resource url error")).Times(6));
+    EXPECT_TRUE(DownLoadManager::Instance().IsAllCompleted());
+    TakeErrors();
+}
+
 TEST_F(Loading, TheGateDecidesForBundlesAboveLevelOne) {
     int asked = 0;
     DownLoadManager& queue = DownLoadManager::Instance();

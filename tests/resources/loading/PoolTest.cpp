@@ -46,6 +46,18 @@ TEST_F(Pools, HoldOnlyLiveListedObjectsUpToTheLimit) {
     EXPECT_EQ(pool.GetBufferObject(&unlisted), nullptr);
 }
 
+TEST_F(Pools, TheModelPoolIsOneAndSurvivesALevelChange) {
+    NBObjectPool& pool = ModelObjectPool();
+    EXPECT_EQ(&ModelObjectPool(), &pool);
+    Model model(3);
+    ASSERT_TRUE(pool.GC(&model));
+    Engine::Current().DestroyLevel();
+    Step();
+    EXPECT_TRUE(model.entity);
+    EXPECT_EQ(model.entity->Parent()->Name(), "ModelObjectPool");
+    EXPECT_EQ(pool.GetBufferObject(&model), model.entity.Get());
+}
+
 TEST_F(Pools, AContainerSharesOneCopyOfEachTemplate) {
     auto& container = Entity::Create().AddComponent<NBObjectContainer>();
     container.prefabObjs = {AssetFromJson<Template>(R"({"type": "Template", "children": [{"name": "label"}]})")};

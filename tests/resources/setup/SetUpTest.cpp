@@ -23,7 +23,7 @@ protected:
             Ship(type, "<AssetList/>");
         }
         Ship("zlanguage/" + ServiceInfo::Language(), "<AssetList/>");
-        Ship("prefab", R"(<AssetList><A Id="1" Version="2" Name="Box" OldName="crate" Level="2"/>
+        Ship("prefab", R"(<AssetList><A Id="1" Version="2" Name="Box" OldName="Crate" Level="2"/>
                                      <A Id="2" Version="1" Name="far" Level="3"/></AssetList>)");
     }
 

@@ -1,9 +1,7 @@
 #include "framework/util/engine/FileHelper.h"
 
 #include "base/Files.h"
-#include "base/Text.h"
 #include "platform/assets/Texture.h"
-#include "platform/core/EngineLog.h"
 #include "platform/core/Folders.h"
 
 #include <filesystem>
@@ -88,8 +86,13 @@ std::int64_t FileHelper::GetFileSize(const std::string& path) {
 void FileHelper::MoveFile(const std::string& srcFileName, const std::string& destFileName) {
     const fs::path source = ToPath(srcFileName);
     const fs::path target = fs::absolute(ToPath(destFileName));
-    fs::create_directories(target.parent_path());
     std::error_code error;
+    // A rename onto the same file succeeds without moving anything, which callers would read as a move.
+    if (fs::equivalent(source, target, error)) {
+        throw fs::filesystem_error("cannot move onto itself", source, target,
+                                   std::make_error_code(std::errc::invalid_argument));
+    }
+    fs::create_directories(target.parent_path());
     fs::rename(source, target, error);
     if (error == std::errc::cross_device_link) {
         WriteFile(target, ReadFile(source));
@@ -107,22 +110,6 @@ void FileHelper::DeleteFile(const std::string& path) {
 
 std::shared_ptr<Texture> FileHelper::CreateTexture2d(int width, int height) {
     return std::make_shared<Texture>(width, height);
-}
-
-std::string ReadFileHelper::LoadData(std::string_view path, bool mIsBinary) {
-    if (path.empty()) {
-        return {};
-    }
-    const std::string name = mIsBinary ? ToLower(path) : std::string(path);
-    std::string file = PathHelper::persistentDataPathResource() + "/" + name;
-    if (!mIsBinary || !FileHelper::FileExists(file)) {
-        file = PathHelper::streamingAssetsPathResource() + "/" + name;
-    }
-    if (!FileHelper::FileExists(file)) {
-        EngineLog::Error("路径不存在：{0}", name);
-        return {};
-    }
-    return ToValidUtf8(WithoutByteOrderMark(FileHelper::ReadAllBytes(file)));
 }
 
 } // namespace Nimbus

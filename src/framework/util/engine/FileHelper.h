@@ -42,12 +42,4 @@ std::shared_ptr<Texture> CreateTexture2d(int width, int height);
 
 } // namespace FileHelper
 
-namespace ReadFileHelper {
-
-/// A resource of the package as text. With `mIsBinary` the path is lower-cased and a downloaded copy wins. A missing
-/// file is logged and gives the empty text.
-std::string LoadData(std::string_view path, bool mIsBinary);
-
-} // namespace ReadFileHelper
-
 } // namespace Nimbus

@@ -11,11 +11,6 @@ void NBImage::Describe(Fields& fields) {
     fields.Add("isAutoLoadAtlas", &NBImage::isAutoLoadAtlas);
 }
 
-void NBRawImage::Describe(Fields& fields) {
-    RawImage::Describe(fields);
-    fields.Add("idResource", &NBRawImage::idResource);
-}
-
 bool NBCircleImage::AcceptsHit(Vector2 screenPoint, const Camera& camera) const {
     const LayoutRect& rect = GetRect();
     const std::optional<Vector2> local = rect.ScreenToLocal(screenPoint, camera);

@@ -3,6 +3,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/controls/Slider.h"
+#include "resources/loading/NBRawImage.h"
 
 namespace Nimbus {
 
@@ -13,14 +14,6 @@ public:
 
     int materialId = 0;
     bool isAutoLoadAtlas = true;
-};
-
-/// A raw image that holds a reference on its texture; the resource manager keeps `idResource` (0 for none).
-class NBRawImage : public RawImage {
-public:
-    static void Describe(Fields& fields);
-
-    std::uint32_t idResource = 0;
 };
 
 class NBSlider : public Slider {};

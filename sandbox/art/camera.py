@@ -1,0 +1,51 @@
+"""The scene camera's rig, the lights that characters take their lighting from, and what the render look loads:
+the post-processing volumes and the shadow receiver's material."""
+from content import component
+from palette import SUN
+from shapes import BOX, Mesh
+
+DEPTH_ONLY = 1
+GAME_OBJECT, MAIN_PLAYER, PRE_GAME_OBJECT, PRE_EFFECT, MODEL_RTT = 9, 13, 15, 16, 12
+# The main camera sees all but what the front camera draws over it.
+FRONT_LAYERS = (1 << PRE_GAME_OBJECT) | (1 << PRE_EFFECT)
+EVERYTHING = -1
+
+
+def generate(content):
+    # A sheet just in front of the lens, wider than any view. The code sets its tint, which the shader doubles; the
+    # sheet's grey halves it again.
+    screen = Mesh("Screen")
+    screen.add(BOX, (0.5, 0.5, 0.5), size=(6, 4, 0.01))
+    content.model("camera_black", [screen])
+    black = content.material("camera_black", "Nimbus/Effect Tinted", _TintColor=[0.4245283, 0.4245283, 0.4245283,
+                                                                                 0.3490196])
+    content.prefab(250001, "CameraRig", tag="MainCamera", components=[
+        component("Camera", cullingMask=EVERYTHING & ~FRONT_LAYERS, farClipPlane=300),
+        component("CameraDepth"),
+        component("PostProcessLayer"),
+        component("PostProcessLayerItem", m_enableWhenActive=True, m_isMainScene=True),
+        component("GaussianBlur", enabled=False, shader="Nimbus/Blur", downSample=1, BlurRadius=1.5, iteration=2),
+        component("NBSceneCamera", m_CameraBlack={"object": "CameraBlack"}),
+    ], children=[
+        {"name": "PreCamera", "components": [
+            component("Camera", depth=1, clearMode=DEPTH_ONLY, cullingMask=FRONT_LAYERS, farClipPlane=300)]},
+        {"name": "TopCamera", "components": [
+            component("Camera", depth=2, clearMode=DEPTH_ONLY, cullingMask=0, farClipPlane=300)]},
+        {"name": "CameraBlack", "active": False, "position": [0, 0, 1], "components": [
+            component("MeshRenderer", mesh={"asset": "art/camera_black.glb#Screen"}, materials=[black])]},
+    ])
+
+    everyone_but_portraits = EVERYTHING & ~(1 << MODEL_RTT)
+    content.prefab(250002, "DefaultLigth", children=[
+        {"name": "Directional light", "rotation": [40, 26, 0],
+         "components": [component("Light", color=SUN, intensity=0.62, cullingMask=everyone_but_portraits)]},
+        {"name": "ObjectUI_light", "rotation": [20, 160, 0],
+         "components": [component("Light", intensity=0.8, cullingMask=1 << MODEL_RTT)]},
+    ])
+
+    content.json("uiresources/10002_postvolumes.json", type="Template", name="PostVolumes", children=[
+        {"name": "Mainscene", "components": [
+            component("PostProcessVolume", priority=1, bloomIntensity=0.35, bloomThreshold=0.85, vignette=0.2)]},
+        {"name": "UI", "components": [component("PostProcessVolume", priority=1)]},
+    ])
+    content.json("prefab/4012_shadowreceiver.json", type="Material", shader="Nimbus/Shadow Receiver")

@@ -1,0 +1,138 @@
+#include "base/Files.h"
+#include "resources/downloads/AliyunOSSManager.h"
+#include "sandbox/storage/ObjectStore.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/resources/TestResources.h"
+
+#include <regex>
+
+namespace Nimbus {
+namespace {
+
+constexpr char KeyId[] = "NIMBUSKEYID";
+constexpr char Secret[] = "s3cr3t-never-shown";
+
+struct Outcome {
+    int code = -1;
+    std::string text;
+    bool exist = false;
+};
+
+class CloudStore : public EngineTest {
+protected:
+    CloudStore() {
+        StartResources();
+        store.AddBucket("saves");
+        store.Put("saves", "player/1 a.txt", "remote bytes");
+        oss.InitAliyunOSS(KeyId, Secret, store.Address());
+    }
+
+    /// Steps until each outcome has come.
+    void Await(std::initializer_list<const Outcome*> outcomes) {
+        EXPECT_TRUE(StepUntil(
+            [&] { return std::ranges::all_of(outcomes, [](const Outcome* outcome) { return outcome->code >= 0; }); }));
+    }
+
+    Outcome Exists(const std::string& bucket, const std::string& key) {
+        Outcome outcome;
+        oss.DoesObjectExist(bucket, key,
+                            [&](int code, bool exist, std::string name) { outcome = {code, std::move(name), exist}; });
+        Await({&outcome});
+        return outcome;
+    }
+
+    AliyunOSSManager::Report Into(Outcome& outcome) {
+        return [&outcome](int code, std::string text) { outcome = {code, std::move(text)}; };
+    }
+
+    Sandbox::ObjectStore store{KeyId, Secret};
+    AliyunOSSManager oss;
+    const std::string local = folder / "local/save.txt";
+};
+
+TEST_F(CloudStore, RequestsAreSignedAsTheStoreExpects) {
+    const Outcome present = Exists("saves", "player/1 a.txt");
+    EXPECT_EQ(present.code, AliyunOSSManager::SUCCESS) << present.text;
+    EXPECT_TRUE(present.exist);
+    EXPECT_EQ(present.text, "player/1 a.txt");
+    const Outcome missing = Exists("saves", "player/2");
+    EXPECT_EQ(missing.code, AliyunOSSManager::SUCCESS);
+    EXPECT_FALSE(missing.exist);
+
+    const std::regex shape(R"(AWS4-HMAC-SHA256 Credential=NIMBUSKEYID/\d{8}/[a-z0-9-]+/s3/aws4_request, )"
+                           R"(SignedHeaders=[a-z0-9;-]*host[a-z0-9;-]*, Signature=[0-9a-f]{64})");
+    for (const std::string& authorization : store.Authorizations()) {
+        EXPECT_TRUE(std::regex_match(authorization, shape)) << authorization;
+        EXPECT_EQ(authorization.find(Secret), std::string::npos);
+    }
+}
+
+TEST_F(CloudStore, UploadsAndDownloadsReplaceWholeFiles) {
+    WriteFile(local, std::string(100, 'x'));
+    Outcome put;
+    oss.PutObjectFromFile("saves", local, "player/3", Into(put));
+    Await({&put});
+    EXPECT_EQ(put.code, AliyunOSSManager::SUCCESS) << put.text;
+    EXPECT_EQ(put.text, local);
+    EXPECT_EQ(store.Object("saves", "player/3"), std::string(100, 'x'));
+
+    // Over a longer file, only the object's bytes are left.
+    Outcome got;
+    oss.GetObject("saves", "player/1 a.txt", local, Into(got));
+    Await({&got});
+    EXPECT_EQ(got.code, AliyunOSSManager::SUCCESS) << got.text;
+    EXPECT_EQ(got.text, "player/1 a.txt");
+    EXPECT_EQ(ReadFile(local), "remote bytes");
+}
+
+TEST_F(CloudStore, FailuresSayWhoseFaultTheyAre) {
+    WriteFile(local, "kept");
+    Outcome noKey;
+    oss.GetObject("saves", "player/none", local, Into(noKey));
+    Outcome noBucket;
+    oss.GetObject("lost", "player/1 a.txt", local, Into(noBucket));
+    Outcome unreadable;
+    oss.PutObjectFromFile("saves", folder / "absent.txt", "player/4", Into(unreadable));
+    // Overlapping requests each get their own answer.
+    Await({&noKey, &noBucket, &unreadable});
+
+    EXPECT_EQ(noKey.code, AliyunOSSManager::OSSEXCEPTION);
+    EXPECT_EQ(noKey.text, "The specified key does not exist.");
+    EXPECT_EQ(noBucket.code, AliyunOSSManager::OSSEXCEPTION);
+    EXPECT_EQ(noBucket.text, "The specified bucket does not exist");
+    EXPECT_EQ(unreadable.code, AliyunOSSManager::CLIENTEXCEPTION);
+    EXPECT_EQ(ReadFile(local), "kept");
+    EXPECT_FALSE(store.Object("saves", "player/4"));
+    EXPECT_FALSE(FileExists(local + ".writing"));
+}
+
+TEST_F(CloudStore, AWrongSecretIsRefusedAndNeverShown) {
+    oss.InitAliyunOSS(KeyId, "another-secret", store.Address());
+    const Outcome refused = Exists("saves", "player/1 a.txt");
+    EXPECT_EQ(refused.code, AliyunOSSManager::OSSEXCEPTION);
+    Outcome got;
+    oss.GetObject("saves", "player/1 a.txt", local, Into(got));
+    Await({&got});
+    EXPECT_EQ(got.code, AliyunOSSManager::OSSEXCEPTION);
+    EXPECT_EQ(got.text, "The request signature we calculated does not match the signature you provided.");
+    EXPECT_EQ(got.text.find("another-secret"), std::string::npos);
+    EXPECT_FALSE(FileExists(local));
+
+    // Nothing answers here.
+    oss.InitAliyunOSS(KeyId, Secret, "http://127.0.0.1:1");
+    const Outcome unreachable = Exists("saves", "player/1 a.txt");
+    EXPECT_EQ(unreachable.code, AliyunOSSManager::CLIENTEXCEPTION);
+    EXPECT_EQ(unreachable.text.find(Secret), std::string::npos);
+}
+
+TEST_F(CloudStore, WithoutAClientEveryRequestFailsOnTheClientSide) {
+    AliyunOSSManager fresh;
+    Outcome outcome;
+    fresh.GetObject("saves", "player/1 a.txt", local, Into(outcome));
+    Await({&outcome});
+    EXPECT_EQ(outcome.code, AliyunOSSManager::CLIENTEXCEPTION);
+    EXPECT_FALSE(FileExists(local));
+}
+
+} // namespace
+} // namespace Nimbus

@@ -1,0 +1,287 @@
+#include "base/Files.h"
+#include "platform/core/Preferences.h"
+#include "tests/resources/update/UpdateFixture.h"
+
+#include <filesystem>
+
+namespace Nimbus {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(PatchNames, GiveVersionAndSizeOrZero) {
+    const std::tuple<std::string, int, int> cases[] = {{"http://cdn/a/res_2101_512.zip", 2101, 512},
+                                                       {"res_2101.zip", 2101, 0},
+                                                       {"res.zip", 0, 0},
+                                                       {"res_x_y.zip", 0, 0},
+                                                       {"", 0, 0}};
+    for (const auto& [path, version, size] : cases) {
+        EXPECT_EQ(UpdateHandler::GetVer(path), version) << path;
+        EXPECT_EQ(UpdateHandler::getSize(path), size) << path;
+    }
+}
+
+class Update : public UpdateFixture {};
+
+TEST_F(Update, TwoPatchesInstallInOrderThroughCutsIgnoredRangesABadCrcAndTheAlternateAddress) {
+    Configure(2100, 2100, 1);
+    WriteFile(Installed("resource/prefab/hero_1.asset"), ResourceVersion(2100).at("resource/prefab/hero_1.asset"));
+    const Packer::Patch first = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
+    const Packer::Patch second = Packer::MakePatch(ResourceVersion(2101), ResourceVersion(2102), "res", 2102);
+    // The first is cut off, and the alternate address sends it whole instead of the rest.
+    Serving& firstPrimary = Publish(first, 2101);
+    firstPrimary.cuts = 1;
+    network.Add("alt", first.fileName, first.bytes).ranges = false;
+    // The second is cut off, its rest fails the check, and the retry from the primary address succeeds.
+    Serving& secondPrimary = Publish(second, 2102);
+    secondPrimary.cuts = 1;
+    network.Add("alt", second.fileName, second.bytes).corrupt = true;
+
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    ASSERT_EQ(screen.tips.size(), 1U);
+    EXPECT_THAT(screen.tips[0].content, testing::StartsWith("Download failed\n<color=#FF0000>"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Crc")));
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
+    screen.tips.back().action(1);
+    screen.tips.clear();
+    ASSERT_TRUE(RunToGameScene());
+
+    EXPECT_THAT(screen.tips, IsEmpty());
+    EXPECT_EQ(sequel.gameScenes, 1);
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2102);
+    EXPECT_EQ(ReadInstalled(folder / "data"), ResourceVersion(2102));
+    EXPECT_THAT(updateServer.Requests(), ElementsAre(2100, 2102));
+    EXPECT_FALSE(FileExists(Installed(first.fileName)));
+    EXPECT_FALSE(FileExists(Installed(second.fileName)));
+    EXPECT_EQ(Preferences::GetInt("UpdateZipSize"), 2);
+    EXPECT_EQ(secondPrimary.requests, 4) << "length and cut body, then length and body again";
+    // The first-progress event needs a frame during the transfer, which a loopback transfer may not give.
+    const std::string tail = " channel client_version marksign";
+    EXPECT_THAT(sdk.events,
+                testing::IsSupersetOf({
+                    "UpdatePack mac version size" + tail,
+                    "UpdatePack mac version size speed flag" + tail,
+                    "UpdatePack mac version size speed refresh_address addr_num outflow status" + tail,
+                    "UpdatePack mac version size speed refresh_address addr_num outflow status reason" + tail,
+                    "unzip mac version status" + tail,
+                }));
+}
+
+TEST_F(Update, OnlyAnUnsatisfiableRangeDeletesThePartialFile) {
+    Configure(2100, 2100, 1);
+    const Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
+    // The name holds the digits, which once were enough to delete the file.
+    const std::string missing = "res_2101_416.zip";
+    for (const bool refused : {true, false}) {
+        const std::string name = refused ? patch.fileName : missing;
+        listed = {{name, 2101, patch.crc}};
+        updateServer.SetPatches(listed);
+        if (refused) {
+            network.Add("cdn", name, patch.bytes).refusesRanges = true;
+        }
+        WriteFile(Installed(name), patch.bytes.substr(0, 10));
+        screen.tips.clear();
+        UpdateHandler::StartUpdate();
+        ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+        EXPECT_EQ(FileExists(Installed(name)), !refused) << name;
+    }
+    TakeErrors();
+}
+
+TEST_F(Update, ThePackageArchiveCleansUpByTheInstalledVersion) {
+    const Packer::Patch archive = Packer::MakePatch({}, ResourceVersion(2101), "package", 2150);
+    WriteFile(folder / "package/res.zip", archive.bytes);
+    struct Case {
+        int installed;
+        bool keepsOtherFiles;
+        bool renames;
+    };
+    for (const Case& check :
+         {Case{2099, false, false}, Case{2100, true, true}, Case{2119, true, true}, Case{2120, true, false}}) {
+        Preferences::RemoveAll();
+        fs::remove_all(folder / "data/resource");
+        WriteFile(Installed("resource/other/keep.txt"), "mine");
+        WriteFile(Installed("resource/uiresources/wwwResource.xml"), "old");
+        WriteFile(Installed("resource/res.zip/inside.txt"), "old");
+        Configure(2150, check.installed, 2, "res.zip");
+        const int scenes = sequel.gameScenes;
+        UpdateHandler::StartUpdate();
+        ASSERT_TRUE(RunUntil([&] { return sequel.gameScenes > scenes; })) << check.installed;
+
+        EXPECT_EQ(FileExists(Installed("resource/other/keep.txt")), check.keepsOtherFiles) << check.installed;
+        EXPECT_FALSE(FileExists(Installed("resource/uiresources/wwwResource.xml"))) << check.installed;
+        EXPECT_FALSE(fs::exists(Installed("resource/res.zip"))) << check.installed;
+        EXPECT_EQ(Preferences::Has("RenameOldFile"), check.renames) << check.installed;
+        EXPECT_EQ(TryReadFile(Installed("resource/scene/town_1.asset")),
+                  ResourceVersion(2101).at("resource/scene/town_1.asset"));
+        EXPECT_EQ(GameConfig::instance().RealResVer(), 2150);
+        EXPECT_FALSE(FileExists(Installed("res.zip")));
+    }
+    EXPECT_EQ(sequel.levelPackages, 4);
+    EXPECT_THAT(updateServer.Requests(), IsEmpty());
+}
+
+TEST_F(Update, ModeZeroAndAnInstalledPackageGoStraightOn) {
+    Configure(2100, 0, 0, "res.zip");
+    UpdateHandler::SetLoadResProgress(20);
+    EXPECT_THAT(screen.descriptions, IsEmpty());
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    EXPECT_EQ(sequel.levelPackages, 0);
+    UpdateHandler::SetLoadResProgress(37.9f);
+    EXPECT_FLOAT_EQ(screen.progress, 37.9f);
+    EXPECT_EQ(screen.descriptions.back(), "Loading 37%");
+
+    Configure(2100, 2100, 1, "res.zip");
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return sequel.gameScenes == 2; }));
+    EXPECT_THAT(updateServer.Requests(), ElementsAre(2100));
+    EXPECT_EQ(sequel.levelPackages, 1);
+}
+
+TEST_F(Update, WithoutTheScreenTemplateTheUpdateRunsOnUnseen) {
+    Configure(2100, 2100, 1);
+    Publish(Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101), 2101);
+    screen.exists = false;
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UpdateHandler is null")));
+    EXPECT_THAT(screen.descriptions, IsEmpty());
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
+}
+
+TEST_F(Update, APatchNamedWithoutAVersionIsAFailedUnpackAndKeepsTheVersion) {
+    Configure(2100, 2100, 1);
+    Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
+    patch.fileName = "res.zip";
+    Publish(patch, 2101);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    ASSERT_EQ(screen.tips.size(), 1U);
+    EXPECT_EQ(screen.tips[0].content, "Unpacking failed");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no version")));
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
+    EXPECT_EQ(sequel.gameScenes, 0);
+}
+
+TEST_F(Update, NamesThatLeaveTheFolderTouchNothingOutsideIt) {
+    Configure(2100, 2100, 1);
+    // An archive whose entry climbs out.
+    Packer::FileSet hostile = ResourceVersion(2101);
+    hostile["resource/../../escaped.txt"] = "out";
+    const Packer::Patch patch = Packer::MakePatch({}, hostile, "res", 2101);
+    Publish(patch, 2101);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
+    EXPECT_FALSE(FileExists(folder / "escaped.txt"));
+    TakeErrors();
+
+    // A patch name from the server that would be saved elsewhere.
+    listed = {{"../../escaped_2102_1.zip", 2102, 0}};
+    updateServer.SetPatches(listed);
+    network.Add("escaped", "escaped_2102_1.zip", patch.bytes);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("leaves its folder")));
+    EXPECT_FALSE(FileExists(folder / "escaped_2102_1.zip"));
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
+}
+
+TEST_F(Update, ADeadEndOfTheVersionCheckShowsTheConnectionDialog) {
+    Configure(2100, 2100, 1);
+    PlatformConfig::instance().UpdateHost = "127.0.0.1";
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no port")));
+    EXPECT_EQ(screen.tips.back().content, "No connection");
+
+    // A server that never answers.
+    Sandbox::PacketServer silent("silent");
+    silent.Start();
+    PlatformConfig::instance().UpdateHost = "127.0.0.1:" + std::to_string(silent.Port());
+    screen.tips.clear();
+    UpdateHandler::StartUpdate();
+    Step(1, UpdateHandler::ReplySeconds / 2);
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }, 1));
+
+    // Its retry reaches the real server again, and the flow goes on.
+    PlatformConfig::instance().UpdateHost = "127.0.0.1:" + std::to_string(updatePort.Port());
+    screen.tips.back().action(1);
+    screen.tips.clear();
+    ASSERT_TRUE(RunToGameScene());
+    EXPECT_EQ(sequel.gameScenes, 1);
+    TakeErrors();
+}
+
+TEST_F(Update, OnlyAListWithCrcsAnswersTheCheckAndAModeIsKept) {
+    Sandbox::PacketServer talkative("talkative");
+    talkative.On(1504, [](Sandbox::Connection& client, NetPacket&) {
+        ByteBuffer record;
+        record.writeString("http://cdn/");
+        record.writeInt(2101);
+        record.writeByte(0);
+        record.writeString("");
+        record.writeByte(1);
+        record.writeString("res_2101_1.zip");
+        record.writeString("");
+        record.writeString("");
+        record.writeInt(1);
+        ByteBuffer notice;
+        notice.writeByte(7);
+        notice.writeString("maintenance");
+        notice.writeByte(1);
+        ByteBuffer mode;
+        mode.writeByte(8);
+        mode.writeByte(3);
+        ByteBuffer empty;
+        empty.writeByte(9);
+        empty.writeString("");
+        empty.writeInt(2100);
+        empty.writeByte(0);
+        empty.writeString("");
+        empty.writeByte(0);
+        empty.writeString("");
+        empty.writeString("");
+        empty.writeInt(0);
+        for (const std::string& reply :
+             {"\x06" + record.ToArray(), notice.ToArray(), mode.ToArray(), empty.ToArray()}) {
+            client.Send(1504, reply);
+        }
+    });
+    talkative.Start();
+    Configure(2100, 2100, 1);
+    PlatformConfig::instance().UpdateHost = "127.0.0.1:" + std::to_string(talkative.Port());
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    EXPECT_THAT(screen.tips, IsEmpty());
+    EXPECT_EQ(GameConfig::instance().GameCheckMode(), 3);
+    ASSERT_TRUE(UpdateHandler::UpdateInfo());
+    EXPECT_THAT(UpdateHandler::UpdateInfo()->szResPatch(), IsEmpty());
+}
+
+TEST_F(Update, AReplyThatBreaksOffShowsTheConnectionDialog) {
+    Sandbox::PacketServer broken("broken");
+    broken.On(1504, [](Sandbox::Connection& client, NetPacket&) {
+        ByteBuffer body;
+        body.writeByte(9);
+        body.writeString("http://cdn/");
+        body.writeInt(2101);
+        client.Send(1504, body.ToArray());
+    });
+    broken.Start();
+    Configure(2100, 2100, 1);
+    PlatformConfig::instance().UpdateHost = "127.0.0.1:" + std::to_string(broken.Port());
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("cut off")));
+    EXPECT_EQ(sequel.gameScenes, 0);
+}
+
+} // namespace
+} // namespace Nimbus

@@ -1,0 +1,70 @@
+#include "config/ServiceInfo.h"
+#include "engine/objects/NBEngine.h"
+#include "engine/objects/NBU3dModel.h"
+#include "platform/core/Folders.h"
+#include "resources/loading/DownLoadManager.h"
+#include "resources/loading/ResourceMgr.h"
+#include "tests/support/resources/TestResources.h"
+#include "tests/support/widgets/WidgetTest.h"
+#include "tools/NBResourceBaseTest.h"
+
+namespace Nimbus {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Pixels from the top left of the screen, as the panel lays its buttons out.
+class ResourcePanel : public WidgetTest {
+protected:
+    ResourcePanel() : WidgetTest(640, 480) { RegisterToolComponents(); }
+
+    NBResourceBaseTest& Open() {
+        NBResourceBaseTest& panel = Entity::Create("panel").AddComponent<NBResourceBaseTest>();
+        Step(3);
+        return panel;
+    }
+
+    void ClickButton(float left, float top) { Click({left + 50, 480 - top - 50}); }
+};
+
+TEST_F(ResourcePanel, SetsThePathsUpAndReportsAMissingManifest) {
+    NBResourceBaseTest& panel = Open();
+    EXPECT_EQ(ServiceInfo::persistentDataPathNoHead, Folders::Writable() + "/resource");
+    EXPECT_EQ(ServiceInfo::persistentDataPath, "File://" + Folders::Writable() + "/resource");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LoadABResourceXml找不到:prefab/wwwResource.xml,error:")));
+    EXPECT_EQ(panel.progressStr, "加载配置");
+}
+
+TEST_F(ResourcePanel, LoadsTheModelsOfEachPressAndSetsTheStatusOfTheUiButtons) {
+    InstallAssets({{"prefab/420001_coat.json", R"({"type": "Template"})"},
+                   {"prefab/610001_hat.json", R"({"type": "Template"})"}});
+    StartResources();
+    NBResourceBaseTest& panel = Open();
+    EXPECT_TRUE(TakeErrors().empty());
+    const ResourcePtr coat = ResourceMgr::m_ResMgr()->GetResourceById(420001);
+    ASSERT_TRUE(coat);
+
+    ClickButton(0, 0);
+    ASSERT_TRUE(StepUntil([&] { return coat->Res() != nullptr; }));
+    EXPECT_EQ(NBEngine::resMgr(), ResourceMgr::m_ResMgr());
+    EXPECT_TRUE(ResourceMgr::m_ResMgr()->GetResourceById(610001)->Res());
+    ClickButton(0, 0);
+    Step(3);
+    EXPECT_TRUE(coat->IsDone);
+
+    const ModelPtr model = NBU3dModel::Create("coat", 420001);
+    ASSERT_TRUE(StepUntil([&] { return model->IsExist(); }));
+    panel.modelObjs.push_back(model);
+    ClickButton(0, 100);
+    Step();
+    EXPECT_FALSE(model->IsExist());
+    EXPECT_TRUE(panel.modelObjs.empty());
+
+    ClickButton(200, 200);
+    Step(2);
+    EXPECT_EQ(panel.progressStr, "========卸载AB完成======");
+}
+
+} // namespace
+} // namespace Nimbus
