@@ -20,6 +20,8 @@
 #include "platform/web/WebRequest.h"
 #include "platform/widgets/Widget.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/framework/lists/Registration.h"
+#include "ui/framework/richtext/Registration.h"
 
 #include <filesystem>
 #include <map>
@@ -59,6 +61,9 @@ struct HostileTest : LuaTest {
         RegisterRenderComponents();
         RegisterSceneComponents();
         RegisterVideoComponents();
+        RegisterWidgetComponents();
+        RegisterListComponents();
+        RegisterRichTextComponents();
         RegisterWidgetComponents();
     }
 
