@@ -13,6 +13,11 @@
 
 using namespace Nimbus;
 
+/// The font library keeps its caches until the process ends, which the leak checker would report on every run.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 constexpr float FrameSeconds = 0.033f;
