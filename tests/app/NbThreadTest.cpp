@@ -26,22 +26,27 @@ struct Reports {
     }
 };
 
+/// A thread whose action works until its owner asks it to stop.
+struct StoppableThread {
+    StoppableThread(Reports& reports, std::atomic<bool>& returned)
+        : thread(
+              [this, &returned] {
+                  while (!thread.IsStopping()) {
+                      std::this_thread::yield();
+                  }
+                  returned = true;
+              },
+              reports.OnComplete(), reports.OnError()) {}
+
+    NbThread thread;
+};
+
 class NbThreadTest : public EngineTest {
 protected:
     NbThreadTest() { CoroutineManager::Init(&Entity::Create("routines").AddComponent<TestHost>()); }
 
     void StepUntilEnd(const NbThread& thread) {
         ASSERT_TRUE(StepUntil([&] { return thread.IsEnd(); }));
-    }
-
-    /// Works until its owner asks it to stop.
-    static Action WorkUntilStopped(const NbThread*& owner, std::atomic<bool>& returned) {
-        return [&owner, &returned] {
-            while (!owner->IsStopping()) {
-                std::this_thread::yield();
-            }
-            returned = true;
-        };
     }
 };
 
@@ -86,32 +91,29 @@ TEST_F(NbThreadTest, ReportsEachThreadToItsOwnCallbacks) {
 
 TEST_F(NbThreadTest, RestartStopsAndJoinsTheOldWorkerAndForgetsItsEnd) {
     Reports reports;
-    const NbThread* owner = nullptr;
     std::atomic<bool> returned = false;
-    NbThread thread(WorkUntilStopped(owner, returned), reports.OnComplete(), reports.OnError());
-    owner = &thread;
-    thread.Start();
-    thread.End();
-    thread.Start();
+    StoppableThread work(reports, returned);
+    work.thread.Start();
+    work.thread.End();
+    work.thread.Start();
     // The first worker has returned, and its end is not the new run's.
     EXPECT_TRUE(returned);
-    EXPECT_FALSE(thread.IsEnd());
+    EXPECT_FALSE(work.thread.IsEnd());
     Step(3);
     EXPECT_EQ(reports.completed, 0);
-    thread.End();
+    work.thread.End();
     Step(2);
     EXPECT_EQ(reports.completed, 1);
 }
 
 TEST_F(NbThreadTest, EndingTheObjectJoinsARunningWorkerWithoutAReport) {
     Reports reports;
-    const NbThread* owner = nullptr;
     std::atomic<bool> returned = false;
     {
-        NbThread thread(WorkUntilStopped(owner, returned), reports.OnComplete(), reports.OnError());
-        owner = &thread;
-        thread.Start();
+        StoppableThread work(reports, returned);
+        work.thread.Start();
         Step();
+        EXPECT_FALSE(returned);
     }
     EXPECT_TRUE(returned);
     Step(2);
