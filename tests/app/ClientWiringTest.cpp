@@ -7,6 +7,8 @@
 #include "framework/log/front/LogSystem.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <filesystem>
+
 namespace Nimbus {
 namespace {
 
@@ -29,6 +31,23 @@ TEST_F(ClientWiringTest, WritesTheLogOfEngineFreeCodeToTheConsole) {
     ClientWiring wiring;
     LogSystem::Error("table {0} has no row {1}", "herobase", 7);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("table herobase has no row 7"));
+}
+
+TEST_F(ClientWiringTest, NamesAMissingKeysFileAndLeavesTheSocketsWithoutACipher) {
+    ClientWiring wiring;
+    wiring.Start();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(folder / "package/config/system/keys.ini"),
+                                                   testing::HasSubstr("cipher key")));
+}
+
+TEST_F(ClientWiringTest, StartsWithTheShippedKeys) {
+    std::filesystem::create_directories(folder / "package/config/system");
+    std::filesystem::copy_file(SourcePath("sandbox/content/config/system/keys.ini"),
+                               folder / "package/config/system/keys.ini");
+    ClientWiring wiring;
+    wiring.Start();
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace
