@@ -196,6 +196,18 @@ TEST_F(Configuration, AVersionThatCannotBeSavedIsNotTaken) {
     EXPECT_EQ(game.SoundVolume(), 0.5);
 }
 
+TEST_F(Configuration, AModuleFileIsDeletedOnlyInsideTheResourceFolder) {
+    WriteFile(Saved("level1.zip"), "x");
+    WriteFile(folder / "data/kept.zip", "x");
+    GameConfig game;
+    for (const char* module : {"level1.zip", "absent.zip", "../kept.zip"}) {
+        Run(game.DeleteModuleFile(module));
+    }
+    EXPECT_FALSE(FileExists(Saved("level1.zip")));
+    EXPECT_TRUE(FileExists(folder / "data/kept.zip"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../kept.zip")));
+}
+
 TEST_F(Configuration, TheLanguageIsTheChoiceElseTheFirstUsableGroup) {
     Ship(LanConfig::LAN_CONFIG_FILE, "[LanCfg]\nDefaultLan=de\nEnableLan=broken,french,other\n[broken]\narea=fr_ca\n"
                                      "[french]\narea=fr_fr,fr_ca\ncheck=fr\n[other]\narea=fr_ca\ncheck=en\n");

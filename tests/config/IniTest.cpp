@@ -61,6 +61,18 @@ TEST(Scrambler, BothMarkedFormsCarryTheirKey) {
     EXPECT_THAT(marked, testing::StartsWith("=*gsosnz*="));
     EXPECT_EQ(NBEncryptor::DecryptData(marked), text);
     EXPECT_EQ(NBEncryptor::DecryptData("abc"), "abc");
+    const std::string keyOnly = NBEncryptor::Encrypt("", "0123456789", true);
+    EXPECT_EQ(keyOnly, "=*gsosnz*=" + NBEncryptor::EncryptKey("0123456789"));
+    EXPECT_EQ(NBEncryptor::DecryptData(keyOnly), "");
+
+    const TempFolder folder;
+    const std::string bytes("\x00\xFF\x80 data", 8);
+    WriteFile(folder / "data.bin", bytes);
+    EXPECT_EQ(
+        NBEncryptor::EncryptorByte(NBEncryptor::EncryptFileByte(folder / "data.bin"), NBEncryptor::defultEncryptKey),
+        bytes);
+    WriteFile(folder / "marked.txt", "\xEF\xBB\xBF" + marked);
+    EXPECT_EQ(NBEncryptor::DecryptFile(folder / "marked.txt"), text);
 
     EXPECT_THROW(NBEncryptor::Encrypt(text, "short", true), std::invalid_argument);
     EXPECT_THROW(NBEncryptor::ProguardEncrypt(text, std::string(100, 'a')), std::invalid_argument);
