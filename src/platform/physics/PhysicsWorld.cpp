@@ -43,11 +43,7 @@ std::vector<RayHit> PhysicsWorld::CastAll(const Ray& ray, float length, std::uin
             hits.push_back(*hit);
         }
     }
-    // The standard library's stable sort takes a temporary buffer through a call that clang reports as deprecated.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     std::ranges::stable_sort(hits, {}, &RayHit::distance);
-#pragma GCC diagnostic pop
     return hits;
 }
 
