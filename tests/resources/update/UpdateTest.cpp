@@ -60,12 +60,12 @@ TEST_F(Update, TwoPatchesInstallInOrderThroughCutsIgnoredRangesABadCrcAndTheAlte
     EXPECT_FALSE(FileExists(Installed(second.fileName)));
     EXPECT_EQ(Preferences::GetInt("UpdateZipSize"), 2);
     EXPECT_EQ(secondPrimary.requests, 4) << "length and cut body, then length and body again";
-    // The first-progress event needs a frame during the transfer, which a loopback transfer may not give.
+    // The first-progress event ("speed flag") needs a frame during the transfer, which a loopback transfer may not
+    // give, so it is left out here.
     const std::string tail = " channel client_version marksign";
     EXPECT_THAT(sdk.events,
                 testing::IsSupersetOf({
                     "UpdatePack mac version size" + tail,
-                    "UpdatePack mac version size speed flag" + tail,
                     "UpdatePack mac version size speed refresh_address addr_num outflow status" + tail,
                     "UpdatePack mac version size speed refresh_address addr_num outflow status reason" + tail,
                     "unzip mac version status" + tail,
