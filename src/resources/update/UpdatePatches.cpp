@@ -9,6 +9,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "resources/downloads/MemoryState.h"
+#include "resources/downloads/NBDownLoad.h"
 #include "resources/downloads/UnZipHelper.h"
 #include "resources/update/UpdateFlow.h"
 #include "resources/update/UpdateService.h"
@@ -110,13 +111,24 @@ void UpdateFlow::UpdateFromStreaming() {
             DeleteQuietly(resource + "/" + game.ZipFile);
         }
     }
-    state().packageCopy = std::make_unique<PackageCopy>(Folders::Package() + "/" + game.ZipFile,
-                                                        Persistent() + "/" + game.ZipFile, &OnPackageCopied);
+    // The running copy keeps its loader; it is done with once it has reported.
+    const auto loader =
+        std::make_shared<NBWWWDownLoad>("file://" + Folders::Package() + "/" + game.ZipFile, Persistent());
+    try {
+        loader->StartDownload([loader] {
+            const bool copied = loader->isSuccess();
+            const bool notMemory = loader->NotMemory();
+            loader->Destroy();
+            OnPackageCopied(copied, notMemory);
+        });
+    } catch (const std::exception& error) {
+        Log::Write(LogLevel::ERROR, "Download Error:{0}", error.what());
+        OnPackageCopied(false, false);
+    }
 }
 
-void UpdateFlow::OnPackageCopied(TransferResult result, const std::string& message) {
-    state().packageCopy.reset();
-    if (result == TransferResult::SUCCESS) {
+void UpdateFlow::OnPackageCopied(bool copied, bool notMemory) {
+    if (copied) {
         MemoryState::Instance()->UseFreeSize();
         state().curUnZipFile = Persistent() + "/" + GameConfig::instance().ZipFile;
         state().unpacking = Archive::Package;
@@ -125,12 +137,11 @@ void UpdateFlow::OnPackageCopied(TransferResult result, const std::string& messa
     }
     View().SetDesText(Text("15"));
     ReportStep(ERegisterProcessSts::APPUnzipFail, 0);
-    if (result == TransferResult::NOTMEMORY) {
+    if (notMemory) {
         ShowStorageDialog();
         return;
     }
-    Log::Write(LogLevel::ERROR, "The package archive {0} cannot be copied: {1}", GameConfig::instance().ZipFile,
-               message);
+    Log::Write(LogLevel::ERROR, "The package archive {0} cannot be copied", GameConfig::instance().ZipFile);
     ShowQuitDialog(Text("17"));
 }
 

@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "platform/core/Preferences.h"
+#include "resources/downloads/MemoryState.h"
 #include "tests/resources/update/UpdateFixture.h"
 
 #include <filesystem>
@@ -124,6 +125,38 @@ TEST_F(Update, ThePackageArchiveCleansUpByTheInstalledVersion) {
     }
     EXPECT_EQ(sequel.levelPackages, 4);
     EXPECT_THAT(updateServer.Requests(), IsEmpty());
+}
+
+TEST_F(Update, AFailedPackageCopyShowsItsDialogAndKeepsTheVersion) {
+    struct Full final : MemoryState {
+        bool JudgeMemoryState(std::int64_t size) override { return size == 0; }
+    };
+    const std::string shipped = folder / "package/res.zip";
+    struct Case {
+        bool archiveShipped;
+        bool fits;
+        std::string dialog;
+    };
+    for (const Case& check : {Case{false, true, "Unpacking failed"}, Case{true, false, "Needs 0B, has 0B"}}) {
+        if (check.archiveShipped) {
+            WriteFile(shipped, Packer::MakePatch({}, ResourceVersion(2101), "package", 2150).bytes);
+        }
+        MemoryState::SetPlatform(check.fits ? nullptr : std::make_shared<Full>());
+        Configure(2150, 2100, 1, "res.zip");
+        screen.tips.clear();
+        UpdateHandler::StartUpdate();
+        ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); })) << check.dialog;
+
+        EXPECT_EQ(screen.descriptions.back(), "Copying failed");
+        EXPECT_EQ(screen.tips.back().content, check.dialog);
+        EXPECT_EQ(screen.tips.back().cancelText, "");
+        EXPECT_FALSE(FileExists(Installed("res.zip")));
+        EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
+    }
+    MemoryState::SetPlatform(nullptr);
+    EXPECT_THAT(updateServer.Requests(), IsEmpty());
+    EXPECT_EQ(sequel.gameScenes, 0);
+    TakeErrors();
 }
 
 TEST_F(Update, ModeZeroAndAnInstalledPackageGoStraightOn) {
