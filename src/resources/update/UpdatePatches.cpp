@@ -58,7 +58,9 @@ void DeleteQuietly(const std::string& path) {
 
 /// The server names the patches; a name must not lead the download or the unpacking outside the data folder.
 bool IsSafePatchName(const std::string& name) {
-    if (StaysInsideFolder(name) && name.find('/') == std::string::npos && name != "." && name != "..") {
+    // The folders of a name are the server's; the file is saved under the last part.
+    const std::string file = name.substr(name.rfind('/') + 1);
+    if (StaysInsideFolder(name) && StaysInsideFolder(file) && file != ".") {
         return true;
     }
     Log::Write(LogLevel::ERROR, "The update server names a patch that leaves its folder: {0}", name);
@@ -100,6 +102,8 @@ void UpdateFlow::UpdateFromStreaming() {
         if (rrv <= UpdateHandler::RenameToVersion) {
             state().RenameOldFile = true;
             Preferences::SetInt("RenameOldFile", 1);
+            // The old files must get their new names even if this run goes no further.
+            Preferences::Save();
         }
         for (const char* kind : ManifestKinds) {
             const std::string manifest = resource + "/" + kind + "/wwwResource.xml";
@@ -351,6 +355,7 @@ void UpdateFlow::UnzipFromServerAction(TransferResult result, std::uint32_t proc
         return;
     }
     current.unpacking = Archive::None;
+    const int installed = Rrv();
     const int version = patch ? UpdateHandler::GetVer(PatchName(*current.mUpdateInfo)) : GameConfig::instance().ResVer;
     // A name without a version would make the update repeat, and the next launch wipe the resources.
     if (result == TransferResult::SUCCESS && version == 0) {
@@ -366,7 +371,7 @@ void UpdateFlow::UnzipFromServerAction(TransferResult result, std::uint32_t proc
         View().SetProgressView(static_cast<float>(process));
         View().SetDesText(Text("10"));
         if (patch) {
-            ReportStep(ERegisterProcessSts::UnzipSuccess, Rrv());
+            ReportStep(ERegisterProcessSts::UnzipSuccess, installed);
             SendEvent("unzip", {{"version", Str(UpdateHandler::GetVer(current.curUnZipFile))}, {"status", "1"}});
             DeleteUnzipFile();
             ++current.mUpdateInfo->nDownIndex;

@@ -1,6 +1,7 @@
 #include "tests/resources/update/UpdateFixture.h"
 
 #include "base/Files.h"
+#include "config/ModuleSignals.h"
 #include "config/ServiceInfo.h"
 #include "framework/log/Log.h"
 #include "resources/downloads/DownLoadHelper.h"
@@ -90,6 +91,11 @@ UpdateFixture::UpdateFixture() {
                              const std::lock_guard lock(m_postLock);
                              m_posted.push_back(std::move(action));
                          }});
+    ModuleSignals::instance()
+        .GetSignal("StatisticsSignal", "RegisterProcess")
+        .AddListener({&m_listener, [this](const ValueList& values) {
+                          steps.push_back(values.at(0).ToString() + " " + values.at(1).ToString());
+                      }});
     updateServer.AddTo(updatePort);
     updateServer.SetAddresses(network.Url("cdn"), network.Url("alt"));
     updatePort.Start();

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "config/StatisticsSteps.h"
 #include "platform/core/Preferences.h"
 #include "resources/downloads/MemoryState.h"
 #include "tests/resources/update/UpdateFixture.h"
@@ -61,6 +62,12 @@ TEST_F(Update, TwoPatchesInstallInOrderThroughCutsIgnoredRangesABadCrcAndTheAlte
     EXPECT_FALSE(FileExists(Installed(second.fileName)));
     EXPECT_EQ(Preferences::GetInt("UpdateZipSize"), 2);
     EXPECT_EQ(secondPrimary.requests, 4) << "length and cut body, then length and body again";
+    // Each unpacked patch is reported with the version that it was installed over.
+    std::vector<std::string> unpacked;
+    std::ranges::copy_if(steps, std::back_inserter(unpacked), [](const std::string& step) {
+        return step.starts_with(std::to_string(static_cast<int>(ERegisterProcessSts::UnzipSuccess)) + " ");
+    });
+    EXPECT_THAT(unpacked, ElementsAre("1 2100", "1 2101"));
     // The first-progress event needs a frame during the transfer, which a loopback transfer may not give.
     const std::string tail = " channel client_version marksign";
     EXPECT_THAT(sdk.events,
@@ -129,7 +136,11 @@ TEST_F(Update, ThePackageArchiveCleansUpByTheInstalledVersion) {
 
 TEST_F(Update, AFailedPackageCopyShowsItsDialogAndKeepsTheVersion) {
     struct Full final : MemoryState {
-        bool JudgeMemoryState(std::int64_t size) override { return size == 0; }
+        bool JudgeMemoryState(std::int64_t size) override {
+            needSize = 1536;
+            freeSize = 3 * 1024 * 1024;
+            return size == 0;
+        }
     };
     const std::string shipped = folder / "package/res.zip";
     struct Case {
@@ -137,7 +148,7 @@ TEST_F(Update, AFailedPackageCopyShowsItsDialogAndKeepsTheVersion) {
         bool fits;
         std::string dialog;
     };
-    for (const Case& check : {Case{false, true, "Unpacking failed"}, Case{true, false, "Needs 0B, has 0B"}}) {
+    for (const Case& check : {Case{false, true, "Unpacking failed"}, Case{true, false, "Needs 1.50KB, has 3.00MB"}}) {
         if (check.archiveShipped) {
             WriteFile(shipped, Packer::MakePatch({}, ResourceVersion(2101), "package", 2150).bytes);
         }
@@ -156,6 +167,19 @@ TEST_F(Update, AFailedPackageCopyShowsItsDialogAndKeepsTheVersion) {
     MemoryState::SetPlatform(nullptr);
     EXPECT_THAT(updateServer.Requests(), IsEmpty());
     EXPECT_EQ(sequel.gameScenes, 0);
+    TakeErrors();
+}
+
+TEST_F(Update, TheMarkForOldNamesIsSavedBeforeThePackageUnpacks) {
+    WriteFile(folder / "package/res.zip", "no archive");
+    Configure(2150, 2110, 2, "res.zip");
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+    EXPECT_EQ(screen.tips.back().content, "Unpacking failed");
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2110);
+    // The next start reads it, and gives the old files their new names.
+    const std::string saved = TryReadFile(folder / "data/preferences.json").value_or("");
+    EXPECT_NE(saved.find("RenameOldFile"), std::string::npos) << saved;
     TakeErrors();
 }
 
@@ -209,10 +233,14 @@ TEST_F(Update, NamesThatLeaveTheFolderTouchNothingOutsideIt) {
     hostile["resource/../../escaped.txt"] = "out";
     const Packer::Patch patch = Packer::MakePatch({}, hostile, "res", 2101);
     Publish(patch, 2101);
+    // The server's folders in a name are no escape: the file is saved under the last part.
+    listed.back().name = "android/" + patch.fileName;
+    updateServer.SetPatches(listed);
     UpdateHandler::StartUpdate();
     ASSERT_TRUE(RunToGameScene());
     EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
     EXPECT_FALSE(FileExists(folder / "escaped.txt"));
+    EXPECT_FALSE(FileExists(Installed(patch.fileName)));
     TakeErrors();
 
     // A patch name from the server that would be saved elsewhere.
@@ -296,6 +324,24 @@ TEST_F(Update, OnlyAListWithCrcsAnswersTheCheckAndAModeIsKept) {
     EXPECT_EQ(GameConfig::instance().GameCheckMode(), 3);
     ASSERT_TRUE(UpdateHandler::UpdateInfo());
     EXPECT_THAT(UpdateHandler::UpdateInfo()->szResPatch(), IsEmpty());
+}
+
+TEST_F(Update, AReplyListsAtMostAByteOfPatches) {
+    constexpr int Listed = 256;
+    Configure(2100, 2100, 1);
+    for (int i = 1; i <= Listed; ++i) {
+        listed.push_back({Format("res_{0}_1.zip", 2100 + i), 2100 + i, 1});
+    }
+    updateServer.SetPatches(listed);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+    const UpdateInfoPtr info = UpdateHandler::UpdateInfo();
+    ASSERT_TRUE(info);
+    ASSERT_EQ(info->szResPatch().size(), 255U);
+    EXPECT_EQ(info->szResPatch().back(), "res_2355_1.zip");
+    EXPECT_EQ(info->nClienResVer(), 2100 + Listed);
+    EXPECT_EQ(info->size(), 255);
+    TakeErrors();
 }
 
 TEST_F(Update, AReplyThatBreaksOffShowsTheConnectionDialog) {
