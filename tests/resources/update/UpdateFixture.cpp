@@ -102,10 +102,9 @@ UpdateFixture::UpdateFixture() {
     WriteFile(folder / "package/resource/config/system/othersavecfg.ini", "[OtherSaveCfg]\n");
     LanConfig::instance().SetCurLanguage("en");
     ServiceInfo::RunModeConfig = true;
-    WriteFile(
-        folder / "package/resource/zlanguage/en/updatecontentcfg.ini",
-        "[StaticContentCfg]\n3=No connection\n12=Loading {0}%\n15=Copying failed\n17=Unpacking failed\n18=Download "
-        "failed\n20=Needs {0}, has {1}\n");
+    WriteFile(folder / "package/resource/zlanguage/en/updatecontentcfg.ini",
+              "[StaticContentCfg]\n3=No connection\n12=Loading {0}%\n15=Copying failed\n"
+              "17=Unpacking failed\n18=Download failed\n20=Needs {0}, has {1}\n");
     for (Routine loading : {GameConfig::instance().LoadOtherConfig(), UpdateContentConfig::instance().LoadConfig()}) {
         const RoutineHandle running = Start(std::move(loading));
         EXPECT_TRUE(StepUntil([&] { return !running.IsRunning(); }));
