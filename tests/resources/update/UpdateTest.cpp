@@ -5,6 +5,7 @@
 #include "tests/resources/update/UpdateFixture.h"
 
 #include <filesystem>
+#include <mutex>
 
 namespace Nimbus {
 namespace {
@@ -278,6 +279,46 @@ TEST_F(Update, ADeadEndOfTheVersionCheckShowsTheConnectionDialog) {
     ASSERT_TRUE(RunToGameScene());
     EXPECT_EQ(sequel.gameScenes, 1);
     TakeErrors();
+}
+
+TEST_F(Update, TheCheckAsksWithTheShippedVersionBeforeAnyIsInstalled) {
+    std::mutex lock;
+    std::string asked;
+    Sandbox::PacketServer recording("recording");
+    recording.On(1504, [&](Sandbox::Connection& client, NetPacket& packet) {
+        ByteBuffer& request = packet.Bytes();
+        std::string fields = std::to_string(request.readByte());
+        fields += "," + request.readString();
+        fields += "," + std::to_string(request.readInt());
+        fields += "," + std::to_string(request.readInt());
+        for (int i = 0; i < 3; ++i) {
+            fields += "," + request.readString();
+        }
+        fields += "," + std::to_string(request.readInt());
+        {
+            const std::lock_guard guard(lock);
+            asked = fields;
+        }
+        ByteBuffer empty;
+        empty.writeByte(9);
+        empty.writeString("");
+        empty.writeInt(2100);
+        empty.writeByte(0);
+        empty.writeString("");
+        empty.writeByte(0);
+        empty.writeString("");
+        empty.writeString("");
+        empty.writeInt(0);
+        client.Send(1504, empty.ToArray());
+    });
+    recording.Start();
+    Configure(2100, 0, 1);
+    GameConfig::instance().CodeVer = 57;
+    PlatformConfig::instance().UpdateHost = "127.0.0.1:" + std::to_string(recording.Port());
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    const std::lock_guard guard(lock);
+    EXPECT_EQ(asked, "9,,2100,57,error,14 3::12:1324,12,0");
 }
 
 TEST_F(Update, OnlyAListWithCrcsAnswersTheCheckAndAModeIsKept) {
