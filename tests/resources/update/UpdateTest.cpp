@@ -28,6 +28,21 @@ TEST(PatchNames, GiveVersionAndSizeOrZero) {
     }
 }
 
+/// A version reply that lists no patch.
+std::string EmptyList() {
+    ByteBuffer empty;
+    empty.writeByte(9);
+    empty.writeString("");
+    empty.writeInt(2100);
+    empty.writeByte(0);
+    empty.writeString("");
+    empty.writeByte(0);
+    empty.writeString("");
+    empty.writeString("");
+    empty.writeInt(0);
+    return empty.ToArray();
+}
+
 class Update : public UpdateFixture {};
 
 TEST_F(Update, TwoPatchesInstallInOrderThroughCutsIgnoredRangesABadCrcAndTheAlternateAddress) {
@@ -299,17 +314,7 @@ TEST_F(Update, TheCheckAsksWithTheShippedVersionBeforeAnyIsInstalled) {
             const std::lock_guard guard(lock);
             asked = fields;
         }
-        ByteBuffer empty;
-        empty.writeByte(9);
-        empty.writeString("");
-        empty.writeInt(2100);
-        empty.writeByte(0);
-        empty.writeString("");
-        empty.writeByte(0);
-        empty.writeString("");
-        empty.writeString("");
-        empty.writeInt(0);
-        client.Send(1504, empty.ToArray());
+        client.Send(1504, EmptyList());
     });
     recording.Start();
     Configure(2100, 0, 1);
@@ -341,18 +346,7 @@ TEST_F(Update, OnlyAListWithCrcsAnswersTheCheckAndAModeIsKept) {
         ByteBuffer mode;
         mode.writeByte(8);
         mode.writeByte(3);
-        ByteBuffer empty;
-        empty.writeByte(9);
-        empty.writeString("");
-        empty.writeInt(2100);
-        empty.writeByte(0);
-        empty.writeString("");
-        empty.writeByte(0);
-        empty.writeString("");
-        empty.writeString("");
-        empty.writeInt(0);
-        for (const std::string& reply :
-             {"\x06" + record.ToArray(), notice.ToArray(), mode.ToArray(), empty.ToArray()}) {
+        for (const std::string& reply : {"\x06" + record.ToArray(), notice.ToArray(), mode.ToArray(), EmptyList()}) {
             client.Send(1504, reply);
         }
     });
