@@ -118,17 +118,12 @@ void UpdateFlow::UpdateFromStreaming() {
     // The running copy keeps its loader; it is done with once it has reported.
     const auto loader =
         std::make_shared<NBWWWDownLoad>("file://" + Folders::Package() + "/" + game.ZipFile, Persistent());
-    try {
-        loader->StartDownload([loader] {
-            const bool copied = loader->isSuccess();
-            const bool notMemory = loader->NotMemory();
-            loader->Destroy();
-            OnPackageCopied(copied, notMemory);
-        });
-    } catch (const std::exception& error) {
-        Log::Write(LogLevel::ERROR, "Download Error:{0}", error.what());
-        OnPackageCopied(false, false);
-    }
+    loader->StartDownload([loader] {
+        const bool copied = loader->isSuccess();
+        const bool notMemory = loader->NotMemory();
+        loader->Destroy();
+        OnPackageCopied(copied, notMemory);
+    });
 }
 
 void UpdateFlow::OnPackageCopied(bool copied, bool notMemory) {
