@@ -189,6 +189,31 @@ TEST_F(GridTest, SwitchingARendererOffKeepsItAndOnWiresItOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
+/// On its first item it gives the list a new backing store, freeing the one that held the item.
+class ListSwappingRender : public NBGridRender {
+public:
+    void OnSetData(const Value& item) override {
+        if (std::exchange(m_first, false)) {
+            m_owner->DataList()->SetList(std::make_shared<NBGridDataList::Items>(NBGridDataList::Items{Value(7)}));
+        }
+        ShadeRender::heard().push_back("set " + item.ToString());
+    }
+
+private:
+    bool m_first = true;
+};
+
+TEST_F(GridTest, ARendererThatReplacesTheListWhileItIsFilledStillSeesItsItem) {
+    Entity& item = Entity::CreateTemplate("swapping");
+    item.AddComponent<LayoutRect>();
+    grid->itemRender = item.AddComponent<ListSwappingRender>();
+    grid->SetDataList(Numbers(3));
+    Step(2);
+    EXPECT_THAT(ShadeRender::heard(), ElementsAre("set 0"));
+    EXPECT_EQ(grid->ItemRenders().front()->m_renderData, Value(0));
+    item.DestroyNow();
+}
+
 TEST_F(GridTest, ItemizedCreationSpreadsOverFramesAndAStoppedPassLoadsNothing) {
     grid->isItemize = true;
     grid->itemizeCount = 2;

@@ -132,7 +132,8 @@ void NBCircleScroll::BringToFront(int b) {
 }
 
 void NBCircleScroll::OnRender() {
-    if (!dataList || cellList.empty() || angle == 0) {
+    // A script may have cleared `col` since the set-up.
+    if (!dataList || cellList.empty() || angle == 0 || col <= 0) {
         return;
     }
     const int cells = static_cast<int>(cellList.size());

@@ -331,7 +331,8 @@ int NBGrid::FillPosition(int position) {
         Log::Write(LogLevel::ERROR, LogChannel("Battle"), "获得的ItemGridrender 是隐藏的，显示错误");
         render.GetEntity().SetActive(true);
     }
-    const Value& item = m_dataList->Get(dataIndex);
+    // A copy: the toggle's and the renderer's hooks may change the list.
+    const Value item = m_dataList->Get(dataIndex);
     const bool selected = std::ranges::find(m_selectedData, item) != m_selectedData.end();
     if (useToggle && render.toggle()) {
         render.toggle()->SetOn(selected);
