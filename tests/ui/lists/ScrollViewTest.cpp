@@ -68,6 +68,20 @@ TEST_F(ScrollViewTest, APageViewSpringsBackFromAShortDragAndTurnsOnALongOne) {
     EXPECT_EQ(view.content->AnchoredPosition(), Vector2(-200, 200));
 }
 
+TEST_F(ScrollViewTest, APageViewRemovedWhileItTurnsLeavesItsContentWhereTheTurnStopped) {
+    auto& view = AddView<PartScrollRect>({300, 100});
+    view.vertical = false;
+    Step();
+    LayoutRect& content = *view.content;
+    ASSERT_TRUE(view.OnRightClick());
+    Step(2);
+    view.DestroyNow();
+    const Vector2 stopped = content.AnchoredPosition();
+    Step(40);
+    EXPECT_EQ(content.AnchoredPosition(), stopped);
+    EXPECT_GT(stopped.x, -100);
+}
+
 TEST_F(ScrollViewTest, ASecondFingerHoldsTheDragAndLiftingItGoesOnWithoutAJump) {
     auto& view = AddView<NBScrollRect>({300, 100});
     view.vertical = false;
