@@ -214,6 +214,31 @@ TEST_F(GridTest, ARendererThatReplacesTheListWhileItIsFilledStillSeesItsItem) {
     item.DestroyNow();
 }
 
+/// Its first item makes it add one more to the list.
+class ListGrowingRender : public NBGridRender {
+public:
+    void OnSetData(const Value&) override {
+        if (std::exchange(m_first, false)) {
+            m_owner->DataList()->Add(Value(99));
+        }
+    }
+
+private:
+    bool m_first = true;
+};
+
+TEST_F(GridTest, APassThatAHookStopsGoesNoFurtherAndLoadsOnlyWithTheNextOne) {
+    Entity& item = Entity::CreateTemplate("growing");
+    item.AddComponent<LayoutRect>();
+    grid->itemRender = item.AddComponent<ListGrowingRender>();
+    std::vector<std::size_t> shownAtLoad;
+    grid->onLoadOver = [&] { shownAtLoad.push_back(grid->ItemRenders().size()); };
+    grid->SetDataList(Numbers(3));
+    Step(3);
+    EXPECT_THAT(shownAtLoad, ElementsAre(4u));
+    item.DestroyNow();
+}
+
 TEST_F(GridTest, ItemizedCreationSpreadsOverFramesAndAStoppedPassLoadsNothing) {
     grid->isItemize = true;
     grid->itemizeCount = 2;

@@ -193,6 +193,7 @@ void NBGrid::OnDestroyed() {
 }
 
 void NBGrid::UpdateView(bool force) {
+    ++m_passSerial;
     curCo.Stop();
     curCo = {};
     if (!force) {
@@ -208,6 +209,7 @@ void NBGrid::UpdateView(bool force) {
 
 void NBGrid::OnLateFrame() {
     if (std::exchange(m_waitUpdate, false)) {
+        ++m_passSerial;
         curCo.Stop();
         curCo = StartRoutine(ViewPass());
     }
@@ -246,6 +248,7 @@ void NBGrid::WritePadding() {
 }
 
 Routine NBGrid::ViewPass() {
+    const int pass = m_passSerial;
     const bool looping = useLoopItems && ComputeStart();
     if (!useLoopItems) {
         m_startIndex = 0;
@@ -268,6 +271,10 @@ Routine NBGrid::ViewPass() {
     int budget = itemizeCount;
     for (int i = 0; i < length; ++i) {
         budget -= FillPosition(i);
+        if (pass != m_passSerial) {
+            // A renderer's hook asked for a new pass; this one ends here, its load callback unsent.
+            co_return;
+        }
         if (budget < 1 && i + 1 < length) {
             KeepChildOrder();
             co_await NextFrame();
