@@ -41,6 +41,24 @@ TEST_F(GridTest, ALoopListOfTenBuildsFiveRenderersAndPadsTheRest) {
     EXPECT_THAT(PixelAt(50, 10), LooksLike(ShadeRender::ShadeOf(9)));
 }
 
+TEST_F(GridTest, AnUnmeasuredLoopGridGivesEveryItemARendererAndNeverRecycles) {
+    grid->useLoopItems = true;
+    layout->cellSize.y = 0;
+    layout->spacing.y = 0;
+    grid->ResetItemRender();
+    Step();
+    grid->SetDataList(Numbers(10));
+    Step(2);
+    EXPECT_EQ(grid->ItemSpace(), 0);
+    EXPECT_EQ(grid->RendererCount(), 10u);
+    for (const float position : {0.5f, 0.0f}) {
+        grid->SetVerticalPos(position);
+        Step(2);
+        EXPECT_EQ(grid->StartIndex(), 0);
+        EXPECT_THAT(Shown(), ElementsAreArray(Range(0, 10)));
+    }
+}
+
 class ThreeColumnGridTest : public GridTest {
 protected:
     ThreeColumnGridTest() : GridTest(3) {}
