@@ -175,5 +175,26 @@ TEST_F(ScrollViewTest, ATableShowsItsWholeRangeAtFirstButWrapsShortOfTheUpperInd
     }
 }
 
+TEST_F(ScrollViewTest, ATableWithoutACellWidthLaysOutButNeverWraps) {
+    auto& view = AddView<ScrollView>({300, 100});
+    view.vertical = false;
+    view.limit = ScrollLimit::None;
+    auto& table = view.content->GetEntity().AddComponent<UITableScrollView>();
+    table.cell_x = 0;
+    table.cell_y = 100;
+    table.ConstraintCount = 3;
+    std::vector<int> shown;
+    table.onInitializeItem = [&](Entity&, int, int index) { shown.push_back(index); };
+    Step();
+    EXPECT_THAT(shown, ElementsAre(0, 1, 2));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("do not wrap")));
+    // Far enough either way for every cell to wrap, if it could.
+    for (const float x : {-200.0f, 200.0f}) {
+        view.content->SetAnchoredPosition({x, 0});
+        view.onMoved(view.NormalizedPosition());
+    }
+    EXPECT_THAT(shown, ElementsAre(0, 1, 2));
+}
+
 } // namespace
 } // namespace Nimbus
