@@ -3,6 +3,8 @@
 #include "platform/core/Input.h"
 #include "platform/widgets/controls/Toggle.h"
 
+#include <functional>
+
 namespace Nimbus {
 namespace {
 
@@ -207,54 +209,55 @@ TEST_F(GridTest, SwitchingARendererOffKeepsItAndOnWiresItOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
-/// On its first item it gives the list a new backing store, freeing the one that held the item.
-class ListSwappingRender : public NBGridRender {
+/// Runs `changeList` on the grid's list when the first renderer gets its first item, then writes down the item.
+class ListChangingRender : public NBGridRender {
 public:
     void OnSetData(const Value& item) override {
-        if (std::exchange(m_first, false)) {
-            m_owner->DataList()->SetList(std::make_shared<NBGridDataList::Items>(NBGridDataList::Items{Value(7)}));
+        if (const auto change = std::exchange(changeList, nullptr)) {
+            change(*m_owner->DataList());
         }
         ShadeRender::heard().push_back("set " + item.ToString());
     }
 
-private:
-    bool m_first = true;
+    static inline std::function<void(NBGridDataList&)> changeList;
 };
 
-TEST_F(GridTest, ARendererThatReplacesTheListWhileItIsFilledStillSeesItsItem) {
-    Entity& item = Entity::CreateTemplate("swapping");
-    item.AddComponent<LayoutRect>();
-    grid->itemRender = item.AddComponent<ListSwappingRender>();
+/// A grid whose renderers change the list while they are filled.
+class ListChangingGridTest : public GridTest {
+protected:
+    ListChangingGridTest() {
+        Entity& item = Entity::CreateTemplate("changing");
+        item.AddComponent<LayoutRect>();
+        grid->itemRender = item.AddComponent<ListChangingRender>();
+        m_changing = &item;
+    }
+    ~ListChangingGridTest() override {
+        ListChangingRender::changeList = nullptr;
+        m_changing->DestroyNow();
+    }
+
+private:
+    Entity* m_changing = nullptr;
+};
+
+TEST_F(ListChangingGridTest, ARendererThatReplacesTheListWhileItIsFilledStillSeesItsItem) {
+    // The old backing store, which held the item, is freed.
+    ListChangingRender::changeList = [](NBGridDataList& list) {
+        list.SetList(std::make_shared<NBGridDataList::Items>(NBGridDataList::Items{Value(7)}));
+    };
     grid->SetDataList(Numbers(3));
     Step(2);
     EXPECT_THAT(ShadeRender::heard(), ElementsAre("set 0"));
     EXPECT_EQ(grid->ItemRenders().front()->m_renderData, Value(0));
-    item.DestroyNow();
 }
 
-/// Its first item makes it add one more to the list.
-class ListGrowingRender : public NBGridRender {
-public:
-    void OnSetData(const Value&) override {
-        if (std::exchange(m_first, false)) {
-            m_owner->DataList()->Add(Value(99));
-        }
-    }
-
-private:
-    bool m_first = true;
-};
-
-TEST_F(GridTest, APassThatAHookStopsGoesNoFurtherAndLoadsOnlyWithTheNextOne) {
-    Entity& item = Entity::CreateTemplate("growing");
-    item.AddComponent<LayoutRect>();
-    grid->itemRender = item.AddComponent<ListGrowingRender>();
+TEST_F(ListChangingGridTest, APassThatAHookStopsGoesNoFurtherAndLoadsOnlyWithTheNextOne) {
+    ListChangingRender::changeList = [](NBGridDataList& list) { list.Add(Value(99)); };
     std::vector<std::size_t> shownAtLoad;
     grid->onLoadOver = [&] { shownAtLoad.push_back(grid->ItemRenders().size()); };
     grid->SetDataList(Numbers(3));
     Step(3);
     EXPECT_THAT(shownAtLoad, ElementsAre(4u));
-    item.DestroyNow();
 }
 
 TEST_F(GridTest, ItemizedCreationSpreadsOverFramesAndAStoppedPassLoadsNothing) {
