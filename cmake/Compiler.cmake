@@ -13,6 +13,9 @@ add_compile_options(-Wall -Wextra -Werror -Wsuggest-override -Woverloaded-virtua
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 raises these inside its own standard library.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -Wno-psabi)
+else()
+    # The stable sort of g++ 12's standard library calls a function that the same library marks deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(NIMBUS_SANITIZERS)

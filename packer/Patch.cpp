@@ -41,8 +41,11 @@ std::string Archive(const FileSet& files) {
     for (const auto& [path, bytes] : files) {
         zip_source_t* entry = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
         const zip_int64_t index = entry ? zip_file_add(archive, path.c_str(), entry, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0 || zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), EntryTime, 0) != 0) {
+        if (index < 0) {
+            // Once added, the entry belongs to the archive.
             zip_source_free(entry);
+        }
+        if (index < 0 || zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), EntryTime, 0) != 0) {
             const std::string text = zip_strerror(archive);
             zip_discard(archive);
             throw std::runtime_error(path + ": " + text);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::uint16_t VersionCheck = 1504;
 constexpr std::uint8_t ListWithCrc = 9;
+/// The count is one byte; a client asks again once it has installed the list.
+constexpr std::size_t MostPatches = 255;
 
 /// The size part of "<name>_<version>_<KiB>.zip".
 std::int32_t SizeOfName(const std::string& name) {
@@ -71,9 +73,12 @@ std::string UpdateServer::Reply(std::int32_t version) const {
     std::int32_t newest = version;
     std::int32_t size = 0;
     for (const ListedPatch& patch : m_patches) {
-        if (patch.version > version) {
+        if (patch.version <= version) {
+            continue;
+        }
+        newest = std::max(newest, patch.version);
+        if (needed.size() < MostPatches) {
             needed.push_back(&patch);
-            newest = std::max(newest, patch.version);
             size += SizeOfName(patch.name);
         }
     }

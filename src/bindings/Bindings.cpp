@@ -15,6 +15,7 @@
 #include "bindings/tables/TableBindings.h"
 #include "bindings/ui/UiBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
+#include "bindings/uilists/UIListBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
@@ -28,6 +29,7 @@ void BindAll(Lua::Binder& lua) {
     BindBattleFlow(lua);
     BindWidgets(lua);
     BindUIControls(lua);
+    BindUILists(lua);
     BindPlatform(lua);
     BindRender(lua);
     BindScene(lua);

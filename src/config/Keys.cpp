@@ -5,28 +5,55 @@
 #include "base/Text.h"
 #include "config/IniDocument.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Nimbus {
 
+namespace {
+
+constexpr std::size_t ScramblerKeyLength = 10;
+// With the loader's 5 more bytes, the length of the prefix that every bundle file starts with.
+constexpr std::size_t PrefixTableLength = 36;
+
+bool IsPresent(std::string_view text) {
+    return !text.empty();
+}
+
+bool IsHexadecimal(std::string_view text) {
+    return !text.empty() && FromIniText<IniBytes>(text);
+}
+
+/// Other characters could scramble a text into halves of UTF-16 pairs.
+bool IsScramblerKey(std::string_view text) {
+    return text.size() == ScramblerKeyLength &&
+           std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsPrefixTable(std::string_view text) {
+    return IsHexadecimal(text) && text.size() == 2 * PrefixTableLength;
+}
+
+} // namespace
+
 Keys Keys::Read(const std::string& resourceFolder) {
     const std::string path = resourceFolder + "/config/system/keys.ini";
     const IniDocument file(ReadFile(path));
-    const auto read = [&](const char* section, const char* key, bool hexadecimal = false) {
-        const std::string text = file.Read(section, key).value_or("");
-        if (text.empty() || (hexadecimal && !FromIniText<IniBytes>(text))) {
+    const auto read = [&](const char* section, const char* key, bool (*valid)(std::string_view) = IsPresent) {
+        std::string text = file.Read(section, key).value_or("");
+        if (!valid(text)) {
             throw std::runtime_error(Format("{0}: {1} in [{2}] is missing or malformed", path, key, section));
         }
         return text;
     };
     return {
-        .socketCipher = read("Socket", "CipherKey", true),
-        .socketPreamble = read("Socket", "Preamble", true),
+        .socketCipher = read("Socket", "CipherKey", IsHexadecimal),
+        .socketPreamble = read("Socket", "Preamble", IsHexadecimal),
         .logToken = read("Log", "TokenKey"),
         .logBody = read("Log", "BodyKey"),
-        .scramblerDefault = read("Scrambler", "DefaultKey"),
-        .scramblerKeyKey = read("Scrambler", "KeyKey"),
-        .bundlePrefixTable = FromHex(read("Scrambler", "PrefixTable", true)),
+        .scramblerDefault = read("Scrambler", "DefaultKey", IsScramblerKey),
+        .scramblerKeyKey = read("Scrambler", "KeyKey", IsScramblerKey),
+        .bundlePrefixTable = FromHex(read("Scrambler", "PrefixTable", IsPrefixTable)),
     };
 }
 

@@ -13,7 +13,8 @@ struct Keys {
     /// [Log]
     std::string logToken;
     std::string logBody;
-    /// [Scrambler]; the prefix table is in hexadecimal there, and bytes here.
+    /// [Scrambler]: two keys of 10 ASCII characters, and a prefix table of 36 bytes, in hexadecimal there and as
+    /// bytes here.
     std::string scramblerDefault;
     std::string scramblerKeyKey;
     std::string bundlePrefixTable;

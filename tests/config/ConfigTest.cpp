@@ -1,14 +1,18 @@
 #include "base/Files.h"
+#include "base/ScopeExit.h"
 #include "config/ConfigPorts.h"
 #include "config/GameConfig.h"
 #include "config/LanConfig.h"
+#include "config/ModuleSignals.h"
 #include "config/PlatformABHelper.h"
 #include "config/PlatformConfig.h"
 #include "config/ServiceInfo.h"
+#include "config/StatisticsSteps.h"
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/assets/BundleFile.h"
 #include "platform/assets/Texture.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tests/support/engine/EngineTest.h"
@@ -50,6 +54,7 @@ protected:
 
     std::uint32_t player = 7;
     std::vector<std::string> changes;
+    Shared m_steps;
 
 private:
     Shared m_listener;
@@ -80,6 +85,42 @@ TEST_F(Configuration, SavedValuesWinButShippedSectionsDo) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("outside.ini")));
 }
 
+TEST_F(Configuration, TheShippedLayerIsWhereTheFlagsSayAndTheSavedOneUnderResource) {
+    Folders::SetInstallation(folder / "install");
+    const ScopeExit restore([] { Folders::SetInstallation(""); });
+    const std::map<std::string, std::string> copies{{"install/[Resources]/v.ini", "development"},
+                                                    {"package/resource/v.ini", "package"},
+                                                    {"package/v.ini", "package root"},
+                                                    {"data/resource/v.ini", "saved"},
+                                                    {"data/v.ini", "saved root"}};
+    struct Row {
+        bool runModel;
+        bool findInPersistent;
+        bool isResourcePath;
+        const char* removed;
+        const char* shipped;
+    };
+    const Row rows[] = {
+        {false, true, true, "", "development"}, {true, false, true, "", "package"},
+        {true, true, true, "", "saved"},        {true, true, true, "data/resource/v.ini", "package"},
+        {true, true, false, "", "saved root"},  {true, true, false, "data/v.ini", "package root"},
+    };
+    for (const Row& row : rows) {
+        for (const auto& [file, text] : copies) {
+            WriteFile(folder / file, "[S]\nfrom=" + text + "\n");
+        }
+        if (*row.removed) {
+            std::filesystem::remove(folder / row.removed);
+        }
+        NBConfig store;
+        store.Load("v.ini", row.runModel, row.findInPersistent, row.isResourcePath);
+        ASSERT_TRUE(StepUntil([&] { return store.IsLoadDone(); }));
+        EXPECT_EQ(*store.ReadSectionValues("v.ini", "S")->Find("from"), row.shipped) << row.shipped;
+        const bool saved = std::string_view(row.removed) != "data/resource/v.ini";
+        EXPECT_EQ(store.ReadValue<std::string>("v.ini", "S", "from", ""), saved ? "saved" : row.shipped);
+    }
+}
+
 TEST_F(Configuration, PlatformSettingsHaveDefaultsAndHideTheirSecret) {
     PlatformConfig platform;
     Run(platform.LoadConfig());
@@ -96,6 +137,27 @@ TEST_F(Configuration, PlatformSettingsHaveDefaultsAndHideTheirSecret) {
     EXPECT_EQ(platform.StsSecret, "hush");
     EXPECT_THAT(platform.GetStreamingInis().begin()->second->Text(),
                 AllOf(HasSubstr("StsSecret"), Not(HasSubstr("hush"))));
+
+    for (const auto& [text, bits] : {std::pair("1000", 8), {"12", 0}, {"", 0}}) {
+        Ship(PlatformConfig::PLATFORM_CONFIG_FILE, std::string("[PlatformCfg]\nSpecialOptions=") + text + "\n");
+        Run(platform.LoadConfig());
+        EXPECT_EQ(platform.SpecialOptions, bits) << text;
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"12\""), HasSubstr("\"\"")));
+}
+
+TEST_F(Configuration, StepsReachTheStatisticsSignals) {
+    std::vector<std::string> raised;
+    for (const char* name : {"RegisterProcess", "StartProcess"}) {
+        ModuleSignals::instance()
+            .GetSignal("StatisticsSignal", name)
+            .AddListener({&m_steps, [&raised, name](const ValueList& values) {
+                              raised.push_back(name + (": " + values.at(0).ToString()) + "," + values.at(1).ToString());
+                          }});
+    }
+    ReportStep(ERegisterProcessSts::InitSDKComplete);
+    ReportStep(EStsStartProcess::LoadGameConfigDone, "detail");
+    EXPECT_THAT(raised, ElementsAre("RegisterProcess: 24,0", "StartProcess: 12,detail"));
 }
 
 TEST_F(Configuration, PlayersHaveTheirOwnSettings) {
@@ -132,6 +194,18 @@ TEST_F(Configuration, AVersionThatCannotBeSavedIsNotTaken) {
     Run(game.LoadOtherConfig());
     EXPECT_EQ(game.RealResVer(), 5);
     EXPECT_EQ(game.SoundVolume(), 0.5);
+}
+
+TEST_F(Configuration, AModuleFileIsDeletedOnlyInsideTheResourceFolder) {
+    WriteFile(Saved("level1.zip"), "x");
+    WriteFile(folder / "data/kept.zip", "x");
+    GameConfig game;
+    for (const char* module : {"level1.zip", "absent.zip", "../kept.zip"}) {
+        Run(game.DeleteModuleFile(module));
+    }
+    EXPECT_FALSE(FileExists(Saved("level1.zip")));
+    EXPECT_TRUE(FileExists(folder / "data/kept.zip"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../kept.zip")));
 }
 
 TEST_F(Configuration, TheLanguageIsTheChoiceElseTheFirstUsableGroup) {

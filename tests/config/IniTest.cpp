@@ -1,3 +1,5 @@
+#include "base/Files.h"
+#include "base/Text.h"
 #include "config/IniDocument.h"
 #include "config/Keys.h"
 #include "config/NBEncryptor.h"
@@ -59,6 +61,18 @@ TEST(Scrambler, BothMarkedFormsCarryTheirKey) {
     EXPECT_THAT(marked, testing::StartsWith("=*gsosnz*="));
     EXPECT_EQ(NBEncryptor::DecryptData(marked), text);
     EXPECT_EQ(NBEncryptor::DecryptData("abc"), "abc");
+    const std::string keyOnly = NBEncryptor::Encrypt("", "0123456789", true);
+    EXPECT_EQ(keyOnly, "=*gsosnz*=" + NBEncryptor::EncryptKey("0123456789"));
+    EXPECT_EQ(NBEncryptor::DecryptData(keyOnly), "");
+
+    const TempFolder folder;
+    const std::string bytes("\x00\xFF\x80 data", 8);
+    WriteFile(folder / "data.bin", bytes);
+    EXPECT_EQ(
+        NBEncryptor::EncryptorByte(NBEncryptor::EncryptFileByte(folder / "data.bin"), NBEncryptor::defultEncryptKey),
+        bytes);
+    WriteFile(folder / "marked.txt", "\xEF\xBB\xBF" + marked);
+    EXPECT_EQ(NBEncryptor::DecryptFile(folder / "marked.txt"), text);
 
     EXPECT_THROW(NBEncryptor::Encrypt(text, "short", true), std::invalid_argument);
     EXPECT_THROW(NBEncryptor::ProguardEncrypt(text, std::string(100, 'a')), std::invalid_argument);
@@ -66,6 +80,35 @@ TEST(Scrambler, BothMarkedFormsCarryTheirKey) {
     EXPECT_THROW(NBEncryptor::DecryptData(marked.substr(0, 15)), std::invalid_argument);
     EXPECT_THROW(NBEncryptor::DecryptData(NBEncryptor::ProguardEncrypt("", "long key").substr(0, 15)),
                  std::invalid_argument);
+}
+
+TEST(Scrambler, KeysThatNoBuildCouldUseAreRefusedUnshown) {
+    const std::string shipped = ReadFile(SourcePath("sandbox/content/config/system/keys.ini"));
+    struct Row {
+        const char* entry;
+        std::string value;
+    };
+    const Row rows[] = {
+        {"DefaultKey", "012345678"},           {"KeyKey", "01234567\xC3\xA9"}, {"PrefixTable", std::string(70, 'a')},
+        {"PrefixTable", std::string(72, 'z')}, {"CipherKey", "not hex"},       {"TokenKey", ""},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> lines;
+        for (const std::string_view line : Split(shipped, '\n')) {
+            lines.emplace_back(line.starts_with(std::string(row.entry) + "=") ? row.entry + ("=" + row.value) : line);
+        }
+        const TempFolder folder;
+        WriteFile(folder / "config/system/keys.ini", Join(lines, "\n"));
+        try {
+            Keys::Read(folder.Path());
+            ADD_FAILURE() << row.entry << " " << row.value;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(row.entry));
+            if (!row.value.empty()) {
+                EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr(row.value))) << row.entry;
+            }
+        }
+    }
 }
 
 } // namespace

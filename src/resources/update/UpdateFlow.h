@@ -2,11 +2,8 @@
 
 #include "base/Format.h"
 #include "platform/tween/Tween.h"
-#include "resources/update/PackageCopy.h"
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdatePorts.h"
-
-#include <memory>
 
 namespace Nimbus {
 
@@ -34,7 +31,7 @@ public:
     static int Rrv();
 
     static void UpdateFromStreaming();
-    static void OnPackageCopied(TransferResult result, const std::string& message);
+    static void OnPackageCopied(bool copied, bool notMemory);
     static void UpdateFromServer();
     static void OnConnectFailed(int code, const std::string& text);
     static void CheckVersionComplete(UpdateInfoPtr info);
@@ -60,7 +57,6 @@ public:
         int checkNumber = 0;
         bool awaitingReply = false;
         TweenPtr tweener;
-        std::unique_ptr<PackageCopy> packageCopy;
     };
     static State& state();
 };

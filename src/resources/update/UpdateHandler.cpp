@@ -42,7 +42,7 @@ Routine WaitForScreen() {
     }
 }
 
-/// As people read storage sizes.
+/// As the storage dialog shows sizes: two decimals and the unit.
 std::string FormatSize(std::int64_t bytes) {
     constexpr std::array<const char*, 4> Units{"B", "KB", "MB", "GB"};
     constexpr double Step = 1024;
@@ -52,7 +52,7 @@ std::string FormatSize(std::int64_t bytes) {
         size /= Step;
         ++unit;
     }
-    return Format("{0:0.##}{1}", size, Units[unit]);
+    return Format("{0:F2}{1}", size, Units[unit]);
 }
 
 std::vector<std::string> SplitName(const std::string& path) {

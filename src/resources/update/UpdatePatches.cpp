@@ -9,6 +9,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "resources/downloads/MemoryState.h"
+#include "resources/downloads/NBDownLoad.h"
 #include "resources/downloads/UnZipHelper.h"
 #include "resources/update/UpdateFlow.h"
 #include "resources/update/UpdateService.h"
@@ -57,7 +58,9 @@ void DeleteQuietly(const std::string& path) {
 
 /// The server names the patches; a name must not lead the download or the unpacking outside the data folder.
 bool IsSafePatchName(const std::string& name) {
-    if (StaysInsideFolder(name) && name.find('/') == std::string::npos && name != "." && name != "..") {
+    // The folders of a name are the server's; the file is saved under the last part.
+    const std::string file = name.substr(name.rfind('/') + 1);
+    if (StaysInsideFolder(name) && StaysInsideFolder(file) && file != ".") {
         return true;
     }
     Log::Write(LogLevel::ERROR, "The update server names a patch that leaves its folder: {0}", name);
@@ -99,6 +102,8 @@ void UpdateFlow::UpdateFromStreaming() {
         if (rrv <= UpdateHandler::RenameToVersion) {
             state().RenameOldFile = true;
             Preferences::SetInt("RenameOldFile", 1);
+            // The old files must get their new names even if this run goes no further.
+            Preferences::Save();
         }
         for (const char* kind : ManifestKinds) {
             const std::string manifest = resource + "/" + kind + "/wwwResource.xml";
@@ -110,13 +115,19 @@ void UpdateFlow::UpdateFromStreaming() {
             DeleteQuietly(resource + "/" + game.ZipFile);
         }
     }
-    state().packageCopy = std::make_unique<PackageCopy>(Folders::Package() + "/" + game.ZipFile,
-                                                        Persistent() + "/" + game.ZipFile, &OnPackageCopied);
+    // The running copy keeps its loader; it is done with once it has reported.
+    const auto loader =
+        std::make_shared<NBWWWDownLoad>("file://" + Folders::Package() + "/" + game.ZipFile, Persistent());
+    loader->StartDownload([loader] {
+        const bool copied = loader->isSuccess();
+        const bool notMemory = loader->NotMemory();
+        loader->Destroy();
+        OnPackageCopied(copied, notMemory);
+    });
 }
 
-void UpdateFlow::OnPackageCopied(TransferResult result, const std::string& message) {
-    state().packageCopy.reset();
-    if (result == TransferResult::SUCCESS) {
+void UpdateFlow::OnPackageCopied(bool copied, bool notMemory) {
+    if (copied) {
         MemoryState::Instance()->UseFreeSize();
         state().curUnZipFile = Persistent() + "/" + GameConfig::instance().ZipFile;
         state().unpacking = Archive::Package;
@@ -125,12 +136,11 @@ void UpdateFlow::OnPackageCopied(TransferResult result, const std::string& messa
     }
     View().SetDesText(Text("15"));
     ReportStep(ERegisterProcessSts::APPUnzipFail, 0);
-    if (result == TransferResult::NOTMEMORY) {
+    if (notMemory) {
         ShowStorageDialog();
         return;
     }
-    Log::Write(LogLevel::ERROR, "The package archive {0} cannot be copied: {1}", GameConfig::instance().ZipFile,
-               message);
+    Log::Write(LogLevel::ERROR, "The package archive {0} cannot be copied", GameConfig::instance().ZipFile);
     ShowQuitDialog(Text("17"));
 }
 
@@ -340,6 +350,7 @@ void UpdateFlow::UnzipFromServerAction(TransferResult result, std::uint32_t proc
         return;
     }
     current.unpacking = Archive::None;
+    const int installed = Rrv();
     const int version = patch ? UpdateHandler::GetVer(PatchName(*current.mUpdateInfo)) : GameConfig::instance().ResVer;
     // A name without a version would make the update repeat, and the next launch wipe the resources.
     if (result == TransferResult::SUCCESS && version == 0) {
@@ -355,7 +366,7 @@ void UpdateFlow::UnzipFromServerAction(TransferResult result, std::uint32_t proc
         View().SetProgressView(static_cast<float>(process));
         View().SetDesText(Text("10"));
         if (patch) {
-            ReportStep(ERegisterProcessSts::UnzipSuccess, Rrv());
+            ReportStep(ERegisterProcessSts::UnzipSuccess, installed);
             SendEvent("unzip", {{"version", Str(UpdateHandler::GetVer(current.curUnZipFile))}, {"status", "1"}});
             DeleteUnzipFile();
             ++current.mUpdateInfo->nDownIndex;

@@ -5,6 +5,7 @@
 #include "platform/assets/BuiltIn.h"
 #include "platform/assets/Template.h"
 #include "platform/core/ComponentType.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Wait.h"
@@ -156,6 +157,8 @@ void UpdateView::CloseTip(const UpdateScreen::TipAction& action, int button) {
 void UpdateView::ShowTip(const std::string& content, std::string sureText, const std::string& cancelText,
                          UpdateScreen::TipAction action) {
     if (!Tip || !TipSureBtn) {
+        // The update waits on the dialog, so at least its reason must show somewhere.
+        EngineLog::Error("The update screen has no dialog for: {0}", content);
         return;
     }
     SetLabel(TipContent, content);

@@ -31,6 +31,8 @@
 #include "resources/update/UpdateInfo.h"
 #include "tests/support/lua/LuaTest.h"
 #include "ui/framework/controls/Registration.h"
+#include "ui/framework/lists/Registration.h"
+#include "ui/framework/richtext/Registration.h"
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/update/UpdateView.h"
@@ -117,6 +119,8 @@ struct HostileTest : LuaTest {
         RegisterVideoComponents();
         RegisterWidgetComponents();
         RegisterWindowComponents();
+        RegisterListComponents();
+        RegisterRichTextComponents();
     }
 
     /// Set NIMBUS_TRACE to see which call was the last before a crash.

@@ -201,6 +201,7 @@ TEST_F(Interruption, EachStartAfterAKillFinishesTheUpdate) {
 TEST_F(Interruption, AFullDiskShowsTheDialogKeepsTheVersionAndWritesNoHalfFile) {
     constexpr std::uint64_t SmallDisk = 1024 * 1024;
     constexpr std::uint64_t TinyDisk = 256 * 1024;
+    constexpr std::uint64_t MidDisk = 640 * 1024;
     const std::string data = folder / "full";
     // The package's archive does not fit.
     ASSERT_EQ(RunClient(data, std::nullopt, TinyDisk), Dialog) << ChildLog();
@@ -208,6 +209,12 @@ TEST_F(Interruption, AFullDiskShowsTheDialogKeepsTheVersionAndWritesNoHalfFile) 
     EXPECT_EQ(SavedVersion(data), "");
     EXPECT_FALSE(FileExists(data + "/" + PackageArchive));
     EXPECT_THAT(ReadInstalled(data), testing::IsEmpty());
+
+    // With room for the package, the first patch does not fit when downloaded.
+    ASSERT_EQ(RunClient(data, std::nullopt, MidDisk), Dialog) << ChildLog();
+    EXPECT_THAT(ChildLog(), testing::ContainsRegex("res_2101_[0-9]+\\.zip: File too large"));
+    EXPECT_EQ(SavedVersion(data), "2100");
+    EXPECT_EQ(ReadInstalled(data), ResourceVersion(2100));
 
     // With room for it, one of the second patch's files does not fit when unpacked.
     ASSERT_EQ(RunClient(data, std::nullopt, SmallDisk), Dialog) << ChildLog();

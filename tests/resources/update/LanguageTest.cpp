@@ -59,6 +59,19 @@ TEST_F(LanguagePack, InstallsAtStartUpThroughAFailureAndOverAStaleDownload) {
     EXPECT_EQ(LanConfig::instance().CurLanguage(), "en");
 }
 
+TEST_F(LanguagePack, TheRetriesAreSharedByTheFilesOfALoad) {
+    // Two retries go to the bundle; the string table has only the third left.
+    network.Add("cdn", "lan_en_3.asset", bundle).cuts = 2;
+    network.Add("cdn", "cfgstring.txt", strings).cuts = 2;
+    network.Add("alt", "cfgstring.txt", strings).cuts = 2;
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    TakeErrors();
+    EXPECT_EQ(TryReadFile(Installed("resource/zlanguage/en/lan_en_3.asset")), bundle);
+    EXPECT_FALSE(FileExists(Installed("resource/zlanguage/en/cfgstring.txt")));
+    EXPECT_FALSE(UpdateMultiLanguageLoad::IsLan("en"));
+}
+
 TEST_F(LanguagePack, InGameOnlyAWrongStringTableIsFetched) {
     WriteFile(Installed("resource/zlanguage/en/lan_en_3.asset"), bundle);
     WriteFile(Installed("resource/zlanguage/en/cfgstring.txt"), strings);

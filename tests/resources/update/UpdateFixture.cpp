@@ -1,6 +1,7 @@
 #include "tests/resources/update/UpdateFixture.h"
 
 #include "base/Files.h"
+#include "config/ModuleSignals.h"
 #include "config/ServiceInfo.h"
 #include "framework/log/Log.h"
 #include "resources/downloads/DownLoadHelper.h"
@@ -90,6 +91,11 @@ UpdateFixture::UpdateFixture() {
                              const std::lock_guard lock(m_postLock);
                              m_posted.push_back(std::move(action));
                          }});
+    ModuleSignals::instance()
+        .GetSignal("StatisticsSignal", "RegisterProcess")
+        .AddListener({&m_listener, [this](const ValueList& values) {
+                          steps.push_back(values.at(0).ToString() + " " + values.at(1).ToString());
+                      }});
     updateServer.AddTo(updatePort);
     updateServer.SetAddresses(network.Url("cdn"), network.Url("alt"));
     updatePort.Start();
@@ -97,7 +103,8 @@ UpdateFixture::UpdateFixture() {
     LanConfig::instance().SetCurLanguage("en");
     ServiceInfo::RunModeConfig = true;
     WriteFile(folder / "package/resource/zlanguage/en/updatecontentcfg.ini",
-              "[StaticContentCfg]\n3=No connection\n12=Loading {0}%\n17=Unpacking failed\n18=Download failed\n");
+              "[StaticContentCfg]\n3=No connection\n12=Loading {0}%\n15=Copying failed\n"
+              "17=Unpacking failed\n18=Download failed\n20=Needs {0}, has {1}\n");
     for (Routine loading : {GameConfig::instance().LoadOtherConfig(), UpdateContentConfig::instance().LoadConfig()}) {
         const RoutineHandle running = Start(std::move(loading));
         EXPECT_TRUE(StepUntil([&] { return !running.IsRunning(); }));

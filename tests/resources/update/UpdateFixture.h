@@ -115,8 +115,11 @@ protected:
     Sandbox::UpdateServer updateServer;
     Sandbox::PacketServer updatePort{"update"};
     std::vector<Sandbox::ListedPatch> listed;
+    /// The registration steps raised, as "<step> <value>".
+    std::vector<std::string> steps;
 
 private:
+    Shared m_listener;
     std::mutex m_postLock;
     std::vector<Action> m_posted;
     UpdateScreen::Wiring m_screenWiring{screen};

@@ -1,8 +1,11 @@
 #include "base/Files.h"
+#include "config/StatisticsSteps.h"
 #include "platform/core/Preferences.h"
+#include "resources/downloads/MemoryState.h"
 #include "tests/resources/update/UpdateFixture.h"
 
 #include <filesystem>
+#include <mutex>
 
 namespace Nimbus {
 namespace {
@@ -23,6 +26,21 @@ TEST(PatchNames, GiveVersionAndSizeOrZero) {
         EXPECT_EQ(UpdateHandler::GetVer(path), version) << path;
         EXPECT_EQ(UpdateHandler::getSize(path), size) << path;
     }
+}
+
+/// A version reply that lists no patch.
+std::string EmptyList() {
+    ByteBuffer empty;
+    empty.writeByte(9);
+    empty.writeString("");
+    empty.writeInt(2100);
+    empty.writeByte(0);
+    empty.writeString("");
+    empty.writeByte(0);
+    empty.writeString("");
+    empty.writeString("");
+    empty.writeInt(0);
+    return empty.ToArray();
 }
 
 class Update : public UpdateFixture {};
@@ -60,12 +78,18 @@ TEST_F(Update, TwoPatchesInstallInOrderThroughCutsIgnoredRangesABadCrcAndTheAlte
     EXPECT_FALSE(FileExists(Installed(second.fileName)));
     EXPECT_EQ(Preferences::GetInt("UpdateZipSize"), 2);
     EXPECT_EQ(secondPrimary.requests, 4) << "length and cut body, then length and body again";
-    // The first-progress event needs a frame during the transfer, which a loopback transfer may not give.
+    // Each unpacked patch is reported with the version that it was installed over.
+    std::vector<std::string> unpacked;
+    std::ranges::copy_if(steps, std::back_inserter(unpacked), [](const std::string& step) {
+        return step.starts_with(std::to_string(static_cast<int>(ERegisterProcessSts::UnzipSuccess)) + " ");
+    });
+    EXPECT_THAT(unpacked, ElementsAre("1 2100", "1 2101"));
+    // The first-progress event ("speed flag") needs a frame during the transfer, which a loopback transfer may not
+    // give, so it is left out here.
     const std::string tail = " channel client_version marksign";
     EXPECT_THAT(sdk.events,
                 testing::IsSupersetOf({
                     "UpdatePack mac version size" + tail,
-                    "UpdatePack mac version size speed flag" + tail,
                     "UpdatePack mac version size speed refresh_address addr_num outflow status" + tail,
                     "UpdatePack mac version size speed refresh_address addr_num outflow status reason" + tail,
                     "unzip mac version status" + tail,
@@ -126,6 +150,55 @@ TEST_F(Update, ThePackageArchiveCleansUpByTheInstalledVersion) {
     EXPECT_THAT(updateServer.Requests(), IsEmpty());
 }
 
+TEST_F(Update, AFailedPackageCopyShowsItsDialogAndKeepsTheVersion) {
+    struct Full final : MemoryState {
+        bool JudgeMemoryState(std::int64_t size) override {
+            needSize = 1536;
+            freeSize = 3 * 1024 * 1024;
+            return size == 0;
+        }
+    };
+    const std::string shipped = folder / "package/res.zip";
+    struct Case {
+        bool archiveShipped;
+        bool fits;
+        std::string dialog;
+    };
+    for (const Case& check : {Case{false, true, "Unpacking failed"}, Case{true, false, "Needs 1.50KB, has 3.00MB"}}) {
+        if (check.archiveShipped) {
+            WriteFile(shipped, Packer::MakePatch({}, ResourceVersion(2101), "package", 2150).bytes);
+        }
+        MemoryState::SetPlatform(check.fits ? nullptr : std::make_shared<Full>());
+        Configure(2150, 2100, 1, "res.zip");
+        screen.tips.clear();
+        UpdateHandler::StartUpdate();
+        ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); })) << check.dialog;
+
+        EXPECT_EQ(screen.descriptions.back(), "Copying failed");
+        EXPECT_EQ(screen.tips.back().content, check.dialog);
+        EXPECT_EQ(screen.tips.back().cancelText, "");
+        EXPECT_FALSE(FileExists(Installed("res.zip")));
+        EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
+    }
+    MemoryState::SetPlatform(nullptr);
+    EXPECT_THAT(updateServer.Requests(), IsEmpty());
+    EXPECT_EQ(sequel.gameScenes, 0);
+    TakeErrors();
+}
+
+TEST_F(Update, TheMarkForOldNamesIsSavedBeforeThePackageUnpacks) {
+    WriteFile(folder / "package/res.zip", "no archive");
+    Configure(2150, 2110, 2, "res.zip");
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+    EXPECT_EQ(screen.tips.back().content, "Unpacking failed");
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2110);
+    // The next start reads it, and gives the old files their new names.
+    const std::string saved = TryReadFile(folder / "data/preferences.json").value_or("");
+    EXPECT_NE(saved.find("RenameOldFile"), std::string::npos) << saved;
+    TakeErrors();
+}
+
 TEST_F(Update, ModeZeroAndAnInstalledPackageGoStraightOn) {
     Configure(2100, 0, 0, "res.zip");
     UpdateHandler::SetLoadResProgress(20);
@@ -176,10 +249,14 @@ TEST_F(Update, NamesThatLeaveTheFolderTouchNothingOutsideIt) {
     hostile["resource/../../escaped.txt"] = "out";
     const Packer::Patch patch = Packer::MakePatch({}, hostile, "res", 2101);
     Publish(patch, 2101);
+    // The server's folders in a name are no escape: the file is saved under the last part.
+    listed.back().name = "android/" + patch.fileName;
+    updateServer.SetPatches(listed);
     UpdateHandler::StartUpdate();
     ASSERT_TRUE(RunToGameScene());
     EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
     EXPECT_FALSE(FileExists(folder / "escaped.txt"));
+    EXPECT_FALSE(FileExists(Installed(patch.fileName)));
     TakeErrors();
 
     // A patch name from the server that would be saved elsewhere.
@@ -219,6 +296,36 @@ TEST_F(Update, ADeadEndOfTheVersionCheckShowsTheConnectionDialog) {
     TakeErrors();
 }
 
+TEST_F(Update, TheCheckAsksWithTheShippedVersionBeforeAnyIsInstalled) {
+    std::mutex lock;
+    std::string asked;
+    Sandbox::PacketServer recording("recording");
+    recording.On(1504, [&](Sandbox::Connection& client, NetPacket& packet) {
+        ByteBuffer& request = packet.Bytes();
+        std::string fields = std::to_string(request.readByte());
+        fields += "," + request.readString();
+        fields += "," + std::to_string(request.readInt());
+        fields += "," + std::to_string(request.readInt());
+        for (int i = 0; i < 3; ++i) {
+            fields += "," + request.readString();
+        }
+        fields += "," + std::to_string(request.readInt());
+        {
+            const std::lock_guard guard(lock);
+            asked = fields;
+        }
+        client.Send(1504, EmptyList());
+    });
+    recording.Start();
+    Configure(2100, 0, 1);
+    GameConfig::instance().CodeVer = 57;
+    PlatformConfig::instance().UpdateHost = "127.0.0.1:" + std::to_string(recording.Port());
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    const std::lock_guard guard(lock);
+    EXPECT_EQ(asked, "9,,2100,57,error,14 3::12:1324,12,0");
+}
+
 TEST_F(Update, OnlyAListWithCrcsAnswersTheCheckAndAModeIsKept) {
     Sandbox::PacketServer talkative("talkative");
     talkative.On(1504, [](Sandbox::Connection& client, NetPacket&) {
@@ -239,18 +346,7 @@ TEST_F(Update, OnlyAListWithCrcsAnswersTheCheckAndAModeIsKept) {
         ByteBuffer mode;
         mode.writeByte(8);
         mode.writeByte(3);
-        ByteBuffer empty;
-        empty.writeByte(9);
-        empty.writeString("");
-        empty.writeInt(2100);
-        empty.writeByte(0);
-        empty.writeString("");
-        empty.writeByte(0);
-        empty.writeString("");
-        empty.writeString("");
-        empty.writeInt(0);
-        for (const std::string& reply :
-             {"\x06" + record.ToArray(), notice.ToArray(), mode.ToArray(), empty.ToArray()}) {
+        for (const std::string& reply : {"\x06" + record.ToArray(), notice.ToArray(), mode.ToArray(), EmptyList()}) {
             client.Send(1504, reply);
         }
     });
@@ -263,6 +359,24 @@ TEST_F(Update, OnlyAListWithCrcsAnswersTheCheckAndAModeIsKept) {
     EXPECT_EQ(GameConfig::instance().GameCheckMode(), 3);
     ASSERT_TRUE(UpdateHandler::UpdateInfo());
     EXPECT_THAT(UpdateHandler::UpdateInfo()->szResPatch(), IsEmpty());
+}
+
+TEST_F(Update, AReplyListsAtMostAByteOfPatches) {
+    constexpr int Listed = 256;
+    Configure(2100, 2100, 1);
+    for (int i = 1; i <= Listed; ++i) {
+        listed.push_back({Format("res_{0}_1.zip", 2100 + i), 2100 + i, 1});
+    }
+    updateServer.SetPatches(listed);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+    const UpdateInfoPtr info = UpdateHandler::UpdateInfo();
+    ASSERT_TRUE(info);
+    ASSERT_EQ(info->szResPatch().size(), 255U);
+    EXPECT_EQ(info->szResPatch().back(), "res_2355_1.zip");
+    EXPECT_EQ(info->nClienResVer(), 2100 + Listed);
+    EXPECT_EQ(info->size(), 255);
+    TakeErrors();
 }
 
 TEST_F(Update, AReplyThatBreaksOffShowsTheConnectionDialog) {

@@ -22,6 +22,8 @@ protected:
         view.onControlHandler = [this](float x, float y, bool isFinish) { reports.push_back({x, y, isFinish}); };
         Step();
     }
+    // A joystick that is still pressed reports its finish when the engine takes it down, after `reports` is gone.
+    ~JoystickTest() override { view.onControlHandler = nullptr; }
 
     Vector2 StickAt() const { return Vector2(stick.GetTransform().LocalPosition()); }
 
@@ -71,6 +73,20 @@ TEST_F(JoystickTest, APressBesideTheStickReportsNothingUntilItIsDragged) {
     ASSERT_FALSE(reports.empty());
     EXPECT_NEAR(reports.back().x, -std::sqrt(0.5f), 1e-3f);
     EXPECT_NEAR(reports.back().y, std::sqrt(0.5f), 1e-3f);
+}
+
+TEST_F(JoystickTest, AJoystickHiddenInMidDragStopsSteering) {
+    Press({100, 100});
+    MoveTo({190, 100}, 4);
+    view.GetEntity().SetActive(false);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_TRUE(reports.back().isFinish);
+    Release();
+    view.GetEntity().SetActive(true);
+    reports.clear();
+    Step(5);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(StickAt(), Vector2(0));
 }
 
 TEST_F(JoystickTest, TheArrowKeepsItsLastAngleAtTheCentre) {

@@ -1,3 +1,4 @@
+#include "platform/core/Fields.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/controls/ScrollView.h"
 #include "tests/ui/controls/ControlTest.h"
@@ -103,6 +104,49 @@ TEST_F(MoveButtonTest, ALongPressWithoutRepetitionKeepsTheScrollFrozenUntilThePr
     Step();
     EXPECT_FALSE(ScrollFrozen());
     EXPECT_THAT(heard, ElementsAre("move a back"));
+}
+
+TEST_F(MoveButtonTest, ALongPressAfterTheScrollTookTheDragStillReleasesTheScrollWhenThePressEnds) {
+    int longPresses = 0;
+    left.SetLongPressFunc([&](const Value&, bool) { ++longPresses; }, Value());
+    Press({40, 40});
+    // Far enough for the scroll view to take the drag, not far enough to move the button.
+    MoveTo({55, 40});
+    Step(40);
+    EXPECT_EQ(longPresses, 1);
+    EXPECT_TRUE(ScrollFrozen());
+    MoveTo({40, 55});
+    EXPECT_TRUE(ScrollFrozen());
+    Release();
+    Step();
+    EXPECT_FALSE(ScrollFrozen());
+    EXPECT_EQ(NBMoveButton::ScreenType, ClickType::None);
+}
+
+TEST_F(MoveButtonTest, ADragThatAScriptStartsInALongPressLastsUntilTheRelease) {
+    // With repetition the long press does not reset the button, so a script may take the drag over.
+    left.SetLongPressFunc([&](const Value&, bool) { left.ActiveMoveState(); }, Value());
+    left.SetLongPressRepetition(0.5f, true);
+    Press({40, 40});
+    Step(40);
+    ASSERT_EQ(NBMoveButton::ScreenType, ClickType::Move);
+    MoveTo({100, 100}, 6);
+    EXPECT_EQ(NBMoveButton::ScreenType, ClickType::Move);
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(Red));
+    EXPECT_TRUE(ScrollFrozen());
+    MoveTo({150, 40}, 3);
+    Release();
+    Step();
+    EXPECT_THAT(heard, ElementsAre("move a out", "exchange a b"));
+    EXPECT_FALSE(ScrollFrozen());
+}
+
+TEST_F(MoveButtonTest, ALayoutGivesAMoveButtonTheFieldsOfEveryButton) {
+    left.SetField("Text", FieldValue(Ref<Object>()));
+    left.SetField("IsClose", FieldValue(true));
+    left.SetField("DistanceToMove", FieldValue(40.0f));
+    EXPECT_TRUE(left.IsClose);
+    EXPECT_EQ(left.DistanceToMove, 40);
 }
 
 TEST_F(MoveButtonTest, DisablingOrDestroyingThePressedButtonReleasesTheSharedState) {

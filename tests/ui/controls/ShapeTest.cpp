@@ -39,6 +39,12 @@ TEST_F(ShapeTest, APolygonIsSizedByItsShorterSideAndHasItsCornersOnTheCircle) {
     EXPECT_THAT(PixelAt(100, 100), LooksLike(Green));
     EXPECT_THAT(PixelAt(170, 100), LooksLike(Black));
     SaveScreenshot("pentagon");
+
+    // Stretched into a parent narrower than its margins, it has no room left for a band.
+    polygon.GetRect().SetSizeDelta({-40, 100});
+    Step();
+    EXPECT_EQ(polygon.size, -40);
+    EXPECT_EQ(polygon.thickness, 0);
 }
 
 TEST_F(ShapeTest, ARingIsHitOnItsBandButNotInItsHole) {

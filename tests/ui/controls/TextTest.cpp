@@ -106,6 +106,8 @@ TEST_F(TextTest, AdaptBreakingMovesAWordWholeBehindALineBreak) {
         {"一二三四五", "一二三四五 六七", "一二三四五 六七"},
         // A line feed of the text is kept, and so is every tag after it.
         {"一二三四五", "一二三四五\n六<color=#00ff00>七</color>八", "一二三四五\n六<color=#00ff00>七</color>八"},
+        // Nor is a tag lost behind a line feed that ends the text.
+        {"一二三四五", "<color=#00ff00>一二三四五\n</color>", "<color=#00ff00>一二三四五\n</color>"},
     };
     for (const Case& test : cases) {
         NBText& label = AddAdaptLabel(test.fitting);

@@ -95,6 +95,11 @@ TEST_F(UpdateScreenView, TheDialogHasOneOrTwoButtonsAndReportsTheOneClicked) {
     cancel->onClickFunc();
     EXPECT_THAT(clicked, testing::ElementsAre(1, 0));
     EXPECT_FALSE(tip->IsActiveSelf());
+
+    // A template without the dialog says what it would have asked.
+    view->Tip = nullptr;
+    view->ShowTip("No room", "Quit", "", [&](int button) { clicked.push_back(button); });
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No room")));
 }
 
 } // namespace

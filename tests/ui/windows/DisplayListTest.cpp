@@ -27,6 +27,18 @@ public:
     int renders = 0;
 };
 
+/// Moves on to another container the first time it enters one.
+class Passer final : public DisplayObject {
+public:
+    void OnAddStage(DisplayObject*) override {
+        if (DisplayObjectContainer* next = std::exchange(onward, nullptr)) {
+            next->AddChild(this);
+        }
+    }
+
+    DisplayObjectContainer* onward = nullptr;
+};
+
 class DisplayListTest : public EngineTest {
 protected:
     DisplayListTest() {
@@ -114,6 +126,21 @@ TEST_F(DisplayListTest, AChildTakenFromAnotherContainerLeavesItsListAndDestroyed
     EXPECT_EQ(first.numChildren(), 1);
     EXPECT_EQ(nodes[2]->deep(), 0);
     EXPECT_EQ(first.GetChildByIndex(0), nodes[2]);
+}
+
+TEST_F(DisplayListTest, AChildThatMovesOnInItsOwnStageHookIsHeldOnlyWhereItWent) {
+    ComponentType::Register<Passer>();
+    DisplayObjectContainer& first = Container("first");
+    DisplayObjectContainer& second = Container("second");
+    Three(first);
+    auto& passer = Entity::Create("passer").AddComponent<Passer>();
+    passer.onward = &second;
+    first.AddChildAt(&passer, 0);
+    EXPECT_EQ(first.numChildren(), 3);
+    EXPECT_EQ(first.GetChildByIndex(0)->GetEntity().Name(), "node");
+    EXPECT_THAT(second.Children(), ElementsAre(&passer));
+    EXPECT_EQ(passer.parent.Get(), &second);
+    EXPECT_EQ(passer.deep(), 0);
 }
 
 TEST_F(DisplayListTest, AContainerRefusesWhatHoldsItAndSurvivesAParentLoop) {

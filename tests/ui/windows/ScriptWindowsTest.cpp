@@ -91,6 +91,27 @@ TEST_F(ScriptWindowsTest, AComponentMakesItsTableFromItsClassNameOrForwardsNothi
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(ScriptWindowsTest, AClassThatGivesNoTableIsTriedOncePerHookUntilItDoes) {
+    Run(R"(tries = 0
+           Late = {}
+           function Late.New(transfer)
+               tries = tries + 1
+               if ready then return Bag.New(transfer) end
+           end)");
+    Entity& entity = Entity::Create("late");
+    entity.SetActive(false);
+    auto& component = entity.AddComponent<LuaComponent>();
+    component.luaTableString = "Late";
+    entity.SetActive(true);
+    EXPECT_EQ(Run<int>("return tries"), 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Late.New")));
+
+    Run("ready = true");
+    layer.AddChild(&component);
+    EXPECT_EQ(Run<int>("return tries"), 3);
+    EXPECT_THAT(Calls(), ElementsAre("init", "onAddStage"));
+}
+
 TEST_F(ScriptWindowsTest, AScriptErrorInAHookIsLoggedAndTheWindowGoesOn) {
     Run("function Bag:OnShow() error('broken show') end");
     NBLuaWindow& window = Window(false);

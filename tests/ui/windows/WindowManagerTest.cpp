@@ -38,6 +38,22 @@ struct Hearing final : Trackable {
     std::vector<std::string> heard;
 };
 
+/// Closes itself, and is destroyed, as soon as it is switched on or off.
+class Fleeting final : public BaseWindow {
+public:
+    void onEnable() override { Leave(); }
+    void onDisable() override { Leave(); }
+
+    bool armed = false;
+
+private:
+    void Leave() {
+        if (std::exchange(armed, false)) {
+            NBWindowManager::instance().Close(this, true);
+        }
+    }
+};
+
 class WindowManagerTest : public WidgetTest {
 protected:
     WindowManagerTest() : app(BuildUiRoot(canvas.GetEntity())) {
@@ -178,6 +194,57 @@ TEST_F(WindowManagerTest, HooksThatOpenAndCloseDuringARefreshLeaveTheLayerConsis
     EXPECT_FALSE(a.Active());
     EXPECT_FALSE(c.Active());
     EXPECT_EQ(manager.topFullScreenWindown(), &b);
+}
+
+TEST_F(WindowManagerTest, AWindowThatClosesItselfWhenARefreshSwitchesItIsNotAnnouncedAfterwards) {
+    ComponentType::Register<Fleeting>();
+    const auto fleeting = [](const char* name) -> Fleeting& {
+        Entity& entity = Entity::Create(name, &NBUIGlobals::app->removelayer->GetEntity());
+        entity.SetLayer(ELayer::Layer_UI);
+        auto& window = entity.AddComponent<Fleeting>();
+        window.HideOnCreate();
+        window.name = name;
+        return window;
+    };
+    // Shown by the refresh of its own opening.
+    Fleeting& shown = fleeting("S");
+    manager.Open(&a);
+    hearing.Take();
+    shown.armed = true;
+    manager.Open(&shown);
+    EXPECT_THAT(hearing.Take(), ElementsAre("open S", "close S", "refresh", "refresh"));
+    EXPECT_TRUE(shown.IsDestroyed());
+    EXPECT_TRUE(a.Active());
+
+    // Hidden by a full-screen window opened above it.
+    Fleeting& hidden = fleeting("H");
+    manager.Open(&hidden);
+    hidden.armed = true;
+    hearing.Take();
+    manager.Open(&b);
+    EXPECT_THAT(hearing.Take(), ElementsAre("open B", "show B", "close H", "refresh", "refresh"));
+    EXPECT_TRUE(hidden.IsDestroyed());
+    EXPECT_FALSE(a.Active());
+    EXPECT_TRUE(NBWindowManager::UICell::opened3DWindow.empty());
+    EXPECT_EQ(manager.CellCount(), 2U);
+}
+
+TEST_F(WindowManagerTest, AWindowClosedByItsDataIsNeitherAnnouncedNorReadAsOpened) {
+    manager.Open(&a);
+    hearing.Take();
+    b.DataChangeSignal().AddListener({&hearing, [this] {
+                                          if (b.data() == Value("refused")) {
+                                              manager.Close(&b);
+                                          }
+                                      }});
+    manager.Open(&b, Value("refused"));
+    EXPECT_THAT(hearing.Take(), ElementsAre("close B", "refresh", "refresh"));
+    EXPECT_FALSE(manager.IsWindowOpened(&b));
+    EXPECT_TRUE(a.Active());
+
+    manager.Open(&b, Value("taken"));
+    EXPECT_THAT(hearing.Take(), ElementsAre("open B", "show B", "hide A", "refresh"));
+    EXPECT_TRUE(manager.IsWindowOpened(&b));
 }
 
 TEST_F(WindowManagerTest, FlagGroupsCloseAndOpenByTheSameNumber) {

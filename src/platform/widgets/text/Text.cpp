@@ -62,6 +62,9 @@ void Text::OnBuildMesh(Geometry& mesh) {
     const Vector2 origin = LayoutOrigin();
     m_atlasGeneration = GlyphAtlas::Generation();
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        if (!ShowsGlyph(glyph.character)) {
+            continue;
+        }
         const GlyphAtlas::Glyph image = GlyphAtlas::Find(*glyph.font, glyph.index, static_cast<int>(pixelSize));
         // Whole pixels keep the strokes sharp.
         const Vector2 pen = glm::round((origin + glyph.pen + glyph.offset) / scale);

@@ -41,6 +41,11 @@ public:
 
 protected:
     void OnBuildMesh(Geometry& mesh) override;
+    /// A subclass hides the glyphs that only hold a place, such as those under an inline picture. `character`
+    /// counts the characters of the layout's markup.
+    virtual bool ShowsGlyph(std::size_t /*character*/) const { return true; }
+    /// For a subclass whose `GetText` changed without `SetText`.
+    void MarkUnshaped();
     bool IsMeshStale() const override { return m_atlasGeneration != GlyphAtlas::Generation(); }
 
 private:
@@ -51,8 +56,6 @@ private:
             MarkUnshaped();
         }
     }
-
-    void MarkUnshaped();
 
     std::string m_text;
     std::shared_ptr<Font> m_font;

@@ -137,6 +137,27 @@ void NBControlView::Stop() {
     }
 }
 
+void NBControlView::OnDisabled() {
+    // No release reaches a disabled control, and a stale drag would go on steering once it is shown again.
+    if (_isDragStart || _isDraging) {
+        _isDragStart = false;
+        _isDraging = false;
+        if (m_return) {
+            m_return->Kill();
+            m_return = nullptr;
+        }
+        if (joyStick) {
+            Transform& stick = joyStick->GetTransform();
+            stick.SetLocalPosition({centerPoint, stick.LocalPosition().z});
+        }
+        if (rotateBg) {
+            rotateBg->SetActive(false);
+        }
+        Report(true);
+    }
+    Widget::OnDisabled();
+}
+
 void NBControlView::OnLateFrame() {
     if (_isDraging) {
         Report(false);

@@ -38,6 +38,7 @@ public:
 
 protected:
     void OnLateFrame() override;
+    void OnDisabled() override;
 
 private:
     void Report(bool isFinish);

@@ -14,7 +14,7 @@ Ref<NBMoveButton> NBMoveButton::CurrentButton;
 Ref<NBMoveButton> NBMoveButton::TargetButton;
 
 void NBMoveButton::Describe(Fields& fields) {
-    Button::Describe(fields);
+    NBButton::Describe(fields);
     fields.Add("MoveOption", &NBMoveButton::MoveOption);
     fields.Add("DistanceToMove", &NBMoveButton::DistanceToMove);
     fields.Add("MoveGroup", &NBMoveButton::MoveGroup);
@@ -108,8 +108,16 @@ void NBMoveButton::OnFrame() {
         Drop();
         break;
     case ClickType::None:
+        // A long press may have ended the interaction while the scroll view took the drag, so no release comes.
+        if (m_holdsScroll && !IsHeld()) {
+            HoldScroll(false);
+        }
         break;
     }
+}
+
+bool NBMoveButton::IsHeld() {
+    return Input::IsButtonHeld(0) || Input::IsButtonHeld(1);
 }
 
 void NBMoveButton::StepDown() {
@@ -121,7 +129,7 @@ void NBMoveButton::StepDown() {
             moveFunc(moveParam, true);
         }
         AddTopCanvas();
-    } else if (!Input::IsButtonHeld(0) && !Input::IsButtonHeld(1)) {
+    } else if (!IsHeld()) {
         OnPointerUp(PointerEvent{});
         return;
     }
@@ -147,18 +155,18 @@ void NBMoveButton::StepMove() {
         moved = MoveGroup->GetLimitPoint(moved.x, moved.y);
     }
     MoveOption->GetTransform().SetLocalPosition({moved, 0});
-    const bool held = Input::IsButtonHeld(0) || Input::IsButtonHeld(1);
     if (activeMove && (Input::ButtonWentUp(0) || Input::ButtonWentUp(1))) {
         activeMove = false;
         OnPointerUp(PointerEvent{});
-    } else if (!held) {
+    } else if (!IsHeld()) {
         OnPointerUp(PointerEvent{});
     }
 }
 
 void NBMoveButton::OnPointerUp(const PointerEvent& event) {
-    // The pointer hands the press on when a drag begins; the press itself lasts until the button is let go.
-    if (event.dragging && type == ClickType::Down) {
+    // The pointer hands the press on when a drag begins; the press itself lasts until the button is let go, which
+    // the frame steps see. A drag that a script started in a long press must not end there either.
+    if (event.dragging && IsHeld()) {
         return;
     }
     m_isStartPress = false;

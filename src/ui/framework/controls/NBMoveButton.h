@@ -78,6 +78,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// Whether mouse button 0 or 1 is down; a touch counts as button 0.
+    static bool IsHeld();
     void SetState(ClickType state);
     bool TakesHits() const;
     void StepDown();

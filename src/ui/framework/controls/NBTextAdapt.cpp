@@ -125,6 +125,10 @@ void NBText::AdaptLines() {
             shown += U'\n';
         }
     }
+    // Behind a line feed or a tab that ended the text, past the last line.
+    for (; tag < tags.size(); ++tag) {
+        shown += tags[tag].text;
+    }
     Text::SetText(ToUtf8(shown));
 }
 

@@ -50,7 +50,8 @@ void NBUIPolygon::OnResized() {
 void NBUIPolygon::Resize() {
     const Rect& rect = GetRect().LocalRect();
     size = std::min(rect.width, rect.height);
-    thickness = std::clamp(thickness, 0.0f, size / 2);
+    // A rectangle squeezed below nothing leaves no room for a ring.
+    thickness = std::clamp(thickness, 0.0f, std::max(size / 2, 0.0f));
     MarkMeshDirty();
 }
 

@@ -45,10 +45,10 @@ void DisplayObjectContainer::AddChildAt(DisplayObject* child, int index) {
         child->GetTransform().SetLocalScale(Vector3(1));
         child->GetTransform().SetLocalPosition(Vector3(0));
         child->addToStage().Dispatch(child);
-        if (child->IsDestroyed()) {
+        // Its hook may have destroyed it or placed it elsewhere; one list only may hold it.
+        if (child->IsDestroyed() || child->parent.Get() != this || Contains(child)) {
             return;
         }
-        Tidy();
     }
     // Read as unsigned, every negative index appends.
     const auto count = static_cast<std::uint32_t>(mChildList.size());

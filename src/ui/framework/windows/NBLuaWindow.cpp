@@ -49,10 +49,13 @@ LuaTablePtr NBLuaComponent::luaTable() {
 }
 
 void NBLuaComponent::Forward(std::string_view hook, ValueSpan arguments) {
-    if (luaTableString.empty() && !_luaTransfer.HasTable()) {
-        return;
+    if (!_luaTransfer.HasTable()) {
+        if (luaTableString.empty()) {
+            return;
+        }
+        // The transfer makes the table, trying its class once for this hook.
+        _luaTransfer.ReigstWithTableString(luaTableString);
     }
-    Guarded([&] { luaTable(); });
     ForwardToScript(_luaTransfer, hook, arguments);
 }
 

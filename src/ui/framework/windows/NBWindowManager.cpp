@@ -23,10 +23,13 @@ void NBWindowManager::UICell::OpenAt(int index) {
     }
     Register3D(*window);
     window->SetData(data);
-    isShow = true;
-    if (!window->IsDestroyed()) {
-        CommonUISignal::Instance().OnWindowOpen().Dispatch(window);
+    // A listener of the data may have closed the window or opened it elsewhere, which said all there is to say.
+    if (addLayer.Get() != layer || !IsStillIn(*window, *layer)) {
+        RefreshFormerLayer(former);
+        return;
     }
+    isShow = true;
+    CommonUISignal::Instance().OnWindowOpen().Dispatch(window);
     RefreshFormerLayer(former);
 }
 
@@ -270,13 +273,17 @@ void NBWindowManager::Refresh(DisplayObjectContainer& layer) {
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         auto* window = dynamic_cast<BaseWindow*>(*child);
         // A hook earlier in the pass may have closed or destroyed it.
-        if (!window || window->IsDestroyed() || !layer.Contains(window)) {
+        if (!window || !IsStillIn(*window, layer)) {
             continue;
         }
         window->GetEntity().SetSiblingIndex(0);
         if (covered) {
             if (window->Active()) {
                 window->SetActive(false);
+                // Its own hook may have closed it, which announced all there is to say.
+                if (!IsStillIn(*window, layer)) {
+                    continue;
+                }
                 window->OnHide();
                 Remove3D(*window);
                 CommonUISignal::Instance().OnWindowDisActive().Dispatch(window);
@@ -285,6 +292,9 @@ void NBWindowManager::Refresh(DisplayObjectContainer& layer) {
         }
         if (!window->Active()) {
             window->SetActive(true);
+            if (!IsStillIn(*window, layer)) {
+                continue;
+            }
             window->OnShow();
             Register3D(*window);
             CommonUISignal::Instance().OnWindowActive().Dispatch(window);
@@ -295,6 +305,10 @@ void NBWindowManager::Refresh(DisplayObjectContainer& layer) {
         }
     }
     CommonUISignal::Instance().OnWindowRefresh().Dispatch();
+}
+
+bool NBWindowManager::IsStillIn(const BaseWindow& window, DisplayObjectContainer& layer) {
+    return !window.IsDestroyed() && !layer.IsDestroyed() && layer.Contains(&window);
 }
 
 std::vector<std::shared_ptr<NBWindowManager::UICell>> NBWindowManager::Snapshot() {

@@ -74,6 +74,7 @@ private:
     static void Register3D(BaseWindow& window);
     static void Remove3D(const BaseWindow& window);
     static DisplayObjectContainer* PopupLayer();
+    static bool IsStillIn(const BaseWindow& window, DisplayObjectContainer& layer);
 
     void ForgetDestroyed();
     void Refresh(DisplayObjectContainer& layer);

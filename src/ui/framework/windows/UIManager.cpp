@@ -23,6 +23,7 @@ Routine CompleteNextFrame(std::shared_ptr<Oper> operation) {
 } // namespace
 
 void UIManager::Init() {
+    UITextParsing::Get().UseStringTable();
     const std::pair<UIViewPtr UIManager::*, std::uint32_t> views[] = {
         {&UIManager::emptyUI, 1},           {&UIManager::loginUI, 4},
         {&UIManager::serverListUI, 5},      {&UIManager::accountManagerUI, 7},

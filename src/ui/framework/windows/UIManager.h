@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "base/Port.h"
 #include "framework/mvc/Mediator.h"
 #include "framework/oper/Oper.h"
 #include "framework/singleton/Singleton.h"
@@ -13,6 +14,13 @@ namespace Nimbus {
 class UIView;
 using UIViewPtr = std::shared_ptr<UIView>;
 
+/// What the UI manager needs of the text controls above it. Unwired, texts keep their string-table ids.
+class UITextParsing : public Port<UITextParsing> {
+public:
+    /// Makes the labels replace each string-table id in braces by its text.
+    virtual void UseStringTable() {}
+};
+
 /// Turns panel ids into panels parked, hidden, in the parking layer of the UI root, remembers which panel each one
 /// is, holds the views of the client's own windows and the UI lock. Destroyed panels drop out of its records.
 /// The global context hands it out; main thread only.
@@ -20,7 +28,7 @@ class UIManager final : public NBSingleton<UIManager> {
 public:
     using Created = Delegate<void(Entity*)>;
 
-    /// Makes the views of the client's own windows; no panel loads.
+    /// Gives the labels the string table, then makes the views of the client's own windows; no panel loads.
     void Init();
 
     /// Dispatched on every call, locked already or not.

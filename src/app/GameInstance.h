@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/ClientSignals.h"
+#include "config/ModuleSignals.h"
+#include "platform/core/Routine.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Nimbus {
+
+class AliyunOSSManager;
+class AsyncActionProcessor;
+class AudioManager;
+class DBConfigManager;
+class EventManager;
+class GameConfig;
+class HardWareManager;
+class NBObjectPool;
+class NBScene;
+class PlatformConfig;
+class SceneCharacter;
+class SettingManager;
+class StrDBConfigManager;
+
+} // namespace Nimbus
+
+namespace Vantor {
+class FightManage;
+class FightPlaybackMgr;
+} // namespace Vantor
+
+namespace Nimbus {
+
+/// The manager set: the singletons that scripts reach, a cloud-storage client of its own, and the graphics invoker
+/// through which any thread hands work to the main thread.
+class ManagerInstance : public Trackable {
+public:
+    ManagerInstance();
+    ~ManagerInstance();
+
+    Vantor::FightManage& fightMgr() const;
+    HardWareManager& hardWare() const;
+    SettingManager& setting() const;
+    AliyunOSSManager& aliyunOSSMgr() const;
+    AliyunOSSManager& bugupOSSMgr();
+    PlatformConfig& cfgPlatform() const;
+    GameConfig& cfgGame() const;
+    AsyncActionProcessor& gfxInvoker() const { return *m_GfxInvoker; }
+
+private:
+    std::unique_ptr<AliyunOSSManager> mBugupOSSMgr;
+    const std::unique_ptr<AsyncActionProcessor> m_GfxInvoker;
+};
+
+/// The signal registry: the fixed sets of the modules, and named signals by module.
+class SignalInstance : public Trackable {
+public:
+    /// Made on first request; both names are compared exactly.
+    ModuleSignals::UntypedSignal& GetSignal(const std::string& module, const std::string& name);
+
+    LoadSignal load;
+    CommonUISignal commanUI;
+    PacketSignal packet;
+    EngineSignal engine;
+};
+
+/// The client's global context, the front door for the program and for the scripts. Each object is made on its first
+/// request and lives as long as the engine. Main thread only, but for posting to the graphics invoker.
+class GameInstance {
+public:
+    static SignalInstance& signals();
+    static ManagerInstance& mgrs();
+    static NBScene& scene();
+    /// Made again, with its engine object, when that is gone.
+    static const std::shared_ptr<SceneCharacter>& mainChar();
+    static DBConfigManager& configs();
+    static StrDBConfigManager& strConfigs();
+    static AudioManager& audioMgr();
+    static Vantor::FightPlaybackMgr& fightPlaybackMgr();
+    static EventManager& eventMgr();
+    static NBObjectPool& modelObjectPool();
+
+    static std::uint32_t ServerTime();
+    /// Also notes when it was set, for `OnlineTime`.
+    static void SetServerTime(std::uint32_t time);
+    static std::uint32_t ClientTime();
+    static void SetClientTime(std::uint32_t time);
+    /// Unix seconds, halves rounded to even, cut to 32 bits.
+    static std::uint32_t CurTimeStamp();
+    /// Seconds since `ServerTime` was set; wraps like the unsigned 32-bit number it is.
+    static std::uint32_t OnlineTime();
+
+    /// Empties the resource managers and the unused assets, and ends a frame later.
+    static Routine UnloadResource();
+};
+
+} // namespace Nimbus

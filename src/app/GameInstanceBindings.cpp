@@ -1,0 +1,81 @@
+#include "app/GameInstanceBindings.h"
+
+#include "app/GameInstance.h"
+#include "battle/flow/FightManage.h"
+#include "battle/flow/FightPlayback.h"
+#include "bindings/Bindings.h"
+#include "config/GameConfig.h"
+#include "config/PlatformConfig.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/scene/NBScene.h"
+#include "framework/core/HardWareManager.h"
+#include "lua/Binder.h"
+#include "resources/pools/NBObjectPool.h"
+#include "tables/managers/StrDBConfigManager.h"
+
+namespace Nimbus {
+
+namespace {
+
+/// Scripts know every signal as the one class "Signal".
+template <class Set, auto Getter>
+BaseSignal& SignalOf(Set& set) {
+    return (set.*Getter)();
+}
+
+void BindSignalSets(Lua::Binder& lua) {
+    lua.Class<CommonUISignal, SignalSet>("CommonUISignal")
+        .Property("LockUI", &SignalOf<CommonUISignal, &CommonUISignal::LockUI>)
+        .Property("UnLockUI", &SignalOf<CommonUISignal, &CommonUISignal::UnLockUI>)
+        .Property("OnWindowRefresh", &SignalOf<CommonUISignal, &CommonUISignal::OnWindowRefresh>)
+        .Property("FlowMsgEnd", &SignalOf<CommonUISignal, &CommonUISignal::FlowMsgEnd>)
+        .Property("SetUIModelCamera", &SignalOf<CommonUISignal, &CommonUISignal::SetUIModelCamera>)
+        .Property("MouseDrag", &SignalOf<CommonUISignal, &CommonUISignal::MouseDrag>)
+        .Property("DoubleTouchDrag", &SignalOf<CommonUISignal, &CommonUISignal::DoubleTouchDrag>);
+    lua.Class<EngineSignal, SignalSet>("EngineSignal")
+        .Property("started", &SignalOf<EngineSignal, &EngineSignal::started>)
+        .Property("LoginSuccess", &SignalOf<EngineSignal, &EngineSignal::LoginSuccess>);
+    lua.Class<SignalInstance>("SignalInstance")
+        .Property("commanUI", [](SignalInstance& self) -> CommonUISignal& { return self.commanUI; })
+        .Property("engine", [](SignalInstance& self) -> EngineSignal& { return self.engine; })
+        .Method("GetSignal",
+                [](SignalInstance& self, const std::string& module, const std::string& name) -> BaseSignal& {
+                    return self.GetSignal(module, name);
+                });
+}
+
+void BindManagers(Lua::Binder& lua) {
+    lua.Class<ManagerInstance>("ManagerInstance")
+        .Property("fightMgr", &ManagerInstance::fightMgr)
+        .Property("hardWare", &ManagerInstance::hardWare)
+        .Property("cfgPlatform", &ManagerInstance::cfgPlatform)
+        .Property("cfgGame", &ManagerInstance::cfgGame);
+}
+
+void BindContext(Lua::Binder& lua) {
+    lua.Class<GameInstance>("GameInstance")
+        .StaticProperty("signals", &GameInstance::signals)
+        .StaticProperty("mgrs", &GameInstance::mgrs)
+        .StaticProperty("scene", &GameInstance::scene)
+        .StaticProperty("mainChar", [] { return GameInstance::mainChar(); })
+        .StaticProperty("strConfigs", &GameInstance::strConfigs)
+        .StaticProperty("audioMgr", &GameInstance::audioMgr)
+        .StaticProperty("fightPlaybackMgr", &GameInstance::fightPlaybackMgr)
+        .StaticProperty("modelObjectPool", &GameInstance::modelObjectPool)
+        .StaticProperty("ServerTime", &GameInstance::ServerTime, &GameInstance::SetServerTime)
+        .StaticProperty("ClientTime", &GameInstance::ClientTime, &GameInstance::SetClientTime)
+        .StaticProperty("CurTimeStamp", &GameInstance::CurTimeStamp)
+        .StaticProperty("OnlineTime", &GameInstance::OnlineTime)
+        .StaticProperty("UnloadResource", &GameInstance::UnloadResource);
+}
+
+} // namespace
+
+void BindClient(Lua::Binder& lua) {
+    BindAll(lua);
+    BindSignalSets(lua);
+    BindManagers(lua);
+    BindContext(lua);
+}
+
+} // namespace Nimbus

@@ -1,0 +1,82 @@
+#include "app/LogicApp.h"
+
+#include "app/GameInstance.h"
+#include "battle/flow/FightCheckSystem.h"
+#include "battle/flow/FightErrorSystem.h"
+#include "config/GameConfig.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/look/SettingManager.h"
+#include "engine/objects/NBEngine.h"
+#include "engine/scene/NBScene.h"
+#include "framework/actions/ActionProcessor.h"
+#include "framework/core/ExecuteActionManager.h"
+#include "framework/core/HardWareManager.h"
+#include "framework/core/NBDontDestroyOnLoadMgr.h"
+#include "framework/core/NBTimer.h"
+#include "framework/log/Log.h"
+#include "framework/routines/CoroutineManager.h"
+#include "platform/core/ComponentType.h"
+#include "platform/core/Entity.h"
+#include "resources/levels/VersionResourceDownLoad.h"
+#include "resources/loading/DownLoadManager.h"
+
+namespace Nimbus {
+
+namespace {
+
+constexpr const char* TempRootName = "[TempObj]";
+
+Ref<LogicApp> g_instance;
+
+} // namespace
+
+LogicApp* LogicApp::instance() {
+    return g_instance.Get();
+}
+
+void LogicApp::OnCreated() {
+    g_instance = this;
+    NBDontDestroyOnLoadMgr::Instance().DontDestroyOnLoad(GetEntity());
+    CoroutineManager::Init(this);
+    NBEngine::Regiest(&GetTransform());
+    Log::Write(LogLevel::INFO, "===============>>>LogicApp");
+    Entity& tempRoot = Entity::Create(TempRootName);
+    NBEngine::SetTempRoot(&tempRoot.GetTransform());
+    NBDontDestroyOnLoadMgr::Instance().DontDestroyOnLoad(tempRoot);
+    tempRoot.SetActive(false);
+    SettingManager::instance().SetQualityLevel(GameConfig::instance().SpecialEffectsQuality());
+    Log::Write(LogLevel::INFO, "===============>>>加载模块启动");
+    GameInstance::mainChar();
+}
+
+void LogicApp::OnFrame() {
+    HardWareManager::instance().Breathe();
+    GameInstance::scene().Breathe();
+    AudioManager::instance().Breathe();
+    DownLoadManager::Instance().Update();
+    NBTimerManage::renderTimer().Update();
+    ExecuteActionManager::instance().Update();
+    GameInstance::mgrs().gfxInvoker().HandleActions(MaxGfxActionsPerFrame);
+    VersionResourceDownLoad::Tick();
+}
+
+void LogicApp::OnFixedStep() {
+    Vantor::FightCheckSystem::Instance().Tick();
+    Vantor::FightErrorSystem::Instance().Tick();
+}
+
+void LogicApp::OnQuit() {
+    Log::StopAutoSendLogMsg();
+}
+
+void LogicApp::OnDestroyed() {
+    if (g_instance.Get() == this) {
+        g_instance = {};
+    }
+}
+
+void RegisterAppComponents() {
+    ComponentType::Register<LogicApp>();
+}
+
+} // namespace Nimbus

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/framework/richtext/EmojiFrames.h"
+#include "ui/framework/richtext/InlineManager.h"
+#include "ui/framework/richtext/SpriteGraphic.h"
+
+namespace Nimbus {
+
+/// Gives each text one sprite graphic for each atlas that it uses.
+class UnitRender final : public IEmojiRender {
+public:
+    UnitRender(InlineManager& owner, float speed);
+    ~UnitRender() override;
+
+    EmojiRenderType renderType() const override { return EmojiRenderType::RenderUnit; }
+    float Speed() const override { return m_speed; }
+    void SetSpeed(float speed) override { m_speed = speed; }
+    std::vector<Ref<InlineText>> GetAllRenders() const override { return alltexts; }
+    std::vector<std::shared_ptr<SpriteAsset>> GetAllRenderAtlas() const override { return allatlas; }
+    std::shared_ptr<Texture> getRenderTexture(const SpriteGraphic& graphic) const override;
+    bool isRendingAtlas(const SpriteAsset& atlas) const override;
+    void PrepareAtlas(std::shared_ptr<SpriteAsset> atlas) override;
+    bool TryRendering(InlineText& text) override;
+    void DisRendering(InlineText& text) override;
+    void Clear() override;
+    void Release(SpriteGraphic& graphic) override;
+    void FillMesh(SpriteGraphic& graphic, Geometry& mesh) override;
+    void FrameEnd() override;
+    void Dispose() override;
+
+    /// The graphics of a text, for those who look.
+    std::vector<Ref<SpriteGraphic>> GraphicsOf(const InlineText& text) const;
+
+private:
+    void Rebuild();
+    void Animate();
+    /// Fills the text's graphics from all its tags, one mesh for each atlas, and empties those left over.
+    void Build(InlineText& text);
+    SpriteGraphic& GraphicFor(InlineText& text, const std::shared_ptr<SpriteAsset>& atlas);
+    void Empty(SpriteGraphic& graphic);
+    void SetMesh(SpriteGraphic& graphic, const UnitMeshInfo& mesh);
+
+    InlineManager* manager;
+    float m_speed;
+    std::vector<std::shared_ptr<SpriteAsset>> allatlas;
+    std::vector<Ref<InlineText>> alltexts;
+    std::map<const InlineText*, std::vector<Ref<SpriteGraphic>>> textGraphics;
+    std::map<const SpriteGraphic*, UnitMeshInfo> renderData;
+    std::vector<Ref<InlineText>> rebuildqueue;
+    /// From the pool while this renderer lives.
+    UnitMeshInfo& tempMesh;
+    EmojiClock _time;
+};
+
+} // namespace Nimbus

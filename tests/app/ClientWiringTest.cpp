@@ -1,0 +1,54 @@
+#include "app/ClientWiring.h"
+#include "app/GameInstance.h"
+#include "battle/flow/FightPorts.h"
+#include "config/ConfigPorts.h"
+#include "engine/scene/NBScene.h"
+#include "engine/scene/WorldPorts.h"
+#include "framework/log/front/LogSystem.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <filesystem>
+
+namespace Nimbus {
+namespace {
+
+class ClientWiringTest : public EngineTest {};
+
+TEST_F(ClientWiringTest, GivesTheLowerLibrariesTheWorldAndThePlayerWhileItLives) {
+    {
+        ClientWiring wiring;
+        EXPECT_EQ(GameWorld::Get().Scene(), &GameInstance::scene());
+        EXPECT_EQ(GameWorld::Get().MainCharacter(), GameInstance::mainChar());
+        GameInstance::mainChar()->SetID(1000001);
+        EXPECT_EQ(Vantor::FightStage::Get().LocalPlayerId(), 1000001u);
+        EXPECT_EQ(SettingsOwner::Get().MainCharacterId(), 1000001u);
+    }
+    EXPECT_EQ(GameWorld::Get().Scene(), nullptr);
+    EXPECT_EQ(Vantor::FightStage::Get().LocalPlayerId(), 0u);
+}
+
+TEST_F(ClientWiringTest, WritesTheLogOfEngineFreeCodeToTheConsole) {
+    ClientWiring wiring;
+    LogSystem::Error("table {0} has no row {1}", "herobase", 7);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("table herobase has no row 7"));
+}
+
+TEST_F(ClientWiringTest, NamesAMissingKeysFileAndLeavesTheSocketsWithoutACipher) {
+    ClientWiring wiring;
+    wiring.Start();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(folder / "package/config/system/keys.ini"),
+                                                   testing::HasSubstr("cipher key")));
+}
+
+TEST_F(ClientWiringTest, StartsWithTheShippedKeys) {
+    std::filesystem::create_directories(folder / "package/config/system");
+    std::filesystem::copy_file(SourcePath("sandbox/content/config/system/keys.ini"),
+                               folder / "package/config/system/keys.ini");
+    ClientWiring wiring;
+    wiring.Start();
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Nimbus

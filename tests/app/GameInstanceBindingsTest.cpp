@@ -1,0 +1,37 @@
+#include "app/GameInstanceBindings.h"
+#include "app/GameInstance.h"
+#include "tests/support/lua/LuaTest.h"
+
+namespace Nimbus {
+namespace {
+
+class GameInstanceBindingsTest : public LuaTest {
+protected:
+    GameInstanceBindingsTest() : LuaTest({&BindClient}) {}
+};
+
+TEST_F(GameInstanceBindingsTest, LetsScriptsSetTheTimesAndReachTheRegistryAndTheManagers) {
+    Run(R"(
+        GameInstance.ServerTime = 1234
+        GameInstance.ClientTime = 99
+        local signals = GameInstance.signals
+        assert(signals:GetSignal("StatisticsSignal", "RegisterProcess") ==
+               signals:GetSignal("StatisticsSignal", "RegisterProcess"))
+        assert(signals.engine.started ~= nil and signals.commanUI.LockUI ~= nil)
+        assert(GameInstance.mgrs.cfgGame ~= nil and GameInstance.mainChar ~= nil)
+    )");
+    EXPECT_EQ(GameInstance::ServerTime(), 1234u);
+    EXPECT_EQ(GameInstance::ClientTime(), 99u);
+}
+
+TEST_F(GameInstanceBindingsTest, RaisesAScriptListenerThroughTheEngineSignalSet) {
+    Run(R"(
+        heard = 0
+        GameInstance.signals.engine.started:AddListener(function() heard = heard + 1 end)
+    )");
+    GameInstance::signals().engine.started().Dispatch();
+    EXPECT_EQ(Run<int>("return heard"), 1);
+}
+
+} // namespace
+} // namespace Nimbus

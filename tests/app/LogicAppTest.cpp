@@ -1,0 +1,90 @@
+#include "app/LogicApp.h"
+#include "app/GameInstance.h"
+#include "engine/objects/NBEngine.h"
+#include "engine/scene/NBScene.h"
+#include "framework/actions/ActionProcessor.h"
+#include "framework/core/ExecuteActionManager.h"
+#include "framework/core/NBTimer.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/log/LogCapture.h"
+
+#include <stdexcept>
+
+namespace Nimbus {
+namespace {
+
+class LogicAppTest : public EngineTest {
+protected:
+    LogicAppTest() : app(Entity::Create("LogicApp").AddComponent<LogicApp>()) {}
+
+    AsyncActionProcessor& Invoker() { return GameInstance::mgrs().gfxInvoker(); }
+
+    /// A timer that fires on the next frame, once.
+    void OnNextTimerTick(Action action) {
+        const auto onLoop = [action](std::uint32_t) { action(); };
+        NBTimerManage::renderTimer().CreateTimer(1, 1, onLoop, {}, true);
+    }
+
+    LogicApp& app;
+};
+
+TEST_F(LogicAppTest, SetsUpTheClientWhenItIsCreated) {
+    EXPECT_EQ(LogicApp::instance(), &app);
+    EXPECT_EQ(NBEngine::objRoot(), &app.GetTransform());
+    Transform* tempRoot = NBEngine::tempRoot();
+    ASSERT_NE(tempRoot, nullptr);
+    EXPECT_EQ(tempRoot->GetEntity().Name(), "[TempObj]");
+    EXPECT_FALSE(tempRoot->GetEntity().IsActiveSelf());
+    const std::shared_ptr<SceneCharacter>& hero = GameInstance::mainChar();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(GameInstance::scene().mainChar, hero);
+    EXPECT_TRUE(hero->IsMainChar());
+}
+
+TEST_F(LogicAppTest, TicksTimersThenTimedActionsThenTheInvokerInOneFrame) {
+    std::vector<std::string> order;
+    Invoker().QueueAction(Action([&] { order.push_back("invoker"); }));
+    ExecuteActionManager::instance().AddTargetTime(ExecuteActionManager::GetCurTime() - 1,
+                                                   [&] { order.push_back("timed"); });
+    OnNextTimerTick([&] { order.push_back("timer"); });
+    Step();
+    EXPECT_THAT(order, testing::ElementsAre("timer", "timed", "invoker"));
+}
+
+TEST_F(LogicAppTest, RunsAtMostSoManyPostedActionsInAFrame) {
+    constexpr int Posted = 5000;
+    std::atomic<int> ran = 0;
+    std::thread poster([&] {
+        for (int i = 0; i < Posted; ++i) {
+            Invoker().QueueAction(Action([&] { ++ran; }));
+        }
+    });
+    poster.join();
+    Step();
+    EXPECT_EQ(ran, LogicApp::MaxGfxActionsPerFrame);
+    Step();
+    EXPECT_EQ(ran, Posted);
+}
+
+TEST_F(LogicAppTest, AFailingStepEndsOnlyThatFrameOfTheLoop) {
+    LogCapture log;
+    int invoked = 0;
+    bool thrown = false;
+    OnNextTimerTick([&] {
+        if (!std::exchange(thrown, true)) {
+            throw std::runtime_error("broken timer");
+        }
+    });
+    Invoker().QueueAction(Action([&] { ++invoked; }));
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken timer")));
+    EXPECT_EQ(invoked, 0);
+    Invoker().QueueAction(Action([] { throw std::runtime_error("broken action"); }));
+    Invoker().QueueAction(Action([&] { ++invoked; }));
+    Step(2);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken action")));
+    EXPECT_EQ(invoked, 2);
+}
+
+} // namespace
+} // namespace Nimbus
