@@ -7,6 +7,7 @@
 #include "battle/flow/BattleHandlers.h"
 #include "config/ConfigPorts.h"
 #include "config/Keys.h"
+#include "config/NBEncryptor.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/NBU3dAudio.h"
 #include "engine/camera/NBSceneCamera.h"
@@ -22,6 +23,7 @@
 #include "framework/log/Log.h"
 #include "framework/log/front/LogSystem.h"
 #include "framework/util/engine/ObjectHelpers.h"
+#include "helpers/StringTable.h"
 #include "lua/LuaScriptManager.h"
 #include "net/NetworkHelper.h"
 #include "platform/animation/AnimationComponents.h"
@@ -37,8 +39,10 @@
 #include "platform/widgets/Widget.h"
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/pools/NBObjectContainer.h"
+#include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/windows/NBUIGlobals.h"
+#include "ui/framework/windows/UIManager.h"
 
 namespace Nimbus {
 
@@ -82,6 +86,13 @@ public:
 class ClientFightStage final : public Vantor::FightStage {
 public:
     std::uint32_t LocalPlayerId() override { return MainCharacterId(); }
+};
+
+class ClientTextParsing final : public UITextParsing {
+public:
+    void UseStringTable() override {
+        NBText::ReigsterTextParsr([](const std::string& text) { return StringHelper::ParseText(text); });
+    }
 };
 
 /// The battle's handlers are mapped when the game client is made.
@@ -133,12 +144,14 @@ void RegisterComponents() {
     RegisterAppComponents();
 }
 
-/// Without the shipped keys the sockets get none, so that every connect fails and says why.
+/// Hands the shipped keys to the libraries that use them. Without them the sockets get none, so that every connect
+/// fails and says why, and no bundle opens.
 NetworkSettings ReadNetworkSettings(AsyncActionProcessor& mainThread) {
     NetworkSettings settings;
     settings.postToMainThread = [&mainThread](Action action) { mainThread.QueueAction(std::move(action)); };
     try {
         Keys keys = Keys::Read(Folders::Package());
+        NBEncryptor::SetKeys(keys);
         settings.cipherKey = std::move(keys.socketCipher);
         settings.preamble = std::move(keys.socketPreamble);
         Log::SetUploadKeys(std::move(keys.logToken), std::move(keys.logBody));
@@ -159,12 +172,14 @@ struct ClientWiring::Wired {
     VersionResourceGate levelPackages;
     EngineFightServices fightServices;
     ClientFightStage fightStage;
+    ClientTextParsing textParsing;
 
     GameWorld::Wiring worldWiring{world};
     UiRoots::Wiring uiRootsWiring{uiRoots};
     SettingsOwner::Wiring settingsOwnerWiring{settingsOwner};
     QualitySwitch::Wiring qualityWiring{quality};
     ControlSounds::Wiring controlSoundsWiring{controlSounds};
+    UITextParsing::Wiring textParsingWiring{textParsing};
     LevelPackages::Wiring levelPackagesWiring{levelPackages};
     Vantor::FightServices::Wiring fightServicesWiring{fightServices};
     Vantor::FightStage::Wiring fightStageWiring{fightStage};

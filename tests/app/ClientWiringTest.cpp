@@ -2,6 +2,7 @@
 #include "app/GameInstance.h"
 #include "battle/flow/FightPorts.h"
 #include "config/ConfigPorts.h"
+#include "config/NBEncryptor.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/WorldPorts.h"
 #include "framework/log/front/LogSystem.h"
@@ -48,6 +49,9 @@ TEST_F(ClientWiringTest, StartsWithTheShippedKeys) {
     wiring.Start();
     Step();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    // The scrambler has its keys, so the loader skips the whole prefix of a bundle.
+    EXPECT_EQ(NBEncryptor::keyByte.size() + NBEncryptor::encryptOffset, 41u);
+    EXPECT_EQ(NBEncryptor::defultEncryptKey.size(), 10u);
 }
 
 } // namespace

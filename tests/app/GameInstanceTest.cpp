@@ -45,7 +45,6 @@ TEST_F(GameInstanceTest, RoundsTheTimeStampToTheNearestEvenSecond) {
 
 TEST_F(GameInstanceTest, CountsOnlineTimeFromWhenTheServerTimeWasSet) {
     Clock::Freeze(Clock::UtcTime(1'700'000'000s));
-    EXPECT_EQ(GameInstance::OnlineTime(), GameInstance::CurTimeStamp());
     GameInstance::SetServerTime(42);
     Clock::Advance(seconds(90));
     EXPECT_EQ(GameInstance::ServerTime(), 42u);

@@ -1,16 +1,23 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "bindings/Bindings.h"
+#include "engine/audio/NBU3dAudio.h"
 #include "engine/camera/NBSceneCamera.h"
+#include "engine/effects/Registration.h"
+#include "engine/look/NBVideoPlayer.h"
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/GearBase.h"
+#include "framework/core/NBDontDestroyOnLoadMgr.h"
+#include "framework/util/engine/ObjectHelpers.h"
 #include "lua/Binder.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/assets/Mesh.h"
+#include "platform/assets/Template.h"
 #include "platform/assets/Texture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Entity.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
@@ -18,13 +25,21 @@
 #include "platform/render/Material.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/web/WebRequest.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Widget.h"
+#include "resources/pools/NBObjectContainer.h"
+#include "resources/update/UpdateInfo.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
+#include "ui/framework/windows/Registration.h"
+#include "ui/framework/windows/UIDynamicAtlas.h"
+#include "ui/update/UpdateView.h"
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace Nimbus {
 namespace {
@@ -36,6 +51,35 @@ constexpr std::string_view LeftOut[] = {
     "StartService", "OpenURL",  "OpenUrl",
 };
 
+/// Parts of the names of what copies a tree. The driver hands one object of a class to every position, so a tree is
+/// copied under itself again and again: the copies are undone after each such function, or they double each time.
+constexpr std::string_view Copying[] = {"Copy", "Instantiate"};
+
+std::set<const Entity*> LiveEntities() {
+    std::set<const Entity*> live;
+    for (const Entity* root : Entity::Roots()) {
+        for (const Entity* entity : root->Subtree()) {
+            live.insert(entity);
+        }
+    }
+    return live;
+}
+
+/// Destroys the trees made since `before`.
+void DestroyMadeSince(const std::set<const Entity*>& before) {
+    std::vector<Entity*> made;
+    for (Entity* root : Entity::Roots()) {
+        for (Entity* entity : root->Subtree()) {
+            if (!before.contains(entity) && (!entity->Parent() || before.contains(entity->Parent()))) {
+                made.push_back(entity);
+            }
+        }
+    }
+    for (Entity* top : made) {
+        top->DestroyNow();
+    }
+}
+
 /// Each round reaches the objects that the one before it found.
 constexpr int GatheringRounds = 3;
 
@@ -46,7 +90,11 @@ ValueList Samples() {
             std::make_shared<Mesh>(),
             Material::Create(ShaderNames::Toon),
             std::make_shared<AnimationClip>(std::vector<AnimationTrack>()),
-            std::make_shared<AudioClip>(std::vector<std::int16_t>(100), 1, 8000)};
+            std::make_shared<AudioClip>(std::vector<std::int16_t>(100), 1, 8000),
+            std::make_shared<Template>(Entity::CreateTemplate("sample")),
+            std::make_shared<SpriteAtlas>(),
+            std::make_shared<NBAtlas>(),
+            std::make_shared<UpdateInfo>()};
 }
 
 struct HostileTest : LuaTest {
@@ -54,17 +102,25 @@ struct HostileTest : LuaTest {
         RegisterAnimationComponents();
         RegisterAudioComponents();
         RegisterCameraComponents();
+        RegisterControlComponents();
+        RegisterEffectComponents();
+        RegisterFrameworkComponents();
+        RegisterLookComponents();
         RegisterNavigationComponents();
         RegisterObjectComponents();
         RegisterParticleComponents();
         RegisterPhysicsComponents();
+        RegisterPoolComponents();
         RegisterRenderComponents();
         RegisterSceneComponents();
+        RegisterSoundComponents();
+        RegisterUpdateComponents();
+        RegisterUtilComponents();
         RegisterVideoComponents();
         RegisterWidgetComponents();
+        RegisterWindowComponents();
         RegisterListComponents();
         RegisterRichTextComponents();
-        RegisterWidgetComponents();
     }
 
     /// Set NIMBUS_TRACE to see which call was the last before a crash.
@@ -86,9 +142,15 @@ struct HostileTest : LuaTest {
             for (const Lua::Parameter& parameter : bound.parameters) {
                 kinds.push_back(parameter.kinds);
             }
+            const bool copies =
+                std::ranges::any_of(Copying, [&](auto part) { return name.find(part) != std::string::npos; });
+            const std::set<const Entity*> before = copies ? LiveEntities() : std::set<const Entity*>();
             driver.CallMethod(step, name, bound.function, kinds, overloads[bound.function->Identity()] > 1);
             // What a bad argument has set going must not crash later either.
             Step();
+            if (copies) {
+                DestroyMadeSince(before);
+            }
         }
     }
 };

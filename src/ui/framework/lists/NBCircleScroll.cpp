@@ -14,10 +14,12 @@ namespace {
 constexpr float CellTurn = 315;
 constexpr float CellFacing = 135;
 constexpr int FillMargin = 100;
+/// Steps are counted modulo this, so that a script's extreme turn or cell count cannot overflow the arithmetic.
+constexpr double StepWrap = 0x1p30;
 
 /// Never negative, however far the carousel has turned backwards.
-int Remainder(int a, int b) {
-    const int r = a % b;
+std::int64_t Remainder(std::int64_t a, std::int64_t b) {
+    const std::int64_t r = a % b;
     return r < 0 ? r + b : r;
 }
 
@@ -112,13 +114,14 @@ void NBCircleScroll::OnFrame() {
     OnRender();
 }
 
-int NBCircleScroll::StepsAt(int j) const {
-    return static_cast<int>((rotateAngle + static_cast<float>(j) * angle) / angle);
+std::int64_t NBCircleScroll::StepsAt(int j) const {
+    const double steps = (rotateAngle + static_cast<float>(j) * angle) / angle;
+    return std::isfinite(steps) ? static_cast<std::int64_t>(std::fmod(steps, StepWrap)) : 0;
 }
 
 int NBCircleScroll::CellAt(int b, int j) const {
-    const int cells = static_cast<int>(cellList.size());
-    return Remainder(cells * FillMargin + b + row * Remainder(StepsAt(j), col), cells);
+    const std::int64_t cells = static_cast<std::int64_t>(cellList.size());
+    return static_cast<int>(Remainder(cells * FillMargin + b + row * Remainder(StepsAt(j), col), cells));
 }
 
 void NBCircleScroll::BringToFront(int b) {
@@ -132,15 +135,16 @@ void NBCircleScroll::BringToFront(int b) {
 }
 
 void NBCircleScroll::OnRender() {
-    // A script may have cleared `col` since the set-up.
-    if (!dataList || cellList.empty() || angle == 0 || col <= 0) {
+    // A script may have changed the cell counts since the set-up.
+    if (!dataList || cellList.empty() || angle == 0 || col <= 0 || row <= 0) {
         return;
     }
     const int cells = static_cast<int>(cellList.size());
     // The list's present count: items may have come or gone since the set-up.
     const int items = dataList->Count();
     if (items > cells / 2) {
-        int index = Remainder(items * FillMargin + row * (StepsAt(0) - col / 4), items);
+        auto index =
+            static_cast<int>(Remainder(std::int64_t{items} * FillMargin + row * (StepsAt(0) - col / 4), items));
         for (int b = 0; b < cells; ++b) {
             if (const Ref<NBGridRender>& cell = cellList[static_cast<std::size_t>(CellAt(b, 0))]) {
                 cell->SetData(dataList->Get(index));

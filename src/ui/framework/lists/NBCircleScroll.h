@@ -44,7 +44,7 @@ private:
     void OnItemClick(NBGridRender& render);
     /// The cell that shows offset `b` when the turn is `j` steps away.
     int CellAt(int b, int j) const;
-    int StepsAt(int j) const;
+    std::int64_t StepsAt(int j) const;
     void BringToFront(int b);
 
     float angle = 0;
