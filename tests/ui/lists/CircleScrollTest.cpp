@@ -95,6 +95,10 @@ TEST_F(CircleScrollTest, ASecondInitReusesTheCellsAndTheirClickOnce) {
     carousel.col = 0;
     carousel.Init(Numbers(3));
     EXPECT_EQ(carousel.Cells().size(), 22u);
+    // The cells built before go on showing what they showed, with no step count to divide by.
+    const std::vector<Value> before = Shown();
+    Step(2);
+    EXPECT_EQ(Shown(), before);
     TakeErrors();
 }
 

@@ -3,6 +3,8 @@
 #include "platform/core/Input.h"
 #include "platform/widgets/controls/Toggle.h"
 
+#include <functional>
+
 namespace Nimbus {
 namespace {
 
@@ -39,6 +41,24 @@ TEST_F(GridTest, ALoopListOfTenBuildsFiveRenderersAndPadsTheRest) {
     EXPECT_EQ(layout->padding, Vector4(0, 5 * CellHeight, 0, 0));
     EXPECT_EQ(grid->RendererCount(), 5u);
     EXPECT_THAT(PixelAt(50, 10), LooksLike(ShadeRender::ShadeOf(9)));
+}
+
+TEST_F(GridTest, AnUnmeasuredLoopGridGivesEveryItemARendererAndNeverRecycles) {
+    grid->useLoopItems = true;
+    layout->cellSize.y = 0;
+    layout->spacing.y = 0;
+    grid->ResetItemRender();
+    Step();
+    grid->SetDataList(Numbers(10));
+    Step(2);
+    EXPECT_EQ(grid->ItemSpace(), 0);
+    EXPECT_EQ(grid->RendererCount(), 10u);
+    for (const float position : {0.5f, 0.0f}) {
+        grid->SetVerticalPos(position);
+        Step(2);
+        EXPECT_EQ(grid->StartIndex(), 0);
+        EXPECT_THAT(Shown(), ElementsAreArray(Range(0, 10)));
+    }
 }
 
 class ThreeColumnGridTest : public GridTest {
@@ -187,6 +207,57 @@ TEST_F(GridTest, SwitchingARendererOffKeepsItAndOnWiresItOnce) {
     grid->Enable(0, true);
     Click({50, 70});
     EXPECT_EQ(clicks, 1);
+}
+
+/// Runs `changeList` on the grid's list when the first renderer gets its first item, then writes down the item.
+class ListChangingRender : public NBGridRender {
+public:
+    void OnSetData(const Value& item) override {
+        if (const auto change = std::exchange(changeList, nullptr)) {
+            change(*m_owner->DataList());
+        }
+        ShadeRender::heard().push_back("set " + item.ToString());
+    }
+
+    static inline std::function<void(NBGridDataList&)> changeList;
+};
+
+/// A grid whose renderers change the list while they are filled.
+class ListChangingGridTest : public GridTest {
+protected:
+    ListChangingGridTest() {
+        Entity& item = Entity::CreateTemplate("changing");
+        item.AddComponent<LayoutRect>();
+        grid->itemRender = item.AddComponent<ListChangingRender>();
+        m_changing = &item;
+    }
+    ~ListChangingGridTest() override {
+        ListChangingRender::changeList = nullptr;
+        m_changing->DestroyNow();
+    }
+
+private:
+    Entity* m_changing = nullptr;
+};
+
+TEST_F(ListChangingGridTest, ARendererThatReplacesTheListWhileItIsFilledStillSeesItsItem) {
+    // The old backing store, which held the item, is freed.
+    ListChangingRender::changeList = [](NBGridDataList& list) {
+        list.SetList(std::make_shared<NBGridDataList::Items>(NBGridDataList::Items{Value(7)}));
+    };
+    grid->SetDataList(Numbers(3));
+    Step(2);
+    EXPECT_THAT(ShadeRender::heard(), ElementsAre("set 0"));
+    EXPECT_EQ(grid->ItemRenders().front()->m_renderData, Value(0));
+}
+
+TEST_F(ListChangingGridTest, APassThatAHookStopsGoesNoFurtherAndLoadsOnlyWithTheNextOne) {
+    ListChangingRender::changeList = [](NBGridDataList& list) { list.Add(Value(99)); };
+    std::vector<std::size_t> shownAtLoad;
+    grid->onLoadOver = [&] { shownAtLoad.push_back(grid->ItemRenders().size()); };
+    grid->SetDataList(Numbers(3));
+    Step(3);
+    EXPECT_THAT(shownAtLoad, ElementsAre(4u));
 }
 
 TEST_F(GridTest, ItemizedCreationSpreadsOverFramesAndAStoppedPassLoadsNothing) {

@@ -68,6 +68,20 @@ TEST_F(ScrollViewTest, APageViewSpringsBackFromAShortDragAndTurnsOnALongOne) {
     EXPECT_EQ(view.content->AnchoredPosition(), Vector2(-200, 200));
 }
 
+TEST_F(ScrollViewTest, APageViewRemovedWhileItTurnsLeavesItsContentWhereTheTurnStopped) {
+    auto& view = AddView<PartScrollRect>({300, 100});
+    view.vertical = false;
+    Step();
+    LayoutRect& content = *view.content;
+    ASSERT_TRUE(view.OnRightClick());
+    Step(2);
+    view.DestroyNow();
+    const Vector2 stopped = content.AnchoredPosition();
+    Step(40);
+    EXPECT_EQ(content.AnchoredPosition(), stopped);
+    EXPECT_GT(stopped.x, -100);
+}
+
 TEST_F(ScrollViewTest, ASecondFingerHoldsTheDragAndLiftingItGoesOnWithoutAJump) {
     auto& view = AddView<NBScrollRect>({300, 100});
     view.vertical = false;
@@ -159,6 +173,27 @@ TEST_F(ScrollViewTest, ATableShowsItsWholeRangeAtFirstButWrapsShortOfTheUpperInd
         EXPECT_TRUE(std::ranges::none_of(shown, [](int index) { return index >= 10; }));
         view.GetEntity().DestroyNow();
     }
+}
+
+TEST_F(ScrollViewTest, ATableWithoutACellWidthLaysOutButNeverWraps) {
+    auto& view = AddView<ScrollView>({300, 100});
+    view.vertical = false;
+    view.limit = ScrollLimit::None;
+    auto& table = view.content->GetEntity().AddComponent<UITableScrollView>();
+    table.cell_x = 0;
+    table.cell_y = 100;
+    table.ConstraintCount = 3;
+    std::vector<int> shown;
+    table.onInitializeItem = [&](Entity&, int, int index) { shown.push_back(index); };
+    Step();
+    EXPECT_THAT(shown, ElementsAre(0, 1, 2));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("do not wrap")));
+    // Far enough either way for every cell to wrap, if it could.
+    for (const float x : {-200.0f, 200.0f}) {
+        view.content->SetAnchoredPosition({x, 0});
+        view.onMoved(view.NormalizedPosition());
+    }
+    EXPECT_THAT(shown, ElementsAre(0, 1, 2));
 }
 
 } // namespace

@@ -193,6 +193,7 @@ void NBGrid::OnDestroyed() {
 }
 
 void NBGrid::UpdateView(bool force) {
+    ++m_passSerial;
     curCo.Stop();
     curCo = {};
     if (!force) {
@@ -208,6 +209,7 @@ void NBGrid::UpdateView(bool force) {
 
 void NBGrid::OnLateFrame() {
     if (std::exchange(m_waitUpdate, false)) {
+        ++m_passSerial;
         curCo.Stop();
         curCo = StartRoutine(ViewPass());
     }
@@ -246,6 +248,7 @@ void NBGrid::WritePadding() {
 }
 
 Routine NBGrid::ViewPass() {
+    const int pass = m_passSerial;
     const bool looping = useLoopItems && ComputeStart();
     if (!useLoopItems) {
         m_startIndex = 0;
@@ -268,6 +271,10 @@ Routine NBGrid::ViewPass() {
     int budget = itemizeCount;
     for (int i = 0; i < length; ++i) {
         budget -= FillPosition(i);
+        if (pass != m_passSerial) {
+            // A renderer's hook asked for a new pass; this one ends here, its load callback unsent.
+            co_return;
+        }
         if (budget < 1 && i + 1 < length) {
             KeepChildOrder();
             co_await NextFrame();
@@ -331,7 +338,8 @@ int NBGrid::FillPosition(int position) {
         Log::Write(LogLevel::ERROR, LogChannel("Battle"), "获得的ItemGridrender 是隐藏的，显示错误");
         render.GetEntity().SetActive(true);
     }
-    const Value& item = m_dataList->Get(dataIndex);
+    // A copy: the toggle's and the renderer's hooks may change the list.
+    const Value item = m_dataList->Get(dataIndex);
     const bool selected = std::ranges::find(m_selectedData, item) != m_selectedData.end();
     if (useToggle && render.toggle()) {
         render.toggle()->SetOn(selected);

@@ -134,6 +134,8 @@ private:
     int m_startIndex = 0;
     int m_oldIndex = 0;
     RoutineHandle curCo;
+    /// Counts the passes asked for, so that a pass stopped from inside its own step sees it.
+    int m_passSerial = 0;
     bool m_waitUpdate = false;
     std::vector<Ref<NBGridRender>> assetList;
     std::vector<Ref<NBGridRender>> assetSortList;

@@ -27,8 +27,10 @@ void NBGridRender::SetData(const Value& item) {
     if (m_renderData == item) {
         return;
     }
-    m_renderData = item;
-    OnSetData(item);
+    // The item may live in a list that the hook changes.
+    const Value shown = item;
+    m_renderData = shown;
+    OnSetData(shown);
 }
 
 void NBGridRender::RemoveAllHandler(bool isDestroy) {

@@ -216,4 +216,13 @@ void PartScrollRect::OnStarted() {
     JudgeState();
 }
 
+void PartScrollRect::OnDestroyed() {
+    // The content may outlive this view; its page animation must not call back into it.
+    if (m_move) {
+        m_move->Kill();
+        m_move = nullptr;
+    }
+    NBScrollRect::OnDestroyed();
+}
+
 } // namespace Nimbus

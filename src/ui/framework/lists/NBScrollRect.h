@@ -61,6 +61,7 @@ protected:
     void SetContentOffset(Vector2 offset);
     void SetContentMoveAnchoredPosition(Vector2 position) { MoveTo(position); }
     void OnStarted() override;
+    void OnDestroyed() override;
 
 private:
     /// Its bounds, measured once.

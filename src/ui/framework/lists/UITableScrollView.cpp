@@ -1,5 +1,6 @@
 #include "ui/framework/lists/UITableScrollView.h"
 
+#include "platform/core/EngineLog.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Transform.h"
 #include "platform/widgets/controls/ScrollView.h"
@@ -55,6 +56,9 @@ void UITableScrollView::RePosition() {
     if (!mScroll) {
         return;
     }
+    if (cell_x <= 0 || cell_y <= 0) {
+        EngineLog::Warning("UITableScrollView {0}: cells without a size do not wrap", GetEntity().Path());
+    }
     mChild.clear();
     for (Entity* child : std::vector(GetEntity().Children())) {
         mChild.push_back(LayoutRect::Of(child->GetTransform()));
@@ -108,7 +112,8 @@ int UITableScrollView::RealIndex(Vector2 position) const {
 }
 
 void UITableScrollView::WrapContent(Vector2) {
-    if (!mScroll) {
+    // Without a cell size no place tells an index, so nothing wraps; the layout has said so.
+    if (!mScroll || cell_x <= 0 || cell_y <= 0) {
         return;
     }
     // The cells' places are measured from the table's top left, which is its pivot.
