@@ -7,6 +7,7 @@
 #include "ui/framework/richtext/EmojiTools.h"
 #include "ui/framework/richtext/InlineManager.h"
 #include "ui/framework/richtext/NBLinkLabel.h"
+#include "ui/framework/richtext/ParserTransmit.h"
 #include "ui/framework/richtext/UnitRender.h"
 
 namespace Nimbus {
@@ -288,6 +289,38 @@ TEST_F(InlineTextTest, TheGroupRendererSharesOneGraphicForACanvasAndFollowsMoved
     for (const SpriteGraphic* old : first.GetEntity().GetComponentsInChildren<SpriteGraphic>(Inactive::Include)) {
         EXPECT_TRUE(old->GetMesh().Vertices().empty());
     }
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+TEST(InlineParsers, TagsThatNeverCloseAreScannedOnce) {
+    // Looking for the closing mark again at every opening one would not end within the test's time.
+    constexpr std::size_t Times = 2'000'000;
+    EXPECT_THAT(EmojiParser().Matches(Repeated("[#", Times)), IsEmpty());
+    EXPECT_THAT(HrefParser().Matches(Repeated("<a href=x>", Times / 5)), IsEmpty());
+    // A closing mark further on still ends the first tag that it can.
+    const std::vector<TagMatch> sprites = EmojiParser().Matches("[x#a] [#b]] [1#c] [2#");
+    ASSERT_THAT(sprites, SizeIs(2));
+    EXPECT_EQ(sprites[0].second, "b");
+    EXPECT_EQ(sprites[1].first, "1");
+    EXPECT_EQ(sprites[1].second, "c");
+    const std::vector<TagMatch> links = HrefParser().Matches("<a href=>no</a><a href=t>yes</a><a href=u>");
+    ASSERT_THAT(links, SizeIs(1));
+    EXPECT_EQ(links[0].first, "t");
+    EXPECT_EQ(links[0].second, "yes");
 }
 
 } // namespace
