@@ -208,6 +208,23 @@ TEST_F(InlineTextTest, ATextSetWhileInactiveIsParsedWhenShownAndItsWidthFollowsT
     EXPECT_EQ(text.PreferredWidth(), 0);
 }
 
+TEST_F(InlineTextTest, SizesAndSpeedsOutOfRangeDropTheTagOrHoldTheFrame) {
+    auto broken = Atlas(5, {{"nan", 1}, {"negative", 1}});
+    broken->listSpriteGroup[0]->size = std::numeric_limits<float>::quiet_NaN();
+    broken->listSpriteGroup[1]->size = -1e30f;
+    manager.PushRenderAtlas(broken);
+    InlineText& text = AddText({10, 100, 280, 40}, "a[5#nan]b[5#negative]c");
+    EXPECT_EQ(text.OutputText(), "abc");
+    EXPECT_THAT(text.PopEmojiData(), IsEmpty());
+    text.SetText("[3#wink]");
+    const std::array<Vector2, 4> first = text.PopEmojiData().front().uv();
+    for (const float speed : {1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        manager.SetAnimationSpeed(speed);
+        Step(3);
+        EXPECT_EQ(text.PopEmojiData().front().uv(), first) << speed;
+    }
+}
+
 TEST_F(InlineTextTest, OneNameInTwoAtlasesLogsAndTheLaterWins) {
     auto second = Atlas(4, {{"smile", 1}});
     manager.PushRenderAtlas(second);

@@ -7,6 +7,7 @@
 #include "ui/framework/richtext/InlineText.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Nimbus {
 
@@ -16,8 +17,13 @@ int EmojiClock::Frame(float framesPerSecond) {
         m_start = now;
         return -1;
     }
-    const int frame = static_cast<int>(std::round((now - *m_start) * framesPerSecond));
-    if (frame <= 0 || frame == m_last) {
+    const double frames = std::round((now - *m_start) * framesPerSecond);
+    // A speed that is no number or too fast to count shows no new frame.
+    if (!(frames > 0 && frames < std::numeric_limits<int>::max())) {
+        return -1;
+    }
+    const int frame = static_cast<int>(frames);
+    if (frame == m_last) {
         return -1;
     }
     m_last = frame;
