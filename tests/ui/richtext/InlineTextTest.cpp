@@ -225,6 +225,15 @@ TEST_F(InlineTextTest, SizesAndSpeedsOutOfRangeDropTheTagOrHoldTheFrame) {
     }
 }
 
+TEST_F(InlineTextTest, BrokenCharactersAroundALinkKeepItsLabelCovered) {
+    // The first byte of a character before the link, the rest inside its label.
+    InlineText& text = AddText({10, 100, 280, 40}, "\xE4<a href=t>\xB8\xAD</a>");
+    Step(2);
+    const HrefTagInfo& link = text.PopHrefData().front();
+    EXPECT_LE(link.EndIndex, static_cast<int>(CountCharacters(text.OutputText())));
+    EXPECT_THAT(link.Boxes, SizeIs(1));
+}
+
 TEST_F(InlineTextTest, OneNameInTwoAtlasesLogsAndTheLaterWins) {
     auto second = Atlas(4, {{"smile", 1}});
     manager.PushRenderAtlas(second);

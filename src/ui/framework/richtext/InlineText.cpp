@@ -127,7 +127,8 @@ void InlineText::Parse() {
     ClearFillData();
     ClearHrefData();
     std::string output;
-    ParserTransmit::mIns().DoParse(*this, output, source);
+    // Broken sequences on both sides of a tag would join into one character and shift the indexes after it.
+    ParserTransmit::mIns().DoParse(*this, output, ToValidUtf8(source));
     SetOutput(std::move(output));
     _lasttext = source;
 }
