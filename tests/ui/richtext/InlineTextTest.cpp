@@ -234,6 +234,17 @@ TEST_F(InlineTextTest, BrokenCharactersAroundALinkKeepItsLabelCovered) {
     EXPECT_THAT(link.Boxes, SizeIs(1));
 }
 
+TEST_F(InlineTextTest, ATextDestroyedWithoutItsEntityTakesItsSpritesAlong) {
+    InlineText& text = AddText({10, 100, 280, 40}, "[3#smile]");
+    Step(2);
+    const Ref<SpriteGraphic> graphic = Render().GraphicsOf(text).front();
+    ASSERT_FALSE(graphic->GetMesh().Vertices().empty());
+    text.Destroy();
+    Step(2);
+    ASSERT_TRUE(graphic);
+    EXPECT_TRUE(graphic->GetMesh().Vertices().empty());
+}
+
 TEST_F(InlineTextTest, OneNameInTwoAtlasesLogsAndTheLaterWins) {
     auto second = Atlas(4, {{"smile", 1}});
     manager.PushRenderAtlas(second);
