@@ -245,6 +245,31 @@ TEST_F(InlineTextTest, ATextDestroyedWithoutItsEntityTakesItsSpritesAlong) {
     EXPECT_TRUE(graphic->GetMesh().Vertices().empty());
 }
 
+/// Loads the atlases that the test names instead of bundle files.
+class FileFreeManager : public InlineManager {
+public:
+    std::vector<std::string> asked;
+
+protected:
+    std::shared_ptr<SpriteAsset> InstantiateSpriteAsset(const std::string& path) override {
+        asked.push_back(path);
+        return Atlas(static_cast<int>(asked.size()) + 10, {{"smile", 1}});
+    }
+};
+
+TEST_F(InlineTextTest, PreparedAtlasesLoadByFileNameAndAClashIsLoggedOnce) {
+    Entity& holder = Entity::Create("holder", &canvas.GetEntity());
+    holder.SetActive(false);
+    FileFreeManager& prepared = holder.AddComponent<FileFreeManager>();
+    prepared.PreparedAtlas = {"emoji/first.asset", "second"};
+    holder.SetActive(true);
+    EXPECT_THAT(prepared.asked, ElementsAre("first.ab", "second.ab"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("already exist :smile")));
+    std::shared_ptr<SpriteAsset> atlas;
+    prepared.FindSpriteGroup("smile", atlas);
+    EXPECT_EQ(atlas->ID, 12);
+}
+
 TEST_F(InlineTextTest, OneNameInTwoAtlasesLogsAndTheLaterWins) {
     auto second = Atlas(4, {{"smile", 1}});
     manager.PushRenderAtlas(second);
