@@ -83,10 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     if (!finished) {
         throw std::logic_error("the typewriter never finished");
     }
+    const std::size_t characters = CountCharacters(scene.text->OutputText());
     for (const SpriteTagInfo& tag : scene.text->PopEmojiData()) {
         const auto end = static_cast<std::size_t>((tag.GetPositionIdx() + 1) / 4);
-        if (tag.GetFillCnt() < 1 || end > CountCharacters(scene.text->OutputText())) {
+        if (tag.GetFillCnt() < 1 || end > characters) {
             throw std::logic_error("a sprite lies outside its text");
+        }
+    }
+    for (const HrefTagInfo& link : scene.text->PopHrefData()) {
+        if (link.StartIndex < 0 || link.EndIndex < link.StartIndex ||
+            static_cast<std::size_t>(link.EndIndex) > characters) {
+            throw std::logic_error("a link lies outside its text");
         }
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "ui/framework/richtext/EmojiTools.h"
 #include "ui/framework/richtext/InlineManager.h"
 #include "ui/framework/richtext/NBLinkLabel.h"
+#include "ui/framework/richtext/ParserTransmit.h"
 #include "ui/framework/richtext/UnitRender.h"
 
 namespace Nimbus {
@@ -207,6 +208,68 @@ TEST_F(InlineTextTest, ATextSetWhileInactiveIsParsedWhenShownAndItsWidthFollowsT
     EXPECT_EQ(text.PreferredWidth(), 0);
 }
 
+TEST_F(InlineTextTest, SizesAndSpeedsOutOfRangeDropTheTagOrHoldTheFrame) {
+    auto broken = Atlas(5, {{"nan", 1}, {"negative", 1}});
+    broken->listSpriteGroup[0]->size = std::numeric_limits<float>::quiet_NaN();
+    broken->listSpriteGroup[1]->size = -1e30f;
+    manager.PushRenderAtlas(broken);
+    InlineText& text = AddText({10, 100, 280, 40}, "a[5#nan]b[5#negative]c");
+    EXPECT_EQ(text.OutputText(), "abc");
+    EXPECT_THAT(text.PopEmojiData(), IsEmpty());
+    text.SetText("[3#wink]");
+    const std::array<Vector2, 4> first = text.PopEmojiData().front().uv();
+    for (const float speed : {1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        manager.SetAnimationSpeed(speed);
+        Step(3);
+        EXPECT_EQ(text.PopEmojiData().front().uv(), first) << speed;
+    }
+}
+
+TEST_F(InlineTextTest, BrokenCharactersAroundALinkKeepItsLabelCovered) {
+    // The first byte of a character before the link, the rest inside its label.
+    InlineText& text = AddText({10, 100, 280, 40}, "\xE4<a href=t>\xB8\xAD</a>");
+    Step(2);
+    const HrefTagInfo& link = text.PopHrefData().front();
+    EXPECT_LE(link.EndIndex, static_cast<int>(CountCharacters(text.OutputText())));
+    EXPECT_THAT(link.Boxes, SizeIs(1));
+}
+
+TEST_F(InlineTextTest, ATextDestroyedWithoutItsEntityTakesItsSpritesAlong) {
+    InlineText& text = AddText({10, 100, 280, 40}, "[3#smile]");
+    Step(2);
+    const Ref<SpriteGraphic> graphic = Render().GraphicsOf(text).front();
+    ASSERT_FALSE(graphic->GetMesh().Vertices().empty());
+    text.Destroy();
+    Step(2);
+    ASSERT_TRUE(graphic);
+    EXPECT_TRUE(graphic->GetMesh().Vertices().empty());
+}
+
+/// Loads the atlases that the test names instead of bundle files.
+class FileFreeManager : public InlineManager {
+public:
+    std::vector<std::string> asked;
+
+protected:
+    std::shared_ptr<SpriteAsset> InstantiateSpriteAsset(const std::string& path) override {
+        asked.push_back(path);
+        return Atlas(static_cast<int>(asked.size()) + 10, {{"smile", 1}});
+    }
+};
+
+TEST_F(InlineTextTest, PreparedAtlasesLoadByFileNameAndAClashIsLoggedOnce) {
+    Entity& holder = Entity::Create("holder", &canvas.GetEntity());
+    holder.SetActive(false);
+    FileFreeManager& prepared = holder.AddComponent<FileFreeManager>();
+    prepared.PreparedAtlas = {"emoji/first.asset", "second"};
+    holder.SetActive(true);
+    EXPECT_THAT(prepared.asked, ElementsAre("first.ab", "second.ab"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("already exist :smile")));
+    std::shared_ptr<SpriteAsset> atlas;
+    prepared.FindSpriteGroup("smile", atlas);
+    EXPECT_EQ(atlas->ID, 12);
+}
+
 TEST_F(InlineTextTest, OneNameInTwoAtlasesLogsAndTheLaterWins) {
     auto second = Atlas(4, {{"smile", 1}});
     manager.PushRenderAtlas(second);
@@ -288,6 +351,38 @@ TEST_F(InlineTextTest, TheGroupRendererSharesOneGraphicForACanvasAndFollowsMoved
     for (const SpriteGraphic* old : first.GetEntity().GetComponentsInChildren<SpriteGraphic>(Inactive::Include)) {
         EXPECT_TRUE(old->GetMesh().Vertices().empty());
     }
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+TEST(InlineParsers, TagsThatNeverCloseAreScannedOnce) {
+    // Looking for the closing mark again at every opening one would not end within the test's time.
+    constexpr std::size_t Times = 2'000'000;
+    EXPECT_THAT(EmojiParser().Matches(Repeated("[#", Times)), IsEmpty());
+    EXPECT_THAT(HrefParser().Matches(Repeated("<a href=x>", Times / 5)), IsEmpty());
+    // A closing mark further on still ends the first tag that it can.
+    const std::vector<TagMatch> sprites = EmojiParser().Matches("[x#a] [#b]] [1#c] [2#");
+    ASSERT_THAT(sprites, SizeIs(2));
+    EXPECT_EQ(sprites[0].second, "b");
+    EXPECT_EQ(sprites[1].first, "1");
+    EXPECT_EQ(sprites[1].second, "c");
+    const std::vector<TagMatch> links = HrefParser().Matches("<a href=>no</a><a href=t>yes</a><a href=u>");
+    ASSERT_THAT(links, SizeIs(1));
+    EXPECT_EQ(links[0].first, "t");
+    EXPECT_EQ(links[0].second, "yes");
 }
 
 } // namespace

@@ -18,8 +18,8 @@ int EmojiClock::Frame(float framesPerSecond) {
         return -1;
     }
     const double frames = std::round((now - *m_start) * framesPerSecond);
-    // A script may give any rate: a frame beyond what an int holds, or none at all, is not shown.
-    if (!(frames > 0 && frames <= std::numeric_limits<int>::max())) {
+    // A speed that is no number or too fast to count shows no new frame.
+    if (!(frames > 0 && frames < std::numeric_limits<int>::max())) {
         return -1;
     }
     const int frame = static_cast<int>(frames);

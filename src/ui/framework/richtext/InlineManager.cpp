@@ -28,7 +28,7 @@ void InlineManager::Initialise() {
     for (const std::string& path : PreparedAtlas) {
         PushRenderAtlas(FindAtlas(std::filesystem::path(path).stem().string()));
     }
-    RebuildTagIndex();
+    // Each atlas was indexed as it was loaded; indexing them all again would report every clash twice.
     ForceRebuild();
 }
 
@@ -116,14 +116,6 @@ void InlineManager::PushRenderAtlas(std::shared_ptr<SpriteAsset> atlas) {
     _render->PrepareAtlas(atlas);
     if (std::ranges::find(_sharedAtlases, atlas) == _sharedAtlases.end()) {
         _sharedAtlases.push_back(atlas);
-        Index(atlas);
-    }
-}
-
-void InlineManager::RebuildTagIndex() {
-    _alltags.clear();
-    _spritemap.clear();
-    for (const std::shared_ptr<SpriteAsset>& atlas : _sharedAtlases) {
         Index(atlas);
     }
 }

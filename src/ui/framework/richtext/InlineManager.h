@@ -74,7 +74,6 @@ protected:
 private:
     void OnLateFrame() override;
     void Initialise();
-    void RebuildTagIndex();
     void Index(const std::shared_ptr<SpriteAsset>& atlas);
 
     std::vector<std::shared_ptr<SpriteAsset>> _sharedAtlases;

@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view Placeholder = "1";
 constexpr std::size_t Missing = static_cast<std::size_t>(-1);
 constexpr int VerticesPerCharacter = 4;
+/// Far more than one text can hold.
+constexpr double MostPlaceholders = 1 << 20;
 
 /// An empty id is atlas 0; one that is no number is -1, which no atlas has.
 int ParseAtlasId(std::string_view text) {
@@ -125,7 +127,8 @@ void InlineText::Parse() {
     ClearFillData();
     ClearHrefData();
     std::string output;
-    ParserTransmit::mIns().DoParse(*this, output, source);
+    // Broken sequences on both sides of a tag would join into one character and shift the indexes after it.
+    ParserTransmit::mIns().DoParse(*this, output, ToValidUtf8(source));
     SetOutput(std::move(output));
     _lasttext = source;
 }
@@ -160,7 +163,12 @@ bool InlineText::AddSprite(std::string& output, std::string_view idText, std::st
         return false;
     }
     const float edge = std::min(group->size, std::max(glyph.x, glyph.y));
-    const int count = static_cast<int>(std::round(edge / shorter)) + emjAddSpace;
+    const double fill = std::round(static_cast<double>(edge) / shorter);
+    // A size that is no number, or a huge negative one, comes from a broken atlas: its tags vanish.
+    if (!std::isfinite(fill) || std::abs(fill) > MostPlaceholders) {
+        return false;
+    }
+    const int count = static_cast<int>(fill) + emjAddSpace;
 
     // A sprite that would break over a line starts the next one.
     const TextLayout::Box box{.size = GetRect().LocalRect().Size(), .wraps = Wraps(), .lineSpacing = LineSpacing()};

@@ -33,12 +33,14 @@ std::vector<TagMatch> HrefParser::Matches(std::string_view source) const {
         while (targetEnd < source.size() && IsTargetCharacter(source[targetEnd])) {
             ++targetEnd;
         }
-        const std::size_t close = targetEnd < source.size() && source[targetEnd] == '>' && targetEnd > targetStart
-                                      ? source.find(LinkClose, targetEnd + 1)
-                                      : source.npos;
-        if (close == source.npos) {
+        if (targetEnd == source.size() || source[targetEnd] != '>' || targetEnd == targetStart) {
             ++from;
             continue;
+        }
+        const std::size_t close = source.find(LinkClose, targetEnd + 1);
+        if (close == source.npos) {
+            // No later link can close either; looking again for each would cost the square of the length.
+            break;
         }
         matches.push_back({from, close + LinkClose.size(), source.substr(targetStart, targetEnd - targetStart),
                            source.substr(targetEnd + 1, close - targetEnd - 1)});
@@ -58,11 +60,15 @@ std::vector<TagMatch> EmojiParser::Matches(std::string_view source) const {
         while (i < source.size() && IsDigit(source[i])) {
             ++i;
         }
-        // The name is at least one character, up to the first "]" after that.
-        const std::size_t close = i < source.size() && source[i] == '#' ? source.find(']', i + 2) : source.npos;
-        if (close == source.npos) {
+        if (i == source.size() || source[i] != '#') {
             ++from;
             continue;
+        }
+        // The name is at least one character, up to the first "]" after that.
+        const std::size_t close = source.find(']', i + 2);
+        if (close == source.npos) {
+            // Nor is there one for any later tag.
+            break;
         }
         matches.push_back(
             {from, close + 1, source.substr(from + 1, i - from - 1), source.substr(i + 1, close - i - 1)});

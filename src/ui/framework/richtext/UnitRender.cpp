@@ -58,14 +58,14 @@ void UnitRender::Clear() {
 
 void UnitRender::Release(SpriteGraphic& graphic) {
     renderData.erase(&graphic);
-    for (auto& [text, graphics] : textGraphics) {
-        std::erase(graphics, Ref<SpriteGraphic>(graphic));
+    for (auto& [text, entry] : textGraphics) {
+        std::erase(entry.graphics, Ref<SpriteGraphic>(graphic));
     }
 }
 
 void UnitRender::Dispose() {
-    for (auto& [text, graphics] : textGraphics) {
-        for (const Ref<SpriteGraphic>& graphic : graphics) {
+    for (auto& [text, entry] : textGraphics) {
+        for (const Ref<SpriteGraphic>& graphic : entry.graphics) {
             if (graphic) {
                 graphic->_Render = nullptr;
                 graphic->MarkMeshDirty();
@@ -80,7 +80,8 @@ void UnitRender::Dispose() {
 
 std::vector<Ref<SpriteGraphic>> UnitRender::GraphicsOf(const InlineText& text) const {
     const auto found = textGraphics.find(&text);
-    return found == textGraphics.end() ? std::vector<Ref<SpriteGraphic>>() : found->second;
+    return found == textGraphics.end() || found->second.text.Get() != &text ? std::vector<Ref<SpriteGraphic>>()
+                                                                            : found->second.graphics;
 }
 
 void UnitRender::FrameEnd() {
@@ -89,6 +90,7 @@ void UnitRender::FrameEnd() {
 }
 
 void UnitRender::Rebuild() {
+    ForgetDestroyedTexts();
     const std::vector<Ref<InlineText>> queue = std::move(rebuildqueue);
     rebuildqueue.clear();
     for (const Ref<InlineText>& text : queue) {
@@ -103,6 +105,25 @@ void UnitRender::Empty(SpriteGraphic& graphic) {
     renderData.erase(&graphic);
     graphic.isDirty = true;
     graphic.MarkMeshDirty();
+}
+
+void UnitRender::EmptyAll(const std::vector<Ref<SpriteGraphic>>& graphics) {
+    for (const Ref<SpriteGraphic>& graphic : graphics) {
+        if (graphic) {
+            Empty(*graphic);
+        }
+    }
+}
+
+void UnitRender::ForgetDestroyedTexts() {
+    for (auto entry = textGraphics.begin(); entry != textGraphics.end();) {
+        if (entry->second.text) {
+            ++entry;
+            continue;
+        }
+        EmptyAll(entry->second.graphics);
+        entry = textGraphics.erase(entry);
+    }
 }
 
 void UnitRender::Build(InlineText& text) {
@@ -142,7 +163,13 @@ void UnitRender::Build(InlineText& text) {
 }
 
 SpriteGraphic& UnitRender::GraphicFor(InlineText& text, const std::shared_ptr<SpriteAsset>& atlas) {
-    std::vector<Ref<SpriteGraphic>>& graphics = textGraphics[&text];
+    TextGraphics& entry = textGraphics[&text];
+    if (entry.text.Get() != &text) {
+        // A destroyed text may have lived at this place.
+        EmptyAll(entry.graphics);
+        entry = {.text = text, .graphics = {}};
+    }
+    std::vector<Ref<SpriteGraphic>>& graphics = entry.graphics;
     std::erase_if(graphics, [](const Ref<SpriteGraphic>& graphic) { return !graphic; });
     for (const Ref<SpriteGraphic>& graphic : graphics) {
         if (getRenderTexture(*graphic) == atlas->texSource || !graphic->_Render) {

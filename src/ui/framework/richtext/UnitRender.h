@@ -38,13 +38,21 @@ private:
     void Build(InlineText& text);
     SpriteGraphic& GraphicFor(InlineText& text, const std::shared_ptr<SpriteAsset>& atlas);
     void Empty(SpriteGraphic& graphic);
+    void EmptyAll(const std::vector<Ref<SpriteGraphic>>& graphics);
+    /// Empties and forgets the graphics of texts that are gone.
+    void ForgetDestroyedTexts();
     void SetMesh(SpriteGraphic& graphic, const UnitMeshInfo& mesh);
 
     InlineManager* manager;
     float m_speed;
     std::vector<std::shared_ptr<SpriteAsset>> allatlas;
     std::vector<Ref<InlineText>> alltexts;
-    std::map<const InlineText*, std::vector<Ref<SpriteGraphic>>> textGraphics;
+    /// The text is kept beside its graphics, so those of a destroyed one are still found and emptied.
+    struct TextGraphics {
+        Ref<InlineText> text;
+        std::vector<Ref<SpriteGraphic>> graphics;
+    };
+    std::map<const InlineText*, TextGraphics> textGraphics;
     std::map<const SpriteGraphic*, UnitMeshInfo> renderData;
     std::vector<Ref<InlineText>> rebuildqueue;
     /// From the pool while this renderer lives.
