@@ -126,6 +126,10 @@ void PrivacyClauseForm<Base>::ShowFirstPanel() {
 
 template <class Base>
 void PrivacyClauseForm<Base>::OnLinkClick(const std::string& link) {
+    if (LinksLeave()) {
+        AgreementLinks::Get().OpenURL(link);
+        return;
+    }
     if (link == UserLink) {
         OpenReader(m_userAgrScroll, m_privacyAgrScroll, true);
         return;

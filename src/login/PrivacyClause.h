@@ -55,6 +55,8 @@ protected:
     void OnLinkClick(const std::string& link);
     void CloseReader();
     virtual void Agree() = 0;
+    /// Whether every link opens outside the client, the reader's too.
+    virtual bool LinksLeave() const { return false; }
 
 private:
     void Disagree();
@@ -99,6 +101,8 @@ public:
 protected:
     void onStart() override;
     void Agree() override;
+    /// A template without the reader opens the agreements in the browser.
+    bool LinksLeave() const override { return !m_userAgreement; }
 };
 
 /// Places the start-up gate over the start-up screen; `onAgree` runs once the player accepts. Without the template

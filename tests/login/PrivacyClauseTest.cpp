@@ -211,6 +211,51 @@ TEST_F(PrivacyGate, OtherLinksOpenOutsideAndCloseTheReader) {
     EXPECT_THAT(opened, ElementsAre("3", "https://example.org/terms"));
 }
 
+TEST_F(PrivacyGate, TheWindowWithoutAReaderOpensEveryLinkOutsideAndAnnouncesAcceptance) {
+    Preferences::Remove("IsAgreePrivacyClause");
+    std::vector<std::string> announced;
+    Shared listener;
+    ModuleSignals::instance()
+        .GetSignal("LoginSignal", "agreementChanged")
+        .AddListener({&listener, [&announced](const ValueList& values) {
+                          for (const Value& value : values) {
+                              announced.push_back(value.ToString());
+                          }
+                      }});
+    Graphic& holder = AddBox({0, 0, 200, 200}, Colors::Black);
+    PrivacyClauseUI& window = holder.GetEntity().AddComponent<PrivacyClauseUI>();
+    Lay(window);
+    tipBox->GetEntity().SetName("ClauseTip");
+    tipBox->GetEntity().SetParent(&holder.GetEntity());
+    // The clause text stands clear of the buttons.
+    LayoutRect& scroll = Add<LayoutRect>({150, 0, 10, 5}, tipBox);
+    scroll.GetEntity().SetName("Scroll View");
+    LayoutRect& viewport = Add<LayoutRect>({0, 0, 10, 5}, &scroll);
+    viewport.GetEntity().SetName("Viewport");
+    NBLinkLabel& content = Add<NBLinkLabel>({0, 0, 10, 5}, &viewport);
+    content.GetEntity().SetName("Content2");
+    TakeErrors();
+    window.m_userAgreement = nullptr;
+    Step();
+
+    EXPECT_EQ(window.name, "PrivacyClauseUI");
+    ASSERT_EQ(window.m_clauseContent2.Get(), &content);
+    EXPECT_THAT(content.GetText(), testing::EndsWith("<color=#FFFFFF00>.</color>"));
+    for (const std::string link : {"1", "2", "https://example.org"}) {
+        content.onHrefClick(link);
+    }
+    EXPECT_THAT(opened, ElementsAre("1", "2", "https://example.org"));
+
+    window.OnShow();
+    ASSERT_TRUE(window.m_clauseAgree->GetEntity().IsActive());
+    // Without the login window the panel stands at the window's middle.
+    EXPECT_EQ(tipBox->GetTransform().LocalPosition(), Vector3(2, 0, 0));
+    // Below the reader, which the test leaves lying on the canvas.
+    Click({52, 95});
+    EXPECT_EQ(Preferences::GetInt("IsAgreePrivacyClause"), 1);
+    EXPECT_THAT(announced, ElementsAre("True"));
+}
+
 TEST_F(PrivacyGate, AMissingViewTemplateStopsTheStartUp) {
     bool continued = false;
     EXPECT_FALSE(ShowPrivacyClause(nullptr, [&] { continued = true; }));
