@@ -41,10 +41,15 @@ void Show(const Ref<Control>& part, bool shown) {
     }
 }
 
+/// A button may outlive its form, so the click checks that the form is still there.
 template <class Control>
 void Connect(const Ref<NBButton>& button, Control* form, void (Control::*handler)()) {
     if (button) {
-        button->onClickFunc = [form, handler] { (form->*handler)(); };
+        button->onClickFunc = [self = Ref<Control>(form), handler] {
+            if (self) {
+                ((*self).*handler)();
+            }
+        };
     }
 }
 
@@ -110,7 +115,11 @@ void PrivacyClauseForm<Base>::ConnectReaderClose() {
 
 template <class Base>
 void PrivacyClauseForm<Base>::ConnectLinks(NBLinkLabel& label) {
-    label.onHrefClick.Add([this](const std::string& link) { OnLinkClick(link); });
+    label.onHrefClick.Add([self = Ref<PrivacyClauseForm>(this)](const std::string& link) {
+        if (self) {
+            self->OnLinkClick(link);
+        }
+    });
 }
 
 template <class Base>
