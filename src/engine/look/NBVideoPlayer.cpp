@@ -1,5 +1,6 @@
 #include "engine/look/NBVideoPlayer.h"
 
+#include "engine/look/GameObjectLODSetting.h"
 #include "engine/look/GaussianBlur.h"
 #include "engine/look/Lightmaps.h"
 #include "engine/look/NBShaderCtrlManager.h"
@@ -68,7 +69,7 @@ void NBVideoPlayer::ReportFinish() {
 void RegisterLookComponents() {
     ComponentType::Register<NBVideoPlayer, PostProcessLayerItem, PostEffectBase, GaussianBlur, LightSetting,
                             PrefabLightmapData, LightTest, NBMaterShaderCtrl, SetSortlayer, LODSettingBase,
-                            RenderSettingBehaviour, PlayerShadow, ShadowRecieverControl>();
+                            GameObjectLODSetting, RenderSettingBehaviour, PlayerShadow, ShadowRecieverControl>();
     AssetKinds::RegisterData<LightMapAsset>();
 }
 
