@@ -7,6 +7,7 @@
 #include "engine/look/PostProcessLayerManager.h"
 #include "engine/look/SetSortlayer.h"
 #include "engine/look/SettingManager.h"
+#include "engine/look/ShaderManager.h"
 #include "engine/look/Shadows.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/assets/AssetKinds.h"
@@ -69,7 +70,8 @@ void NBVideoPlayer::ReportFinish() {
 void RegisterLookComponents() {
     ComponentType::Register<NBVideoPlayer, PostProcessLayerItem, PostEffectBase, GaussianBlur, LightSetting,
                             PrefabLightmapData, LightTest, NBMaterShaderCtrl, SetSortlayer, LODSettingBase,
-                            GameObjectLODSetting, RenderSettingBehaviour, PlayerShadow, ShadowRecieverControl>();
+                            GameObjectLODSetting, RenderSettingBehaviour, PlayerShadow, ShadowRecieverControl,
+                            ShaderManager>();
     AssetKinds::RegisterData<LightMapAsset>();
 }
 
