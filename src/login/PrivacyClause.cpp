@@ -92,6 +92,19 @@ Routine FillReader(Ref<ScrollView> view, bool user) {
     }
 }
 
+/// The panels and buttons that both forms take from their template.
+template <class Form>
+void DescribePanels(Fields& fields) {
+    fields.Add("m_clauseTip", &Form::m_clauseTip);
+    fields.Add("m_clauseLine2", &Form::m_clauseLine2);
+    fields.Add("m_clauseDisagree", &Form::m_clauseDisagree);
+    fields.Add("m_clauseAgree", &Form::m_clauseAgree);
+    fields.Add("m_clauseAgreeGo", &Form::m_clauseAgreeGo);
+    fields.Add("m_secondTip", &Form::m_secondTip);
+    fields.Add("m_secondDisagree", &Form::m_secondDisagree);
+    fields.Add("m_secondAgree", &Form::m_secondAgree);
+}
+
 } // namespace
 
 template <class Base>
@@ -182,15 +195,8 @@ template class PrivacyClauseForm<Component>;
 template class PrivacyClauseForm<BaseWindow>;
 
 void PrivacyClauseManager::Describe(Fields& fields) {
-    fields.Add("m_clauseTip", &PrivacyClauseManager::m_clauseTip);
-    fields.Add("m_clauseLine2", &PrivacyClauseManager::m_clauseLine2);
+    DescribePanels<PrivacyClauseManager>(fields);
     fields.Add("m_clauseContent", &PrivacyClauseManager::m_clauseContent);
-    fields.Add("m_clauseDisagree", &PrivacyClauseManager::m_clauseDisagree);
-    fields.Add("m_clauseAgree", &PrivacyClauseManager::m_clauseAgree);
-    fields.Add("m_clauseAgreeGo", &PrivacyClauseManager::m_clauseAgreeGo);
-    fields.Add("m_secondTip", &PrivacyClauseManager::m_secondTip);
-    fields.Add("m_secondDisagree", &PrivacyClauseManager::m_secondDisagree);
-    fields.Add("m_secondAgree", &PrivacyClauseManager::m_secondAgree);
     fields.Add("m_userAgreement", &PrivacyClauseManager::m_userAgreement);
     fields.Add("m_userAgrScroll", &PrivacyClauseManager::m_userAgrScroll);
     fields.Add("m_privacyAgrScroll", &PrivacyClauseManager::m_privacyAgrScroll);
@@ -219,14 +225,7 @@ void PrivacyClauseManager::Agree() {
 
 void PrivacyClauseUI::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
-    fields.Add("m_clauseTip", &PrivacyClauseUI::m_clauseTip);
-    fields.Add("m_clauseLine2", &PrivacyClauseUI::m_clauseLine2);
-    fields.Add("m_clauseDisagree", &PrivacyClauseUI::m_clauseDisagree);
-    fields.Add("m_clauseAgree", &PrivacyClauseUI::m_clauseAgree);
-    fields.Add("m_clauseAgreeGo", &PrivacyClauseUI::m_clauseAgreeGo);
-    fields.Add("m_secondTip", &PrivacyClauseUI::m_secondTip);
-    fields.Add("m_secondDisagree", &PrivacyClauseUI::m_secondDisagree);
-    fields.Add("m_secondAgree", &PrivacyClauseUI::m_secondAgree);
+    DescribePanels<PrivacyClauseUI>(fields);
 }
 
 void PrivacyClauseUI::onStart() {
