@@ -6,6 +6,7 @@
 #include "bindings/flow/FlowBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
 #include "bindings/loading/LoadingBindings.h"
+#include "bindings/login/LoginBindings.h"
 #include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/render/RenderBindings.h"
@@ -40,6 +41,7 @@ void BindAll(Lua::Binder& lua) {
     BindNet(lua);
     BindAssets(lua);
     BindUi(lua);
+    BindLogin(lua);
 }
 
 } // namespace Nimbus

@@ -1,11 +1,13 @@
 #include "engine/look/NBVideoPlayer.h"
 
+#include "engine/look/GameObjectLODSetting.h"
 #include "engine/look/GaussianBlur.h"
 #include "engine/look/Lightmaps.h"
 #include "engine/look/NBShaderCtrlManager.h"
 #include "engine/look/PostProcessLayerManager.h"
 #include "engine/look/SetSortlayer.h"
 #include "engine/look/SettingManager.h"
+#include "engine/look/ShaderManager.h"
 #include "engine/look/Shadows.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/assets/AssetKinds.h"
@@ -68,7 +70,8 @@ void NBVideoPlayer::ReportFinish() {
 void RegisterLookComponents() {
     ComponentType::Register<NBVideoPlayer, PostProcessLayerItem, PostEffectBase, GaussianBlur, LightSetting,
                             PrefabLightmapData, LightTest, NBMaterShaderCtrl, SetSortlayer, LODSettingBase,
-                            RenderSettingBehaviour, PlayerShadow, ShadowRecieverControl>();
+                            GameObjectLODSetting, RenderSettingBehaviour, PlayerShadow, ShadowRecieverControl,
+                            ShaderManager>();
     AssetKinds::RegisterData<LightMapAsset>();
 }
 
