@@ -330,6 +330,20 @@ TEST(EmojiTools, TheDumpNamesTheShareInTheLargestFittingUnit) {
 namespace Nimbus {
 namespace {
 
+TEST_F(InlineTextTest, TheDumpOverlayShowsInRedUntilItIsEndedAndComesBack) {
+    // The line's digits follow the heap, so only its presence is compared.
+    constexpr int SomeText = 20;
+    EmojiTools::StartDumpGUI();
+    Step();
+    EXPECT_GT(CountPixels(Red, 0.2f), SomeText);
+    EmojiTools::EndDumpGUI();
+    Step();
+    EXPECT_EQ(CountPixels(Red, 0.2f), 0);
+    EmojiTools::StartDumpGUI();
+    Step();
+    EXPECT_GT(CountPixels(Red, 0.2f), SomeText);
+}
+
 TEST_F(InlineTextTest, TheGroupRendererSharesOneGraphicForACanvasAndFollowsMovedTexts) {
     InlineText& first = AddText({10, 150, 280, 40}, "[3#smile] a");
     InlineText& second = AddText({10, 50, 280, 40}, "b [3#wink]");

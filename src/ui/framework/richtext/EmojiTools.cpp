@@ -1,7 +1,12 @@
 #include "ui/framework/richtext/EmojiTools.h"
 
 #include "base/Format.h"
+#include "platform/core/Component.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/Entity.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/widgets/Immediate.h"
 
 #include <malloc.h>
 
@@ -25,6 +30,27 @@ std::string Readable(double bytes) {
     return Format("{0:0.##} {1}", bytes, units[unit]);
 }
 
+std::string DebugLine() {
+    const auto heap = static_cast<double>(mallinfo2().uordblks);
+    return Format("heap: {0} emoji: {1}", Readable(heap), Readable(static_cast<double>(Counter())));
+}
+
+/// Draws the debug line in red at the top left of the screen while it is enabled.
+class EmojiDumpOverlay final : public Component, public Overlay {
+public:
+    EmojiDumpOverlay() : Overlay(static_cast<Component&>(*this)) {}
+
+private:
+    static constexpr Rect Area{10, 10, 600, 30};
+
+    void OnOverlay() override { Immediate::Label(Area, DebugLine(), Colors::Red); }
+};
+
+Ref<EmojiDumpOverlay>& Dump() {
+    static Ref<EmojiDumpOverlay> overlay;
+    return overlay;
+}
+
 } // namespace
 
 void AddEngineMemory(std::size_t bytes) {
@@ -40,11 +66,26 @@ std::size_t enginememorysize() {
 }
 
 std::string DumpDebugInfo() {
-    const auto heap = static_cast<double>(mallinfo2().uordblks);
-    const std::string line =
-        Format("<color=red>heap: {0} emoji: {1}</color>", Readable(heap), Readable(static_cast<double>(Counter())));
+    const std::string line = "<color=red>" + DebugLine() + "</color>";
     EngineLog::Info("{0}", line);
     return line;
+}
+
+void StartDumpGUI() {
+    if (!Dump()) {
+        const std::vector<Camera*> cameras = Camera::All();
+        if (cameras.empty()) {
+            return;
+        }
+        Dump() = cameras.front()->GetEntity().AddComponent<EmojiDumpOverlay>();
+    }
+    Dump()->SetEnabled(true);
+}
+
+void EndDumpGUI() {
+    if (Dump()) {
+        Dump()->SetEnabled(false);
+    }
 }
 
 } // namespace Nimbus::EmojiTools
