@@ -27,14 +27,10 @@ public:
         bool operator==(const ListenerData&) const = default;
     };
 
-    EmojiRenderGroup(InlineManager& owner, float speed) : manager(&owner), m_speed(speed) {}
+    EmojiRenderGroup(InlineManager& owner, float speed) : IEmojiRender(owner, speed) {}
     ~EmojiRenderGroup() override;
 
     EmojiRenderType renderType() const override { return EmojiRenderType::RenderGroup; }
-    float Speed() const override { return m_speed; }
-    void SetSpeed(float speed) override { m_speed = speed; }
-    std::vector<Ref<InlineText>> GetAllRenders() const override { return alltexts; }
-    std::vector<std::shared_ptr<SpriteAsset>> GetAllRenderAtlas() const override { return allatlas; }
     std::shared_ptr<Texture> getRenderTexture(const SpriteGraphic& graphic) const override;
     bool isRendingAtlas(const SpriteAsset& atlas) const override;
     void PrepareAtlas(std::shared_ptr<SpriteAsset> atlas) override;
@@ -53,10 +49,6 @@ private:
     void Rebuild();
     CanvasGraphicGroup& TaskFor(Canvas& canvas, const SpriteAsset& atlas);
 
-    InlineManager* manager;
-    float m_speed;
-    std::vector<std::shared_ptr<SpriteAsset>> allatlas;
-    std::vector<Ref<InlineText>> alltexts;
     std::map<const InlineText*, ListenerData> listeners;
     std::vector<CanvasGraphicGroup> m_tasks;
     EmojiClock _time;

@@ -8,6 +8,7 @@
 
 namespace Nimbus {
 
+class InlineManager;
 class InlineText;
 class SpriteGraphic;
 
@@ -16,12 +17,13 @@ enum class EmojiRenderType { RenderGroup = 0, RenderUnit = 1, RenderBoth = 2 };
 /// Turns the sprite tags of the registered texts into meshes on sprite graphics laid over them.
 class IEmojiRender {
 public:
+    IEmojiRender(InlineManager& owner, float speed) : manager(&owner), m_speed(speed) {}
     virtual ~IEmojiRender() = default;
     virtual EmojiRenderType renderType() const = 0;
-    virtual float Speed() const = 0;
-    virtual void SetSpeed(float speed) = 0;
-    virtual std::vector<Ref<InlineText>> GetAllRenders() const = 0;
-    virtual std::vector<std::shared_ptr<SpriteAsset>> GetAllRenderAtlas() const = 0;
+    float Speed() const { return m_speed; }
+    void SetSpeed(float speed) { m_speed = speed; }
+    std::vector<Ref<InlineText>> GetAllRenders() const { return alltexts; }
+    std::vector<std::shared_ptr<SpriteAsset>> GetAllRenderAtlas() const { return allatlas; }
     virtual std::shared_ptr<Texture> getRenderTexture(const SpriteGraphic& graphic) const = 0;
     virtual bool isRendingAtlas(const SpriteAsset& atlas) const = 0;
     virtual void PrepareAtlas(std::shared_ptr<SpriteAsset> atlas) = 0;
@@ -33,6 +35,12 @@ public:
     virtual void FillMesh(SpriteGraphic& graphic, Geometry& mesh) = 0;
     virtual void FrameEnd() = 0;
     virtual void Dispose() = 0;
+
+protected:
+    InlineManager* manager;
+    float m_speed;
+    std::vector<std::shared_ptr<SpriteAsset>> allatlas;
+    std::vector<Ref<InlineText>> alltexts;
 };
 
 /// Owns the sprite atlases of the inline texts below it and draws their sprites.

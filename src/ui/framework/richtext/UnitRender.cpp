@@ -9,7 +9,7 @@
 namespace Nimbus {
 
 UnitRender::UnitRender(InlineManager& owner, float speed)
-    : manager(&owner), m_speed(speed), tempMesh(UnitMeshInfoPool().Get()) {}
+    : IEmojiRender(owner, speed), tempMesh(UnitMeshInfoPool().Get()) {}
 
 UnitRender::~UnitRender() {
     Dispose();

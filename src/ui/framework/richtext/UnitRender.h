@@ -13,10 +13,6 @@ public:
     ~UnitRender() override;
 
     EmojiRenderType renderType() const override { return EmojiRenderType::RenderUnit; }
-    float Speed() const override { return m_speed; }
-    void SetSpeed(float speed) override { m_speed = speed; }
-    std::vector<Ref<InlineText>> GetAllRenders() const override { return alltexts; }
-    std::vector<std::shared_ptr<SpriteAsset>> GetAllRenderAtlas() const override { return allatlas; }
     std::shared_ptr<Texture> getRenderTexture(const SpriteGraphic& graphic) const override;
     bool isRendingAtlas(const SpriteAsset& atlas) const override;
     void PrepareAtlas(std::shared_ptr<SpriteAsset> atlas) override;
@@ -43,10 +39,6 @@ private:
     void ForgetDestroyedTexts();
     void SetMesh(SpriteGraphic& graphic, const UnitMeshInfo& mesh);
 
-    InlineManager* manager;
-    float m_speed;
-    std::vector<std::shared_ptr<SpriteAsset>> allatlas;
-    std::vector<Ref<InlineText>> alltexts;
     /// The text is kept beside its graphics, so those of a destroyed one are still found and emptied.
     struct TextGraphics {
         Ref<InlineText> text;
