@@ -36,6 +36,9 @@ TEST(Files, OutsideNamesStayInside) {
 TEST(Crypto, MatchesThePublishedVectors) {
     EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ToHex(HmacSha1("Jefe", "what do ya want for nothing?")), "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
+    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     EXPECT_EQ(ToBase64("fooba"), "Zm9vYmE=");
     EXPECT_EQ(FromBase64("Zm9vYmE="), "fooba");
     const std::string cipher =

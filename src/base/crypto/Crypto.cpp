@@ -37,42 +37,42 @@ std::string RunDes(std::string_view key, std::string_view vector, std::string by
     return bytes;
 }
 
+/// One pass of a hash over the bytes through the library's calls; `start` begins it, with or without a key.
+template <class Context, std::size_t Size, class Start>
+std::string Digest(Start start, void (*update)(Context*, std::size_t, const std::uint8_t*),
+                   void (*finish)(Context*, std::size_t, std::uint8_t*), std::string_view bytes) {
+    Context context{};
+    start(&context);
+    update(&context, bytes.size(), In(bytes));
+    std::string digest(Size, '\0');
+    finish(&context, digest.size(), Out(digest));
+    return digest;
+}
+
+/// Begins a keyed hash.
+template <class Context>
+auto WithKey(void (*setKey)(Context*, std::size_t, const std::uint8_t*), std::string_view key) {
+    return [setKey, key](Context* context) { setKey(context, key.size(), In(key)); };
+}
+
 } // namespace
 
 std::string Md5(std::string_view bytes) {
-    md5_ctx context{};
-    md5_init(&context);
-    md5_update(&context, bytes.size(), In(bytes));
-    std::string digest(MD5_DIGEST_SIZE, '\0');
-    md5_digest(&context, digest.size(), Out(digest));
-    return digest;
+    return Digest<md5_ctx, MD5_DIGEST_SIZE>(md5_init, md5_update, md5_digest, bytes);
 }
 
 std::string HmacSha1(std::string_view key, std::string_view bytes) {
-    hmac_sha1_ctx context{};
-    hmac_sha1_set_key(&context, key.size(), In(key));
-    hmac_sha1_update(&context, bytes.size(), In(bytes));
-    std::string digest(SHA1_DIGEST_SIZE, '\0');
-    hmac_sha1_digest(&context, digest.size(), Out(digest));
-    return digest;
+    return Digest<hmac_sha1_ctx, SHA1_DIGEST_SIZE>(WithKey(hmac_sha1_set_key, key), hmac_sha1_update, hmac_sha1_digest,
+                                                   bytes);
 }
 
 std::string Sha256(std::string_view bytes) {
-    sha256_ctx context{};
-    sha256_init(&context);
-    sha256_update(&context, bytes.size(), In(bytes));
-    std::string digest(SHA256_DIGEST_SIZE, '\0');
-    sha256_digest(&context, digest.size(), Out(digest));
-    return digest;
+    return Digest<sha256_ctx, SHA256_DIGEST_SIZE>(sha256_init, sha256_update, sha256_digest, bytes);
 }
 
 std::string HmacSha256(std::string_view key, std::string_view bytes) {
-    hmac_sha256_ctx context{};
-    hmac_sha256_set_key(&context, key.size(), In(key));
-    hmac_sha256_update(&context, bytes.size(), In(bytes));
-    std::string digest(SHA256_DIGEST_SIZE, '\0');
-    hmac_sha256_digest(&context, digest.size(), Out(digest));
-    return digest;
+    return Digest<hmac_sha256_ctx, SHA256_DIGEST_SIZE>(WithKey(hmac_sha256_set_key, key), hmac_sha256_update,
+                                                       hmac_sha256_digest, bytes);
 }
 
 std::string ToBase64(std::string_view bytes) {
