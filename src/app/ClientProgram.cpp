@@ -1,0 +1,80 @@
+#include "app/ClientProgram.h"
+
+#include "app/ClientWiring.h"
+#include "app/LogicApp.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineLog.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Folders.h"
+#include "platform/host/Window.h"
+
+#include <csignal>
+#include <filesystem>
+
+namespace Nimbus {
+
+namespace {
+
+volatile std::sig_atomic_t g_endRequested = 0;
+
+void RequestEnd(int /*signal*/) {
+    g_endRequested = 1;
+}
+
+/// Ends the loop after an interrupt or a termination request as if the window had been closed, so that every thread
+/// is joined.
+class EndOnSignal final : public Component {
+    void OnFrame() override {
+        if (g_endRequested) {
+            Engine::Current().Quit();
+        }
+    }
+};
+
+/// Says which folder is missing, rather than failing later on each file in it.
+void CheckPackage() {
+    if (!std::filesystem::is_directory(Folders::Package())) {
+        throw std::runtime_error("the package folder " + Folders::Package() + " does not exist");
+    }
+}
+
+void SetFolders(const ClientOptions& options) {
+    if (!options.package.empty()) {
+        Folders::SetPackage(options.package);
+    }
+    if (!options.data.empty()) {
+        Folders::SetWritable(options.data + "/data");
+        Folders::SetCache(options.data + "/cache");
+    }
+}
+
+} // namespace
+
+/// In the order of their making; they end the other way round, the wiring last.
+struct ClientProgram::Parts {
+    ClientWiring wiring;
+    Engine engine;
+};
+
+ClientProgram::ClientProgram(const ClientOptions& options) {
+    SetFolders(options);
+    CheckPackage();
+    m_parts = std::make_unique<Parts>();
+    m_parts->wiring.Start();
+    m_window = &Window::Open({.width = options.width, .height = options.height, .offScreen = options.headless});
+    Entity& app = Entity::Create("LogicApp");
+    app.AddComponent<LogicApp>();
+    app.AddComponent<EndOnSignal>();
+    EngineLog::Info("The client runs");
+}
+
+ClientProgram::~ClientProgram() = default;
+
+int ClientProgram::Run() {
+    g_endRequested = 0;
+    std::signal(SIGINT, &RequestEnd);
+    std::signal(SIGTERM, &RequestEnd);
+    return m_window->RunLoop();
+}
+
+} // namespace Nimbus
