@@ -25,8 +25,8 @@ public:
     std::vector<Ref<InlineText>> GetAllRenders() const { return alltexts; }
     std::vector<std::shared_ptr<SpriteAsset>> GetAllRenderAtlas() const { return allatlas; }
     virtual std::shared_ptr<Texture> getRenderTexture(const SpriteGraphic& graphic) const = 0;
-    virtual bool isRendingAtlas(const SpriteAsset& atlas) const = 0;
-    virtual void PrepareAtlas(std::shared_ptr<SpriteAsset> atlas) = 0;
+    bool isRendingAtlas(const SpriteAsset& atlas) const;
+    void PrepareAtlas(std::shared_ptr<SpriteAsset> atlas);
     /// True when the text was not queued yet.
     virtual bool TryRendering(InlineText& text) = 0;
     virtual void DisRendering(InlineText& text) = 0;
@@ -37,6 +37,9 @@ public:
     virtual void Dispose() = 0;
 
 protected:
+    /// The prepared atlas of that id if it has its texture; a miss is logged.
+    std::shared_ptr<SpriteAsset> DrawableAtlas(int atlasId) const;
+
     InlineManager* manager;
     float m_speed;
     std::vector<std::shared_ptr<SpriteAsset>> allatlas;
