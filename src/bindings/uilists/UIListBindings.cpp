@@ -42,7 +42,8 @@ void BindDataList(Lua::Binder& lua) {
         .Method("ReplaceItem", &List::ReplaceItem)
         .Method("Updata", &List::Updata)
         .Method("UpdataItem", &List::UpdataItem)
-        .Method("SetList", &List::SetList)
+        .Method("SetList",
+                [](List& self, List::Items items) { self.SetList(std::make_shared<List::Items>(std::move(items))); })
         .Method("Sort", &List::Sort)
         .Property("AddSignal", &List::AddSignal)
         .Property("InsertSignal", &List::InsertSignal)

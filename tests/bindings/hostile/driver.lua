@@ -84,9 +84,12 @@ local function acceptedArguments(call, kinds)
     return arguments, true
 end
 
-function driver:BeginRound(samples)
+function driver:BeginRound(samples, ...)
     for _, sample in ipairs(samples) do
         keep(sample)
+    end
+    for i = 1, select("#", ...) do
+        keep((select(i, ...)))
     end
     byExpected, missing = {}, {}
 end
