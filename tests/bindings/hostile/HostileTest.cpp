@@ -68,11 +68,25 @@ using Vantor::FightWaveData;
 using Vantor::SkillInfo;
 using Vantor::UserInfo;
 
-/// Parts of the names, as "Class.Function", of what quits, blocks, deletes files or leaves this machine.
+/// Parts of the names, as "Class.Function", of what quits, blocks, writes or deletes files or leaves this machine.
 constexpr std::string_view LeftOut[] = {
-    "Quit",         "Exit",     "Delete",      "ClearPersistentData", "CopyDir",         "WriteData",
-    "WriteBinary",  "WriteTxt", "FileHelper.", "WebRequest.Get",      "WebRequest.Post", "ConnectServer",
-    "StartService", "OpenURL",  "OpenUrl",
+    ".Quit",
+    "DeleteFile",
+    "DeleteModuleFile",
+    "ClearPersistentData",
+    "CopyDir",
+    "WriteData",
+    "WriteBinary",
+    "WriteTxt",
+    "FileHelper.CreateDirectory",
+    "FileHelper.MoveFile",
+    "FileHelper.WriteAllBytes",
+    "WebRequest.Get",
+    "WebRequest.Post",
+    "ConnectServer",
+    "StartService",
+    "OpenURL",
+    "OpenUrl",
 };
 
 /// Parts of the names of what copies a tree. The driver hands one object of a class to every position, so a tree is
