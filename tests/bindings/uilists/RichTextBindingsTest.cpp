@@ -47,6 +47,9 @@ TEST_F(RichTextBindingsTest, AScriptPushesAnAtlasAndFindsItsSprites) {
         local none, noAtlas = manager:FindSpriteGroup("frown")
         assert(none == nil and noAtlas == nil)
         assert(not pcall(function() atlas.ID = 4 end))
+        local render = manager:Register(text)
+        assert(render:isRendingAtlas(atlas) and render:GetAllRenderAtlas()[1] == atlas)
+        assert(render:GetAllRenders()[1] == text)
     )");
     std::shared_ptr<SpriteAsset> found;
     EXPECT_TRUE(manager.FindSpriteGroup("smile", found));
