@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "platform/widgets/Graphic.h"
 #include "ui/framework/richtext/SpriteAsset.h"
 
@@ -14,8 +15,9 @@ class SpriteGraphic;
 
 enum class EmojiRenderType { RenderGroup = 0, RenderUnit = 1, RenderBoth = 2 };
 
-/// Turns the sprite tags of the registered texts into meshes on sprite graphics laid over them.
-class IEmojiRender {
+/// Turns the sprite tags of the registered texts into meshes on sprite graphics laid over them. It is trackable
+/// because the manager replaces it when the render type changes.
+class IEmojiRender : public Trackable {
 public:
     IEmojiRender(InlineManager& owner, float speed) : manager(&owner), m_speed(speed) {}
     virtual ~IEmojiRender() = default;
