@@ -226,13 +226,11 @@ Routine StartUpHandler::StartUpdate() {
 
     ClientWiring::StartNetwork();
     NBDontDestroyOnLoadMgr::Instance().isDebugger = platform.IsDebugModel;
-    m_handedOver = true;
     UpdateHandler::StartUpdate();
     VersionResourceDownLoad::CleanVersionResourceDownTempData();
 }
 
 void StartScene::OnCreated() {
-    m_startTime = Time::Now();
     m_load = Levels::Load(LevelName);
 }
 
@@ -240,7 +238,7 @@ void StartScene::OnFrame() {
     if (!m_load) {
         return;
     }
-    Log::Write(LogLevel::INFO, "{0} : {1}", m_load->Progress(), Time::Now() - m_startTime);
+    Log::Write(LogLevel::INFO, "{0} : {1}", m_load->Progress(), Time::Now());
     if (m_load->IsDone()) {
         m_load = nullptr;
     }

@@ -35,9 +35,6 @@ public:
     /// The start-up object's entity; null before it exists.
     static Entity* PlatformRoot();
 
-    /// Whether the start-up has handed over to the update.
-    bool IsHandedOver() const { return m_handedOver; }
-
     // Run-mode settings of the object, which the start-up does not read: it turns all modes on.
     bool RunModePrefab = true;
     bool RunModeScene = true;
@@ -58,11 +55,9 @@ private:
     /// Logs why the start-up cannot go on and ends the run with a failure.
     void Fail(const std::string& cause);
     void ShowPrivacyGate();
-
-    bool m_handedOver = false;
 };
 
-/// A loader for trying out a level: it loads "shoulie1" and logs how far it got each frame.
+/// A loader for trying out a level: it loads "shoulie1" and logs how far it got, and the time, each frame until done.
 class StartScene final : public Component {
 public:
     static constexpr char LevelName[] = "shoulie1";
@@ -72,7 +67,6 @@ private:
     void OnFrame() override;
 
     std::shared_ptr<LoadRequest> m_load;
-    double m_startTime = 0;
 };
 
 void RegisterStartUpComponents();
