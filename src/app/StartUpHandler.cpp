@@ -37,8 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Ref<Entity> g_platformRoot;
-
 bool IsAgreed() {
     return Preferences::GetInt(PrivacyClauseManager::AgreePreference) != 0;
 }
@@ -111,7 +109,7 @@ Routine LoadEffect(std::shared_ptr<Ref<Entity>> made) {
 }
 
 /// The start UI effect: the splash, and the loading effect first in its UI container.
-Routine InitStartUIEffect() {
+Routine initStartUIEffect() {
     const Ref<Entity> root = FindOrMakeStartUI();
     auto effect = std::make_shared<Ref<Entity>>(Entity::Find(StartUpHandler::LoadEffectName));
     if (!*effect) {
@@ -145,11 +143,11 @@ void StartUpHandler::Describe(Fields& fields) {
 }
 
 Entity* StartUpHandler::PlatformRoot() {
-    return g_platformRoot.Get();
+    return m_platformRoot.Get();
 }
 
 void StartUpHandler::Init() {
-    g_platformRoot = &GetEntity();
+    m_platformRoot = &GetEntity();
     ServiceInfo::SetRunModes(true);
     ClearCacheOnRequest();
     StartRoutine(StartUp());
@@ -204,7 +202,7 @@ Routine StartUpHandler::StartUpdate() {
         }
     }
     co_await Seconds(SplashSeconds);
-    co_await InitStartUIEffect();
+    co_await initStartUIEffect();
 
     const PlatformConfig& platform = PlatformConfig::instance();
     if (!HasOption(PlatformConfig::ReportOnlyAfterAgreement) || IsAgreed()) {

@@ -55,6 +55,8 @@ private:
     /// Logs why the start-up cannot go on and ends the run with a failure.
     void Fail(const std::string& cause);
     void ShowPrivacyGate();
+
+    static inline Ref<Entity> m_platformRoot;
 };
 
 /// A loader for trying out a level: it loads "shoulie1" and logs how far it got, and the time, each frame until done.
