@@ -51,7 +51,7 @@ void ClearDownloadCache() {
     for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Cache(), error)) {
         fs::remove_all(entry.path(), error);
         if (error) {
-            Log::Write(LogLevel::ERROR, "Cannot delete {0}: {1}", entry.path().string(), error.message());
+            EngineLog::Error("Cannot delete {0}: {1}", entry.path().string(), error.message());
         }
     }
 }
@@ -91,7 +91,7 @@ Routine LoadEffect(std::shared_ptr<Ref<Entity>> made) {
     co_await opening;
     const std::shared_ptr<Bundle> bundle = opening->Result();
     if (!bundle) {
-        Log::Write(LogLevel::ERROR, "The loading effect {0} does not open: {1}", path, opening->Error());
+        EngineLog::Error("The loading effect {0} does not open: {1}", path, opening->Error());
         co_return;
     }
     const std::shared_ptr<AssetsRequest> loading = bundle->LoadAllInBackground();
@@ -99,7 +99,7 @@ Routine LoadEffect(std::shared_ptr<Ref<Entity>> made) {
     const std::vector<std::shared_ptr<Asset>>& assets = loading->Result();
     const auto effect = assets.empty() ? nullptr : std::dynamic_pointer_cast<Template>(assets.front());
     if (!loading->Error().empty()) {
-        Log::Write(LogLevel::ERROR, "The loading effect {0} does not load: {1}", path, loading->Error());
+        EngineLog::Error("The loading effect {0} does not load: {1}", path, loading->Error());
     } else if (effect) {
         Entity& instance = effect->Instantiate();
         instance.SetName(StartUpHandler::LoadEffectName);

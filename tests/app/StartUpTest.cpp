@@ -199,6 +199,14 @@ TEST_F(EmptyPackage, GoesOnToTheUpdateWithoutSplashOrLoadingEffect) {
     EXPECT_FALSE(Entity::Find(StartUpHandler::LoadEffectName));
 }
 
+TEST_F(EmptyPackage, NamesADamagedLoadingEffectAndGoesOn) {
+    WriteFile(folder / "package/resource/platformres/loginbg.asset", "no bundle");
+    Configure("0", false);
+    Entity::Create("StartUpHandler").AddComponent<StartUpHandler>();
+    ASSERT_TRUE(RunToUpdate());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("platformres/loginbg.asset")));
+}
+
 class StartUpWithoutContent : public EmptyPackage, public testing::WithParamInterface<bool> {};
 
 TEST_P(StartUpWithoutContent, StopsWithAFailureWhenTheClauseHasNowhereToShow) {
