@@ -42,6 +42,7 @@
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/windows/NBUIGlobals.h"
+#include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIManager.h"
 
 namespace Nimbus {
@@ -141,6 +142,7 @@ void RegisterComponents() {
     RegisterSoundComponents();
     RegisterLookComponents();
     RegisterControlComponents();
+    RegisterWindowComponents();
     RegisterAppComponents();
 }
 

@@ -135,6 +135,10 @@ Routine LoadResCommand::AllDone(std::shared_ptr<LoadResCommand> self) {
     self->m_process = CreepStart;
     self->m_curCount = 0;
     while (!self->AreOthersDone()) {
+        if (ResourceLoadHandler::IsLoadFailed()) {
+            self->Fail("the resource lists could not all be read, so the boot stops", true);
+            co_return;
+        }
         self->Creep();
         co_await NextFrame();
     }

@@ -16,6 +16,7 @@
 #include "lua/Reference.h"
 #include "platform/assets/Template.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/Folders.h"
 #include "platform/core/ThreadPool.h"
 #include "resources/loading/ResourceMgr.h"
 #include "resources/setup/ResourceLoadHandler.h"
@@ -260,8 +261,9 @@ void LoadResCommand::QueueFightWork() {
         try {
             DBConfigManager& tables = DBConfigManager::Instance();
             tables.InitFightConfig();
-            Vantor::SkillConfigManager::Instance().LoadSkillIfNotExist(FirstSkillId,
-                                                                       tables.GetAbsolutePath(SkillScript));
+            // The script is a plain file, which may lie inside the package.
+            const std::string script = Folders::ToFilePath(tables.GetAbsolutePath(SkillScript));
+            Vantor::SkillConfigManager::Instance().LoadSkillIfNotExist(FirstSkillId, script);
         } catch (const std::exception& error) {
             EngineLog::Error("the fight configuration did not load: {0}", error.what());
         }
