@@ -66,7 +66,9 @@ void LoadResCommand::Fail(const std::string& cause, bool quit) {
     }
     EngineLog::Error("{0}", cause);
     UpdateHandler::SetErrorText(cause);
-    for (const RoutineHandle& routine : m_routines) {
+    // The routines hold this command, and stopping them lets it go.
+    const std::shared_ptr<LoadResCommand> keep = SharedFrom(this);
+    for (const RoutineHandle& routine : std::exchange(m_routines, {})) {
         routine.Stop();
     }
     if (quit && Engine::IsRunning()) {

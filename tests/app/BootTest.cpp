@@ -1,4 +1,5 @@
 #include "app/ClientWiring.h"
+#include "app/EngineFacade.h"
 #include "app/GameInstance.h"
 #include "app/LoadResCommand.h"
 #include "app/LogicApp.h"
@@ -12,6 +13,8 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Time.h"
 #include "tests/support/engine/EngineTest.h"
+#include "ui/framework/windows/BaseWindow.h"
+#include "ui/framework/windows/CommonUISignal.h"
 
 #include <filesystem>
 
@@ -30,6 +33,8 @@ function LuaMain.IsInitEnd() return initialised end
 local told = false
 function LuaMain.DontNetLuaLoadEnd() told = true end
 function LuaMain.WasTold() return told end
+function LuaMain.Asked() return asked end
+function LuaMain.SeesTheUIRoot() return LogicApp.instance.UIRoot ~= nil end
 )";
     if (!broken.empty()) {
         script += "function LuaMain." + std::string(broken) + "() error('Broken " + std::string(broken) + "') end\n";
@@ -56,10 +61,7 @@ protected:
         Wire();
     }
 
-    ~BootTest() override {
-        LuaScriptManager::instance().Init();
-        ServiceInfo::SetRunModes(false);
-    }
+    ~BootTest() override { ServiceInfo::SetRunModes(false); }
 
     /// As the program does, but for the window.
     void Wire() {
@@ -103,6 +105,10 @@ protected:
 
 TEST_F(BootTest, BootsTheSamplePackageUpToStartedOnce) {
     WriteEntryScript(EntryScript());
+    Entity& startRoot = Entity::Create("StartUIRoot");
+    const Ref<Entity> loadEffect = &Entity::Create("LoadEffect", &startRoot);
+    loadEffect->GetTransform().SetLocalPosition(Vector3(5));
+    const std::size_t windowListeners = CommonUISignal::Instance().OnWindowOpen().ListenerCount();
     StartApp();
     ASSERT_TRUE(BootEnds());
     Step(10);
@@ -110,10 +116,19 @@ TEST_F(BootTest, BootsTheSamplePackageUpToStartedOnce) {
     EXPECT_FALSE(Engine::Current().ExitCode());
     EXPECT_TRUE(LuaScriptManager::instance().IsInitDone);
     EXPECT_TRUE(LuaScriptManager::instance().Invoke<bool>("LuaMain.WasTold"));
+    EXPECT_TRUE(LuaScriptManager::instance().Invoke<bool>("LuaMain.SeesTheUIRoot"));
     const Entity* uiRoot = LogicApp::instance()->UIRoot.Get();
     ASSERT_NE(uiRoot, nullptr);
     EXPECT_EQ(uiRoot->Name(), "UIRoot");
     EXPECT_EQ(uiRoot->Parent(), &LogicApp::instance()->GetEntity());
+    // The start-up's loading effect stays, first in the alert layer, and the rest of the start-up's UI goes.
+    ASSERT_TRUE(loadEffect);
+    EXPECT_EQ(loadEffect->Parent(), uiRoot->FindChild("alertlayer"));
+    EXPECT_EQ(loadEffect->SiblingIndex(), 0);
+    EXPECT_EQ(loadEffect->GetTransform().LocalPosition(), Vector3(0));
+    EXPECT_EQ(Entity::Find("StartUIRoot"), nullptr);
+    // The engine's facade plays the windows' sounds.
+    EXPECT_EQ(CommonUISignal::Instance().OnWindowOpen().ListenerCount(), windowListeners + 1);
     const NBSceneCamera* camera = GameInstance::scene().sceneCamera.Get();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->GetEntity().Name(), "SceneCamera");
@@ -161,6 +176,18 @@ TEST_F(BootTest, StopsOnAFailingScriptAndRecordsTheError) {
         EXPECT_FALSE(Engine::Current().ExitCode());
         RestartClient();
     }
+}
+
+TEST_F(BootTest, StopsAskingTheScriptsWhenTheClientEnds) {
+    WriteEntryScript(EntryScript() + "asked = 0\nfunction LuaMain.IsLoadEnd() asked = asked + 1; return false end\n");
+    StartApp();
+    // The boot goes on without the scripts, which it keeps asking.
+    ASSERT_TRUE(BootEnds());
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(LuaScriptManager::instance().IsInitDone);
+    EXPECT_GT(LuaScriptManager::instance().Invoke<int>("LuaMain.Asked"), 1);
+    // Ending the engine joins the worker, which would otherwise ask for ever.
+    RestartClient();
 }
 
 TEST_F(BootTest, StopsWithAFailureWhenAResourceListOrTheUIRootIsMissing) {
@@ -266,6 +293,20 @@ TEST_F(AllDoneTest, StartsEachFacadeTwoFramesAfterMakingItAndOnlyThenMakesTheNex
     EXPECT_THAT(notes, testing::ElementsAre(Note{"scene made", first}, Note{"scene started", first + 2},
                                             Note{"engine made", first + 2}, Note{"engine started", first + 4},
                                             Note{"login made", first + 4}, Note{"login started", first + 6}));
+}
+
+TEST(LoadModelTest, FindsTheSharedFolderTwoLevelsAboveTheResourceRoot) {
+    const std::pair<const char*, const char*> cases[] = {{"http://cdn/game/android/res/", "http://cdn/game/Shared/"},
+                                                         {"http://cdn/game/android/res", "http://cdn/game/Shared/"},
+                                                         {"res", "/Shared/"}};
+    for (const auto& [root, shared] : cases) {
+        ServiceInfo::resRootPath = root;
+        EXPECT_EQ(LoadModel::GetShareResPath(), shared) << root;
+    }
+    ServiceInfo::resRootPath = "http://cdn/res/";
+    EXPECT_EQ(LoadModel::GetLanguageUrl("font"),
+              "http://cdn/res/data/language/font_" + ServiceInfo::Language() + ".txt.gz");
+    ServiceInfo::resRootPath.clear();
 }
 
 } // namespace
