@@ -2,6 +2,7 @@
 
 #include "app/GameInstance.h"
 #include "app/LogicApp.h"
+#include "app/StartUpHandler.h"
 #include "battle/flow/FightManage.h"
 #include "battle/flow/FightPlayback.h"
 #include "bindings/Bindings.h"
@@ -70,6 +71,11 @@ void BindContext(Lua::Binder& lua) {
         .StaticProperty("UnloadResource", &GameInstance::UnloadResource);
 }
 
+void BindStartUp(Lua::Binder& lua) {
+    lua.Class<StartUpHandler, Component>("StartUpHandler")
+        .StaticProperty("PlatformRoot", &StartUpHandler::PlatformRoot);
+}
+
 } // namespace
 
 void BindClient(Lua::Binder& lua) {
@@ -78,6 +84,7 @@ void BindClient(Lua::Binder& lua) {
     BindManagers(lua);
     BindContext(lua);
     BindApp(lua);
+    BindStartUp(lua);
 }
 
 } // namespace Nimbus

@@ -1,5 +1,6 @@
 #include "app/GameInstanceBindings.h"
 #include "app/GameInstance.h"
+#include "app/StartUpHandler.h"
 #include "tests/support/lua/LuaTest.h"
 
 namespace Nimbus {
@@ -31,6 +32,16 @@ TEST_F(GameInstanceBindingsTest, RaisesAScriptListenerThroughTheEngineSignalSet)
     )");
     GameInstance::signals().engine.started().Dispatch();
     EXPECT_EQ(Run<int>("return heard"), 1);
+}
+
+TEST_F(GameInstanceBindingsTest, LetsScriptsReachTheStartUpObject) {
+    EXPECT_TRUE(Run<bool>("return StartUpHandler.PlatformRoot == nil"));
+    RegisterStartUpComponents();
+    Entity::Create("Platform").AddComponent<StartUpHandler>();
+    EXPECT_EQ(Run<std::string>("return StartUpHandler.PlatformRoot.Name"), "Platform");
+    // What the start-up has filled in at once.
+    EXPECT_TRUE(Run<bool>("return ServiceInfo.RunModeLua"));
+    EXPECT_EQ(Run<std::string>("return ServiceInfo.persistentDataPathNoHead"), folder / "data/resource");
 }
 
 } // namespace
