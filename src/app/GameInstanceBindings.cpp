@@ -12,6 +12,8 @@
 #include "lua/Binder.h"
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
+#include "ui/framework/windows/BaseWindow.h"
+#include "ui/framework/windows/CommonUISignal.h"
 
 namespace Nimbus {
 
@@ -24,14 +26,6 @@ BaseSignal& SignalOf(Set& set) {
 }
 
 void BindSignalSets(Lua::Binder& lua) {
-    lua.Class<CommonUISignal, SignalSet>("CommonUISignal")
-        .Property("LockUI", &SignalOf<CommonUISignal, &CommonUISignal::LockUI>)
-        .Property("UnLockUI", &SignalOf<CommonUISignal, &CommonUISignal::UnLockUI>)
-        .Property("OnWindowRefresh", &SignalOf<CommonUISignal, &CommonUISignal::OnWindowRefresh>)
-        .Property("FlowMsgEnd", &SignalOf<CommonUISignal, &CommonUISignal::FlowMsgEnd>)
-        .Property("SetUIModelCamera", &SignalOf<CommonUISignal, &CommonUISignal::SetUIModelCamera>)
-        .Property("MouseDrag", &SignalOf<CommonUISignal, &CommonUISignal::MouseDrag>)
-        .Property("DoubleTouchDrag", &SignalOf<CommonUISignal, &CommonUISignal::DoubleTouchDrag>);
     lua.Class<EngineSignal, SignalSet>("EngineSignal")
         .Property("started", &SignalOf<EngineSignal, &EngineSignal::started>)
         .Property("LoginSuccess", &SignalOf<EngineSignal, &EngineSignal::LoginSuccess>);
