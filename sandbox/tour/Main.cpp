@@ -44,12 +44,12 @@ struct Outcome {
 /// Steps the client through the stages; ends it at `quitAt` or at the first stage that is not reached.
 Outcome Play(const TourOptions& options, const std::string& data) {
     Outcome outcome;
-    ClientProgram client({.package = options.package, .data = data, .headless = true});
-    EngineLog::Subscribe([&outcome](const std::string& message, const std::string& /*stack*/, LogKind kind) {
+    const auto noteErrors = [&outcome](const std::string& message, const std::string& /*stack*/, LogKind kind) {
         if (kind == LogKind::Error || kind == LogKind::Assert || kind == LogKind::Exception) {
             outcome.errors.push_back(message);
         }
-    });
+    };
+    ClientProgram client({.package = options.package, .data = data, .headless = true, .onLog = noteErrors});
     int number = 0;
     for (Tour::Stage& stage : Tour::MakeStages({.patchVersion = options.patchVersion})) {
         int frame = 0;

@@ -6,13 +6,13 @@ local loaded = false
 local initialised = false
 local failure = nil
 
+-- Notes the failure for IsHaveError, and lets it reach the client, which stops the boot with it.
 local function Guarded(step)
-    local ok, error = pcall(step)
+    local ok, message = pcall(step)
     if not ok then
-        failure = tostring(error)
-        print("sample: " .. failure)
+        failure = tostring(message)
+        error(failure, 0)
     end
-    return ok
 end
 
 function LuaMain.LoadFiles()
@@ -29,12 +29,10 @@ function LuaMain.IsLoadEnd()
 end
 
 function LuaMain.Init()
-    if failure == nil then
-        Guarded(function()
-            Town.Init()
-            BattleWindow.Init()
-        end)
-    end
+    Guarded(function()
+        Town.Init()
+        BattleWindow.Init()
+    end)
     initialised = true
 end
 

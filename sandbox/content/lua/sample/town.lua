@@ -6,7 +6,7 @@ local PlayerId = 1000001
 local TownLevel = 1001
 local TrainerModel = 210000
 local HatModel = 210001
-local GroundLayers = 1 << ELayer.Layer_Ground
+local GroundLayers = 2 ^ ELayer.Layer_Ground
 
 local function Dress(trainer)
     trainer:AddAvatarParts(nil, {NBAvatarPartData.New(NBAvatarPartType.CLOTH, TrainerModel),
