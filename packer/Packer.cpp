@@ -23,6 +23,8 @@ constexpr std::string_view LanguageFolder = "zlanguage/";
 /// Scripts are installed with the resources, so that a patch may replace them.
 constexpr std::string_view ScriptFolder = "lua/";
 constexpr std::string_view BuiltInType = "builtin";
+/// The channel's own small bundles, which the client finds by file name.
+constexpr std::string_view PlatformType = "platformres";
 
 /// A bundle as a manifest lists it.
 struct Listing {
@@ -207,10 +209,13 @@ FileSet Pack(const FileSet& content) {
 
     const Sources sources = ReadSources(content);
     for (const auto& [name, source] : sources) {
-        if (TypeOf(name) != BuiltInType) {
-            types.insert(IdOf(source.entry) ? TypeOf(name) : "");
+        const std::string type = TypeOf(name);
+        const bool whole = type == BuiltInType || type == PlatformType;
+        if (!whole) {
+            types.insert(IdOf(source.entry) ? type : "");
         } else if (std::ranges::count(name, '/') == 1) {
-            AddFile(package, Format("{0}/{1}.asset", BuiltInType, ToLower(source.entry.Stem())),
+            const std::string_view folder = type == BuiltInType ? "" : ResourceFolder;
+            AddFile(package, Format("{0}{1}/{2}.asset", folder, type, ToLower(source.entry.Stem())),
                     MakeBundle(sources, Closure(sources, name)));
         }
     }

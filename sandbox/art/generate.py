@@ -5,6 +5,7 @@ import beasts
 import camera
 import effects
 import sounds
+import start
 import town
 import trainer
 import ui
@@ -12,5 +13,5 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, sounds, camera, ui):
+    for module in (trainer, beasts, effects, town, sounds, camera, ui, start):
         module.generate(content)

@@ -1,7 +1,8 @@
 #include "app/ClientProgram.h"
 
 #include "app/ClientWiring.h"
-#include "app/LogicApp.h"
+#include "app/StartUpHandler.h"
+#include "platform/assets/Levels.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
@@ -65,9 +66,10 @@ ClientProgram::ClientProgram(const ClientOptions& options) {
     }
     m_parts->wiring.Start();
     m_window = &Window::Open({.width = options.width, .height = options.height, .offScreen = options.headless});
-    Entity& app = Entity::Create("LogicApp");
-    app.AddComponent<LogicApp>();
-    app.AddComponent<EndOnSignal>();
+    Levels::LoadNow(StartUpHandler::FirstLevel);
+    Entity& ending = Entity::Create("EndOnSignal");
+    ending.KeepAcrossLevels();
+    ending.AddComponent<EndOnSignal>();
     EngineLog::Info("The client runs");
 }
 

@@ -24,7 +24,7 @@ struct ClientOptions {
 /// instead. One at a time.
 class ClientProgram {
 public:
-    /// Throws when the package folder is missing or the window cannot open.
+    /// Throws when the package folder or its first level is missing, or the window cannot open.
     explicit ClientProgram(const ClientOptions& options);
     ClientProgram(const ClientProgram&) = delete;
     ClientProgram& operator=(const ClientProgram&) = delete;

@@ -3,6 +3,7 @@
 #include "app/GameInstance.h"
 #include "app/GameInstanceBindings.h"
 #include "app/LogicApp.h"
+#include "app/StartUpHandler.h"
 #include "app/battle/EngineFightServices.h"
 #include "battle/flow/BattleHandlers.h"
 #include "config/ConfigPorts.h"
@@ -18,15 +19,17 @@
 #include "engine/scene/GearBase.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/WorldPorts.h"
-#include "framework/actions/ActionProcessor.h"
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/log/Log.h"
 #include "framework/log/front/LogSystem.h"
 #include "framework/util/engine/ObjectHelpers.h"
 #include "helpers/StringTable.h"
+#include "helpers/widgets/WidgetHelpers.h"
+#include "login/PrivacyClause.h"
 #include "lua/LuaScriptManager.h"
 #include "net/NetworkHelper.h"
 #include "platform/animation/AnimationComponents.h"
+#include "platform/assets/Levels.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLog.h"
@@ -37,12 +40,25 @@
 #include "platform/render/Graphics.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/widgets/Widget.h"
+#include "resources/levels/LevelPorts.h"
 #include "resources/levels/VersionResourceDownLoad.h"
+#include "resources/levels/VersionResourceHelp.h"
 #include "resources/pools/NBObjectContainer.h"
+#include "resources/setup/SetUpPorts.h"
+#include "resources/update/UpdateHandler.h"
+#include "resources/update/UpdateInfo.h"
+#include "tools/NBResourceBaseTest.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
+#include "ui/framework/lists/Registration.h"
+#include "ui/framework/richtext/Registration.h"
 #include "ui/framework/windows/NBUIGlobals.h"
+#include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIManager.h"
+#include "ui/update/UpdateView.h"
+
+#include <mutex>
+#include <vector>
 
 namespace Nimbus {
 
@@ -101,10 +117,64 @@ public:
     void BindHandlers(TcpPeer1& gameSocket) override { Vantor::BindBattleHandlers(gameSocket); }
 };
 
-/// Stops the sockets' threads at the end of the run, while the main-thread queue that they post to still exists.
+/// After the update comes the main level, which holds the application object.
+class ClientUpdateSequel final : public UpdateSequel {
+public:
+    static constexpr char GameLevel[] = "game";
+
+    void StartLevelPackages() override { VersionResourceHelp::Init(); }
+    void LoadGameScene() override { Levels::Load(GameLevel); }
+};
+
+class ClientFinishedUpdate final : public FinishedUpdate {
+public:
+    bool RenameOldFile() override { return UpdateHandler::RenameOldFile(); }
+    void SetErrorText(const std::string& text) override { UpdateHandler::SetErrorText(text); }
+};
+
+/// The platform SDK's statistics are not here, nor the login's account and server.
+class ClientLevelPackageHost final : public LevelPackageHost {
+public:
+    std::optional<ContentAddresses> UpdateAddresses() override {
+        const UpdateInfoPtr info = UpdateHandler::UpdateInfo();
+        if (!info) {
+            return std::nullopt;
+        }
+        return ContentAddresses{info->szResAddr(), info->szPcAddr()};
+    }
+    bool IsWorldSceneLoaded() override { return !GameInstance::scene().IsLoading; }
+    StatisticsPlayer Player() override { return {.userid = std::to_string(MainCharacterId())}; }
+};
+
+/// Hands the sockets' events to the main thread at the start of each frame, from the first level on, as the pool
+/// does with its results. Stops the sockets' threads at the end of the run, while its queue still exists.
 class NetworkRun final : public System {
 public:
+    /// Any thread.
+    void Post(Action action) {
+        const std::lock_guard lock(m_lock);
+        m_posted.push_back(std::move(action));
+    }
+
+    void Run(Phase phase) override {
+        if (phase != Phase::Loading) {
+            return;
+        }
+        std::vector<Action> posted;
+        {
+            const std::lock_guard lock(m_lock);
+            posted.swap(m_posted);
+        }
+        for (const Action& action : posted) {
+            Guarded(action);
+        }
+    }
+
     void Stop() override { NetworkHelper::Shutdown(); }
+
+private:
+    std::mutex m_lock;
+    std::vector<Action> m_posted;
 };
 
 LogKind ToLogKind(Log_Type type) {
@@ -141,14 +211,22 @@ void RegisterComponents() {
     RegisterSoundComponents();
     RegisterLookComponents();
     RegisterControlComponents();
+    RegisterListComponents();
+    RegisterRichTextComponents();
+    RegisterWindowComponents();
+    RegisterWidgetHelpers();
+    RegisterPrivacyComponents();
+    RegisterUpdateComponents();
+    RegisterToolComponents();
     RegisterAppComponents();
+    RegisterStartUpComponents();
 }
 
 /// Hands the shipped keys to the libraries that use them. Without them the sockets get none, so that every connect
 /// fails and says why, and no bundle opens.
-NetworkSettings ReadNetworkSettings(AsyncActionProcessor& mainThread) {
+NetworkSettings ReadNetworkSettings(NetworkRun& mainThread) {
     NetworkSettings settings;
-    settings.postToMainThread = [&mainThread](Action action) { mainThread.QueueAction(std::move(action)); };
+    settings.postToMainThread = [&mainThread](Action action) { mainThread.Post(std::move(action)); };
     try {
         Keys keys = Keys::Read(Folders::Package());
         NBEncryptor::SetKeys(keys);
@@ -173,6 +251,11 @@ struct ClientWiring::Wired {
     EngineFightServices fightServices;
     ClientFightStage fightStage;
     ClientTextParsing textParsing;
+    UpdateViewScreen updateScreen;
+    ClientUpdateSequel updateSequel;
+    ClientFinishedUpdate finishedUpdate;
+    ClientLevelPackageHost levelPackageHost;
+    NetworkSettings network;
 
     GameWorld::Wiring worldWiring{world};
     UiRoots::Wiring uiRootsWiring{uiRoots};
@@ -183,13 +266,27 @@ struct ClientWiring::Wired {
     LevelPackages::Wiring levelPackagesWiring{levelPackages};
     Vantor::FightServices::Wiring fightServicesWiring{fightServices};
     Vantor::FightStage::Wiring fightStageWiring{fightStage};
+    UpdateScreen::Wiring updateScreenWiring{updateScreen};
+    UpdateSequel::Wiring updateSequelWiring{updateSequel};
+    FinishedUpdate::Wiring finishedUpdateWiring{finishedUpdate};
+    LevelPackageHost::Wiring levelPackageHostWiring{levelPackageHost};
 };
+
+namespace {
+
+/// What the wiring that has started read for the sockets, for the start-up.
+const NetworkSettings* g_network = nullptr;
+
+} // namespace
 
 ClientWiring::ClientWiring() : m_wired(std::make_unique<Wired>()) {
     LogSystem::OnOutput.Add(&WriteToConsole);
 }
 
 ClientWiring::~ClientWiring() {
+    if (g_network == &m_wired->network) {
+        g_network = nullptr;
+    }
     // The engine has ended, and with it the workers that battles run on.
     Vantor::ShutDownBattles();
     LogSystem::OnOutput.Remove(&WriteToConsole);
@@ -199,9 +296,17 @@ void ClientWiring::Start() {
     RegisterComponents();
     LuaScriptManager::instance().SetBindings(&BindClient);
     NetworkHelper::Ports().gameClient = std::make_shared<ClientGameHost>();
-    Engine::Get<NetworkRun>();
-    NetworkHelper::Init(ReadNetworkSettings(GameInstance::mgrs().gfxInvoker()));
+    m_wired->network = ReadNetworkSettings(Engine::Get<NetworkRun>());
+    g_network = &m_wired->network;
     ControlSounds::Get().RegiestAudioManager(GameInstance::audioMgr());
+}
+
+bool ClientWiring::StartNetwork() {
+    if (!g_network) {
+        EngineLog::Error("The sockets have no keys before the wiring starts");
+        return false;
+    }
+    return NetworkHelper::Init(*g_network);
 }
 
 } // namespace Nimbus

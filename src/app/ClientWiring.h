@@ -13,8 +13,11 @@ public:
     ClientWiring& operator=(const ClientWiring&) = delete;
     ~ClientWiring();
 
-    /// With the engine running: registers the components, the scripts' bindings and the network.
+    /// With the engine running: registers the components and the scripts' bindings, and reads the shipped keys.
     void Start();
+    /// Turns the sockets' cipher on with the shipped keys and hooks their log. False, logged, without the keys or
+    /// before `Start`.
+    static bool StartNetwork();
 
 private:
     struct Wired;

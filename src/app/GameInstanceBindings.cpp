@@ -1,6 +1,7 @@
 #include "app/GameInstanceBindings.h"
 
 #include "app/GameInstance.h"
+#include "app/StartUpHandler.h"
 #include "battle/flow/FightManage.h"
 #include "battle/flow/FightPlayback.h"
 #include "bindings/Bindings.h"
@@ -63,6 +64,11 @@ void BindContext(Lua::Binder& lua) {
         .StaticProperty("UnloadResource", &GameInstance::UnloadResource);
 }
 
+void BindStartUp(Lua::Binder& lua) {
+    lua.Class<StartUpHandler, Component>("StartUpHandler")
+        .StaticProperty("PlatformRoot", &StartUpHandler::PlatformRoot);
+}
+
 } // namespace
 
 void BindClient(Lua::Binder& lua) {
@@ -70,6 +76,7 @@ void BindClient(Lua::Binder& lua) {
     BindSignalSets(lua);
     BindManagers(lua);
     BindContext(lua);
+    BindStartUp(lua);
 }
 
 } // namespace Nimbus

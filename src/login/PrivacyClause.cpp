@@ -8,6 +8,7 @@
 #include "platform/assets/BuiltIn.h"
 #include "platform/assets/Template.h"
 #include "platform/core/ComponentType.h"
+#include "platform/core/Device.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
@@ -293,6 +294,13 @@ bool ShowPrivacyClause(Entity* parent, std::function<void()> onAgree) {
         return false;
     }
     Entity& gate = view->Instantiate(parent);
+    Transform& pose = gate.GetTransform();
+    pose.SetLocalPosition({});
+    pose.SetLocalScale({1, 1, 1});
+    if (LayoutRect* area = gate.GetComponent<LayoutRect>()) {
+        const ScreenInfo screen = Device::Screen();
+        area->SetSizeDelta({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    }
     PrivacyClauseManager* form = gate.GetComponentInChildren<PrivacyClauseManager>(Inactive::Include);
     if (!form) {
         EngineLog::Error("The view template \"{0}\" holds no privacy clause", PrivacyClauseManager::ViewTemplate);

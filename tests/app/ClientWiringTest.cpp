@@ -37,8 +37,9 @@ TEST_F(ClientWiringTest, WritesTheLogOfEngineFreeCodeToTheConsole) {
 TEST_F(ClientWiringTest, NamesAMissingKeysFileAndLeavesTheSocketsWithoutACipher) {
     ClientWiring wiring;
     wiring.Start();
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(folder / "package/config/system/keys.ini"),
-                                                   testing::HasSubstr("cipher key")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(folder / "package/config/system/keys.ini")));
+    EXPECT_FALSE(ClientWiring::StartNetwork());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cipher key")));
 }
 
 TEST_F(ClientWiringTest, StartsWithTheShippedKeys) {
@@ -47,6 +48,7 @@ TEST_F(ClientWiringTest, StartsWithTheShippedKeys) {
                                folder / "package/config/system/keys.ini");
     ClientWiring wiring;
     wiring.Start();
+    EXPECT_TRUE(ClientWiring::StartNetwork());
     Step();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     // The scrambler has its keys, so the loader skips the whole prefix of a bundle.

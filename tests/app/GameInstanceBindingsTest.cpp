@@ -1,5 +1,6 @@
 #include "app/GameInstanceBindings.h"
 #include "app/GameInstance.h"
+#include "app/StartUpHandler.h"
 #include "tests/support/lua/LuaTest.h"
 
 namespace Nimbus {
@@ -31,6 +32,13 @@ TEST_F(GameInstanceBindingsTest, RaisesAScriptListenerThroughTheEngineSignalSet)
     )");
     GameInstance::signals().engine.started().Dispatch();
     EXPECT_EQ(Run<int>("return heard"), 1);
+}
+
+TEST_F(GameInstanceBindingsTest, LetsScriptsReachTheStartUpObject) {
+    EXPECT_TRUE(Run<bool>("return StartUpHandler.PlatformRoot == nil"));
+    RegisterStartUpComponents();
+    Entity::Create("Platform").AddComponent<StartUpHandler>();
+    EXPECT_EQ(Run<std::string>("return StartUpHandler.PlatformRoot.Name"), "Platform");
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST(ProgramTest, RefusesAMissingPackageFolderByName) {
 
 TEST(ProgramTest, RunsHeadlessAndEndsCleanlyWhenAskedTo) {
     const TempFolder data;
-    Program program({"--headless", "--package", SourcePath("sandbox/content"), "--data", data.Path(), "--width", "320",
+    Program program({"--headless", "--package", BuildPath("sandbox/package"), "--data", data.Path(), "--width", "320",
                      "--height", "180"});
     ASSERT_THAT(program.ReadUntil("The client runs"), testing::HasSubstr("The client runs"));
     program.Signal(SIGTERM);

@@ -96,5 +96,18 @@ TEST_F(Packing, NamesTheFileAtFault) {
     }
 }
 
+TEST_F(Packing, GivesBuiltInAndChannelBundlesByNameWithAllTheyNeed) {
+    content["assets/builtin/Depot.json"] = Holding("art/wheel.json");
+    content["assets/platformres/Sign.json"] = Holding("art/bolt.json");
+    WriteFolder(folder.Path(), Pack(content));
+    for (const char* path : {"builtin/depot.asset", "resource/platformres/sign.asset"}) {
+        const std::vector<std::shared_ptr<Asset>> assets = Bundle::Open(folder / path)->LoadAll();
+        ASSERT_THAT(assets, Not(IsEmpty())) << path;
+        EXPECT_THAT(assets.front()->Name(), AnyOf("Depot", "Sign"));
+    }
+    EXPECT_THAT(Bundle::Open(folder / "builtin/depot.asset")->LoadAll(), SizeIs(3));
+    EXPECT_FALSE(FileExists(folder / "resource/platformres/wwwResource.xml"));
+}
+
 } // namespace
 } // namespace Nimbus::Packer

@@ -1,0 +1,167 @@
+"""The start screen: the first level with the logo, the privacy clause, the splash, the loading effect and the
+update screen."""
+import math
+
+from content import component
+from ui import FAR, UI_LAYER, node, rect, sheet
+
+BUTTON = {"asset": "ui/skin/button.json"}
+FRAME = {"asset": "ui/skin/frame.json"}
+LEFT, CENTRE = 3, 4
+INK = "#3A2414"
+PAPER = "#FFF4D8"
+
+
+def camera(name, depth, clears):
+    """A UI camera; the first one of the start clears the screen, the later ones draw over it."""
+    return {"name": name, "layer": UI_LAYER, "position": [0, 0, -100], "components": [
+        component("Camera", orthographic=True, orthographicSize=3.6, clearMode=0 if clears else 1, depth=depth,
+                  backgroundColor="#101820", farClipPlane=FAR, cullingMask=1 << UI_LAYER)]}
+
+
+def canvas(camera_name, pixels=False):
+    """A root canvas on that camera: in screen pixels, or in units of a 1280 by 720 screen."""
+    fields = {"camera": {"object": camera_name}, "planeDistance": 100}
+    if not pixels:
+        fields.update(referenceResolution=[1280, 720], matchHeight=1)
+    return component("Canvas", **fields)
+
+
+def label(name, words, size, position=(0, 0), area=(600, 48), colour=INK, alignment=CENTRE, anchor=(0.5, 0.5)):
+    return node(name, rect(anchor, anchor, area, position),
+                component("NBText", text=words, fontSize=size, color=colour, alignment=alignment, wraps=True))
+
+
+def box(name, colour, *children, anchor=(0.5, 0.5), area=(0, 0), position=(0, 0), sprite=FRAME, active=True):
+    stretched = area == (0, 0)
+    fields = {"color": colour, "takesHits": True}
+    if sprite:
+        fields.update(sprite=sprite, mode=1)
+    return node(name, rect() if stretched else rect(anchor, anchor, area, position), component("NBImage", **fields),
+                children=list(children), active=active)
+
+
+def button(name, words, position, active=True, size=(200, 60)):
+    return node(name, rect((0.5, 0.5), (0.5, 0.5), size, position),
+                component("NBImage", sprite=BUTTON, mode=1), component("NBButton"),
+                children=[label("Label", words, 26, area=size, colour="#FFFFFF")], active=active)
+
+
+def privacy_clause(content):
+    """The start-up gate: the clause with its buttons, and the second question. Its text has no links, since the
+    linking label takes its font from the UI's resources, which are read only at the boot."""
+    words = ("请阅读并同意《用户协议》和《隐私政策》后开始游戏。\n"
+             "Please accept the User Agreement and the Privacy Policy to play.")
+    clause = box("ClauseTip", "#F6E8C4", box(
+        "Title", "#C43C38", label("Label", "用户协议与隐私政策 Agreement", 28, colour=PAPER, area=(480, 56)),
+        anchor=(0.5, 1), area=(480, 56), position=(0, -44)),
+        label("Content", words, 22, (0, 30), (600, 120)),
+        label("Line2", "拒绝将无法进入游戏 Refusing closes the game", 18, (0, -50), colour="#8C5C34"),
+        button("Disagree", "拒绝 Refuse", (-130, -120)),
+        button("Agree", "同意 Accept", (130, -120)),
+        button("AgreeGo", "进入 Continue", (0, -120), active=False),
+        area=(720, 380))
+    second = box("SecondTip", "#F6E8C4",
+                 label("Text", "需要您同意协议才能继续。 The game needs your consent to go on.", 24, (0, 40),
+                       (560, 100)),
+                 button("Disagree", "退出 Quit", (-130, -80)),
+                 button("Agree", "同意 Accept", (130, -80)),
+                 area=(640, 300), active=False)
+    gate = {"name": "PrivacyClauseView", "layer": UI_LAYER,
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (1280, 720)),
+                           component("PrivacyClauseManager",
+                                     m_clauseTip={"object": "ClauseTip"},
+                                     m_clauseLine2={"object": "ClauseTip/Line2"},
+                                     m_clauseDisagree={"object": "ClauseTip/Disagree"},
+                                     m_clauseAgree={"object": "ClauseTip/Agree"},
+                                     m_clauseAgreeGo={"object": "ClauseTip/AgreeGo"},
+                                     m_secondTip={"object": "SecondTip"},
+                                     m_secondDisagree={"object": "SecondTip/Disagree"},
+                                     m_secondAgree={"object": "SecondTip/Agree"})],
+            "children": [box("Mask", "#00000099", sprite=None), clause, second]}
+    content.json("builtin/PrivacyClauseView.json", type="Template", **gate)
+
+
+def backdrop(u, v, w, h):
+    """Dusk over the hills, with a moon."""
+    x, y = u / w, v / h
+    sky = tuple(round(a + (b - a) * y) for a, b in zip((236, 160, 112), (36, 44, 88)))
+    hills = 0.28 + 0.06 * math.sin(x * 7.0) + 0.04 * math.sin(x * 17.0 + 1.0)
+    if y < hills:
+        sky = (44, 72, 60) if y < hills - 0.08 else (64, 96, 72)
+    if math.hypot(x - 0.78, (y - 0.74) * h / w) < 0.05:
+        sky = (252, 240, 208)
+    return sky + (255,)
+
+
+def first_loading(content, picture):
+    """The splash that stays from the start until the boot is over; the loading effect goes into its "UI"."""
+    ui = node("UI", rect())
+    tip = label("Tip", "正在启动… Starting…", 28, (0, 60), colour=PAPER, anchor=(0.5, 0))
+    splash = node("Canvas", rect(), canvas("StartUICamera"),
+                  children=[node("Background", rect(), component("NBRawImage", texture=picture)), ui, tip])
+    content.json("builtin/FirtsLoadingRoot.json", type="Template", name="FirtsLoadingRoot", layer=UI_LAYER,
+                 children=[camera("StartUICamera", 5, False), splash])
+
+
+def load_effect(content, picture):
+    """The channel's loading effect: a title over the backdrop."""
+    title = label("Title", "Nimbus", 96, (0, 120), (800, 140), colour=PAPER)
+    content.json("platformres/loginbg.json", type="Template", name="LoadEffect", layer=UI_LAYER,
+                 components=[rect(), component("NBRawImage", texture=picture)], children=[title])
+
+
+def update_screen(content, picture):
+    """The update screen: versions, the status line with its dots, tips, the bar with its marker, and a dialog."""
+    fill = node("Fill", rect(), component("NBImage", color="#58C478"))
+    bar = node("Progress", rect((0.5, 0), (0.5, 0), (900, 20), (0, 90)),
+               component("NBImage", color="#00000080"), component("NBSlider", fill={"object": "UpdateProgress/Progress/Fill"}),
+               children=[fill])
+    marker = node("ProgressBox", rect((0.5, 0), (0.5, 0), (24, 36), (-450, 90)), component("NBImage", color=PAPER))
+    tip = box("Tip", "#F6E8C4", label("Content", "", 24, (0, 40), (520, 140)),
+              button("Cancel", "", (94, -108), size=(168, 56)), button("Sure", "", (-94, -108), size=(168, 56)),
+              area=(600, 320), active=False)
+    children = [node("Background", rect(), component("NBRawImage", texture=picture)),
+                label("ShowVersion", "", 20, (20, -24), (400, 30), PAPER, LEFT, (0, 1)),
+                label("CurVersion", "", 20, (-20, -24), (300, 30), PAPER, 5, (1, 1)),
+                label("LastestVersion", "", 20, (-20, -54), (300, 30), PAPER, 5, (1, 1)),
+                label("Version", "", 22, (0, 200), (900, 32), PAPER, anchor=(0.5, 0)),
+                label("Info", "", 22, (0, 160), (900, 32), PAPER, anchor=(0.5, 0)),
+                label("Des", "", 24, (-450, 124), (860, 32), PAPER, LEFT, (0.5, 0)),
+                label("DesDot", "", 24, (0, 124), (60, 32), PAPER, LEFT, (0.5, 0)),
+                label("Error", "", 22, (0, 40), (1000, 32), "#FF8C7C", anchor=(0.5, 0)),
+                label("PlayTip", "", 18, (0, 16), (900, 28), PAPER, anchor=(0.5, 0)),
+                bar, marker, tip]
+    texts = {"infoText": "Info", "DesText": "Des", "DesDotText": "DesDot", "ErrorText": "Error",
+             "VersionText": "Version", "ShowVersionLbl": "ShowVersion", "CurVersionLbl": "CurVersion",
+             "LastestVersionLbl": "LastestVersion", "PlayTipLbl": "PlayTip", "TipContent": "Tip/Content",
+             "TipCancelBtn": "Tip/Cancel", "TipCancelLbl": "Tip/Cancel/Label", "TipSureBtn": "Tip/Sure",
+             "TipSureLbl": "Tip/Sure/Label"}
+    view = component("UpdateView", bgImage={"object": "UpdateProgress/Background"},
+                     ProgressSlider={"object": "UpdateProgress/Progress"}, Tip={"object": "UpdateProgress/Tip"},
+                     ProgressBox={"object": "UpdateProgress/ProgressBox"},
+                     **{field: {"object": "UpdateProgress/" + path} for field, path in texts.items()})
+    progress = node("UpdateProgress", rect(), canvas("UpdateCamera"), view, children=children)
+    content.json("builtin/UpdateHandler.json", type="Template", name="UpdateHandler", layer=UI_LAYER,
+                 children=[camera("UpdateCamera", 8, False), progress])
+
+
+def first_level(content):
+    """The start-up object, and the logo in screen pixels with its health notice, which ends after the splash."""
+    notice = label("Notice", "抵制不良游戏，拒绝盗版游戏。 Play in moderation.", 20, (0, 40), (900, 30), PAPER,
+                   anchor=(0.5, 0))
+    notice["components"].append(component("AutoDestruct", enabled=False, lifeTime=3))
+    logo = node("Logo", rect(), canvas("StartCamera", pixels=True),
+                children=[label("Title", "Nimbus", 96, (0, 60), (800, 140), PAPER), notice])
+    content.json("builtin/start.json", type="Level", objects=[
+        camera("StartCamera", 0, True), {"name": "StartUpHandler", "components": [component("StartUpHandler")]},
+        logo])
+
+
+def generate(content):
+    picture = content.png("art/start/backdrop.png", sheet(256, 144, [(0, 0, 256, 144, backdrop)]))
+    first_level(content)
+    privacy_clause(content)
+    first_loading(content, picture)
+    load_effect(content, picture)
+    update_screen(content, picture)

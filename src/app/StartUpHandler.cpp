@@ -1,0 +1,254 @@
+#include "app/StartUpHandler.h"
+
+#include "app/ClientWiring.h"
+#include "base/Files.h"
+#include "config/AgreementConfig.h"
+#include "config/GameConfig.h"
+#include "config/LanConfig.h"
+#include "config/PlatformABHelper.h"
+#include "config/PlatformConfig.h"
+#include "config/QuitHelper.h"
+#include "config/ServiceInfo.h"
+#include "config/StatisticsSteps.h"
+#include "framework/log/Log.h"
+#include "framework/routines/CoroutineManager.h"
+#include "login/PrivacyClause.h"
+#include "net/NetworkHelper.h"
+#include "platform/animation/EffectAddOns.h"
+#include "platform/assets/BuiltIn.h"
+#include "platform/assets/Bundle.h"
+#include "platform/assets/Levels.h"
+#include "platform/assets/Template.h"
+#include "platform/core/ComponentType.h"
+#include "platform/core/EngineLog.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/ThreadPool.h"
+#include "platform/core/Time.h"
+#include "resources/levels/VersionResourceDownLoad.h"
+#include "resources/update/UpdateHandler.h"
+
+#include <filesystem>
+
+namespace Nimbus {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Ref<Entity> g_platformRoot;
+
+bool IsAgreed() {
+    return Preferences::GetInt(PrivacyClauseManager::AgreePreference) != 0;
+}
+
+bool HasOption(int bit) {
+    return (PlatformConfig::instance().SpecialOptions & bit) != 0;
+}
+
+/// The engine keeps what it downloads in its cache folder; the folder itself stays.
+void ClearDownloadCache() {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Cache(), error)) {
+        fs::remove_all(entry.path(), error);
+        if (error) {
+            Log::Write(LogLevel::ERROR, "Cannot delete {0}: {1}", entry.path().string(), error.message());
+        }
+    }
+}
+
+void ClearCacheOnRequest() {
+    if (Preferences::GetInt(StartUpHandler::CachePreference) != 1) {
+        return;
+    }
+    ClearDownloadCache();
+    Preferences::SetInt(StartUpHandler::CachePreference, 0);
+    Preferences::Save();
+    UpdateHandler::ClearPersistentData();
+}
+
+/// The splash that stays until the boot is over.
+Ref<Entity> FindOrMakeStartUI() {
+    if (Entity* found = Entity::Find(StartUpHandler::StartUIRootName)) {
+        return found;
+    }
+    const std::shared_ptr<Template> splash = BuiltIn::Load<Template>(StartUpHandler::StartUITemplate);
+    if (!splash) {
+        return {};
+    }
+    Entity& root = splash->Instantiate();
+    root.SetName(StartUpHandler::StartUIRootName);
+    NBDontDestroyOnLoadMgr::Instance().DontDestroyOnLoad(root);
+    return &root;
+}
+
+/// The first asset of the channel's loading bundle, made into "LoadEffect"; none when the channel ships no bundle.
+Routine LoadEffect(std::shared_ptr<Ref<Entity>> made) {
+    const std::string path = PlatformABHelper::GetLoadPath(StartUpHandler::LoadEffectBundle);
+    if (!FileExists(Folders::ToFilePath(path))) {
+        co_return;
+    }
+    const std::shared_ptr<BundleRequest> opening = Bundle::OpenInBackground(path);
+    co_await opening;
+    const std::shared_ptr<Bundle> bundle = opening->Result();
+    if (!bundle) {
+        Log::Write(LogLevel::ERROR, "The loading effect {0} does not open: {1}", path, opening->Error());
+        co_return;
+    }
+    const std::shared_ptr<AssetsRequest> loading = bundle->LoadAllInBackground();
+    co_await loading;
+    const std::vector<std::shared_ptr<Asset>>& assets = loading->Result();
+    const auto effect = assets.empty() ? nullptr : std::dynamic_pointer_cast<Template>(assets.front());
+    if (!loading->Error().empty()) {
+        Log::Write(LogLevel::ERROR, "The loading effect {0} does not load: {1}", path, loading->Error());
+    } else if (effect) {
+        Entity& instance = effect->Instantiate();
+        instance.SetName(StartUpHandler::LoadEffectName);
+        *made = &instance;
+    }
+    bundle->Unload();
+}
+
+/// The start UI effect: the splash, and the loading effect first in its UI container.
+Routine InitStartUIEffect() {
+    const Ref<Entity> root = FindOrMakeStartUI();
+    auto effect = std::make_shared<Ref<Entity>>(Entity::Find(StartUpHandler::LoadEffectName));
+    if (!*effect) {
+        co_await LoadEffect(effect);
+    }
+    Entity* container = root ? root->FindChild(StartUpHandler::StartUIContainer) : nullptr;
+    if (!*effect || !container) {
+        co_return;
+    }
+    Entity& placed = **effect;
+    placed.SetParent(container, KeepPose::Local);
+    Transform& pose = placed.GetTransform();
+    pose.SetLocalPosition({});
+    pose.SetLocalEulerAngles({0, 0, 0});
+    pose.SetLocalScale({1, 1, 1});
+    placed.SetSiblingIndex(0);
+}
+
+} // namespace
+
+void StartUpHandler::Describe(Fields& fields) {
+    fields.Add("RunModePrefab", &StartUpHandler::RunModePrefab);
+    fields.Add("RunModeScene", &StartUpHandler::RunModeScene);
+    fields.Add("RunModeUIRes", &StartUpHandler::RunModeUIRes);
+    fields.Add("RunModeLan", &StartUpHandler::RunModeLan);
+    fields.Add("RunModeConfig", &StartUpHandler::RunModeConfig);
+    fields.Add("RunModeAudio", &StartUpHandler::RunModeAudio);
+    fields.Add("RunModeAnimation", &StartUpHandler::RunModeAnimation);
+    fields.Add("RunModeLua", &StartUpHandler::RunModeLua);
+    fields.Add("RunBattleThread", &StartUpHandler::RunBattleThread);
+}
+
+Entity* StartUpHandler::PlatformRoot() {
+    return g_platformRoot.Get();
+}
+
+void StartUpHandler::Init() {
+    g_platformRoot = &GetEntity();
+    ServiceInfo::SetRunModes(true);
+    ClearCacheOnRequest();
+    StartRoutine(StartUp());
+}
+
+void StartUpHandler::OnFrame() {
+    NetworkHelper::Tick();
+}
+
+Routine StartUpHandler::StartUp() {
+    ServiceInfo::FillPaths();
+    CoroutineManager::Init(this);
+    // The engine runs in the background and composes input always. It has no size limit for its cache, and no pool
+    // of connections to limit per host.
+    Time::SetTargetFrameRate(FrameRate);
+    co_await PlatformConfig::instance().LoadConfig();
+    co_await GameConfig::instance().LoadGameConfig();
+    co_await AgreementConfig::instance().LoadConfig();
+    if (!HasOption(PlatformConfig::PrivacyGateAtStartUp) || IsAgreed()) {
+        StartRoutine(StartUpdate());
+        co_return;
+    }
+    ShowPrivacyGate();
+}
+
+void StartUpHandler::ShowPrivacyGate() {
+    Entity* logo = Entity::Find(LogoName);
+    if (!logo) {
+        Fail(Format("there is no \"{0}\" to show the privacy clause on", LogoName));
+        return;
+    }
+    const bool shown = ShowPrivacyClause(logo, [self = Ref<StartUpHandler>(this)] {
+        if (self) {
+            self->StartRoutine(self->StartUpdate());
+        }
+    });
+    if (!shown) {
+        Fail("the privacy clause cannot be shown, so it cannot be agreed to");
+    }
+}
+
+void StartUpHandler::Fail(const std::string& cause) {
+    EngineLog::Error("The start-up stops: {0}", cause);
+    QuitHelper::Quit(FailureCode);
+}
+
+Routine StartUpHandler::StartUpdate() {
+    if (const Entity* logo = Entity::Find(LogoName)) {
+        const Entity* notice = logo->FindChild(NoticeName);
+        if (AutoDestruct* ending = notice ? notice->GetComponent<AutoDestruct>() : nullptr) {
+            ending->SetEnabled(true);
+        }
+    }
+    co_await Seconds(SplashSeconds);
+    co_await InitStartUIEffect();
+
+    const PlatformConfig& platform = PlatformConfig::instance();
+    if (!HasOption(PlatformConfig::ReportOnlyAfterAgreement) || IsAgreed()) {
+        if (Entity* reporter = GetEntity().FindChild(CrashReporterName)) {
+            reporter->SetActive(true);
+        }
+    } else {
+        Log::Write(LogLevel::INFO, "The crash reporter is not started, since the privacy policy is not agreed to");
+    }
+    // There is no platform SDK to wait for: its initialisation counts as done at once.
+    ReportStep(ERegisterProcessSts::InitSDKComplete, 0);
+    ReportStep(EStsStartProcess::InitSDKComplete);
+    ThreadPool::SetThreadLimit(PoolThreads);
+    co_await GameConfig::instance().LoadOtherConfig();
+    co_await LanConfig::instance().LoadConfig();
+    co_await UpdateContentConfig::instance().LoadConfig();
+    ReportStep(ERegisterProcessSts::LoadGameConfigDone, 0);
+    ReportStep(EStsStartProcess::LoadGameConfigDone);
+
+    ClientWiring::StartNetwork();
+    NBDontDestroyOnLoadMgr::Instance().isDebugger = platform.IsDebugModel;
+    m_handedOver = true;
+    UpdateHandler::StartUpdate();
+    VersionResourceDownLoad::CleanVersionResourceDownTempData();
+}
+
+void StartScene::OnCreated() {
+    m_startTime = Time::Now();
+    m_load = Levels::Load(LevelName);
+}
+
+void StartScene::OnFrame() {
+    if (!m_load) {
+        return;
+    }
+    Log::Write(LogLevel::INFO, "{0} : {1}", m_load->Progress(), Time::Now() - m_startTime);
+    if (m_load->IsDone()) {
+        m_load = nullptr;
+    }
+}
+
+void RegisterStartUpComponents() {
+    ComponentType::Register<StartUpHandler>();
+    ComponentType::Register<StartScene>();
+}
+
+} // namespace Nimbus
