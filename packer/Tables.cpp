@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr char InstalledFolder[] = "resource/";
 
-std::string MakeTemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "nimbus-pack-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::system_error(errno, std::generic_category(), pattern);
-    }
-    return pattern;
-}
-
 /// The conversion skips the mount table, which the client switches between the forms by itself.
 void WriteMountTable(DBConfigManager& tables, const std::string& output) {
     const std::string path = ToLower(tables.GetResourcePath(EDBConfg_Mount));
@@ -45,7 +37,7 @@ void AddBinaryTables(const FileSet& content, FileSet& package) {
     if (!content.contains(ToLower(DBConfigManager::IndexPath))) {
         return;
     }
-    const std::string source = MakeTemporaryFolder();
+    const std::string source = MakeTemporaryFolder("nimbus-pack");
     const ScopeExit removeSource([&source] { fs::remove_all(source); });
     const std::string output = source + "/binary";
     for (const auto& [path, bytes] : content) {

@@ -225,6 +225,13 @@ def windows(content, sprites):
                               labelled_button("No", "取消", sprites, (120, -90))])]
     window(25, "Message", False, message, sprites, content)
 
+    # The sample scripts' window: a button that asks for a battle, and the results below it.
+    battle = [node("Frame", rect((0, 1), (0, 1), (380, 420), (210, -230)), image(sprites["frame"], backdrop, sliced=True),
+                   children=[node("Version", rect((0.5, 1), (0.5, 1), (340, 40), (0, -36)), text("", 22)),
+                             labelled_button("Fight", "战斗 Fight", sprites, (0, 110)),
+                             node("Results", rect(size=(-40, -220), position=(0, -90)), text("", 22, alignment=1))])]
+    window(103, "Battle", False, battle, sprites, content)
+
     # The login window comes with the login; the boot only loads its panel, and places the shared UI objects.
     content.json("uiresources/4_login.json", type="Template", **node("Login", rect()))
     content.json("uiresources/10001_uishared.json", type="Template", **node("UIShared", rect()))
