@@ -51,7 +51,7 @@ private:
     std::int64_t m_kilobytes;
 };
 
-/// The sample package, the scripts in the writable folder, and the run modes of a started client.
+/// The sample package with scripts of the test's own, and the run modes of a started client.
 class BootTest : public EngineTest {
 protected:
     BootTest() {
@@ -89,8 +89,9 @@ protected:
         }
     }
 
-    void WriteEntryScript(const std::string& script) {
-        WriteFile(ServiceInfo::persistentDataPathNoHead + "/lua/luamain.lua", script);
+    /// In place of the sample's.
+    void WriteEntryScript(const std::string& script) const {
+        WriteFile(folder / "sample/resource/lua/luamain.lua", script);
     }
 
     void StartApp() { Entity::Create("LogicApp").AddComponent<LogicApp>(); }
