@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr char InstalledFolder[] = "resource/";
 
-std::string MakeTemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "nimbus-pack-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::system_error(errno, std::generic_category(), pattern);
-    }
-    return pattern;
-}
-
 /// The conversion skips the mount table, which the client switches between the forms by itself.
 void WriteMountTable(DBConfigManager& tables, const std::string& output) {
     const std::string path = ToLower(tables.GetResourcePath(EDBConfg_Mount));
@@ -39,16 +31,22 @@ void WriteMountTable(DBConfigManager& tables, const std::string& output) {
 
 } // namespace
 
+constexpr std::string_view SkillScriptFolder = "config/skilldsl/";
+
 void AddBinaryTables(const FileSet& content, FileSet& package) {
     if (!content.contains(ToLower(DBConfigManager::IndexPath))) {
         return;
     }
-    const std::string source = MakeTemporaryFolder();
+    const std::string source = MakeTemporaryFolder("nimbus-pack");
     const ScopeExit removeSource([&source] { fs::remove_all(source); });
     const std::string output = source + "/binary";
     for (const auto& [path, bytes] : content) {
         if (path.starts_with("config/")) {
             WriteFile(source + "/" + path, bytes);
+        }
+        // The skill scripts are read beside the tables, as text.
+        if (path.starts_with(SkillScriptFolder)) {
+            package[InstalledFolder + path] = bytes;
         }
     }
     DBConfigManager& tables = DBConfigManager::Instance();

@@ -19,7 +19,7 @@ def generate(content):
     content.model("camera_black", [screen])
     black = content.material("camera_black", "Nimbus/Effect Tinted", _TintColor=[0.4245283, 0.4245283, 0.4245283,
                                                                                  0.3490196])
-    content.prefab(250001, "CameraRig", tag="MainCamera", components=[
+    rig = dict(tag="MainCamera", components=[
         component("Camera", cullingMask=EVERYTHING & ~FRONT_LAYERS, farClipPlane=300),
         component("CameraDepth"),
         component("PostProcessLayer"),
@@ -34,14 +34,26 @@ def generate(content):
         {"name": "CameraBlack", "active": False, "position": [0, 0, 1], "components": [
             component("MeshRenderer", mesh={"asset": "art/camera_black.glb#Screen"}, materials=[black])]},
     ])
+    # The boot places the scene camera from 1, or from 11 on a device with much memory.
+    for number, name in ((250001, "CameraRig"), (1, "SceneCamera"), (11, "SceneCameraHigh")):
+        content.prefab(number, name, **rig)
 
     everyone_but_portraits = EVERYTHING & ~(1 << MODEL_RTT)
-    content.prefab(250002, "DefaultLigth", children=[
+    lights = [
         {"name": "Directional light", "rotation": [40, 26, 0],
          "components": [component("Light", color=SUN, intensity=0.62, cullingMask=everyone_but_portraits)]},
         {"name": "ObjectUI_light", "rotation": [20, 160, 0],
          "components": [component("Light", intensity=0.8, cullingMask=1 << MODEL_RTT)]},
-    ])
+    ]
+    content.prefab(250002, "DefaultLigth", children=lights)
+    # What the boot places besides the camera: the game root, the common objects and a template it only loads. The
+    # levels bring their own lights.
+    for number, name in ((2, "GameRoot"), (4, "Common"), (110022, "LaterLoad")):
+        content.prefab(number, name)
+    # A clip that the boot loads ahead: a slight nod of the camera.
+    content.json("animation/3001_nod.json", type="AnimationClip",
+                 tracks=[{"property": "localEulerAngles", "times": [0, 0.5, 1], "values": [[0, 0, 0], [3, 0, 0],
+                                                                                           [0, 0, 0]]}])
 
     content.json("uiresources/10002_postvolumes.json", type="Template", name="PostVolumes", children=[
         {"name": "Mainscene", "components": [

@@ -225,6 +225,17 @@ def windows(content, sprites):
                               labelled_button("No", "取消", sprites, (120, -90))])]
     window(25, "Message", False, message, sprites, content)
 
+    # The sample scripts' window: a button that asks for a battle, and the results below it.
+    battle = [node("Frame", rect((0, 1), (0, 1), (380, 420), (210, -230)), image(sprites["frame"], backdrop, sliced=True),
+                   children=[node("Version", rect((0.5, 1), (0.5, 1), (340, 40), (0, -36)), text("", 22)),
+                             labelled_button("Fight", "战斗 Fight", sprites, (0, 110)),
+                             node("Results", rect(size=(-40, -220), position=(0, -90)), text("", 22, alignment=1))])]
+    window(103, "Battle", False, battle, sprites, content)
+
+    # The login window comes with the login; the boot only loads its panel, and places the shared UI objects.
+    content.json("uiresources/4_login.json", type="Template", **node("Login", rect()))
+    content.json("uiresources/10001_uishared.json", type="Template", **node("UIShared", rect()))
+
 
 def root(content):
     """The UI root: a camera, the root canvas and its six layers, of which new panels wait in "removelayer"."""
@@ -239,9 +250,11 @@ def root(content):
                        matchHeight=1)
     application = component("NBApplication", root={"object": ""}, uiCamera={"object": "UICamera"},
                             **{name: {"object": name} for name, _ in layers})
-    content.json("builtin/UIRoot.json", type="Template", name="UIRoot", layer=UI_LAYER,
-                 components=[rect(), canvas, component("AppRoot"), application],
-                 children=[camera] + children)
+    members = dict(type="Template", name="UIRoot", layer=UI_LAYER,
+                   components=[rect(), canvas, component("AppRoot"), application], children=[camera] + children)
+    # The boot makes UI resource 9, or 10 on a device with much memory.
+    for path in ("builtin/UIRoot.json", "uiresources/9_uiroot.json", "uiresources/10_uiroothigh.json"):
+        content.json(path, **members)
 
 
 def generate(content):
@@ -252,9 +265,11 @@ def generate(content):
         sprites[name] = content.json(f"ui/skin/{name}.json", type="Sprite", texture=texture, rect=[x, y, w, h],
                                      border=[border] * 4)
     sprites["none"] = None
-    content.json("uiresources/6001_ui.json", type="SpriteAtlas", texture=texture, sprites=[
-        {"name": name, "rect": [x, y, w, h], "border": [border] * 4} for name, (x, y, w, h, border) in
-        SPRITES.items()])
+    atlas = [{"name": name, "rect": [x, y, w, h], "border": [border] * 4} for name, (x, y, w, h, border) in
+             SPRITES.items()]
+    # The login's atlas and the three that the boot loads ahead share the sheet.
+    for path in ("6001_ui", "4001_loginatlas", "6002_common", "6003_icons", "6004_frames"):
+        content.json(f"uiresources/{path}.json", type="SpriteAtlas", texture=texture, sprites=atlas)
 
     frames = [(f"{kind}_{index}", (32 * (2 * column + index), 32 * row))
               for row, pair in enumerate((FACES[:2], FACES[2:])) for column, kind in enumerate(pair)

@@ -61,6 +61,9 @@ ClientProgram::ClientProgram(const ClientOptions& options) {
     SetFolders(options);
     CheckPackage();
     m_parts = std::make_unique<Parts>();
+    if (options.onLog) {
+        EngineLog::Subscribe(options.onLog);
+    }
     m_parts->wiring.Start();
     m_window = &Window::Open({.width = options.width, .height = options.height, .offScreen = options.headless});
     Levels::LoadNow(StartUpHandler::FirstLevel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/EngineLog.h"
+
 #include <memory>
 #include <string>
 
@@ -14,6 +16,8 @@ struct ClientOptions {
     int width = 1280;
     int height = 720;
     bool headless = false;
+    /// Hears every line of the engine's log from the engine's start on, for a driver that checks the run.
+    EngineLog::Subscriber onLog;
 };
 
 /// The client from its wiring to its open window. The program runs its loop; a driver may step it frame by frame

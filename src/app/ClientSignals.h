@@ -19,19 +19,6 @@ public:
     Signal<>& resetFont() { return getSignal("resetFont"); }
 };
 
-/// What the UI tells the scripts: locks, the mouse binding's drags and the flow messages.
-class CommonUISignal final : public SignalSet {
-public:
-    /// Carries the reason.
-    Signal<std::string>& LockUI() { return getSignal<std::string>("LockUI"); }
-    Signal<>& UnLockUI() { return getSignal("UnLockUI"); }
-    Signal<>& OnWindowRefresh() { return getSignal("OnWindowRefresh"); }
-    Signal<>& FlowMsgEnd() { return getSignal("FlowMsgEnd"); }
-    Signal<Value>& SetUIModelCamera() { return getSignal<Value>("SetUIModelCamera"); }
-    Signal<bool>& MouseDrag() { return getSignal<bool>("MouseDrag"); }
-    Signal<float>& DoubleTouchDrag() { return getSignal<float>("DoubleTouchDrag"); }
-};
-
 class EngineSignal final : public SignalSet {
 public:
     /// The login window is up.

@@ -21,6 +21,8 @@
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/managers/StrDBConfigManager.h"
+#include "ui/framework/windows/BaseWindow.h"
+#include "ui/framework/windows/CommonUISignal.h"
 
 #include <chrono>
 #include <cmath>
@@ -101,6 +103,8 @@ PlatformConfig& ManagerInstance::cfgPlatform() const {
 GameConfig& ManagerInstance::cfgGame() const {
     return GameConfig::instance();
 }
+
+SignalInstance::SignalInstance() : commanUI(CommonUISignal::Instance()) {}
 
 ModuleSignals::UntypedSignal& SignalInstance::GetSignal(const std::string& module, const std::string& name) {
     return ModuleSignals::instance().GetSignal(module, name);

@@ -12,6 +12,7 @@ namespace Nimbus {
 class AliyunOSSManager;
 class AsyncActionProcessor;
 class AudioManager;
+class CommonUISignal;
 class DBConfigManager;
 class EventManager;
 class GameConfig;
@@ -56,11 +57,14 @@ private:
 /// The signal registry: the fixed sets of the modules, and named signals by module.
 class SignalInstance : public Trackable {
 public:
+    SignalInstance();
+
     /// Made on first request; both names are compared exactly.
     ModuleSignals::UntypedSignal& GetSignal(const std::string& module, const std::string& name);
 
     LoadSignal load;
-    CommonUISignal commanUI;
+    /// The UI's one set.
+    CommonUISignal& commanUI;
     PacketSignal packet;
     EngineSignal engine;
 };

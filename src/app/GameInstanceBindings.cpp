@@ -1,6 +1,7 @@
 #include "app/GameInstanceBindings.h"
 
 #include "app/GameInstance.h"
+#include "app/LogicApp.h"
 #include "app/StartUpHandler.h"
 #include "battle/flow/FightManage.h"
 #include "battle/flow/FightPlayback.h"
@@ -13,6 +14,8 @@
 #include "lua/Binder.h"
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
+#include "ui/framework/windows/BaseWindow.h"
+#include "ui/framework/windows/CommonUISignal.h"
 
 namespace Nimbus {
 
@@ -25,14 +28,6 @@ BaseSignal& SignalOf(Set& set) {
 }
 
 void BindSignalSets(Lua::Binder& lua) {
-    lua.Class<CommonUISignal, SignalSet>("CommonUISignal")
-        .Property("LockUI", &SignalOf<CommonUISignal, &CommonUISignal::LockUI>)
-        .Property("UnLockUI", &SignalOf<CommonUISignal, &CommonUISignal::UnLockUI>)
-        .Property("OnWindowRefresh", &SignalOf<CommonUISignal, &CommonUISignal::OnWindowRefresh>)
-        .Property("FlowMsgEnd", &SignalOf<CommonUISignal, &CommonUISignal::FlowMsgEnd>)
-        .Property("SetUIModelCamera", &SignalOf<CommonUISignal, &CommonUISignal::SetUIModelCamera>)
-        .Property("MouseDrag", &SignalOf<CommonUISignal, &CommonUISignal::MouseDrag>)
-        .Property("DoubleTouchDrag", &SignalOf<CommonUISignal, &CommonUISignal::DoubleTouchDrag>);
     lua.Class<EngineSignal, SignalSet>("EngineSignal")
         .Property("started", &SignalOf<EngineSignal, &EngineSignal::started>)
         .Property("LoginSuccess", &SignalOf<EngineSignal, &EngineSignal::LoginSuccess>);
@@ -51,6 +46,12 @@ void BindManagers(Lua::Binder& lua) {
         .Property("hardWare", &ManagerInstance::hardWare)
         .Property("cfgPlatform", &ManagerInstance::cfgPlatform)
         .Property("cfgGame", &ManagerInstance::cfgGame);
+}
+
+void BindApp(Lua::Binder& lua) {
+    lua.Class<LogicApp>("LogicApp")
+        .StaticProperty("instance", [] { return LogicApp::instance(); })
+        .Field("UIRoot", &LogicApp::UIRoot);
 }
 
 void BindContext(Lua::Binder& lua) {
@@ -82,6 +83,7 @@ void BindClient(Lua::Binder& lua) {
     BindSignalSets(lua);
     BindManagers(lua);
     BindContext(lua);
+    BindApp(lua);
     BindStartUp(lua);
 }
 

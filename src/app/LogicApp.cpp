@@ -1,5 +1,6 @@
 #include "app/LogicApp.h"
 
+#include "app/EngineFacade.h"
 #include "app/GameInstance.h"
 #include "battle/flow/FightCheckSystem.h"
 #include "battle/flow/FightErrorSystem.h"
@@ -46,6 +47,11 @@ void LogicApp::OnCreated() {
     tempRoot.SetActive(false);
     SettingManager::instance().SetQualityLevel(GameConfig::instance().SpecialEffectsQuality());
     Log::Write(LogLevel::INFO, "===============>>>加载模块启动");
+    if (BootsModules) {
+        m_loadFacade = NBFacade::Create<LoadFacade>();
+        m_loadFacade->Startup();
+    }
+    // The story system comes with the dialogues, and the main player with the characters.
     GameInstance::mainChar();
 }
 

@@ -138,4 +138,12 @@ void FileReplacer::Check(bool succeeded) const {
     }
 }
 
+std::string MakeTemporaryFolder(std::string_view prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        throw std::system_error(errno, std::generic_category(), pattern);
+    }
+    return pattern;
+}
+
 } // namespace Nimbus

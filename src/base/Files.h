@@ -23,6 +23,9 @@ void AppendFile(const std::string& path, std::string_view bytes);
 /// part, backslash or NUL.
 bool StaysInsideFolder(std::string_view name);
 
+/// A new empty folder in the system's temporary folder, named `prefix` and six random characters.
+std::string MakeTemporaryFolder(std::string_view prefix);
+
 /// Writes beside the target under a fixed name, and renames in `Commit`. Without that the target stays as it was.
 class FileReplacer {
 public:

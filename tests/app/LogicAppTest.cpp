@@ -15,7 +15,14 @@ namespace {
 
 class LogicAppTest : public EngineTest {
 protected:
-    LogicAppTest() : app(Entity::Create("LogicApp").AddComponent<LogicApp>()) {}
+    LogicAppTest() : app(WithoutBoot()) {}
+    ~LogicAppTest() override { LogicApp::BootsModules = true; }
+
+    /// The loop alone: the boot has its own tests.
+    static LogicApp& WithoutBoot() {
+        LogicApp::BootsModules = false;
+        return Entity::Create("LogicApp").AddComponent<LogicApp>();
+    }
 
     AsyncActionProcessor& Invoker() { return GameInstance::mgrs().gfxInvoker(); }
 

@@ -1,6 +1,7 @@
 #include "tests/support/Paths.h"
 
-#include <cstdlib>
+#include "base/Files.h"
+
 #include <filesystem>
 
 namespace Nimbus {
@@ -13,11 +14,7 @@ std::string BuildPath(std::string_view relative) {
     return NIMBUS_BUILD_DIR "/" + std::string(relative);
 }
 
-TempFolder::TempFolder() : m_path(std::filesystem::temp_directory_path() / "nimbus-XXXXXX") {
-    if (!mkdtemp(m_path.data())) {
-        throw std::system_error(errno, std::generic_category(), "cannot make " + m_path);
-    }
-}
+TempFolder::TempFolder() : m_path(MakeTemporaryFolder("nimbus")) {}
 
 TempFolder::~TempFolder() {
     std::error_code ignored;

@@ -1,43 +1,47 @@
 #include "base/Numbers.h"
 #include "framework/log/front/LogSystem.h"
-#include "sandbox/server/BattleServer.h"
-#include "sandbox/server/RecordingServer.h"
-#include "sandbox/server/UpdateServer.h"
+#include "sandbox/server/StandIns.h"
 
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <span>
 
 using namespace Nimbus;
 
 namespace {
 
 constexpr char Usage[] = "usage: nimbus-sandbox [--login PORT] [--update PORT] [--game PORT] [--recordings PORT] "
-                         "[--patches FOLDER --patch-address URL [--alternate-address URL]]";
-
-using Ports = std::map<std::string, std::uint16_t>;
-using Texts = std::map<std::string, std::string>;
+                         "[--files PORT] [--patches FOLDER]\n"
+                         "Ports default to those of the sample content; 0 is any free one. The file server runs "
+                         "only with a patch folder, whose patches the update server then lists.";
 
 struct Options {
-    Ports ports{{"--login", 0}, {"--update", 0}, {"--game", 0}, {"--recordings", 0}};
-    /// Where the update server finds its list of patches, and the addresses that it gives for them.
-    Texts texts{{"--patches", ""}, {"--patch-address", ""}, {"--alternate-address", ""}};
+    Sandbox::StandInPorts ports = Sandbox::SamplePorts;
+    std::string patches;
 };
 
 Options ReadOptions(std::span<char*> arguments) {
     Options options;
+    std::map<std::string, std::uint16_t*> ports{{"--login", &options.ports.login},
+                                                {"--update", &options.ports.update},
+                                                {"--game", &options.ports.game},
+                                                {"--recordings", &options.ports.recordings},
+                                                {"--files", &options.ports.files}};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         if (i + 1 >= arguments.size()) {
             throw std::invalid_argument(Usage);
         }
-        if (options.texts.contains(arguments[i])) {
-            options.texts[arguments[i]] = arguments[i + 1];
+        const std::string name = arguments[i];
+        if (name == "--patches") {
+            options.patches = arguments[i + 1];
             continue;
         }
         const auto port = ParseNumber<std::uint16_t>(arguments[i + 1]);
-        if (!port || !options.ports.contains(arguments[i])) {
+        if (!port || !ports.contains(name)) {
             throw std::invalid_argument(Usage);
         }
-        options.ports[arguments[i]] = *port;
+        *ports.at(name) = *port;
     }
     return options;
 }
@@ -47,7 +51,6 @@ void PrintLine(Log_Type /*type*/, std::string_view format, ValueSpan arguments) 
 }
 
 void Run(const Options& options) {
-    const Ports& ports = options.ports;
     // Blocked before any thread starts, so that only the wait below sees them.
     sigset_t endings;
     sigemptyset(&endings);
@@ -55,24 +58,15 @@ void Run(const Options& options) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    Sandbox::BattleServer battles;
-    // Before the servers, which use it until they end.
-    Sandbox::UpdateServer patches;
-    const Sandbox::RecordingServer recordings(battles, ports.at("--recordings"));
-    Sandbox::PacketServer login("login", ports.at("--login"));
-    Sandbox::PacketServer update("update", ports.at("--update"));
-    Sandbox::PacketServer game("game", ports.at("--game"));
-    battles.AddHandlers(game);
-    patches.AddTo(update);
-    if (!options.texts.at("--patches").empty()) {
-        patches.LoadPatches(options.texts.at("--patches"));
-        patches.SetAddresses(options.texts.at("--patch-address"), options.texts.at("--alternate-address"));
+    const Sandbox::StandIns servers(options.ports, options.patches);
+    const Sandbox::StandInPorts ports = servers.Ports();
+    for (const auto& [name, port] :
+         {std::pair("login", ports.login), std::pair("update", ports.update), std::pair("game", ports.game),
+          std::pair("recordings", ports.recordings), std::pair("files", ports.files)}) {
+        if (port != 0) {
+            std::printf("%s 127.0.0.1:%d\n", name, port);
+        }
     }
-    for (Sandbox::PacketServer* server : {&login, &update, &game}) {
-        server->Start();
-        std::printf("%s 127.0.0.1:%d\n", server->Name().c_str(), server->Port());
-    }
-    std::printf("recordings 127.0.0.1:%d\n", recordings.Port());
     std::fflush(stdout);
 
     int signal = 0;

@@ -37,6 +37,7 @@ constexpr int PatchesBeforeCleanUp = 40;
 constexpr std::size_t PreloadsPerFrame = 20;
 
 struct SetUpState final : System {
+    bool listsRead = false;
     bool done = false;
 };
 
@@ -86,6 +87,14 @@ bool IsLoadDone() {
     return Engine::Get<SetUpState>().done;
 }
 
+bool AreListsRead() {
+    return Engine::Get<SetUpState>().listsRead;
+}
+
+bool IsLoadFailed() {
+    return AreListsRead() && !AreManagersReady();
+}
+
 Routine InitResourceConfigs() {
     const bool remove = FinishedUpdate::Get().RenameOldFile() || Preferences::GetInt("RenameOldFile") == 1 ||
                         Preferences::GetInt("UpdateZipSize") >= PatchesBeforeCleanUp;
@@ -95,6 +104,7 @@ Routine InitResourceConfigs() {
     co_await LoadAudioResource(remove);
     co_await LoadAnimationResource(remove);
     co_await LoadSceneResource(remove);
+    Engine::Get<SetUpState>().listsRead = true;
     while (!AreManagersReady()) {
         co_await NextFrame();
     }

@@ -11,6 +11,10 @@ namespace ResourceLoadHandler {
 void LoadResource();
 /// Stays false when a manifest other than the UI's is missing or damaged.
 bool IsLoadDone();
+/// Every resource list has been read or given up; a manager that is not initialised then never will be.
+bool AreListsRead();
+/// A list other than the UI's could not be read, so `IsLoadDone` never comes.
+bool IsLoadFailed();
 Routine InitResourceConfigs();
 
 /// With `remove`, the names that the clean-up of old bundles needs are kept.

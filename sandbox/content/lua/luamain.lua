@@ -1,0 +1,52 @@
+-- The sample game's entry, which the client requires at boot. It loads the sample's modules on the loader thread and
+-- sets them up on the main thread.
+LuaMain = {}
+
+local loaded = false
+local initialised = false
+local failure = nil
+
+-- Notes the failure for IsHaveError, and lets it reach the client, which stops the boot with it.
+local function Guarded(step)
+    local ok, message = pcall(step)
+    if not ok then
+        failure = tostring(message)
+        error(failure, 0)
+    end
+end
+
+function LuaMain.LoadFiles()
+    Guarded(function()
+        Release = require "sample.release"
+        Town = require "sample.town"
+        BattleWindow = require "sample.battlewindow"
+    end)
+    loaded = true
+end
+
+function LuaMain.IsLoadEnd()
+    return loaded
+end
+
+function LuaMain.Init()
+    Guarded(function()
+        Town.Init()
+        BattleWindow.Init()
+    end)
+    initialised = true
+end
+
+function LuaMain.IsInitEnd()
+    return initialised
+end
+
+function LuaMain.DontNetLuaLoadEnd()
+end
+
+function LuaMain.IsHaveError()
+    return failure ~= nil
+end
+
+function LuaMain.GetError()
+    return failure or ""
+end

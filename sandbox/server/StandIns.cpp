@@ -1,0 +1,44 @@
+#include "sandbox/server/StandIns.h"
+
+#include "sandbox/server/BattleServer.h"
+#include "sandbox/server/RecordingServer.h"
+#include "sandbox/server/UpdateServer.h"
+#include "sandbox/storage/FileServer.h"
+
+namespace Nimbus::Sandbox {
+
+StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
+    : m_battles(std::make_unique<BattleServer>()), m_patches(std::make_unique<UpdateServer>()) {
+    if (!patches.empty()) {
+        m_patches->LoadPatches(patches);
+        m_files = std::make_unique<FileServer>(patches, ports.files);
+        m_patches->SetAddresses(m_files->Address() + "/", "");
+    }
+    m_recordings = std::make_unique<RecordingServer>(*m_battles, ports.recordings);
+    m_login = std::make_unique<PacketServer>("login", ports.login);
+    m_update = std::make_unique<PacketServer>("update", ports.update);
+    m_game = std::make_unique<PacketServer>("game", ports.game);
+    m_battles->AddHandlers(*m_game);
+    m_patches->AddTo(*m_update);
+    for (PacketServer* server : {m_login.get(), m_update.get(), m_game.get()}) {
+        server->Start();
+    }
+}
+
+StandIns::~StandIns() {
+    // The packet servers first, whose handlers use the battle and update servers.
+    m_game.reset();
+    m_update.reset();
+    m_login.reset();
+}
+
+StandInPorts StandIns::Ports() const {
+    const auto port = [](int number) { return static_cast<std::uint16_t>(number); };
+    return {.login = port(m_login->Port()),
+            .update = port(m_update->Port()),
+            .game = port(m_game->Port()),
+            .recordings = port(m_recordings->Port()),
+            .files = port(m_files ? m_files->Port() : 0)};
+}
+
+} // namespace Nimbus::Sandbox

@@ -1,0 +1,114 @@
+#include "app/ClientProgram.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/ScopeExit.h"
+#include "platform/assets/Texture.h"
+#include "platform/core/EngineLog.h"
+#include "platform/host/Window.h"
+#include "platform/render/Graphics.h"
+#include "sandbox/server/StandIns.h"
+#include "sandbox/tour/Stages.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+
+using namespace Nimbus;
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 30;
+
+struct TourOptions {
+    std::string package;
+    std::string patches;
+    int patchVersion = 2;
+    std::string shots;
+    std::string quitAt;
+};
+
+/// The persistent copy of the platform configuration, which wins over the shipped one, with the servers' ports.
+void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports) {
+    const auto host = [](int port) { return Format("127.0.0.1:{0}", port); };
+    WriteFile(data + "/data/resource/config/system/platformcfg.ini",
+              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\n", host(ports.game),
+                     host(ports.login), host(ports.update)));
+}
+
+struct Outcome {
+    std::string failedStage;
+    std::vector<std::string> errors;
+};
+
+/// Steps the client through the stages; ends it at `quitAt` or at the first stage that is not reached.
+Outcome Play(const TourOptions& options, const std::string& data) {
+    Outcome outcome;
+    const auto noteErrors = [&outcome](const std::string& message, const std::string& /*stack*/, LogKind kind) {
+        if (kind == LogKind::Error || kind == LogKind::Assert || kind == LogKind::Exception) {
+            outcome.errors.push_back(message);
+        }
+    };
+    ClientProgram client({.package = options.package, .data = data, .headless = true, .onLog = noteErrors});
+    int number = 0;
+    for (Tour::Stage& stage : Tour::MakeStages({.patchVersion = options.patchVersion})) {
+        int frame = 0;
+        while (frame < stage.frames && !Engine::Current().ExitCode() && !stage.reached()) {
+            client.GetWindow().RunFrame(FrameSeconds);
+            ++frame;
+        }
+        if (frame == stage.frames || Engine::Current().ExitCode()) {
+            outcome.failedStage = stage.name;
+            break;
+        }
+        std::printf("tour: %s after %d frames\n", stage.name.c_str(), frame);
+        if (!options.shots.empty()) {
+            ++number;
+            const std::string prefix = number < 10 ? "0" : "";
+            WriteFile(Format("{0}/{1}{2}_{3}.png", options.shots, prefix, number, stage.name),
+                      Graphics::CaptureScreen()->ToPng());
+        }
+        if (stage.name == options.quitAt) {
+            break;
+        }
+        if (stage.action) {
+            stage.action();
+        }
+    }
+    Engine::Current().Quit();
+    return outcome;
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    TourOptions options;
+    CLI::App app("Plays the sample content in the client against the stand-in servers, and checks each stage.",
+                 "nimbus-tour");
+    app.add_option("--package", options.package, "The packed sample content")->check(CLI::ExistingDirectory);
+    app.add_option("--patches", options.patches, "The folder of the sample patch")->check(CLI::ExistingDirectory);
+    app.add_option("--patch-version", options.patchVersion, "The version that the patch brings");
+    app.add_option("--shots", options.shots, "Where a picture of each stage goes");
+    app.add_option("--quit-at", options.quitAt, "Ends the client at this stage, which then counts as passed");
+    CLI11_PARSE(app, count, arguments);
+
+    Outcome outcome;
+    try {
+        const Sandbox::StandIns servers({}, options.patches);
+        const std::string data = MakeTemporaryFolder("nimbus-tour");
+        const ScopeExit removeData([&data] { std::filesystem::remove_all(data); });
+        PointAtServers(data, servers.Ports());
+        outcome = Play(options, data);
+    } catch (const std::exception& error) {
+        outcome.errors.emplace_back(error.what());
+    }
+    if (!outcome.failedStage.empty()) {
+        std::fprintf(stderr, "tour: the stage \"%s\" was not reached\n", outcome.failedStage.c_str());
+    }
+    for (const std::string& error : outcome.errors) {
+        std::fprintf(stderr, "tour: error: %s\n", error.c_str());
+    }
+    const bool passed = outcome.failedStage.empty() && outcome.errors.empty();
+    std::printf("tour: %s\n", passed ? "passed" : "failed");
+    return passed ? 0 : 1;
+}

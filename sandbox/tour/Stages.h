@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/Delegate.h"
+
+#include <string>
+#include <vector>
+
+namespace Nimbus::Tour {
+
+/// A stage of the tour: reached when its test passes within its bound of frames, after which the driver saves the
+/// screen and runs its action.
+struct Stage {
+    std::string name;
+    int frames = 0;
+    Delegate<bool()> reached;
+    /// Injects what leads on to the next stage; may be empty.
+    Delegate<void()> action;
+};
+
+struct TourSettings {
+    /// The version of the patch that the update must install.
+    int patchVersion = 0;
+};
+
+/// The stages in order, from the privacy clause to a listed battle result. Made once the client exists.
+std::vector<Stage> MakeStages(const TourSettings& settings);
+
+} // namespace Nimbus::Tour

@@ -1,0 +1,41 @@
+#include "app/EngineFacade.h"
+
+#include "app/GameInstance.h"
+#include "app/LoadResCommand.h"
+#include "base/Format.h"
+#include "config/ServiceInfo.h"
+#include "ui/framework/windows/BaseWindow.h"
+#include "ui/framework/windows/CommonUISignal.h"
+#include "ui/framework/windows/WindowCommands.h"
+
+namespace Nimbus {
+
+void EngineFacade::Startup() {
+    CommonUISignal& ui = CommonUISignal::Instance();
+    commandMap().Map<WindowOpenCommand>(ui.OnWindowOpen());
+    commandMap().Map<WindowCloseCommand>(ui.OnWindowClose());
+}
+
+void LoadFacade::Startup() {
+    Signal<>& updateEnd = GameInstance::signals().load.updateEnd();
+    commandMap().Map<LoadResCommand>(updateEnd, true);
+    updateEnd.Dispatch();
+}
+
+std::string LoadModel::GetLanguageUrl(const std::string& name) {
+    return Format("{0}data/language/{1}_{2}.txt.gz", ServiceInfo::resRootPath, name, ServiceInfo::Language());
+}
+
+std::string LoadModel::GetShareResPath() {
+    std::string path = ServiceInfo::resRootPath;
+    if (path.ends_with('/')) {
+        path.pop_back();
+    }
+    for (int part = 0; part < 2; ++part) {
+        const std::size_t slash = path.rfind('/');
+        path.resize(slash == std::string::npos ? 0 : slash);
+    }
+    return path + "/Shared/";
+}
+
+} // namespace Nimbus
