@@ -1,4 +1,5 @@
 #include "app/ClientWiring.h"
+#include "app/LogicApp.h"
 #include "app/StartUpHandler.h"
 #include "base/Files.h"
 #include "config/ModuleSignals.h"
@@ -43,6 +44,8 @@ struct NoticedUpdate : UpdateScreen {
 class StartUp : public EngineTest {
 protected:
     explicit StartUp(bool samplePackage = true) {
+        // The start-up alone: the main level's application object does not boot.
+        LogicApp::BootsModules = false;
         if (samplePackage) {
             Folders::SetPackage(BuildPath("sandbox/package"));
         } else {
@@ -57,7 +60,10 @@ protected:
                               steps.push_back(static_cast<int>(values.at(0).AsDouble()));
                           }});
     }
-    ~StartUp() override { QuitHelper::IsWantsToQuit = false; }
+    ~StartUp() override {
+        QuitHelper::IsWantsToQuit = false;
+        LogicApp::BootsModules = true;
+    }
 
     /// `options` as the file writes them, in binary.
     void Configure(const std::string& options, bool agreed) {
