@@ -91,6 +91,8 @@ int main(int count, char** arguments) {
     app.add_option("--shots", options.shots, "Where a picture of each stage goes");
     app.add_option("--quit-at", options.quitAt, "Ends the client at this stage, which then counts as passed");
     CLI11_PARSE(app, count, arguments);
+    // Line by line, so that the stages show up in order with the log, also when a sanitizer ends the process.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     Outcome outcome;
     try {
