@@ -7,7 +7,7 @@ from ui import FAR, UI_LAYER, node, rect, sheet
 
 BUTTON = {"asset": "ui/skin/button.json"}
 FRAME = {"asset": "ui/skin/frame.json"}
-LEFT, CENTRE = 3, 4
+LEFT, CENTRE, RIGHT = 3, 4, 5
 INK = "#3A2414"
 PAPER = "#FFF4D8"
 
@@ -27,8 +27,9 @@ def canvas(camera_name, pixels=False):
     return component("Canvas", **fields)
 
 
-def label(name, words, size, position=(0, 0), area=(600, 48), colour=INK, alignment=CENTRE, anchor=(0.5, 0.5)):
-    return node(name, rect(anchor, anchor, area, position),
+def label(name, words, size, position=(0, 0), area=(600, 48), colour=INK, alignment=CENTRE, anchor=(0.5, 0.5),
+          pivot=(0.5, 0.5)):
+    return node(name, rect(anchor, anchor, area, position, pivot),
                 component("NBText", text=words, fontSize=size, color=colour, alignment=alignment, wraps=True))
 
 
@@ -122,13 +123,13 @@ def update_screen(content, picture):
               button("Cancel", "", (94, -108), size=(168, 56)), button("Sure", "", (-94, -108), size=(168, 56)),
               area=(600, 320), active=False)
     children = [node("Background", rect(), component("NBRawImage", texture=picture)),
-                label("ShowVersion", "", 20, (20, -24), (400, 30), PAPER, LEFT, (0, 1)),
-                label("CurVersion", "", 20, (-20, -24), (300, 30), PAPER, 5, (1, 1)),
-                label("LastestVersion", "", 20, (-20, -54), (300, 30), PAPER, 5, (1, 1)),
-                label("Version", "", 22, (0, 200), (900, 32), PAPER, anchor=(0.5, 0)),
-                label("Info", "", 22, (0, 160), (900, 32), PAPER, anchor=(0.5, 0)),
-                label("Des", "", 24, (-450, 124), (860, 32), PAPER, LEFT, (0.5, 0)),
-                label("DesDot", "", 24, (0, 124), (60, 32), PAPER, LEFT, (0.5, 0)),
+                label("ShowVersion", "", 20, (20, -24), (400, 30), PAPER, LEFT, (0, 1), (0, 0.5)),
+                label("CurVersion", "", 20, (-20, -24), (300, 30), PAPER, RIGHT, (1, 1), (1, 0.5)),
+                label("LastestVersion", "", 20, (-20, -54), (300, 30), PAPER, RIGHT, (1, 1), (1, 0.5)),
+                label("Version", "", 22, (0, 250), (900, 32), PAPER, anchor=(0.5, 0)),
+                label("Info", "", 22, (0, 180), (900, 60), PAPER, anchor=(0.5, 0)),
+                label("Des", "", 24, (-450, 124), (860, 32), PAPER, LEFT, (0.5, 0), (0, 0.5)),
+                label("DesDot", "", 24, (0, 124), (60, 32), PAPER, LEFT, (0.5, 0), (0, 0.5)),
                 label("Error", "", 22, (0, 40), (1000, 32), "#FF8C7C", anchor=(0.5, 0)),
                 label("PlayTip", "", 18, (0, 16), (900, 28), PAPER, anchor=(0.5, 0)),
                 bar, marker, tip]
@@ -159,7 +160,8 @@ def first_level(content):
 
 
 def generate(content):
-    picture = content.png("art/start/backdrop.png", sheet(256, 144, [(0, 0, 256, 144, backdrop)]))
+    content.json("art/start/backdrop.png.meta", options={"filter": 1, "wrap": 1})
+    picture = content.png("art/start/backdrop.png", sheet(512, 288, [(0, 0, 512, 288, backdrop)]))
     first_level(content)
     privacy_clause(content)
     first_loading(content, picture)

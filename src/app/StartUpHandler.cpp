@@ -37,8 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Ref<Entity> g_platformRoot;
-
 bool IsAgreed() {
     return Preferences::GetInt(PrivacyClauseManager::AgreePreference) != 0;
 }
@@ -53,7 +51,7 @@ void ClearDownloadCache() {
     for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Cache(), error)) {
         fs::remove_all(entry.path(), error);
         if (error) {
-            Log::Write(LogLevel::ERROR, "Cannot delete {0}: {1}", entry.path().string(), error.message());
+            EngineLog::Error("Cannot delete {0}: {1}", entry.path().string(), error.message());
         }
     }
 }
@@ -93,7 +91,7 @@ Routine LoadEffect(std::shared_ptr<Ref<Entity>> made) {
     co_await opening;
     const std::shared_ptr<Bundle> bundle = opening->Result();
     if (!bundle) {
-        Log::Write(LogLevel::ERROR, "The loading effect {0} does not open: {1}", path, opening->Error());
+        EngineLog::Error("The loading effect {0} does not open: {1}", path, opening->Error());
         co_return;
     }
     const std::shared_ptr<AssetsRequest> loading = bundle->LoadAllInBackground();
@@ -101,7 +99,7 @@ Routine LoadEffect(std::shared_ptr<Ref<Entity>> made) {
     const std::vector<std::shared_ptr<Asset>>& assets = loading->Result();
     const auto effect = assets.empty() ? nullptr : std::dynamic_pointer_cast<Template>(assets.front());
     if (!loading->Error().empty()) {
-        Log::Write(LogLevel::ERROR, "The loading effect {0} does not load: {1}", path, loading->Error());
+        EngineLog::Error("The loading effect {0} does not load: {1}", path, loading->Error());
     } else if (effect) {
         Entity& instance = effect->Instantiate();
         instance.SetName(StartUpHandler::LoadEffectName);
@@ -111,7 +109,7 @@ Routine LoadEffect(std::shared_ptr<Ref<Entity>> made) {
 }
 
 /// The start UI effect: the splash, and the loading effect first in its UI container.
-Routine InitStartUIEffect() {
+Routine initStartUIEffect() {
     const Ref<Entity> root = FindOrMakeStartUI();
     auto effect = std::make_shared<Ref<Entity>>(Entity::Find(StartUpHandler::LoadEffectName));
     if (!*effect) {
@@ -145,11 +143,11 @@ void StartUpHandler::Describe(Fields& fields) {
 }
 
 Entity* StartUpHandler::PlatformRoot() {
-    return g_platformRoot.Get();
+    return m_platformRoot.Get();
 }
 
 void StartUpHandler::Init() {
-    g_platformRoot = &GetEntity();
+    m_platformRoot = &GetEntity();
     ServiceInfo::SetRunModes(true);
     ClearCacheOnRequest();
     StartRoutine(StartUp());
@@ -204,7 +202,7 @@ Routine StartUpHandler::StartUpdate() {
         }
     }
     co_await Seconds(SplashSeconds);
-    co_await InitStartUIEffect();
+    co_await initStartUIEffect();
 
     const PlatformConfig& platform = PlatformConfig::instance();
     if (!HasOption(PlatformConfig::ReportOnlyAfterAgreement) || IsAgreed()) {
@@ -226,13 +224,11 @@ Routine StartUpHandler::StartUpdate() {
 
     ClientWiring::StartNetwork();
     NBDontDestroyOnLoadMgr::Instance().isDebugger = platform.IsDebugModel;
-    m_handedOver = true;
     UpdateHandler::StartUpdate();
     VersionResourceDownLoad::CleanVersionResourceDownTempData();
 }
 
 void StartScene::OnCreated() {
-    m_startTime = Time::Now();
     m_load = Levels::Load(LevelName);
 }
 
@@ -240,7 +236,7 @@ void StartScene::OnFrame() {
     if (!m_load) {
         return;
     }
-    Log::Write(LogLevel::INFO, "{0} : {1}", m_load->Progress(), Time::Now() - m_startTime);
+    Log::Write(LogLevel::INFO, "{0} : {1}", m_load->Progress(), Time::Now());
     if (m_load->IsDone()) {
         m_load = nullptr;
     }

@@ -35,9 +35,6 @@ public:
     /// The start-up object's entity; null before it exists.
     static Entity* PlatformRoot();
 
-    /// Whether the start-up has handed over to the update.
-    bool IsHandedOver() const { return m_handedOver; }
-
     // Run-mode settings of the object, which the start-up does not read: it turns all modes on.
     bool RunModePrefab = true;
     bool RunModeScene = true;
@@ -59,10 +56,10 @@ private:
     void Fail(const std::string& cause);
     void ShowPrivacyGate();
 
-    bool m_handedOver = false;
+    static inline Ref<Entity> m_platformRoot;
 };
 
-/// A loader for trying out a level: it loads "shoulie1" and logs how far it got each frame.
+/// A loader for trying out a level: it loads "shoulie1" and logs how far it got, and the time, each frame until done.
 class StartScene final : public Component {
 public:
     static constexpr char LevelName[] = "shoulie1";
@@ -72,7 +69,6 @@ private:
     void OnFrame() override;
 
     std::shared_ptr<LoadRequest> m_load;
-    double m_startTime = 0;
 };
 
 void RegisterStartUpComponents();

@@ -39,6 +39,9 @@ TEST_F(GameInstanceBindingsTest, LetsScriptsReachTheStartUpObject) {
     RegisterStartUpComponents();
     Entity::Create("Platform").AddComponent<StartUpHandler>();
     EXPECT_EQ(Run<std::string>("return StartUpHandler.PlatformRoot.Name"), "Platform");
+    // What the start-up has filled in at once.
+    EXPECT_TRUE(Run<bool>("return ServiceInfo.RunModeLua"));
+    EXPECT_EQ(Run<std::string>("return ServiceInfo.persistentDataPathNoHead"), folder / "data/resource");
 }
 
 } // namespace

@@ -192,10 +192,28 @@ TEST_F(StartUp, HandsOverToTheUpdateAfterTheSplashOnceForAllLevels) {
     EXPECT_THAT(steps, ElementsAre(24, 25, 7));
 }
 
-class StartUpWithoutContent : public StartUp, public testing::WithParamInterface<bool> {
+class EmptyPackage : public StartUp {
 protected:
-    StartUpWithoutContent() : StartUp(false) {}
+    EmptyPackage() : StartUp(false) {}
 };
+
+TEST_F(EmptyPackage, GoesOnToTheUpdateWithoutSplashOrLoadingEffect) {
+    Configure("0", false);
+    Entity::Create("StartUpHandler").AddComponent<StartUpHandler>();
+    ASSERT_TRUE(RunToUpdate());
+    EXPECT_FALSE(Entity::Find(StartUpHandler::StartUIRootName));
+    EXPECT_FALSE(Entity::Find(StartUpHandler::LoadEffectName));
+}
+
+TEST_F(EmptyPackage, NamesADamagedLoadingEffectAndGoesOn) {
+    WriteFile(folder / "package/resource/platformres/loginbg.asset", "no bundle");
+    Configure("0", false);
+    Entity::Create("StartUpHandler").AddComponent<StartUpHandler>();
+    ASSERT_TRUE(RunToUpdate());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("platformres/loginbg.asset")));
+}
+
+class StartUpWithoutContent : public EmptyPackage, public testing::WithParamInterface<bool> {};
 
 TEST_P(StartUpWithoutContent, StopsWithAFailureWhenTheClauseHasNowhereToShow) {
     const bool logo = GetParam();
