@@ -31,6 +31,8 @@ void WriteMountTable(DBConfigManager& tables, const std::string& output) {
 
 } // namespace
 
+constexpr std::string_view SkillScriptFolder = "config/skilldsl/";
+
 void AddBinaryTables(const FileSet& content, FileSet& package) {
     if (!content.contains(ToLower(DBConfigManager::IndexPath))) {
         return;
@@ -41,6 +43,10 @@ void AddBinaryTables(const FileSet& content, FileSet& package) {
     for (const auto& [path, bytes] : content) {
         if (path.starts_with("config/")) {
             WriteFile(source + "/" + path, bytes);
+        }
+        // The skill scripts are read beside the tables, as text.
+        if (path.starts_with(SkillScriptFolder)) {
+            package[InstalledFolder + path] = bytes;
         }
     }
     DBConfigManager& tables = DBConfigManager::Instance();

@@ -1,6 +1,7 @@
 #include "app/GameInstanceBindings.h"
 
 #include "app/GameInstance.h"
+#include "app/LogicApp.h"
 #include "app/StartUpHandler.h"
 #include "battle/flow/FightManage.h"
 #include "battle/flow/FightPlayback.h"
@@ -47,6 +48,12 @@ void BindManagers(Lua::Binder& lua) {
         .Property("cfgGame", &ManagerInstance::cfgGame);
 }
 
+void BindApp(Lua::Binder& lua) {
+    lua.Class<LogicApp>("LogicApp")
+        .StaticProperty("instance", [] { return LogicApp::instance(); })
+        .Field("UIRoot", &LogicApp::UIRoot);
+}
+
 void BindContext(Lua::Binder& lua) {
     lua.Class<GameInstance>("GameInstance")
         .StaticProperty("signals", &GameInstance::signals)
@@ -76,6 +83,7 @@ void BindClient(Lua::Binder& lua) {
     BindSignalSets(lua);
     BindManagers(lua);
     BindContext(lua);
+    BindApp(lua);
     BindStartUp(lua);
 }
 

@@ -66,7 +66,9 @@ void LoadResCommand::Fail(const std::string& cause, bool quit) {
     }
     EngineLog::Error("{0}", cause);
     UpdateHandler::SetErrorText(cause);
-    for (const RoutineHandle& routine : m_routines) {
+    // The routines hold this command, and stopping them lets it go.
+    const std::shared_ptr<LoadResCommand> keep = SharedFrom(this);
+    for (const RoutineHandle& routine : std::exchange(m_routines, {})) {
         routine.Stop();
     }
     if (quit && Engine::IsRunning()) {
@@ -135,6 +137,10 @@ Routine LoadResCommand::AllDone(std::shared_ptr<LoadResCommand> self) {
     self->m_process = CreepStart;
     self->m_curCount = 0;
     while (!self->AreOthersDone()) {
+        if (ResourceLoadHandler::IsLoadFailed()) {
+            self->Fail("the resource lists could not all be read, so the boot stops", true);
+            co_return;
+        }
         self->Creep();
         co_await NextFrame();
     }

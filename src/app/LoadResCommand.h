@@ -45,7 +45,7 @@ public:
     /// Waits for all the other routines, and for the scripts at most `LuaFrameBudget` frames.
     static Routine AllDone(std::shared_ptr<LoadResCommand> self);
 
-    /// Whether the resource lists have been read; the boot itself asks the resource set-up.
+    /// Whether the resource loading has ended; the boot itself asks the resource set-up.
     std::function<bool()> IsResourceLoadDone;
 
     bool IsInitGameRootDone = false;

@@ -16,6 +16,7 @@
 #include "lua/Reference.h"
 #include "platform/assets/Template.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/Folders.h"
 #include "platform/core/ThreadPool.h"
 #include "resources/loading/ResourceMgr.h"
 #include "resources/setup/ResourceLoadHandler.h"
@@ -46,10 +47,14 @@ constexpr std::string_view BindingFolder = "/bridge";
 /// Between two questions of the worker, so that the main thread gets the machine in between.
 constexpr auto LoadPollPause = std::chrono::milliseconds(2);
 
+std::shared_ptr<Template> TemplateOf(const NBResourceManager& manager, std::uint32_t id) {
+    const ResourcePtr resource = manager.GetResourceById(id);
+    return resource ? std::dynamic_pointer_cast<Template>(resource->Res()) : nullptr;
+}
+
 /// Null, with an error, when the manager has no template of that id.
 Entity* InstantiateUnder(const NBResourceManager& manager, std::uint32_t id, Transform* parent) {
-    const ResourcePtr resource = manager.GetResourceById(id);
-    const auto pattern = resource ? std::dynamic_pointer_cast<Template>(resource->Res()) : nullptr;
+    const std::shared_ptr<Template> pattern = TemplateOf(manager, id);
     if (!pattern) {
         EngineLog::Error("the boot finds no template {0} among the {1} resources", id, manager.resType);
         return nullptr;
@@ -223,16 +228,13 @@ Routine LoadResCommand::UIRootRoutine(std::shared_ptr<LoadResCommand> self) {
     self->m_UIrootIndex = IsLargeMemoryDevice() ? LargeUIRootId : UIRootId;
     ui->Load(self->m_UIrootIndex, true);
     co_await ui->WaitLoadAndDone(self->m_UIrootIndex);
-    const ResourcePtr resource = ui->GetResourceById(self->m_UIrootIndex);
-    const auto pattern = resource ? std::dynamic_pointer_cast<Template>(resource->Res()) : nullptr;
-    if (!pattern) {
+    if (!TemplateOf(*ui, self->m_UIrootIndex)) {
         self->Fail("找不到UIRoot预制体", true);
         co_return;
     }
-    Transform* objectRoot = NBEngine::objRoot();
-    Entity& root = pattern->Instantiate(objectRoot ? &objectRoot->GetEntity() : nullptr);
+    Entity* root = InstantiateUnder(*ui, self->m_UIrootIndex, NBEngine::objRoot());
     if (LogicApp* app = LogicApp::instance()) {
-        app->UIRoot = &root;
+        app->UIRoot = root;
     }
     co_await Seconds(UIRootSettleSeconds);
     AdoptLoadEffect();
@@ -260,8 +262,9 @@ void LoadResCommand::QueueFightWork() {
         try {
             DBConfigManager& tables = DBConfigManager::Instance();
             tables.InitFightConfig();
-            Vantor::SkillConfigManager::Instance().LoadSkillIfNotExist(FirstSkillId,
-                                                                       tables.GetAbsolutePath(SkillScript));
+            // The script is a plain file, which may lie inside the package.
+            const std::string script = Folders::ToFilePath(tables.GetAbsolutePath(SkillScript));
+            Vantor::SkillConfigManager::Instance().LoadSkillIfNotExist(FirstSkillId, script);
         } catch (const std::exception& error) {
             EngineLog::Error("the fight configuration did not load: {0}", error.what());
         }

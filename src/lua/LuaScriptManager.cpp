@@ -90,6 +90,9 @@ void LuaScriptManager::Close() {
         throw std::logic_error("the Lua machine cannot close while a script runs");
     }
     IsInitDone = false;
+    // A new machine loads the scripts anew.
+    mIsLoadLuaError = false;
+    m_loadError.clear();
     m_lua.reset();
 }
 

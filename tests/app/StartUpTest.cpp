@@ -44,7 +44,7 @@ struct NoticedUpdate : UpdateScreen {
 class StartUp : public EngineTest {
 protected:
     explicit StartUp(bool samplePackage = true) {
-        // The start-up alone: the main level's application object does not boot.
+        // The main level's boot has tests of its own.
         LogicApp::BootsModules = false;
         if (samplePackage) {
             Folders::SetPackage(BuildPath("sandbox/package"));

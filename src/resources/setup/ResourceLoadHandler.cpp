@@ -94,6 +94,10 @@ bool AreListsRead() {
     return Engine::Get<SetUpState>().listsRead;
 }
 
+bool IsLoadFailed() {
+    return AreListsRead() && !AreManagersReady();
+}
+
 Routine InitResourceConfigs() {
     const bool remove = FinishedUpdate::Get().RenameOldFile() || Preferences::GetInt("RenameOldFile") == 1 ||
                         Preferences::GetInt("UpdateZipSize") >= PatchesBeforeCleanUp;

@@ -13,6 +13,8 @@ void LoadResource();
 bool IsLoadDone();
 /// Every resource list has been read or given up; a manager that is not initialised then never will be.
 bool AreListsRead();
+/// A list other than the UI's could not be read, so `IsLoadDone` never comes.
+bool IsLoadFailed();
 Routine InitResourceConfigs();
 
 /// With `remove`, the names that the clean-up of old bundles needs are kept.
