@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -50,24 +51,32 @@ Outcome Play(const TourOptions& options, const std::string& data) {
         }
     };
     ClientProgram client({.package = options.package, .data = data, .headless = true, .onLog = noteErrors});
+    std::vector<Tour::Stage> stages = Tour::MakeStages({.patchVersion = options.patchVersion});
+    if (!options.quitAt.empty() &&
+        std::ranges::none_of(stages, [&](const Tour::Stage& stage) { return stage.name == options.quitAt; })) {
+        throw std::invalid_argument("no stage is called \"" + options.quitAt + "\"");
+    }
     int number = 0;
-    for (Tour::Stage& stage : Tour::MakeStages({.patchVersion = options.patchVersion})) {
+    for (Tour::Stage& stage : stages) {
         int frame = 0;
         while (frame < stage.frames && !Engine::Current().ExitCode() && !stage.reached()) {
             client.GetWindow().RunFrame(FrameSeconds);
             ++frame;
         }
-        if (frame == stage.frames || Engine::Current().ExitCode()) {
+        const bool reached = frame < stage.frames && !Engine::Current().ExitCode();
+        ++number;
+        if (!options.shots.empty()) {
+            // The screen where a stage was not reached shows why, more often than not.
+            const std::string prefix = number < 10 ? "0" : "";
+            WriteFile(Format("{0}/{1}{2}_{3}{4}.png", options.shots, prefix, number, stage.name,
+                             reached ? "" : "_not_reached"),
+                      Graphics::CaptureScreen()->ToPng());
+        }
+        if (!reached) {
             outcome.failedStage = stage.name;
             break;
         }
         std::printf("tour: %s after %d frames\n", stage.name.c_str(), frame);
-        if (!options.shots.empty()) {
-            ++number;
-            const std::string prefix = number < 10 ? "0" : "";
-            WriteFile(Format("{0}/{1}{2}_{3}.png", options.shots, prefix, number, stage.name),
-                      Graphics::CaptureScreen()->ToPng());
-        }
         if (stage.name == options.quitAt) {
             break;
         }
@@ -91,6 +100,8 @@ int main(int count, char** arguments) {
     app.add_option("--shots", options.shots, "Where a picture of each stage goes");
     app.add_option("--quit-at", options.quitAt, "Ends the client at this stage, which then counts as passed");
     CLI11_PARSE(app, count, arguments);
+    // Line by line, so that the stages show up in order with the log, also when a sanitizer ends the process.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     Outcome outcome;
     try {

@@ -98,8 +98,8 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
     return {
         {"privacy", 10 * Seconds, [] { return FindActive("PrivacyClause") != nullptr; },
          [] { ClickButton("PrivacyClause", "Agree"); }},
-        {"splash", 10 * Seconds, [] { return FindActive("Logo") != nullptr; }, {}},
-        {"update", 20 * Seconds, [] { return FindActive("UpdateView") != nullptr; }, {}},
+        {"splash", 10 * Seconds, [] { return !FindActive("PrivacyClause") && FindActive("Logo"); }, {}},
+        {"update", 20 * Seconds, [] { return FindActive("UpdateProgress") != nullptr; }, {}},
         {"patched", 60 * Seconds, [patchVersion] { return GameConfig::instance().RealResVer() >= patchVersion; }, {}},
         {"boot", 60 * Seconds, [started] { return *started; }, {}},
         {"town", 60 * Seconds, &IsInTown,

@@ -2,6 +2,7 @@
 
 #include "app/ClientWiring.h"
 #include "app/StartUpHandler.h"
+#include "lua/LuaScriptManager.h"
 #include "platform/assets/Levels.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLog.h"
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 namespace Nimbus {
 
@@ -54,7 +56,15 @@ void SetFolders(const ClientOptions& options) {
 /// In the order of their making; they end the other way round, the wiring last.
 struct ClientProgram::Parts {
     ClientWiring wiring;
-    Engine engine;
+    std::optional<Engine> engine{std::in_place};
+
+    ~Parts() {
+        engine.reset();
+        // As in the tests: the objects go first and the scripts last, in a fresh engine, since what the scripts own
+        // may still need one.
+        const Engine scriptsEnd;
+        LuaScriptManager::DestroyInstance();
+    }
 };
 
 ClientProgram::ClientProgram(const ClientOptions& options) {

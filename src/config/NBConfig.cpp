@@ -5,8 +5,10 @@
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "framework/singleton/Singleton.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Folders.h"
 
+#include <filesystem>
 #include <system_error>
 
 namespace Nimbus {
@@ -93,11 +95,14 @@ void NBConfig::OpenLayers(const std::string& path, const std::optional<std::stri
     }
     if (!persistentInis.contains(path)) {
         try {
-            const std::string text = FileExists(PersistentFile(path)) ? ReadFile(PersistentFile(path)) : "";
+            // Only a missing file is an empty layer; one that is there but cannot be read is an error.
+            std::error_code missing;
+            const bool present = std::filesystem::exists(PersistentFile(path), missing);
+            const std::string text = present ? ReadFile(PersistentFile(path)) : "";
             persistentInis[path] = std::make_shared<IniDocument>(text);
         } catch (const std::system_error& error) {
             // Left closed, so that no flush replaces settings that could not be read.
-            Log::Write(LogLevel::ERROR, "The saved configuration is not used: {0}", error.what());
+            EngineLog::Error("The saved configuration is not used: {0}", error.what());
         }
     }
     m_isLoadDone = true;

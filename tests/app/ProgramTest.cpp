@@ -1,9 +1,11 @@
+#include "base/Files.h"
 #include "tests/support/Paths.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +102,40 @@ TEST(ProgramTest, RunsHeadlessAndEndsCleanlyWhenAskedTo) {
     const std::string output = program.ReadUntil("\x01");
     EXPECT_EQ(program.Wait(), 0) << output;
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("[Error]")));
+}
+
+TEST(ProgramTest, NamesTheFileOrAddressAtFaultAndNeitherHangsNorCrashes) {
+    const std::string platform = "data/resource/config/system/platformcfg.ini";
+    // Past the privacy gate, and with or without the update.
+    const std::string gateOpen = "[PlatformCfg]\nSpecialOptions=0\n";
+    struct Case {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"a dead update server", {{platform, "[PlatformHosts]\nUpdateHost=127.0.0.1:1\n" + gateOpen}}, "127.0.0.1:1"},
+        {"an unreadable configuration file", {{platform + "/", ""}}, "platformcfg.ini"},
+        {"a broken script",
+         {{platform, gateOpen + "UpdateMode=0\n"}, {"data/resource/lua/luamain.lua", "LuaMain = {"}},
+         "luamain"},
+    };
+    for (const Case& test : cases) {
+        const TempFolder data;
+        for (const auto& [path, text] : test.files) {
+            if (path.ends_with('/')) {
+                std::filesystem::create_directories(data / path);
+            } else {
+                WriteFile(data / path, text);
+            }
+        }
+        Program program({"--headless", "--package", BuildPath("sandbox/package"), "--data", data.Path(), "--width",
+                         "320", "--height", "180"});
+        const std::string output = program.ReadUntil(test.named);
+        EXPECT_THAT(output, testing::HasSubstr(test.named)) << test.name;
+        program.Signal(SIGTERM);
+        EXPECT_GE(program.Wait(), 0) << test.name;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "framework/util/engine/FileHelper.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/web/WebRequest.h"
 #include "resources/loading/DownLoadManager.h"
@@ -73,7 +74,9 @@ void LoadResource() {
     const bool packaged = ServiceInfo::RunModeConfig;
     const std::string development = PathHelper::dataPath() + "/[Resources]";
     DBConfigManager::ReserPersistentDataPathNoHead(packaged ? ServiceInfo::persistentDataPathNoHead : development);
-    DBConfigManager::ResetAssetsPathNoHead(packaged ? ServiceInfo::streamingAssetsPathNoHead : development);
+    // The tables read plain files, and the shipped folder is an address inside the package.
+    DBConfigManager::ResetAssetsPathNoHead(packaged ? Folders::ToFilePath(ServiceInfo::streamingAssetsPathNoHead)
+                                                    : development);
     DBConfigManager::Instance().SetIsBinary(packaged);
 
     DownLoadManager& queue = DownLoadManager::Instance();

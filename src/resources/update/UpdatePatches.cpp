@@ -6,6 +6,7 @@
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "net/NetworkHelper.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/web/Http.h"
@@ -156,7 +157,6 @@ void UpdateFlow::UpdateFromServer() {
     const auto port = colon == std::string::npos ? std::nullopt : ParseNumber<std::int32_t>(host.substr(colon + 1));
     ReportStep(EStsStartProcess::StartConnectUpdateServer);
     if (!port) {
-        Log::Write(LogLevel::ERROR, "UpdateHost has no port: {0}", host);
         OnConnectFailed(NetErrorType::Other, "no port in " + host);
         return;
     }
@@ -180,6 +180,8 @@ void UpdateFlow::UpdateFromServer() {
 }
 
 void UpdateFlow::OnConnectFailed(int code, const std::string& text) {
+    EngineLog::Error("The update server {0} cannot be reached: {1} {2}", PlatformConfig::instance().UpdateHost, code,
+                     text);
     state().awaitingReply = false;
     NetworkHelper::DisconnectServer(NetworkHelper::UpdateSocket());
     ReportStep(ERegisterProcessSts::ConnectUpdateServerFail, 0);

@@ -6,23 +6,43 @@ local PlayerId = 1000001
 local TownLevel = 1001
 local TrainerModel = 210000
 local HatModel = 210001
+local Start = Vector3(0, 0, -4.5)
 local GroundLayers = 2 ^ ELayer.Layer_Ground
 
 local function Dress(trainer)
-    trainer:AddAvatarParts(nil, {NBAvatarPartData.New(NBAvatarPartType.CLOTH, TrainerModel),
-                                 NBAvatarPartData.New(NBAvatarPartType.HEAD, HatModel)})
+    local dressed = false
+    local body = NBAvatarPartData.New(NBAvatarPartType.CLOTH, TrainerModel, ESkeleton.eMount, ESkeleton.eMountZuo)
+    local hat = NBAvatarPartData.New(NBAvatarPartType.HEAD, HatModel)
+    trainer:AddAvatarParts(function() dressed = true end, {body, hat})
+    while not dressed do
+        coroutine.yield()
+    end
 end
 
 local function Enter()
     local scene = GameInstance.scene
     local trainer = GameInstance.mainChar
     trainer.ID = PlayerId
-    Dress(trainer)
-    scene:loadScene(NBSceneInfo.New(1, 1, TownLevel, "town"), nil, function()
+    local function addTrainer()
+        trainer.Position = Start
+        scene.mainChar = trainer
         scene:AddCharacter(trainer)
-        trainer:SetPostion(Vector3(0, 0, -4.5))
+        Dress(trainer)
+    end
+    local function follow()
+        -- The loading picture stays until the game hides it; here the town is the game.
+        local loading = Entity.Find("LoadEffect")
+        if loading then
+            loading:SetActive(false)
+        end
+        local camera = scene.sceneCamera
+        if camera then
+            camera:CameraFollowImmediately(trainer)
+            camera:SetFollowEnable(true)
+        end
         Town.entered = true
-    end)
+    end
+    scene:loadScene(NBSceneInfo.New(1, 1, TownLevel, "town"), NBQueue.New("town"), follow, nil, addTrainer)
 end
 
 function Town.Init()
