@@ -61,7 +61,12 @@ protected:
         Wire();
     }
 
-    ~BootTest() override { ServiceInfo::SetRunModes(false); }
+    ~BootTest() override {
+        ServiceInfo::SetRunModes(false);
+        // As at quit, the objects go first and the scripts last, in a fresh engine.
+        RestartEngine();
+        LuaScriptManager::DestroyInstance();
+    }
 
     /// As the program does, but for the window.
     void Wire() {
