@@ -9,6 +9,7 @@
 #include "config/ConfigPorts.h"
 #include "config/Keys.h"
 #include "config/NBEncryptor.h"
+#include "config/ServiceInfo.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/NBU3dAudio.h"
 #include "engine/camera/NBSceneCamera.h"
@@ -239,6 +240,14 @@ NetworkSettings ReadNetworkSettings(NetworkRun& mainThread) {
     return settings;
 }
 
+/// The diagnostics' log set-up, which chooses the systems, the level and the files, is not part of this client, so
+/// the client's own log systems are echoed to the console from the start, and data errors are seen.
+void EchoClientLog() {
+    constexpr char Systems[] = "Default+download+Battle+NBQueue+Plot+Remote";
+    Log::Init(Folders::Writable(), "", Systems, ServiceInfo::CLIENT_VER, ServiceInfo::Version, LogLevel::INFO,
+              eConsole);
+}
+
 } // namespace
 
 struct ClientWiring::Wired {
@@ -293,6 +302,7 @@ ClientWiring::~ClientWiring() {
 }
 
 void ClientWiring::Start() {
+    EchoClientLog();
     RegisterComponents();
     LuaScriptManager::instance().SetBindings(&BindClient);
     NetworkHelper::Ports().gameClient = std::make_shared<ClientGameHost>();

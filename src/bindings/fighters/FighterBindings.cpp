@@ -78,7 +78,13 @@ void BindFix64(Lua::Binder& lua) {
         .Constant("PiOver2", Fix64::PiOver2)
         .Constant("PiTimes2", Fix64::PiTimes2)
         .Constant("PiInv", Fix64::PiInv)
-        .Constant("PiOver2Inv", Fix64::PiOver2Inv);
+        .Constant("PiOver2Inv", Fix64::PiOver2Inv)
+        .Constant("Log2Max", Fix64::Log2Max)
+        .Constant("Log2Min", Fix64::Log2Min)
+        .Constant("Ln2", Fix64::Ln2)
+        .Constant("LutInterval", Fix64::LutInterval)
+        .Constant("MAX_VALUE", Fix64::MAX_VALUE)
+        .Constant("MIN_VALUE", Fix64::MIN_VALUE);
 }
 
 void BindVector(Lua::Binder& lua) {

@@ -69,6 +69,8 @@ void BindRenderers(Lua::Binder& lua) {
         .Property("OwnMaterials", &Renderer::OwnMaterials)
         .Property("WorldBounds", &Renderer::WorldBounds);
     lua.Class<TrailRenderer, Renderer>("TrailRenderer").Method("Clear", &TrailRenderer::Clear);
+    // Its sprite and colour are declared fields; it is named so that the dynamic atlas can fill one.
+    lua.Class<SpriteRenderer, Renderer>("SpriteRenderer");
     lua.Class<ParticleSystem, Component>("ParticleSystem")
         .Property("IsPlaying", &ParticleSystem::IsPlaying)
         .Method("Play", &ParticleSystem::Play)

@@ -88,6 +88,7 @@ void BindQuality(Lua::Binder& lua) {
         .Property("SwitchQuality", [](SettingManager& manager) -> BaseSignal& { return manager.SwitchQuality(); })
         .Method("RefreshRealLigth", &SettingManager::RefreshRealLigth)
         .Static("ApplyScreenSizeSetting", &SettingManager::ApplyScreenSizeSetting)
+        .StaticProperty("HalfRes", &SettingManager::HalfRes, &SettingManager::SetHalfRes)
         .StaticField("ScreenLockSize", &SettingManager::ScreenLockSize)
         .StaticField("originHeight", &SettingManager::originHeight)
         .StaticField("ratio", &SettingManager::ratio);

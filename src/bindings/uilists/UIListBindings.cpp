@@ -2,14 +2,10 @@
 
 #include "lua/Binder.h"
 #include "platform/widgets/controls/Toggle.h"
-#include "platform/widgets/text/Text.h"
 #include "ui/framework/lists/NBCircleScroll.h"
 #include "ui/framework/lists/NBGrid.h"
 #include "ui/framework/lists/NBLuaGridRender.h"
 #include "ui/framework/lists/NBScrollRect.h"
-#include "ui/framework/richtext/InlineManager.h"
-#include "ui/framework/richtext/InlineText.h"
-#include "ui/framework/richtext/NBLinkLabel.h"
 
 namespace Nimbus {
 
@@ -46,7 +42,8 @@ void BindDataList(Lua::Binder& lua) {
         .Method("ReplaceItem", &List::ReplaceItem)
         .Method("Updata", &List::Updata)
         .Method("UpdataItem", &List::UpdataItem)
-        .Method("SetList", &List::SetList)
+        .Method("SetList",
+                [](List& self, List::Items items) { self.SetList(std::make_shared<List::Items>(std::move(items))); })
         .Method("Sort", &List::Sort)
         .Property("AddSignal", &List::AddSignal)
         .Property("InsertSignal", &List::InsertSignal)
@@ -157,36 +154,6 @@ void BindScrollers(Lua::Binder& lua) {
         .Field("m_RotateSpeed", &NBCircleScroll::m_RotateSpeed)
         .Method("Init", &NBCircleScroll::Init)
         .Method("OnRender", &NBCircleScroll::OnRender);
-}
-
-void BindRichText(Lua::Binder& lua) {
-    lua.Class<InlineText, Text>("InlineText")
-        .StaticField("safeMode", &InlineText::safeMode)
-        .Field("emjAddSize", &InlineText::emjAddSize)
-        .Field("emjAddSpace", &InlineText::emjAddSpace)
-        .Property("Manager", [](InlineText& self) { return Ref<InlineManager>(self.Manager()); })
-        .Property("preferredWidth", &InlineText::PreferredWidth)
-        .Property("preferredHeight", &InlineText::PreferredHeight)
-        .Method("SetVerticesDirty", &InlineText::SetVerticesDirty)
-        .Method("AddHrefClickListener",
-                [](InlineText& self, Delegate<void(const std::string&)> listener) { self.onHrefClick.Add(listener); })
-        .Method("RemoveHrefClickListener", [](InlineText& self, Delegate<void(const std::string&)> listener) {
-            self.onHrefClick.Remove(listener);
-        });
-    lua.Class<NBLinkLabel, Text>("NBLinkLabel")
-        .Method("AddHrefClickListener",
-                [](NBLinkLabel& self, Delegate<void(const std::string&)> listener) { self.onHrefClick.Add(listener); })
-        .Method("RemoveHrefClickListener", [](NBLinkLabel& self, Delegate<void(const std::string&)> listener) {
-            self.onHrefClick.Remove(listener);
-        });
-    lua.Class<InlineManager, Component>("InlineManager")
-        .Field("PreparedAtlas", &InlineManager::PreparedAtlas)
-        .ReadOnly("HasInit", &InlineManager::HasInit)
-        .Property("AnimationSpeed", &InlineManager::AnimationSpeed, &InlineManager::SetAnimationSpeed)
-        .Method("ForceRebuild", &InlineManager::ForceRebuild)
-        .Method("ClearAllSprites", &InlineManager::ClearAllSprites)
-        .Method("CanRendering", Lua::Overload<int>(&InlineManager::CanRendering))
-        .Method("CanRendering", Lua::Overload<const std::string&>(&InlineManager::CanRendering));
 }
 
 } // namespace

@@ -10,4 +10,7 @@ class Binder;
 /// needs the widgets bound first.
 void BindUILists(Lua::Binder& lua);
 
+/// The inline texts, their manager with its atlases and renderer, and the emoji diagnostics.
+void BindRichText(Lua::Binder& lua);
+
 } // namespace Nimbus

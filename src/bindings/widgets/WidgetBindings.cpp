@@ -47,9 +47,10 @@ void BindGraphics(Lua::Binder& lua) {
     lua.Class<Widget, Component>("Widget").Property("Rect", &Widget::GetRect);
     lua.Class<LayoutElement, Widget>("LayoutElement").Static("MarkDirty", &LayoutElement::MarkDirty);
     lua.Class<SpriteAtlas, Asset>("SpriteAtlas").Method("Find", &SpriteAtlas::Find);
-    lua.Class<Image, Widget>("Image").Method("SetNativeSize", &Image::SetNativeSize);
-    lua.Class<RawImage, Widget>("RawImage").Method("SetNativeSize", &RawImage::SetNativeSize);
-    lua.Class<Text, Widget>("Text")
+    lua.Class<Graphic, Widget>("Graphic").Property("Color", &Graphic::GetColor, &Graphic::SetColor);
+    lua.Class<Image, Graphic>("Image").Method("SetNativeSize", &Image::SetNativeSize);
+    lua.Class<RawImage, Graphic>("RawImage").Method("SetNativeSize", &RawImage::SetNativeSize);
+    lua.Class<Text, Graphic>("Text")
         .Property("PreferredWidth", &Text::PreferredWidth)
         .Property("PreferredHeight", &Text::PreferredHeight)
         .Method("LinkAt", &Text::LinkAt);

@@ -13,7 +13,6 @@ namespace Nimbus {
 
 namespace {
 
-constexpr int FirstErrorStatus = 400;
 constexpr long MaxRedirects = 10;
 constexpr long BufferSize = 256 * 1024;
 constexpr int PollMilliseconds = 20;
@@ -39,7 +38,7 @@ public:
         }
 
         std::string cause;
-        if (m_result.head.status >= FirstErrorStatus) {
+        if (m_result.head.status >= HttpStatus::FirstError) {
             cause = Format("HTTP {0}", m_result.head.status);
         } else if (m_result.cancelled) {
             cause = "Cancelled";
@@ -159,6 +158,12 @@ private:
 };
 
 } // namespace
+
+void RequireContent(const HttpResult& result) {
+    if (result.head.status != HttpStatus::Ok && result.head.status != HttpStatus::PartialContent) {
+        throw std::runtime_error(result.error.empty() ? Format("HTTP {0}", result.head.status) : result.error);
+    }
+}
 
 HttpResult HttpFetch(const HttpRequest& request, const HttpReceiver& receiver) {
     static std::once_flag initialised;

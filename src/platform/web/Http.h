@@ -10,6 +10,15 @@
 
 namespace Nimbus {
 
+/// The statuses that the client tells apart.
+namespace HttpStatus {
+inline constexpr int Ok = 200;
+inline constexpr int PartialContent = 206;
+inline constexpr int FirstError = 400;
+inline constexpr int NotFound = 404;
+inline constexpr int RangeNotSatisfiable = 416;
+} // namespace HttpStatus
+
 struct HttpRequest {
     /// http or https; certificates are verified.
     std::string url;
@@ -53,6 +62,9 @@ struct HttpResult {
 
 /// Streams one request and blocks until it is over: for worker threads. Redirects are followed.
 HttpResult HttpFetch(const HttpRequest& request, const HttpReceiver& receiver);
+
+/// Throws the transfer's error, or "HTTP <status>", unless the answer was the whole content or a part of it.
+void RequireContent(const HttpResult& result);
 
 /// An address as it may be shown: without user, password, query and fragment.
 std::string PrintableUrl(std::string_view url);

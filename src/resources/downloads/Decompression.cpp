@@ -3,10 +3,9 @@
 #include "framework/routines/CoroutineManager.h"
 #include "platform/core/Engine.h"
 #include "resources/downloads/ArchiveUnpacker.h"
+#include "resources/downloads/WatchedThread.h"
 
 #include <filesystem>
-#include <mutex>
-#include <thread>
 
 namespace Nimbus {
 
@@ -26,59 +25,48 @@ struct State {
 class Worker {
 public:
     Worker(std::string file, std::string dir, bool cover)
-        : m_file(std::move(file)), m_dir(std::move(dir)), m_cover(cover), m_thread([this] { OnUpdate(); }) {}
-    ~Worker() { m_cancelled = true; }
+        : m_file(std::move(file)),
+          m_dir(std::move(dir)),
+          m_cover(cover),
+          m_thread([this](WatchedThread<State>& thread) { OnUpdate(thread); }) {}
 
-    State Snapshot() const {
-        const std::lock_guard lock(m_lock);
-        return m_state;
-    }
-
+    State Snapshot() const { return m_thread.Snapshot(); }
     const std::string& File() const { return m_file; }
     const std::string& Dir() const { return m_dir; }
 
 private:
-    template <class Change>
-    void Update(Change change) {
-        const std::lock_guard lock(m_lock);
-        change(m_state);
-    }
-
-    void OnUpdate() {
+    void OnUpdate(WatchedThread<State>& thread) {
         try {
             std::filesystem::create_directories(m_dir);
-            Update([](State& state) { state.started = true; });
-            Unpack();
+            thread.Update([](State& state) { state.started = true; });
+            Unpack(thread);
         } catch (const NotAnArchive& error) {
-            Update([&](State& state) {
+            thread.Update([&](State& state) {
                 state.error = error.what();
                 state.complete = true;
             });
         } catch (const std::exception& error) {
-            Update([&](State& state) { state.error = error.what(); });
+            thread.Update([&](State& state) { state.error = error.what(); });
         }
     }
 
-    void Unpack() {
+    void Unpack(WatchedThread<State>& thread) {
         ArchiveUnpacker archive(m_file);
         const std::uint64_t total = archive.TotalSize();
         archive.Unpack(
             m_dir, m_cover,
             [&](const std::string&, std::uint64_t done) {
                 const float share = total == 0 ? 0 : static_cast<float>(static_cast<double>(done) / total);
-                Update([&](State& state) { state.progress = std::min(share, 1.0f); });
+                thread.Update([&](State& state) { state.progress = std::min(share, 1.0f); });
             },
-            m_cancelled);
-        Update([](State& state) { state.complete = true; });
+            thread.Cancelled());
+        thread.Update([](State& state) { state.complete = true; });
     }
 
     const std::string m_file;
     const std::string m_dir;
     const bool m_cover;
-    mutable std::mutex m_lock;
-    State m_state;
-    std::atomic<bool> m_cancelled = false;
-    std::jthread m_thread;
+    WatchedThread<State> m_thread;
 };
 
 struct Job final : System {

@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int Ok = 200;
-constexpr int PartialContent = 206;
 constexpr std::chrono::seconds SilenceTimeout{30};
 constexpr std::size_t CheckBlockSize = 256 * 1024;
 
@@ -127,9 +125,7 @@ HttpResult DownloadWorker::Fetch(std::string range, HttpReceiver receiver) {
     receiver.isCancelled = [this] { return m_cancelled.load(); };
     const HttpResult result = HttpFetch(request, receiver);
     m_node.httpStatus = result.head.status;
-    if (result.head.status != Ok && result.head.status != PartialContent) {
-        throw std::runtime_error(result.error.empty() ? Format("HTTP {0}", result.head.status) : result.error);
-    }
+    RequireContent(result);
     return result;
 }
 
@@ -145,10 +141,10 @@ std::int64_t DownloadWorker::Receive(std::int64_t offset) {
     std::ofstream file;
     HttpReceiver receiver;
     receiver.onHead = [&](const HttpHead& head) {
-        if (head.status != Ok && head.status != PartialContent) {
+        if (head.status != HttpStatus::Ok && head.status != HttpStatus::PartialContent) {
             return false;
         }
-        const std::int64_t start = head.status == Ok ? 0 : head.rangeStart.value_or(-1);
+        const std::int64_t start = head.status == HttpStatus::Ok ? 0 : head.rangeStart.value_or(-1);
         if (start != offset) {
             fs::resize_file(m_node.filePath, 0);
             position = 0;

@@ -12,15 +12,7 @@
 
 namespace Nimbus {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-constexpr int Ok = 200;
-constexpr int PartialContent = 206;
-constexpr int RangeNotSatisfiable = 416;
-
-} // namespace
 
 /// Runs `Receive` on its own thread. Its destruction cancels and joins it.
 class NBHttpDownLoad::Transfer {
@@ -95,15 +87,15 @@ void NBHttpDownLoad::Receive(const std::atomic<bool>& cancelled) {
     std::string refusal;
     HttpReceiver receiver;
     receiver.onHead = [&](const HttpHead& head) {
-        const bool resumed = head.status == PartialContent && head.rangeStart == offset;
+        const bool resumed = head.status == HttpStatus::PartialContent && head.rangeStart == offset;
         // Another part than the one asked for, or none because the file has changed or was complete before a kill:
         // the next fetch starts again from 0.
-        if ((head.status == PartialContent && !resumed) || head.status == RangeNotSatisfiable) {
+        if ((head.status == HttpStatus::PartialContent && !resumed) || head.status == HttpStatus::RangeNotSatisfiable) {
             fs::resize_file(m_tempSaveFilePath, 0);
             refusal = "The server did not send the range asked for: " + PrintableUrl(m_srcUrl);
             return false;
         }
-        if (head.status != Ok && !resumed) {
+        if (head.status != HttpStatus::Ok && !resumed) {
             return false;
         }
         if (!head.length) {
@@ -131,9 +123,7 @@ void NBHttpDownLoad::Receive(const std::atomic<bool>& cancelled) {
     if (!refusal.empty()) {
         throw std::runtime_error(refusal);
     }
-    if (result.head.status != Ok && result.head.status != PartialContent) {
-        throw std::runtime_error(result.error.empty() ? Format("HTTP {0}", result.head.status) : result.error);
-    }
+    RequireContent(result);
     if (m_currentLength != m_fileLength) {
         throw std::runtime_error(result.error.empty() ? "The file ended early: " + PrintableUrl(m_srcUrl)
                                                       : result.error);

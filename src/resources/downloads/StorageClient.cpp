@@ -17,8 +17,6 @@ namespace Nimbus {
 
 namespace {
 
-constexpr long FirstErrorStatus = 400;
-constexpr long NotFound = 404;
 constexpr long ConnectSeconds = 30;
 /// Below one byte a second for this long, a request is given up.
 constexpr long SilenceSeconds = 60;
@@ -111,7 +109,7 @@ struct StorageClient::Call {
 
     /// Throws the service's error for a failed answer.
     void Check(long status) const {
-        if (status >= FirstErrorStatus) {
+        if (status >= HttpStatus::FirstError) {
             throw StorageServiceError(ServiceMessage(status, errorBody));
         }
     }
@@ -126,7 +124,7 @@ struct StorageClient::Call {
         auto& call = *static_cast<Call*>(context);
         // An exception must not unwind through the C library.
         try {
-            if (call.Status() >= FirstErrorStatus) {
+            if (call.Status() >= HttpStatus::FirstError) {
                 call.errorBody.append(data, size);
             } else if (call.onData) {
                 call.onData({data, size});
@@ -170,7 +168,7 @@ bool StorageClient::DoesObjectExist(const std::string& bucket, const std::string
     Call call(*this, Url(bucket, key), cancelled);
     curl_easy_setopt(call.easy.get(), CURLOPT_NOBODY, 1L);
     const long status = call.Perform();
-    if (status == NotFound) {
+    if (status == HttpStatus::NotFound) {
         return false;
     }
     call.Check(status);

@@ -6,12 +6,11 @@
 #include "platform/core/Engine.h"
 #include "resources/downloads/ArchiveUnpacker.h"
 #include "resources/downloads/MemoryState.h"
+#include "resources/downloads/WatchedThread.h"
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <set>
-#include <thread>
 
 namespace Nimbus::UnZipHelper {
 
@@ -29,55 +28,52 @@ struct UnZipNode {
 class Unpacker {
 public:
     Unpacker(std::string zipFile, std::string toDir, bool cover)
-        : m_zipFile(std::move(zipFile)), m_toDir(std::move(toDir)), m_cover(cover), m_thread([this] { Run(); }) {}
-    ~Unpacker() { m_cancelled = true; }
+        : m_zipFile(std::move(zipFile)),
+          m_toDir(std::move(toDir)),
+          m_cover(cover),
+          m_thread([this](WatchedThread<UnZipNode>& thread) { Run(thread); }) {}
 
-    UnZipNode Snapshot() const {
-        const std::lock_guard lock(m_lock);
-        return m_node;
-    }
+    UnZipNode Snapshot() const { return m_thread.Snapshot(); }
 
 private:
-    void Publish(TransferResult result, std::string message, std::uint64_t written = 0) {
+    void Publish(WatchedThread<UnZipNode>& thread, TransferResult result, std::string message,
+                 std::uint64_t written = 0) {
         const double share = m_total == 0 ? 0 : static_cast<double>(written) / static_cast<double>(m_total);
         const double percent = result == TransferResult::SUCCESS ? 100 : std::min(share, 1.0) * 100;
-        const std::lock_guard lock(m_lock);
-        m_node = {result, static_cast<std::uint32_t>(percent), std::move(message)};
+        thread.Update(
+            [&](UnZipNode& node) { node = {result, static_cast<std::uint32_t>(percent), std::move(message)}; });
     }
 
-    void Run() {
+    void Run(WatchedThread<UnZipNode>& thread) {
         try {
-            UnzipThread();
+            UnzipThread(thread);
         } catch (const std::exception& error) {
-            Publish(TransferResult::FAILE, fs::path(m_zipFile).filename().string() + error.what());
+            Publish(thread, TransferResult::FAILE, fs::path(m_zipFile).filename().string() + error.what());
         }
     }
 
-    void UnzipThread() {
+    void UnzipThread(WatchedThread<UnZipNode>& thread) {
         fs::create_directories(m_toDir);
         ArchiveUnpacker archive(m_zipFile);
         m_total = archive.TotalSize();
         if (!MemoryState::Instance()->JudgeMemoryState(static_cast<std::int64_t>(m_total))) {
-            Publish(TransferResult::NOTMEMORY, "memory out");
+            Publish(thread, TransferResult::NOTMEMORY, "memory out");
             return;
         }
         archive.Unpack(
             m_toDir, m_cover,
-            [this](const std::string& target, std::uint64_t written) {
-                Publish(TransferResult::PROCESS, target, written);
+            [&](const std::string& target, std::uint64_t written) {
+                Publish(thread, TransferResult::PROCESS, target, written);
             },
-            m_cancelled);
-        Publish(TransferResult::SUCCESS, m_zipFile);
+            thread.Cancelled());
+        Publish(thread, TransferResult::SUCCESS, m_zipFile);
     }
 
     const std::string m_zipFile;
     const std::string m_toDir;
     const bool m_cover;
     std::uint64_t m_total = 0;
-    mutable std::mutex m_lock;
-    UnZipNode m_node;
-    std::atomic<bool> m_cancelled = false;
-    std::jthread m_thread;
+    WatchedThread<UnZipNode> m_thread;
 };
 
 struct Jobs final : System {

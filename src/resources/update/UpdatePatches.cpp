@@ -9,6 +9,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
+#include "platform/web/Http.h"
 #include "resources/downloads/MemoryState.h"
 #include "resources/downloads/NBDownLoad.h"
 #include "resources/downloads/UnZipHelper.h"
@@ -26,7 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr std::array<const char*, 5> ManifestKinds{"animation", "audio", "prefab", "scene", "uiresources"};
 constexpr std::int64_t BytesPerKib = 1024;
-constexpr int RangeNotSatisfiable = 416;
 constexpr int NoReplyCode = NetErrorType::Other;
 
 std::string Persistent() {
@@ -307,7 +307,7 @@ void UpdateFlow::DownLoadFromServerAction(const DownLoadNode& node) {
     }
     case TransferResult::FAILE: {
         sendFailure();
-        if (node.httpStatus == RangeNotSatisfiable && FileExists(node.filePath)) {
+        if (node.httpStatus == HttpStatus::RangeNotSatisfiable && FileExists(node.filePath)) {
             MemoryState::Instance()->Recycle(node.filePath);
             DeleteQuietly(node.filePath);
         }

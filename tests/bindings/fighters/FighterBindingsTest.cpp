@@ -18,6 +18,9 @@ TEST_F(FighterBindings, ScriptsComputeInFixedPoint) {
         local v = Fix64Vector3.New(3, 0, 4)
         assert(Fix64Vector3.Distance(v * Fix64.Two, Fix64Vector3.Zero) == Fix64.Ten)
         assert(Fix64.AngleY(v - Fix64Vector3.New(0, 0, 4)) == Fix64.QuarterRound)
+        assert(Fix64.Ln2.RawValue == 2977044471 and Fix64.Log2Min == Fix64.New(-32))
+        assert(Fix64.LutInterval.RawValue == 562946081331096)
+        assert(Fix64.MAX_VALUE == "9223372036854775807" and Fix64.MaxValue.RawValue == Fix64.MAX_VALUE)
     )");
     EXPECT_THAT(ErrorOf("return Fix64.One / Fix64.Zero"), testing::HasSubstr("division by zero"));
 }

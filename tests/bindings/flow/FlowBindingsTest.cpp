@@ -38,7 +38,10 @@ TEST_F(FlowBindings, AScriptRunsAndReportsABattle) {
         model.IsAutoActiveBigSkill = true
         fight.Speed = 2
         assert(fight:StartGame() and names[1101] == "Boulderback" and fight.SyncTimeUtils.LogicInterval == 132)
+        assert(fight.IsRunning and not fight.IsWaitImitate and fight.BattleMode == model.BattleMode)
+        assert(#fight:ShareCamp(1) > 0 and fight:ShareCamp(1)[1].CampId == 1 and fight.AtkNpc == nil)
         while not fight.IsEnd do fight:Tick() end
+        assert(not fight.IsRunning)
         fight.CharacterPropertyManage:Tick(fight.SyncTimeUtils.Frame + 1)
         assert(updates > 100 and #model:GetBigSkillActiveInfos(1) > 0)
         assert(model:GetBattleEndData(1).stuResult.ucWinCamp == winner)

@@ -1,14 +1,23 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
+#include "battle/flow/FightManage.h"
+#include "battle/flow/FightRecords.h"
+#include "battle/flow/FightSignal.h"
+#include "battle/model/UserInfo.h"
+#include "battle/skills/SkillInfo.h"
 #include "bindings/Bindings.h"
+#include "config/NBEncryptor.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/audio/NBU3dAudio.h"
 #include "engine/camera/NBSceneCamera.h"
 #include "engine/effects/Registration.h"
 #include "engine/look/NBVideoPlayer.h"
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/GearBase.h"
+#include "engine/scene/MoveActions.h"
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/util/engine/ObjectHelpers.h"
+#include "login/PrivacyClause.h"
 #include "lua/Binder.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationComponents.h"
@@ -18,6 +27,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Input.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
@@ -28,11 +38,14 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Widget.h"
 #include "resources/pools/NBObjectContainer.h"
+#include "resources/pools/NBObjectPool.h"
 #include "resources/update/UpdateInfo.h"
+#include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
+#include "ui/framework/richtext/SpriteAsset.h"
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/update/UpdateView.h"
@@ -44,11 +57,36 @@
 namespace Nimbus {
 namespace {
 
-/// Parts of the names, as "Class.Function", of what quits, blocks, deletes files or leaves this machine.
+using Vantor::CharacterPropertyUpdateInfo;
+using Vantor::FightBuffCard;
+using Vantor::FightFormationData;
+using Vantor::FightObjectData;
+using Vantor::FightObjectEudData;
+using Vantor::FightObjectEudSkillData;
+using Vantor::FightSummonObjectEudData;
+using Vantor::FightWaveData;
+using Vantor::SkillInfo;
+using Vantor::UserInfo;
+
+/// Parts of the names, as "Class.Function", of what quits, blocks, writes or deletes files or leaves this machine.
 constexpr std::string_view LeftOut[] = {
-    "Quit",         "Exit",     "Delete",      "ClearPersistentData", "CopyDir",         "WriteData",
-    "WriteBinary",  "WriteTxt", "FileHelper.", "WebRequest.Get",      "WebRequest.Post", "ConnectServer",
-    "StartService", "OpenURL",  "OpenUrl",
+    ".Quit",
+    "DeleteFile",
+    "DeleteModuleFile",
+    "ClearPersistentData",
+    "CopyDir",
+    "WriteData",
+    "WriteBinary",
+    "WriteTxt",
+    "FileHelper.CreateDirectory",
+    "FileHelper.MoveFile",
+    "FileHelper.WriteAllBytes",
+    "WebRequest.Get",
+    "WebRequest.Post",
+    "ConnectServer",
+    "StartService",
+    "OpenURL",
+    "OpenUrl",
 };
 
 /// Parts of the names of what copies a tree. The driver hands one object of a class to every position, so a tree is
@@ -83,9 +121,33 @@ void DestroyMadeSince(const std::set<const Entity*>& before) {
 /// Each round reaches the objects that the one before it found.
 constexpr int GatheringRounds = 3;
 
-/// Objects that no bound function makes. The test prints the classes that it still lacks.
+/// An atlas of one sprite of one frame.
+std::shared_ptr<SpriteAsset> SampleAtlas() {
+    auto atlas = std::make_shared<SpriteAsset>();
+    atlas->texSource = std::make_shared<Texture>(2, 2);
+    auto group = std::make_shared<SpriteInfoGroup>();
+    group->tag = "sample";
+    group->spritegroups.resize(1);
+    atlas->listSpriteGroup.push_back(group);
+    return atlas;
+}
+
+/// Objects that no bound function makes, or only in a battle, a scene or the game's start-up. The test prints the
+/// classes that it still lacks.
 ValueList Samples() {
     return {WebRequest::Get("file:///absent"),
+            SampleAtlas(),
+            std::make_shared<UserInfo>(1),
+            std::make_shared<SkillInfo>(),
+            std::make_shared<NBMoveActionMgr>(nullptr),
+            std::make_shared<AudioNode>(),
+            std::make_shared<StrDBConfigManager>(),
+            Value::From(FightObjectEudSkillData{}),
+            Value::From(FightBuffCard{}),
+            Value::From(CharacterPropertyUpdateInfo{}),
+            Value::From(Touch{}),
+            Value::From(RayHit{}),
+            Value::From(EncryptInfo{}),
             std::make_shared<Texture>(2, 2),
             std::make_shared<Mesh>(),
             Material::Create(ShaderNames::Toon),
@@ -121,7 +183,10 @@ struct HostileTest : LuaTest {
         RegisterWindowComponents();
         RegisterListComponents();
         RegisterRichTextComponents();
+        RegisterPrivacyComponents();
     }
+
+    NBObjectPool pool{"sample"};
 
     /// Set NIMBUS_TRACE to see which call was the last before a crash.
     void ForEachFunction(const LuaTable& driver, std::string_view step) {
@@ -162,7 +227,9 @@ TEST_F(HostileTest, EveryBoundFunctionSurvivesBadArguments) {
 
     const auto driver = Run<LuaTablePtr>(ReadFile(SourcePath("tests/bindings/hostile/driver.lua")));
     for (int round = 0; round < GatheringRounds; ++round) {
-        driver->CallMethod("BeginRound", Samples());
+        // Records that scripts get as copies, and a pool that only a container hands out.
+        driver->CallMethod("BeginRound", Samples(), FightObjectEudData(), FightObjectData(), FightSummonObjectEudData(),
+                           FightWaveData(), FightFormationData(), pool);
         ForEachFunction(*driver, "Gather");
     }
     ForEachFunction(*driver, "Attack");

@@ -84,9 +84,12 @@ local function acceptedArguments(call, kinds)
     return arguments, true
 end
 
-function driver:BeginRound(samples)
+function driver:BeginRound(samples, ...)
     for _, sample in ipairs(samples) do
         keep(sample)
+    end
+    for i = 1, select("#", ...) do
+        keep((select(i, ...)))
     end
     byExpected, missing = {}, {}
 end
@@ -107,6 +110,17 @@ local function badValues()
     }
 end
 
+-- A destroyed component of the class of the given one, for the component classes.
+local function destroyedTwin(value)
+    local class = type(value) == "userdata" and tostring(getmetatable(value)):match("[^.]+$")
+    local made, twin = pcall(function() return class and Entity.New("twin"):AddComponent(class) end)
+    if not made or not twin or IsNull(twin) then
+        return nil
+    end
+    twin.Entity:DestroyNow()
+    return twin
+end
+
 function driver:Attack(name, call, kinds, isOverloaded)
     local bad = badValues()
     local _, complete = acceptedArguments(call, kinds)
@@ -114,9 +128,11 @@ function driver:Attack(name, call, kinds, isOverloaded)
     try(call, {}, 0)
     for position, allowed in ipairs(kinds) do
         local arguments = acceptedArguments(call, kinds)
+        local values = {unpack(bad)}
+        values[#values + 1] = destroyedTwin(arguments[position])
         -- The turn after the last value is that of nil.
-        for i = 1, #bad + 1 do
-            local value = bad[i]
+        for i = 1, #values + 1 do
+            local value = values[i]
             arguments[position] = value
             local refused = try(call, arguments, #kinds)
             local converts = value == nil or type(value) == "number" or bit.band(allowed, anyKind) == anyKind

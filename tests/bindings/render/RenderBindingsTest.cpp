@@ -47,5 +47,14 @@ TEST_F(RenderBindingsTest, AScriptSetsUpAPicture) {
     EXPECT_THAT(ErrorOf("Material.New('Nope')"), testing::HasSubstr("no shader \"Nope\""));
 }
 
+TEST_F(RenderBindingsTest, ASpriteRendererReachesScriptsAsItself) {
+    Run(R"(
+        local renderer = Entity.New("sign"):AddComponent("SpriteRenderer")
+        assert(tostring(getmetatable(renderer)) == "SpriteRenderer")
+        renderer.color = Color(1, 0, 0, 1)
+        assert(renderer.color == Color(1, 0, 0, 1) and renderer.sprite == nil)
+    )");
+}
+
 } // namespace
 } // namespace Nimbus

@@ -110,6 +110,8 @@ TEST_F(SceneScripts, SwitchTheLookAndTheRig) {
         assert(settings:GetFogSetting() == 1 and not settings:GetCameraPostBloom())
         SettingManager.originHeight = 720
         SettingManager.ratio = 1.5
+        SettingManager.HalfRes = true
+        assert(SettingManager.HalfRes and SettingManager.originHeight == 720)
 
         rig:CameraEnable({"PreCamera", false})
         assert(not rig.preCamera.Enabled)

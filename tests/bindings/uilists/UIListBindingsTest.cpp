@@ -157,6 +157,8 @@ TEST_F(UIListBindingsTest, AScriptSortsAndSwapsWithoutLosingItems) {
         for i = 0, list.Count - 1 do sum = sum + list:Get(i) end
         assert(sum == 14)
         assert(list:FindAll(nil) == nil)
+        list:SetList({7, "eight"})
+        assert(list.Count == 2 and list:Get(1) == "eight")
     )");
 }
 

@@ -47,5 +47,21 @@ TEST_F(WidgetBindingsTest, AScriptBuildsAPanelWithAButton) {
     Run("assert(label.text == '!')");
 }
 
+TEST_F(WidgetBindingsTest, ImagesAndTextsAreGraphicsThatFadeToAColour) {
+    Run(R"(
+        local root = Entity.New("root")
+        root:AddComponent("Canvas")
+        image = Entity.New("image", root):AddComponent("Image")
+        image.Color = Color(1, 0, 0, 1)
+        assert(image.Color == Color(1, 0, 0, 1))
+        TweenHelper.ToColor(image, Color(0, 0, 1, 1), 0.1)
+        local text = Entity.New("text", root):AddComponent("Text")
+        TweenHelper.ToColor(text, Color(0, 1, 0, 1), 0.1)
+        assert(not pcall(TweenHelper.ToColor, root:GetComponent("Canvas"), Color(), 1))
+    )");
+    Step(10);
+    Run("assert(image.Color == Color(0, 0, 1, 1))");
+}
+
 } // namespace
 } // namespace Nimbus

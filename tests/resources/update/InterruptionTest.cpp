@@ -65,25 +65,11 @@ void RunChild(const std::string& settings) {
     Folders::SetWritable(data);
     Folders::SetCache(data + "/cache");
     Engine engine;
-    Device::InjectReachability(Reachability::Local);
-    Log::Init(data, "", "Default", 1, 1, LogLevel::DEBUG, eConsole);
-    CoroutineManager::Init(Entity::Create("Host").AddComponent<TestHost>());
-    std::mutex lock;
-    std::vector<Action> posted;
-    NetworkHelper::Init({Sandbox::CipherKeyDigits, Sandbox::PreambleDigits, [&](Action action) {
-                             const std::lock_guard guard(lock);
-                             posted.push_back(std::move(action));
-                         }});
+    PostedActions posted;
+    StartNetwork(data, posted);
     ServiceInfo::RunModeConfig = true;
     const auto step = [&] {
-        std::vector<Action> due;
-        {
-            const std::lock_guard guard(lock);
-            due.swap(posted);
-        }
-        for (const Action& action : due) {
-            action();
-        }
+        posted.RunDue();
         NetworkHelper::Tick();
         engine.Step(0.033f);
         std::this_thread::sleep_for(milliseconds(1));

@@ -83,14 +83,32 @@ Serving& ContentNetwork::Add(const std::string& folder, const std::string& name,
     return *file;
 }
 
-UpdateFixture::UpdateFixture() {
+void PostedActions::Post(Action action) {
+    const std::lock_guard lock(m_lock);
+    m_posted.push_back(std::move(action));
+}
+
+void PostedActions::RunDue() {
+    std::vector<Action> due;
+    {
+        const std::lock_guard lock(m_lock);
+        due.swap(m_posted);
+    }
+    for (const Action& action : due) {
+        action();
+    }
+}
+
+void StartNetwork(const std::string& logFolder, PostedActions& posted) {
     Device::InjectReachability(Reachability::Local);
-    Log::Init(folder.Path(), "", "Default", 1, 1, LogLevel::DEBUG, eConsole);
+    Log::Init(logFolder, "", "Default", 1, 1, LogLevel::DEBUG, eConsole);
     CoroutineManager::Init(Entity::Create("Host").AddComponent<TestHost>());
-    NetworkHelper::Init({Sandbox::CipherKeyDigits, Sandbox::PreambleDigits, [this](Action action) {
-                             const std::lock_guard lock(m_postLock);
-                             m_posted.push_back(std::move(action));
-                         }});
+    NetworkHelper::Init({Sandbox::CipherKeyDigits, Sandbox::PreambleDigits,
+                         [&posted](Action action) { posted.Post(std::move(action)); }});
+}
+
+UpdateFixture::UpdateFixture() {
+    StartNetwork(folder.Path(), m_posted);
     ModuleSignals::instance()
         .GetSignal("StatisticsSignal", "RegisterProcess")
         .AddListener({&m_listener, [this](const ValueList& values) {
@@ -136,14 +154,7 @@ Serving& UpdateFixture::Publish(const Packer::Patch& patch, int version) {
 bool UpdateFixture::RunUntil(const std::function<bool()>& condition, float seconds) {
     return StepUntil(
         [&] {
-            std::vector<Action> posted;
-            {
-                const std::lock_guard lock(m_postLock);
-                posted.swap(m_posted);
-            }
-            for (const Action& action : posted) {
-                action();
-            }
+            m_posted.RunDue();
             NetworkHelper::Tick();
             // Stalls are counted in frames, so the loop must not race ahead of the servers.
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

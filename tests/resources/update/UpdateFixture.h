@@ -32,6 +32,20 @@ struct Serving {
     std::atomic<int> requests = 0;
 };
 
+/// What the network's threads hand to the main thread, which runs it in `RunDue`.
+class PostedActions {
+public:
+    void Post(Action action);
+    void RunDue();
+
+private:
+    std::mutex m_lock;
+    std::vector<Action> m_posted;
+};
+
+/// The client's start-up as far as its network, whose threads post to `posted`; the log goes below `logFolder`.
+void StartNetwork(const std::string& logFolder, PostedActions& posted);
+
 /// A content network of files by the last part of their path.
 class ContentNetwork {
 public:
@@ -120,8 +134,7 @@ protected:
 
 private:
     Shared m_listener;
-    std::mutex m_postLock;
-    std::vector<Action> m_posted;
+    PostedActions m_posted;
     UpdateScreen::Wiring m_screenWiring{screen};
     UpdateSequel::Wiring m_sequelWiring{sequel};
     UpdateSdk::Wiring m_sdkWiring{sdk};

@@ -419,6 +419,25 @@ void NBGrid::Refill(int dataIndex) {
     FillPosition(dataIndex - m_startIndex);
 }
 
+void NBGrid::ShowSelected(const Value& item, int dataIndex, bool selected) {
+    NBGridRender* render = m_dataList ? RenderAt(dataIndex < 0 ? m_dataList->IndexOf(item) : dataIndex) : nullptr;
+    if (!render) {
+        return;
+    }
+    if (useToggle && render->toggle()) {
+        render->toggle()->SetOn(selected);
+    }
+    if (!useSelect) {
+        return;
+    }
+    render->m_bSelect = selected;
+    if (selected) {
+        render->OnSelect();
+    } else {
+        render->OnUnSelect();
+    }
+}
+
 void NBGrid::Select(const Value& item, int dataIndex) {
     if (item.IsNothing() || std::ranges::find(m_selectedData, item) != m_selectedData.end()) {
         return;
@@ -427,16 +446,7 @@ void NBGrid::Select(const Value& item, int dataIndex) {
         UnSelect(Value(m_selectedData.front()));
     }
     m_selectedData.push_back(item);
-    if (m_dataList) {
-        NBGridRender* render = RenderAt(dataIndex < 0 ? m_dataList->IndexOf(item) : dataIndex);
-        if (render && useToggle && render->toggle()) {
-            render->toggle()->SetOn(true);
-        }
-        if (render && useSelect) {
-            render->m_bSelect = true;
-            render->OnSelect();
-        }
-    }
+    ShowSelected(item, dataIndex, true);
     onItemSelected(item);
 }
 
@@ -452,16 +462,7 @@ void NBGrid::UnSelect(const Value& item, int dataIndex) {
         return;
     }
     m_selectedData.erase(found);
-    if (m_dataList) {
-        NBGridRender* render = RenderAt(dataIndex < 0 ? m_dataList->IndexOf(item) : dataIndex);
-        if (render && useToggle && render->toggle()) {
-            render->toggle()->SetOn(false);
-        }
-        if (render && useSelect) {
-            render->m_bSelect = false;
-            render->OnUnSelect();
-        }
-    }
+    ShowSelected(item, dataIndex, false);
     onItemUnSelected(item);
 }
 

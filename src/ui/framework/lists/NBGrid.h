@@ -103,6 +103,8 @@ private:
     void KeepChildOrder();
     void Refill(int dataIndex);
     NBGridRender* RenderAt(int dataIndex) const;
+    /// Shows the change on the item's renderer, if it has one now.
+    void ShowSelected(const Value& item, int dataIndex, bool selected);
 
     void Subscribe(bool on);
     void OnAdded(Value item);

@@ -1,6 +1,5 @@
 #include "ui/framework/richtext/EmojiRenderGroup.h"
 
-#include "platform/core/EngineLog.h"
 #include "platform/core/Transform.h"
 #include "platform/widgets/Canvas.h"
 #include "ui/framework/richtext/InlineText.h"
@@ -14,16 +13,6 @@ EmojiRenderGroup::~EmojiRenderGroup() {
 std::shared_ptr<Texture> EmojiRenderGroup::getRenderTexture(const SpriteGraphic& graphic) const {
     const auto found = std::ranges::find(m_tasks, &graphic, [](const auto& task) { return task.graphic.Get(); });
     return found == m_tasks.end() ? nullptr : found->mesh.getTexture();
-}
-
-bool EmojiRenderGroup::isRendingAtlas(const SpriteAsset& atlas) const {
-    return std::ranges::any_of(allatlas, [&](const auto& prepared) { return prepared.get() == &atlas; });
-}
-
-void EmojiRenderGroup::PrepareAtlas(std::shared_ptr<SpriteAsset> atlas) {
-    if (atlas && !isRendingAtlas(*atlas)) {
-        allatlas.push_back(std::move(atlas));
-    }
 }
 
 bool EmojiRenderGroup::TryRendering(InlineText& text) {
@@ -115,16 +104,15 @@ void EmojiRenderGroup::Rebuild() {
         }
         listeners[text.Get()] = PoseOf(*text);
         for (SpriteTagInfo& tag : text->PopEmojiData()) {
-            const auto atlas = std::ranges::find_if(allatlas, [&](const auto& a) { return a->ID == tag.ID(); });
             if (tag.ignore()) {
                 continue;
             }
-            if (atlas == allatlas.end() || !(*atlas)->texSource) {
-                EngineLog::Error("missing {0} atlas", tag.ID());
+            const std::shared_ptr<SpriteAsset> atlas = DrawableAtlas(tag.ID());
+            if (!atlas) {
                 continue;
             }
-            CanvasGraphicGroup& task = TaskFor(*canvas, **atlas);
-            task.mesh.SetAtlas(*atlas);
+            CanvasGraphicGroup& task = TaskFor(*canvas, *atlas);
+            task.mesh.SetAtlas(atlas);
             const Transform& into = task.graphic->GetTransform();
             for (int corner = 0; corner < 4; ++corner) {
                 task.mesh.AddVert(into.PointToLocal(text->GetTransform().PointToWorld(tag.pos()[corner])));

@@ -32,8 +32,6 @@ public:
 
     EmojiRenderType renderType() const override { return EmojiRenderType::RenderGroup; }
     std::shared_ptr<Texture> getRenderTexture(const SpriteGraphic& graphic) const override;
-    bool isRendingAtlas(const SpriteAsset& atlas) const override;
-    void PrepareAtlas(std::shared_ptr<SpriteAsset> atlas) override;
     bool TryRendering(InlineText& text) override;
     void DisRendering(InlineText& text) override;
     void Clear() override;

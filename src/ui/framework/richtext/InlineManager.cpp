@@ -12,6 +12,25 @@
 
 namespace Nimbus {
 
+bool IEmojiRender::isRendingAtlas(const SpriteAsset& atlas) const {
+    return std::ranges::any_of(allatlas, [&](const auto& prepared) { return prepared.get() == &atlas; });
+}
+
+void IEmojiRender::PrepareAtlas(std::shared_ptr<SpriteAsset> atlas) {
+    if (atlas && !isRendingAtlas(*atlas)) {
+        allatlas.push_back(std::move(atlas));
+    }
+}
+
+std::shared_ptr<SpriteAsset> IEmojiRender::DrawableAtlas(int atlasId) const {
+    const auto atlas = std::ranges::find_if(allatlas, [&](const auto& prepared) { return prepared->ID == atlasId; });
+    if (atlas == allatlas.end() || !(*atlas)->texSource) {
+        EngineLog::Error("missing {0} atlas", atlasId);
+        return nullptr;
+    }
+    return *atlas;
+}
+
 void InlineManager::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("PreparedAtlas", &InlineManager::PreparedAtlas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "platform/widgets/Graphic.h"
 #include "ui/framework/richtext/SpriteAsset.h"
 
@@ -14,8 +15,9 @@ class SpriteGraphic;
 
 enum class EmojiRenderType { RenderGroup = 0, RenderUnit = 1, RenderBoth = 2 };
 
-/// Turns the sprite tags of the registered texts into meshes on sprite graphics laid over them.
-class IEmojiRender {
+/// Turns the sprite tags of the registered texts into meshes on sprite graphics laid over them. It is trackable
+/// because the manager replaces it when the render type changes.
+class IEmojiRender : public Trackable {
 public:
     IEmojiRender(InlineManager& owner, float speed) : manager(&owner), m_speed(speed) {}
     virtual ~IEmojiRender() = default;
@@ -25,8 +27,8 @@ public:
     std::vector<Ref<InlineText>> GetAllRenders() const { return alltexts; }
     std::vector<std::shared_ptr<SpriteAsset>> GetAllRenderAtlas() const { return allatlas; }
     virtual std::shared_ptr<Texture> getRenderTexture(const SpriteGraphic& graphic) const = 0;
-    virtual bool isRendingAtlas(const SpriteAsset& atlas) const = 0;
-    virtual void PrepareAtlas(std::shared_ptr<SpriteAsset> atlas) = 0;
+    bool isRendingAtlas(const SpriteAsset& atlas) const;
+    void PrepareAtlas(std::shared_ptr<SpriteAsset> atlas);
     /// True when the text was not queued yet.
     virtual bool TryRendering(InlineText& text) = 0;
     virtual void DisRendering(InlineText& text) = 0;
@@ -37,6 +39,9 @@ public:
     virtual void Dispose() = 0;
 
 protected:
+    /// The prepared atlas of that id if it has its texture; a miss is logged.
+    std::shared_ptr<SpriteAsset> DrawableAtlas(int atlasId) const;
+
     InlineManager* manager;
     float m_speed;
     std::vector<std::shared_ptr<SpriteAsset>> allatlas;

@@ -1,6 +1,5 @@
 #include "ui/framework/richtext/UnitRender.h"
 
-#include "platform/core/EngineLog.h"
 #include "platform/core/Time.h"
 #include "ui/framework/richtext/InlineText.h"
 
@@ -19,16 +18,6 @@ UnitRender::~UnitRender() {
 std::shared_ptr<Texture> UnitRender::getRenderTexture(const SpriteGraphic& graphic) const {
     const auto found = renderData.find(&graphic);
     return found == renderData.end() ? nullptr : found->second.getTexture();
-}
-
-bool UnitRender::isRendingAtlas(const SpriteAsset& atlas) const {
-    return std::ranges::any_of(allatlas, [&](const auto& prepared) { return prepared.get() == &atlas; });
-}
-
-void UnitRender::PrepareAtlas(std::shared_ptr<SpriteAsset> atlas) {
-    if (atlas && !isRendingAtlas(*atlas)) {
-        allatlas.push_back(std::move(atlas));
-    }
 }
 
 bool UnitRender::TryRendering(InlineText& text) {
@@ -137,13 +126,12 @@ void UnitRender::Build(InlineText& text) {
             if (tag.ignore()) {
                 continue;
             }
-            const auto atlas = std::ranges::find_if(allatlas, [&](const auto& a) { return a->ID == tag.ID(); });
-            if (atlas == allatlas.end() || !(*atlas)->texSource) {
-                EngineLog::Error("missing {0} atlas", tag.ID());
+            const std::shared_ptr<SpriteAsset> atlas = DrawableAtlas(tag.ID());
+            if (!atlas) {
                 continue;
             }
-            UnitMeshInfo& mesh = meshes[*atlas];
-            mesh.SetAtlas(*atlas);
+            UnitMeshInfo& mesh = meshes[atlas];
+            mesh.SetAtlas(atlas);
             for (int corner = 0; corner < 4; ++corner) {
                 mesh.AddVert(tag.pos()[corner]);
                 mesh.AddUV(tag.uv()[corner]);
