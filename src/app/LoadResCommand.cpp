@@ -38,7 +38,10 @@ struct ModuleFacades final : System {
 
 } // namespace
 
-LoadResCommand::LoadResCommand() : IsResourceLoadDone(&ResourceLoadHandler::IsLoadDone) {}
+LoadResCommand::LoadResCommand()
+    : IsResourceLoadDone(&ResourceLoadHandler::IsLoadDone),
+      m_luaThread(Action([this] { LoadLuaFiles(); }), NbThreadComplete{},
+                  NbThreadError([this](std::exception_ptr error) { OnLuaWorkerFailed(error); })) {}
 
 LoadResCommand::~LoadResCommand() = default;
 

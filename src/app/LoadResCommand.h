@@ -75,9 +75,9 @@ private:
 
     bool AreOthersDone() const;
     void Creep();
-    void StartLuaWorker();
     /// On the worker.
     void LoadLuaFiles();
+    void OnLuaWorkerFailed(const std::exception_ptr& error);
     /// The update screen stays and shows the error; a later wait for the scripts shows it too.
     void FailScripts(const std::string& cause);
     /// Logs the cause, shows it on the update screen and stops every routine of the boot. `quit` also ends the
@@ -86,7 +86,8 @@ private:
     RoutineHandle Run(Routine routine);
 
     std::vector<RoutineHandle> m_routines;
-    std::unique_ptr<NbThread> m_luaThread;
+    /// A member rather than a pointer: the worker asks it whether to stop while it is being joined.
+    NbThread m_luaThread;
     int m_process = 0;
     int m_curCount = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/look/PostProcessLayerManager.h"
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/NBScene.h"
+#include "engine/scene/WorldPorts.h"
 #include "framework/core/EventManager.h"
 #include "framework/util/engine/FileHelper.h"
 #include "lua/LuaScriptManager.h"
@@ -60,12 +61,6 @@ Entity* InstantiateUnder(const NBResourceManager& manager, std::uint32_t id, Tra
         return nullptr;
     }
     return &pattern->Instantiate(parent ? &parent->GetEntity() : nullptr);
-}
-
-Transform* UIApplication() {
-    const LogicApp* app = LogicApp::instance();
-    Entity* root = app ? app->UIRoot.Get() : nullptr;
-    return root ? &root->GetTransform() : nullptr;
 }
 
 /// The start-up's loading effect goes to the top of the UI's alert layer.
@@ -130,7 +125,7 @@ Routine LoadResCommand::LuaRoutine(std::shared_ptr<LoadResCommand> self) {
     co_await NextFrame();
     self->mIsLoadLuaEnd = false;
     self->mIsLuaMainLoad = true;
-    self->StartLuaWorker();
+    self->m_luaThread.Start();
     co_await NextFrame();
     while (!self->mIsLoadLuaEnd) {
         co_await NextFrame();
@@ -147,19 +142,15 @@ Routine LoadResCommand::LuaRoutine(std::shared_ptr<LoadResCommand> self) {
     co_await WaitLuaLoad(self);
 }
 
-void LoadResCommand::StartLuaWorker() {
-    // The worker ends before this object: the thread's owner joins it.
-    const NbThreadError onError(
-        [this](std::exception_ptr error) { FailScripts(Format("error:{0}", ToLower(ErrorText(error)))); });
-    m_luaThread = std::make_unique<NbThread>(Action([this] { LoadLuaFiles(); }), NbThreadComplete{}, onError);
-    m_luaThread->Start();
+void LoadResCommand::OnLuaWorkerFailed(const std::exception_ptr& error) {
+    FailScripts(Format("error:{0}", ToLower(ErrorText(error))));
 }
 
 void LoadResCommand::LoadLuaFiles() {
     LuaScriptManager& lua = LuaScriptManager::instance();
     lua.Call("LuaMain.LoadFiles");
     while (!lua.Invoke<bool>("LuaMain.IsLoadEnd")) {
-        if (m_luaThread->IsStopping()) {
+        if (m_luaThread.IsStopping()) {
             return;
         }
         std::this_thread::sleep_for(LoadPollPause);
@@ -281,7 +272,7 @@ Routine LoadResCommand::CommonResRoutine() {
     ui->Load(UITemplateId, true);
     ui->Load(PostProcessId, true);
     co_await ui->WaitLoadAndDone(UITemplateId);
-    InstantiateUnder(*ui, UITemplateId, UIApplication());
+    InstantiateUnder(*ui, UITemplateId, UiRoots::Get().App());
     co_await NextFrame();
     co_await ui->WaitLoadAndDone(PostProcessId);
     PostProcessLayerManager::Instance().Init();

@@ -37,10 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsAgreed() {
-    return Preferences::GetInt(PrivacyClauseManager::AgreePreference) != 0;
-}
-
 bool HasOption(int bit) {
     return (PlatformConfig::instance().SpecialOptions & bit) != 0;
 }
@@ -166,7 +162,7 @@ Routine StartUpHandler::StartUp() {
     co_await PlatformConfig::instance().LoadConfig();
     co_await GameConfig::instance().LoadGameConfig();
     co_await AgreementConfig::instance().LoadConfig();
-    if (!HasOption(PlatformConfig::PrivacyGateAtStartUp) || IsAgreed()) {
+    if (!HasOption(PlatformConfig::PrivacyGateAtStartUp) || PrivacyClauseManager::IsAgreed()) {
         StartRoutine(StartUpdate());
         co_return;
     }
@@ -205,7 +201,7 @@ Routine StartUpHandler::StartUpdate() {
     co_await initStartUIEffect();
 
     const PlatformConfig& platform = PlatformConfig::instance();
-    if (!HasOption(PlatformConfig::ReportOnlyAfterAgreement) || IsAgreed()) {
+    if (!HasOption(PlatformConfig::ReportOnlyAfterAgreement) || PrivacyClauseManager::IsAgreed()) {
         if (Entity* reporter = GetEntity().FindChild(CrashReporterName)) {
             reporter->SetActive(true);
         }

@@ -110,7 +110,7 @@ void DescribePanels(Fields& fields) {
 
 template <class Base>
 bool PrivacyClauseForm<Base>::IsAgreed() {
-    return Preferences::GetInt(AgreePreference) == 1;
+    return Preferences::GetInt(AgreePreference) != 0;
 }
 
 template <class Base>

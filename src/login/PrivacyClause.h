@@ -22,7 +22,7 @@ public:
 template <class Base>
 class PrivacyClauseForm : public Base {
 public:
-    /// 1 once the player has accepted; persistent across runs.
+    /// 1 once the player has accepted; persistent across runs. Any value but 0 counts as accepted.
     static constexpr char AgreePreference[] = "IsAgreePrivacyClause";
     static constexpr char UserLink[] = "1";
     static constexpr char PrivacyLink[] = "2";

@@ -30,10 +30,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The update as far as the start-up sees it: how often it began.
+/// Stands for the update screen, and counts the updates that start.
 struct NoticedUpdate : UpdateScreen {
     bool Create() override {
         ++starts;
-        return false;
+        return true;
     }
 
     int starts = 0;
@@ -203,6 +204,7 @@ TEST_F(EmptyPackage, GoesOnToTheUpdateWithoutSplashOrLoadingEffect) {
     ASSERT_TRUE(RunToUpdate());
     EXPECT_FALSE(Entity::Find(StartUpHandler::StartUIRootName));
     EXPECT_FALSE(Entity::Find(StartUpHandler::LoadEffectName));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("package/resource/config/system/platformcfg.ini")));
 }
 
 TEST_F(EmptyPackage, NamesADamagedLoadingEffectAndGoesOn) {
@@ -210,7 +212,7 @@ TEST_F(EmptyPackage, NamesADamagedLoadingEffectAndGoesOn) {
     Configure("0", false);
     Entity::Create("StartUpHandler").AddComponent<StartUpHandler>();
     ASSERT_TRUE(RunToUpdate());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("platformres/loginbg.asset")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("platformres/loginbg.asset")));
 }
 
 class StartUpWithoutContent : public EmptyPackage, public testing::WithParamInterface<bool> {};

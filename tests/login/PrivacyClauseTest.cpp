@@ -116,9 +116,11 @@ private:
 };
 
 TEST_F(PrivacyGate, TheButtonsFollowTheStoredAcceptance) {
-    for (const bool accepted : {false, true}) {
-        if (accepted) {
-            Preferences::SetInt("IsAgreePrivacyClause", 1);
+    // Absent, then stored: anything but 0 counts as accepted, as it does for the start-up.
+    constexpr std::pair<int, bool> Cases[] = {{-1, false}, {0, false}, {1, true}, {2, true}};
+    for (const auto& [stored, accepted] : Cases) {
+        if (stored >= 0) {
+            Preferences::SetInt("IsAgreePrivacyClause", stored);
         }
         PrivacyClauseManager& gate = StartGate();
         EXPECT_EQ(gate.GetEntity().Name(), "PrivacyClauseView");
