@@ -176,6 +176,18 @@ struct Codec<T> {
         }
     }
 
+    static std::optional<T> ReadOrNil(State state, int index) {
+        std::optional<T> number;
+        if constexpr (Limits::is_signed) {
+            if (const auto given = ReadSignedOrNil(state, index, Limits::min(), Limits::max())) {
+                number = static_cast<T>(*given);
+            }
+        } else if (const auto given = ReadUnsignedOrNil(state, index, Limits::max())) {
+            number = static_cast<T>(*given);
+        }
+        return number;
+    }
+
     static void Push(State state, T number) {
         if constexpr (Limits::is_signed) {
             PushSigned(state, number);
@@ -382,10 +394,14 @@ void PushErased(State state, const void* value) {
     Push(state, *static_cast<const T*>(value));
 }
 
-/// Nil leaves the result at its default.
+/// Nil leaves the result at its default. A codec with `ReadOrNil` tells nil in the same look.
 template <class T>
 void ReadErased(State state, int index, void* result) {
-    if (!IsNil(state, index)) {
+    if constexpr (requires { Codec<T>::ReadOrNil(state, index); }) {
+        if (const std::optional<T> value = Codec<T>::ReadOrNil(state, index)) {
+            *static_cast<T*>(result) = *value;
+        }
+    } else if (!IsNil(state, index)) {
         *static_cast<T*>(result) = Read<T>(state, index);
     }
 }

@@ -137,7 +137,7 @@ void LogMissingFunction(std::string_view name) {
     }
 }
 
-bool CallErased(const Callee& callee, std::span<const Argument> arguments, Result result) {
+bool CallErased(const Callee& callee, std::span<const Argument> arguments, const Result& result) {
     bool found = false;
     Machine::Enter([&](State state) {
         found = PushCallee(state, callee);

@@ -53,7 +53,7 @@ struct Result {
 };
 
 /// False when there is no such function; a missing global one is logged. Throws `LuaError`.
-bool CallErased(const Callee& callee, std::span<const Argument> arguments, Result result);
+bool CallErased(const Callee& callee, std::span<const Argument> arguments, const Result& result);
 
 /// Delegates made from one script function are equal.
 DelegateKey KeyOfFunction(State state, int index);

@@ -18,8 +18,9 @@ constexpr int NestingSlots = 8;
         Format("integer from {0} to {1} expected, got {2}", least, most, ReadValue(state, index)));
 }
 
+/// Nothing only for nil, and only if `orNil`.
 template <class T>
-T ReadInteger(State state, int index, T least, T most) {
+std::optional<T> ReadInteger(State state, int index, T least, T most, bool orNil) {
     std::optional<T> integer;
     const int type = lua_type(state, index);
     if (type == LUA_TNUMBER) {
@@ -28,13 +29,15 @@ T ReadInteger(State state, int index, T least, T most) {
         if (number < End && (std::is_signed_v<T> ? number >= -End : number > -1)) {
             integer = static_cast<T>(number);
         }
+    } else if (orNil && type <= LUA_TNIL) {
+        return std::nullopt;
     } else if (type != LUA_TSTRING || !(integer = ParseNumber<T>(ReadText(state, index)))) {
         ThrowExpected(state, index, "integer");
     }
     if (!integer || *integer < least || *integer > most) {
         ThrowOutOfRange(state, index, least, most);
     }
-    return *integer;
+    return integer;
 }
 
 } // namespace
@@ -69,11 +72,19 @@ bool ReadBool(State state, int index) {
 }
 
 std::int64_t ReadSigned(State state, int index, std::int64_t least, std::int64_t most) {
-    return ReadInteger(state, index, least, most);
+    return *ReadInteger(state, index, least, most, false);
 }
 
 std::uint64_t ReadUnsigned(State state, int index, std::uint64_t most) {
-    return ReadInteger<std::uint64_t>(state, index, 0, most);
+    return *ReadInteger<std::uint64_t>(state, index, 0, most, false);
+}
+
+std::optional<std::int64_t> ReadSignedOrNil(State state, int index, std::int64_t least, std::int64_t most) {
+    return ReadInteger(state, index, least, most, true);
+}
+
+std::optional<std::uint64_t> ReadUnsignedOrNil(State state, int index, std::uint64_t most) {
+    return ReadInteger<std::uint64_t>(state, index, 0, most, true);
 }
 
 double ReadNumber(State state, int index, double most) {

@@ -28,6 +28,26 @@ TEST_F(BridgeTest, CallsByDottedName) {
     EXPECT_EQ(scripts.GetFunction("None"), nullptr);
 }
 
+TEST_F(BridgeTest, AnIntegerResultTakesNilAsTheDefaultAndChecksItsRange) {
+    Run("function Give(kind) return ({fraction = 2.75, text = '9007199254740993', over = 256, list = {}})[kind] end");
+    EXPECT_EQ(scripts.Invoke<int>("Give", "none"), 0);
+    EXPECT_EQ(scripts.Invoke<int>("Give", "fraction"), 2);
+    EXPECT_EQ(scripts.Invoke<std::int64_t>("Give", "text"), 9007199254740993);
+    EXPECT_EQ(scripts.Invoke<std::uint16_t>("Give", "over"), 256);
+    const auto errorOf = [](const auto& call) {
+        try {
+            call();
+        } catch (const LuaError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_THAT(errorOf([this] { scripts.Invoke<std::uint8_t>("Give", "over"); }),
+                HasSubstr("bad result of Give (integer from 0 to 255 expected, got 256)"));
+    EXPECT_THAT(errorOf([this] { scripts.Invoke<unsigned>("Give", "list"); }),
+                HasSubstr("bad result of Give (integer expected, got table)"));
+}
+
 TEST_F(BridgeTest, AnErrorHasFileLineAndTracebackAndTheNextCallWorks) {
     WriteFile(folder / "lua/ui/bag.lua", "local function inner() return nil + 1 end\nfunction Open() inner() end");
     WriteFile(folder / "lua/broken.lua", "\nif");
