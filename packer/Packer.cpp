@@ -20,9 +20,8 @@ namespace {
 
 constexpr std::string_view ResourceFolder = "resource/";
 constexpr std::string_view LanguageFolder = "zlanguage/";
-/// Scripts, Lua and skill scripts alike, are installed with the resources, where the client reads them and a patch
-/// may replace them.
-constexpr std::string_view ScriptFolders[] = {"lua/", "config/skilldsl/"};
+/// Scripts are installed with the resources, so that a patch may replace them.
+constexpr std::string_view ScriptFolder = "lua/";
 constexpr std::string_view BuiltInType = "builtin";
 /// The channel's own small bundles, which the client finds by file name.
 constexpr std::string_view PlatformType = "platformres";
@@ -201,9 +200,7 @@ FileSet Pack(const FileSet& content) {
     std::set<std::string> types{"animation", "audio", "prefab", "scene", "uiresources"};
     for (const auto& [path, bytes] : content) {
         if (!path.starts_with(SourceFolder)) {
-            const bool script =
-                std::ranges::any_of(ScriptFolders, [&](std::string_view folder) { return path.starts_with(folder); });
-            package.emplace(script ? Format("{0}{1}", ResourceFolder, path) : path, bytes);
+            package.emplace(path.starts_with(ScriptFolder) ? Format("{0}{1}", ResourceFolder, path) : path, bytes);
         }
         if (path.starts_with(Format("{0}{1}", ResourceFolder, LanguageFolder))) {
             types.insert(TypeOf(path.substr(ResourceFolder.size())));

@@ -44,7 +44,11 @@
 #include "resources/levels/LevelPorts.h"
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/levels/VersionResourceHelp.h"
+#include "resources/loading/DownLoadManager.h"
+#include "resources/loading/NBResourceManager.h"
+#include "resources/loading/ResourceMgr.h"
 #include "resources/pools/NBObjectContainer.h"
+#include "resources/setup/ResourceLoadHandler.h"
 #include "resources/setup/SetUpPorts.h"
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdateInfo.h"
@@ -125,6 +129,15 @@ public:
 
     void StartLevelPackages() override { VersionResourceHelp::Init(); }
     void LoadGameScene() override { Levels::Load(GameLevel); }
+};
+
+/// A change of language waits for the downloads, then reads the language's resources anew. Its image atlas belongs
+/// to the language images of the UI's content, which this client does not have yet.
+class ClientLanguageResources final : public LanguageResources {
+public:
+    bool AreDownloadsComplete() override { return DownLoadManager::Instance().IsAllCompleted(); }
+    void Release() override { ResourceMgr::m_LanResMgr()->ReleaseAll(true); }
+    Routine Load() override { co_await ResourceLoadHandler::LoadLanResource(false); }
 };
 
 class ClientFinishedUpdate final : public FinishedUpdate {
@@ -263,6 +276,7 @@ struct ClientWiring::Wired {
     UpdateViewScreen updateScreen;
     ClientUpdateSequel updateSequel;
     ClientFinishedUpdate finishedUpdate;
+    ClientLanguageResources languageResources;
     ClientLevelPackageHost levelPackageHost;
     NetworkSettings network;
 
@@ -278,6 +292,7 @@ struct ClientWiring::Wired {
     UpdateScreen::Wiring updateScreenWiring{updateScreen};
     UpdateSequel::Wiring updateSequelWiring{updateSequel};
     FinishedUpdate::Wiring finishedUpdateWiring{finishedUpdate};
+    LanguageResources::Wiring languageResourcesWiring{languageResources};
     LevelPackageHost::Wiring levelPackageHostWiring{levelPackageHost};
 };
 

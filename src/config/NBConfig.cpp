@@ -5,7 +5,6 @@
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "framework/singleton/Singleton.h"
-#include "platform/core/EngineLog.h"
 #include "platform/core/Folders.h"
 
 #include <filesystem>
@@ -102,7 +101,7 @@ void NBConfig::OpenLayers(const std::string& path, const std::optional<std::stri
             persistentInis[path] = std::make_shared<IniDocument>(text);
         } catch (const std::system_error& error) {
             // Left closed, so that no flush replaces settings that could not be read.
-            EngineLog::Error("The saved configuration is not used: {0}", error.what());
+            Log::Write(LogLevel::ERROR, "The saved configuration is not used: {0}", error.what());
         }
     }
     m_isLoadDone = true;

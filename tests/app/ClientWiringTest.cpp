@@ -2,10 +2,15 @@
 #include "app/GameInstance.h"
 #include "battle/flow/FightPorts.h"
 #include "config/ConfigPorts.h"
+#include "config/LanConfig.h"
 #include "config/NBEncryptor.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/WorldPorts.h"
+#include "framework/log/Log.h"
 #include "framework/log/front/LogSystem.h"
+#include "platform/core/Routine.h"
+#include "resources/loading/NBResourceManager.h"
+#include "resources/loading/ResourceMgr.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <filesystem>
@@ -32,6 +37,30 @@ TEST_F(ClientWiringTest, WritesTheLogOfEngineFreeCodeToTheConsole) {
     ClientWiring wiring;
     LogSystem::Error("table {0} has no row {1}", "herobase", 7);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("table herobase has no row 7"));
+}
+
+TEST_F(ClientWiringTest, EchoesTheClientsOwnLogSystemsFromTheStart) {
+    ClientWiring wiring;
+    wiring.Start();
+    Log::Write(LogLevel::ERROR, LogChannel("Battle"), "fighter {0} has no skill", 12);
+    Log::Write(LogLevel::DEBUG, "below the level");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("keys.ini"), testing::EndsWith("fighter 12 has no skill")));
+}
+
+TEST_F(ClientWiringTest, AChangeOfLanguageReadsTheLanguageListAnew) {
+    ClientWiring wiring;
+    const ResourceManagerPtr& language = ResourceMgr::m_LanResMgr();
+    const std::string list = R"(<AssetList><A Id="7" Version="1" Name="words" Level="1" Size="1"/></AssetList>)";
+    const RoutineHandle read = Start(language->InitConfigByText(list, "zlanguage", 1, true));
+    ASSERT_TRUE(StepUntil([&] { return !read.IsRunning(); }));
+    ASSERT_TRUE(language->GetResourceID2("words_1"));
+
+    const RoutineHandle change = Start(LanConfig::instance().ChangeLanResource());
+    ASSERT_TRUE(StepUntil([&] { return !change.IsRunning(); }));
+    // The package has no list for the language, so the old one is gone and none takes its place.
+    EXPECT_FALSE(language->GetResourceID2("words_1"));
+    TakeErrors();
 }
 
 TEST_F(ClientWiringTest, NamesAMissingKeysFileAndLeavesTheSocketsWithoutACipher) {

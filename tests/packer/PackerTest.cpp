@@ -27,7 +27,6 @@ protected:
 
     FileSet content{{"config/system/gamecfg.ini", "a=1"},
                     {"lua/luamain.lua", "return 1"},
-                    {"config/skilldsl/normal.dsl", "skill(1) {}"},
                     {"resource/zlanguage/en/cfgstring.txt", ""},
                     {"assets/prefab/7_Cart.json", Holding("art/wheel.json")},
                     {"assets/prefab/7_Cart.json.meta", R"({"level": 3, "version": 12, "oldName": "wagon_2"})"},
@@ -43,7 +42,6 @@ TEST_F(Packing, GivesManifestsWhoseBundlesLoad) {
     WriteFolder(folder.Path(), package);
     EXPECT_EQ(ReadFile(folder / "config/system/gamecfg.ini"), "a=1");
     EXPECT_EQ(ReadFile(folder / "resource/lua/luamain.lua"), "return 1");
-    EXPECT_EQ(ReadFile(folder / "resource/config/skilldsl/normal.dsl"), "skill(1) {}");
     EXPECT_TRUE(FileExists(folder / "resource/audio/wwwResource.xml"));
     EXPECT_TRUE(FileExists(folder / "resource/zlanguage/en/wwwResource.xml"));
 

@@ -6,7 +6,6 @@
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "net/NetworkHelper.h"
-#include "platform/core/EngineLog.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/web/Http.h"
@@ -180,8 +179,8 @@ void UpdateFlow::UpdateFromServer() {
 }
 
 void UpdateFlow::OnConnectFailed(int code, const std::string& text) {
-    EngineLog::Error("The update server {0} cannot be reached: {1} {2}", PlatformConfig::instance().UpdateHost, code,
-                     text);
+    Log::Write(LogLevel::ERROR, "The update server {0} cannot be reached: {1} {2}",
+               PlatformConfig::instance().UpdateHost, code, text);
     state().awaitingReply = false;
     NetworkHelper::DisconnectServer(NetworkHelper::UpdateSocket());
     ReportStep(ERegisterProcessSts::ConnectUpdateServerFail, 0);
