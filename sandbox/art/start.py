@@ -7,7 +7,7 @@ from ui import FAR, UI_LAYER, node, rect, sheet
 
 BUTTON = {"asset": "ui/skin/button.json"}
 FRAME = {"asset": "ui/skin/frame.json"}
-LEFT, CENTRE, RIGHT = 3, 4, 5
+LEFT, CENTRE, RIGHT, BOTTOM_LEFT = 3, 4, 5, 6
 INK = "#3A2414"
 PAPER = "#FFF4D8"
 
@@ -19,11 +19,12 @@ def camera(name, depth, clears):
                   backgroundColor="#101820", farClipPlane=FAR, cullingMask=1 << UI_LAYER)]}
 
 
-def canvas(camera_name, pixels=False):
-    """A root canvas on that camera: in screen pixels, or in units of a 1280 by 720 screen."""
+def canvas(camera_name, pixels=False, match_height=1):
+    """A root canvas on that camera: in screen pixels, or in units of a 1280 by 720 screen, scaled by its height or,
+    with a smaller `match_height`, partly by its width."""
     fields = {"camera": {"object": camera_name}, "planeDistance": 100}
     if not pixels:
-        fields.update(referenceResolution=[1280, 720], matchHeight=1)
+        fields.update(referenceResolution=[1280, 720], matchHeight=match_height)
     return component("Canvas", **fields)
 
 
@@ -113,26 +114,36 @@ def load_effect(content, picture):
 
 
 def update_screen(content, picture):
-    """The update screen: versions, the status line with its dots, tips, the bar with its marker, and a dialog."""
+    """The update screen: versions, the status line with its dots, tips, the bar with its marker, and a dialog.
+    Its canvas follows width and height alike, and the lines at the bottom take a share of the width, so that the
+    screen stays readable in narrow and in wide windows."""
+    # The marker lies on the bar: the update moves it from the bar's centre, starting at its left end.
+    marker = node("ProgressBox", rect((0, 0.5), (0, 0.5), (24, 36)), component("NBImage", color=PAPER))
     fill = node("Fill", rect(), component("NBImage", color="#58C478"))
-    bar = node("Progress", rect((0.5, 0), (0.5, 0), (900, 20), (0, 90)),
+    bar = node("Progress", rect((0.15, 0), (0.85, 0), (0, 20), (0, 90), (0.5, 0.5)),
                component("NBImage", color="#00000080"), component("NBSlider", fill={"object": "UpdateProgress/Progress/Fill"}),
-               children=[fill])
-    marker = node("ProgressBox", rect((0.5, 0), (0.5, 0), (24, 36), (-450, 90)), component("NBImage", color=PAPER))
-    tip = box("Tip", "#F6E8C4", label("Content", "", 24, (0, 40), (520, 140)),
+               children=[fill, marker])
+    tip = box("Tip", "#F6E8C4", label("Content", "", 24, (0, 40), (480, 140)),
               button("Cancel", "", (94, -108), size=(168, 56)), button("Sure", "", (-94, -108), size=(168, 56)),
-              area=(600, 320), active=False)
+              area=(560, 320), active=False)
+
+    def line(name, size, low, high, bottom, height, colour=PAPER, alignment=CENTRE, pivot=(0.5, 0), width=0):
+        """A label across that share of the width (and `width` more), standing on `bottom`."""
+        return node(name, rect((low, 0), (high, 0), (width, height), (0, bottom), pivot),
+                    component("NBText", text="", fontSize=size, color=colour, alignment=alignment, wraps=True))
+
+    # A long status line grows upwards from the bar; the dots follow its last line.
     children = [node("Background", rect(), component("NBRawImage", texture=picture)),
-                label("ShowVersion", "", 20, (20, -24), (400, 30), PAPER, LEFT, (0, 1), (0, 0.5)),
+                label("ShowVersion", "", 20, (20, -24), (300, 30), PAPER, LEFT, (0, 1), (0, 0.5)),
                 label("CurVersion", "", 20, (-20, -24), (300, 30), PAPER, RIGHT, (1, 1), (1, 0.5)),
                 label("LastestVersion", "", 20, (-20, -54), (300, 30), PAPER, RIGHT, (1, 1), (1, 0.5)),
-                label("Version", "", 22, (0, 250), (900, 32), PAPER, anchor=(0.5, 0)),
-                label("Info", "", 22, (0, 180), (900, 60), PAPER, anchor=(0.5, 0)),
-                label("Des", "", 24, (-450, 124), (860, 32), PAPER, LEFT, (0.5, 0), (0, 0.5)),
-                label("DesDot", "", 24, (0, 124), (60, 32), PAPER, LEFT, (0.5, 0), (0, 0.5)),
-                label("Error", "", 22, (0, 40), (1000, 32), "#FF8C7C", anchor=(0.5, 0)),
-                label("PlayTip", "", 18, (0, 16), (900, 28), PAPER, anchor=(0.5, 0)),
-                bar, marker, tip]
+                line("Version", 22, 0.1, 0.9, 268, 32),
+                line("Info", 22, 0.1, 0.9, 200, 60),
+                line("Des", 24, 0.15, 0.85, 104, 88, alignment=BOTTOM_LEFT, pivot=(0, 0)),
+                line("DesDot", 24, 0.15, 0.15, 104, 32, alignment=BOTTOM_LEFT, pivot=(0, 0), width=60),
+                line("Error", 22, 0.05, 0.95, 48, 32, "#FF8C7C"),
+                line("PlayTip", 18, 0.05, 0.95, 16, 28),
+                bar, tip]
     texts = {"infoText": "Info", "DesText": "Des", "DesDotText": "DesDot", "ErrorText": "Error",
              "VersionText": "Version", "ShowVersionLbl": "ShowVersion", "CurVersionLbl": "CurVersion",
              "LastestVersionLbl": "LastestVersion", "PlayTipLbl": "PlayTip", "TipContent": "Tip/Content",
@@ -140,9 +151,9 @@ def update_screen(content, picture):
              "TipSureLbl": "Tip/Sure/Label"}
     view = component("UpdateView", bgImage={"object": "UpdateProgress/Background"},
                      ProgressSlider={"object": "UpdateProgress/Progress"}, Tip={"object": "UpdateProgress/Tip"},
-                     ProgressBox={"object": "UpdateProgress/ProgressBox"},
+                     ProgressBox={"object": "UpdateProgress/Progress/ProgressBox"},
                      **{field: {"object": "UpdateProgress/" + path} for field, path in texts.items()})
-    progress = node("UpdateProgress", rect(), canvas("UpdateCamera"), view, children=children)
+    progress = node("UpdateProgress", rect(), canvas("UpdateCamera", match_height=0.5), view, children=children)
     content.json("builtin/UpdateHandler.json", type="Template", name="UpdateHandler", layer=UI_LAYER,
                  children=[camera("UpdateCamera", 8, False), progress])
 

@@ -84,11 +84,14 @@ void UpdateView::InitView() {
     UpdateVersionText(game.RealResVer() != 0 ? game.RealResVer() : game.ResVer, game.ResVer);
     SetLabel(PlayTipLbl, ScreenText("24"));
     SetDesText(ScreenText("1"));
-    SetProgressView(0);
-    if (ProgressSlider) {
-        if (const LayoutRect* bar = ProgressSlider->GetEntity().GetComponent<LayoutRect>()) {
-            mProgressSize = bar->LocalRect().Size();
-        }
+    if (!ProgressSlider) {
+        return;
+    }
+    // Only the bar's value: the marker keeps its place in the template until the first progress, since the bar's
+    // size is not known yet.
+    ProgressSlider->SetValue(0);
+    if (const LayoutRect* bar = ProgressSlider->GetEntity().GetComponent<LayoutRect>()) {
+        mProgressSize = bar->LocalRect().Size();
     }
 }
 

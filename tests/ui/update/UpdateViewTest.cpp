@@ -56,6 +56,9 @@ protected:
 
 TEST_F(UpdateScreenView, TheMarkerTravelsAlongTheBar) {
     ASSERT_TRUE(view->IsStarted());
+    // Before the first progress the bar is empty and the marker stays where the template put it.
+    EXPECT_FLOAT_EQ(bar->Value(), 0);
+    EXPECT_EQ(marker->GetTransform().LocalPosition(), Vector3(5, 7, 9));
     for (const auto& [percent, x] : {std::pair{50.0f, 0.0f}, {0.0f, -300.0f}, {100.0f, 300.0f}}) {
         view->SetProgressView(percent);
         EXPECT_FLOAT_EQ(bar->Value(), percent / 100);
