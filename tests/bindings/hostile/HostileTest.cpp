@@ -1,3 +1,7 @@
+#include "app/GameInstanceBindings.h"
+#include "app/LoadResCommand.h"
+#include "app/LogicApp.h"
+#include "app/StartUpHandler.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "battle/flow/FightManage.h"
@@ -50,9 +54,11 @@
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/update/UpdateView.h"
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 
 namespace Nimbus {
 namespace {
@@ -69,25 +75,39 @@ using Vantor::SkillInfo;
 using Vantor::UserInfo;
 
 /// Parts of the names, as "Class.Function", of what quits, blocks, writes or deletes files or leaves this machine.
-constexpr std::string_view LeftOut[] = {
-    ".Quit",
-    "DeleteFile",
-    "DeleteModuleFile",
-    "ClearPersistentData",
-    "CopyDir",
-    "WriteData",
-    "WriteBinary",
-    "WriteTxt",
-    "FileHelper.CreateDirectory",
-    "FileHelper.MoveFile",
-    "FileHelper.WriteAllBytes",
-    "WebRequest.Get",
-    "WebRequest.Post",
-    "ConnectServer",
-    "StartService",
-    "OpenURL",
-    "OpenUrl",
+struct LeftOutFunction {
+    std::string_view part;
+    std::string_view why;
 };
+
+constexpr LeftOutFunction LeftOut[] = {
+    {".Quit", "ends the program"},
+    {"DeleteFile", "deletes files"},
+    {"DeleteModuleFile", "deletes files"},
+    {"ClearPersistentData", "deletes the downloads"},
+    {"CopyDir", "writes files"},
+    {"WriteData", "writes files"},
+    {"WriteBinary", "writes files"},
+    {"WriteTxt", "writes files"},
+    {"FileHelper.CreateDirectory", "writes files"},
+    {"FileHelper.MoveFile", "moves files"},
+    {"FileHelper.WriteAllBytes", "writes files"},
+    {"WebRequest.Get", "leaves the machine"},
+    {"WebRequest.Post", "leaves the machine"},
+    {"ConnectServer", "leaves the machine"},
+    {"StartService", "leaves the machine"},
+    {"OpenURL", "leaves the machine"},
+    {"OpenUrl", "leaves the machine"},
+};
+
+/// Classes that scripts reach and the test may give no object, and why. Any other such class without one fails it,
+/// so that a new binding cannot quietly escape the attack.
+struct ClassWithoutObject {
+    std::string_view name;
+    std::string_view why;
+};
+
+constexpr std::array<ClassWithoutObject, 0> WithoutObjects{};
 
 /// Parts of the names of what copies a tree. The driver hands one object of a class to every position, so a tree is
 /// copied under itself again and again: the copies are undone after each such function, or they double each time.
@@ -118,6 +138,9 @@ void DestroyMadeSince(const std::set<const Entity*>& before) {
     }
 }
 
+/// The bound classes of which every component is one.
+constexpr std::string_view ComponentBases[] = {"Component", "Object"};
+
 /// Each round reaches the objects that the one before it found.
 constexpr int GatheringRounds = 3;
 
@@ -132,7 +155,7 @@ std::shared_ptr<SpriteAsset> SampleAtlas() {
     return atlas;
 }
 
-/// Objects that no bound function makes, or only in a battle, a scene or the game's start-up. The test prints the
+/// Objects that no bound function makes, or only in a battle, a scene or the game's start-up. The test fails on the
 /// classes that it still lacks.
 ValueList Samples() {
     return {WebRequest::Get("file:///absent"),
@@ -160,7 +183,7 @@ ValueList Samples() {
 }
 
 struct HostileTest : LuaTest {
-    HostileTest() : LuaTest({BindAll}) {
+    HostileTest() : LuaTest({BindClient}) {
         RegisterAnimationComponents();
         RegisterAudioComponents();
         RegisterCameraComponents();
@@ -184,20 +207,48 @@ struct HostileTest : LuaTest {
         RegisterListComponents();
         RegisterRichTextComponents();
         RegisterPrivacyComponents();
+        RegisterAppComponents();
+        RegisterStartUpComponents();
+        ProgramObjects();
+    }
+
+    ~HostileTest() override { LogicApp::BootsModules = true; }
+
+    /// The start-up object and the application object, as the first level and the main scene make them, but without
+    /// the start-up's run to the update or the boot of the modules. Made again when the calls have ended them.
+    std::array<Component*, 2> ProgramObjects() {
+        if (!startUp) {
+            startUp = &Entity::Create("Platform").AddComponent<StartUpHandler>();
+            startUp->StopAllRoutines();
+        }
+        if (!LogicApp::instance()) {
+            LogicApp::BootsModules = false;
+            Entity::Create("LogicApp").AddComponent<LogicApp>();
+        }
+        return {startUp.Get(), LogicApp::instance()};
     }
 
     NBObjectPool pool{"sample"};
+    /// Only the start-up itself reaches it.
+    Ref<StartUpHandler> startUp;
+    /// The boot's command, which scripts know only as a `Shared`; it is never started here.
+    std::shared_ptr<LoadResCommand> boot = std::make_shared<LoadResCommand>();
 
-    /// Set NIMBUS_TRACE to see which call was the last before a crash.
-    void ForEachFunction(const LuaTable& driver, std::string_view step) {
+    /// Only the members of the given classes, when there are any. Set NIMBUS_TRACE to see which call was the last
+    /// before a crash.
+    void ForEachFunction(const LuaTable& driver, std::string_view step,
+                         std::span<const std::string_view> classes = {}) {
         const std::vector<Lua::BoundFunction> functions = Lua::BoundFunctions();
         std::map<const void*, int> overloads;
         for (const Lua::BoundFunction& bound : functions) {
             ++overloads[bound.function->Identity()];
         }
         for (const Lua::BoundFunction& bound : functions) {
+            if (!classes.empty() && std::ranges::find(classes, bound.className) == classes.end()) {
+                continue;
+            }
             const std::string name = bound.className + "." + bound.name;
-            if (std::ranges::any_of(LeftOut, [&](auto part) { return name.find(part) != std::string::npos; })) {
+            if (std::ranges::any_of(LeftOut, [&](auto left) { return name.find(left.part) != std::string::npos; })) {
                 continue;
             }
             if (std::getenv("NIMBUS_TRACE")) {
@@ -229,12 +280,26 @@ TEST_F(HostileTest, EveryBoundFunctionSurvivesBadArguments) {
     for (int round = 0; round < GatheringRounds; ++round) {
         // Records that scripts get as copies, and a pool that only a container hands out.
         driver->CallMethod("BeginRound", Samples(), FightObjectEudData(), FightObjectData(), FightSummonObjectEudData(),
-                           FightWaveData(), FightFormationData(), pool);
+                           FightWaveData(), FightFormationData(), pool, boot, startUp.Get());
         ForEachFunction(*driver, "Gather");
     }
+    // The driver holds one object for each class and hands it to the members of its bases too, so the program's own
+    // components meet those members only here. These end them, and the attack below makes others where it needs them.
+    for (Component* object : ProgramObjects()) {
+        driver->CallMethod("Prefer", object);
+        ForEachFunction(*driver, "Attack", ComponentBases);
+    }
+    driver->CallMethod("Prefer", nullptr);
     ForEachFunction(*driver, "Attack");
 
     EXPECT_THAT(driver->InvokeMethod<std::vector<std::string>>("Faults"), testing::IsEmpty());
+    std::vector<std::string> unexplained;
+    for (const std::string& name : driver->InvokeMethod<std::vector<std::string>>("Missing")) {
+        if (std::ranges::none_of(WithoutObjects, [&](auto without) { return without.name == name; })) {
+            unexplained.push_back(name);
+        }
+    }
+    EXPECT_THAT(unexplained, testing::IsEmpty()) << "Register their components, or add samples of them";
     std::cout << driver->InvokeMethod<std::string>("Summary") << std::endl;
     RestartEngine();
     TakeErrors();

@@ -8,6 +8,8 @@ local plain = {1, "sample", true, {}, function() end}
 
 local objects, classNames, byExpected = {}, {}, {}
 local faults, missing, reached, total = {}, {}, 0, 0
+-- Tried first for every object argument, so that inherited members meet it.
+local preferred
 
 local function has(kinds, value)
     return bit.band(kinds, kindBits[type(value)] or 0) ~= 0
@@ -41,6 +43,9 @@ local function mend(call, arguments, count, position, complaint)
         end)
     end
     local expected = complaint:match("%(([%w_.<>:, ]+) expected") or complaint
+    if fits(preferred) then
+        return true
+    end
     if byExpected[expected] == false then
         return false
     end
@@ -92,6 +97,10 @@ function driver:BeginRound(samples, ...)
         keep((select(i, ...)))
     end
     byExpected, missing = {}, {}
+end
+
+function driver:Prefer(object)
+    preferred = object
 end
 
 function driver:Gather(_, call, kinds)
@@ -148,13 +157,18 @@ function driver:Faults()
     return faults
 end
 
-function driver:Summary()
+-- The classes of which no object was found, in order.
+function driver:Missing()
     local names = {}
     for name in pairs(missing) do
         names[#names + 1] = name
     end
     table.sort(names)
-    return ("%d of %d functions were given live objects. Not found: %s"):format(reached, total, table.concat(names, " "))
+    return names
+end
+
+function driver:Summary()
+    return ("%d of %d functions were given live objects; %d classes had objects"):format(reached, total, #classNames)
 end
 
 return driver
