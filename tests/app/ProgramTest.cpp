@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -10,15 +11,47 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Last, since it defines plain words as macros.
+#include <X11/Xlib.h>
+
 extern char** environ;
 
 namespace Nimbus {
 namespace {
 
+/// This process's environment, with `changes` ("NAME=value", or "NAME" alone to remove it) applied.
+std::vector<std::string> Environment(const std::vector<std::string>& changes = {}) {
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        const std::string_view name = text.substr(0, text.find('='));
+        if (std::ranges::none_of(changes, [&](const std::string& change) {
+                return std::string_view(change).substr(0, change.find('=')) == name;
+            })) {
+            result.emplace_back(text);
+        }
+    }
+    for (const std::string& change : changes) {
+        if (change.find('=') != std::string::npos) {
+            result.push_back(change);
+        }
+    }
+    return result;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 /// The client program, with what it writes to both of its outputs.
 class Program {
 public:
-    explicit Program(std::vector<std::string> arguments) {
+    explicit Program(std::vector<std::string> arguments, std::vector<std::string> environment = Environment()) {
         int pipe[2];
         if (::pipe(pipe) != 0) {
             throw std::runtime_error("no pipe");
@@ -29,12 +62,9 @@ public:
         posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe[0]);
         const std::string path = BuildPath("bin/nimbus");
-        std::vector<char*> argv{const_cast<char*>(path.c_str())};
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        const int spawned = posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+        arguments.insert(arguments.begin(), path);
+        const int spawned = posix_spawn(&m_pid, path.c_str(), &actions, nullptr, Pointers(arguments).data(),
+                                        Pointers(environment).data());
         posix_spawn_file_actions_destroy(&actions);
         close(pipe[1]);
         m_output = fdopen(pipe[0], "r");
@@ -136,6 +166,77 @@ TEST(ProgramTest, NamesTheFileOrAddressAtFaultAndNeitherHangsNorCrashes) {
         program.Signal(SIGTERM);
         EXPECT_GE(program.Wait(), 0) << test.name;
     }
+}
+
+/// An X server of its own, with no window manager; empty where Xvfb is not installed.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int pipe[2];
+        if (::pipe(pipe) != 0) {
+            throw std::runtime_error("no pipe");
+        }
+        std::vector<std::string> arguments{
+            "Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "640x480x24", "-nolisten", "tcp"};
+        std::vector<std::string> environment = Environment();
+        const int spawned =
+            posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, Pointers(arguments).data(), Pointers(environment).data());
+        close(pipe[1]);
+        // Xvfb writes the number of the display once it takes connections.
+        char number[16] = {};
+        if (spawned == 0 && read(pipe[0], number, sizeof number - 1) > 0) {
+            m_name = ":" + std::to_string(std::atoi(number));
+        }
+        close(pipe[0]);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    const std::string& Name() const { return m_name; }
+
+    /// As another program may, with no window manager to ask the client first.
+    void DestroyAllWindows() const {
+        ::Display* display = XOpenDisplay(m_name.c_str());
+        ASSERT_NE(display, nullptr);
+        ::Window root = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+        EXPECT_GT(count, 0u);
+        for (unsigned int i = 0; i < count; ++i) {
+            XDestroyWindow(display, children[i]);
+        }
+        XFree(children);
+        XCloseDisplay(display);
+    }
+
+private:
+    pid_t m_pid = 0;
+    std::string m_name;
+};
+
+TEST(ProgramTest, EndsCleanlyWhenItsWindowIsDestroyedFromOutside) {
+    const VirtualDisplay display;
+    if (display.Name().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    const TempFolder data;
+    Program program(
+        {"--package", BuildPath("sandbox/package"), "--data", data.Path(), "--width", "320", "--height", "180"},
+        Environment({"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}));
+    ASSERT_THAT(program.ReadUntil("The client runs"), testing::HasSubstr("The client runs"));
+    display.DestroyAllWindows();
+    const std::string output = program.ReadUntil("\x01");
+    EXPECT_EQ(program.Wait(), 0) << output;
+    EXPECT_THAT(output, testing::HasSubstr("The window was destroyed from outside"));
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("X Error")));
 }
 
 } // namespace
