@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +49,9 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
+/// Longer than any stage of the start takes under a sanitizer; a client that says nothing for this long hangs.
+constexpr int SilenceLimitMilliseconds = 60'000;
+
 /// The client program, with what it writes to both of its outputs.
 class Program {
 public:
@@ -67,7 +71,7 @@ public:
                                         Pointers(environment).data());
         posix_spawn_file_actions_destroy(&actions);
         close(pipe[1]);
-        m_output = fdopen(pipe[0], "r");
+        m_output = pipe[0];
         if (spawned != 0) {
             throw std::runtime_error("cannot start " + path);
         }
@@ -79,14 +83,22 @@ public:
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
         }
-        fclose(m_output);
+        close(m_output);
     }
 
-    /// Reads until a line holds the text, or the output ends; gives what was read.
+    /// Reads until the output holds the text, the output ends, or it stays silent too long; gives what was read.
     std::string ReadUntil(std::string_view text) {
-        char line[4096];
-        while (m_text.find(text) == std::string::npos && fgets(line, sizeof line, m_output)) {
-            m_text += line;
+        char bytes[4096];
+        while (m_text.find(text) == std::string::npos) {
+            pollfd output{m_output, POLLIN, 0};
+            if (poll(&output, 1, SilenceLimitMilliseconds) <= 0) {
+                break;
+            }
+            const ssize_t count = read(m_output, bytes, sizeof bytes);
+            if (count <= 0) {
+                break;
+            }
+            m_text.append(bytes, count);
         }
         return m_text;
     }
@@ -103,7 +115,7 @@ public:
 
 private:
     pid_t m_pid = 0;
-    FILE* m_output = nullptr;
+    int m_output = -1;
     std::string m_text;
 };
 
@@ -146,6 +158,7 @@ TEST(ProgramTest, NamesTheFileOrAddressAtFaultAndNeitherHangsNorCrashes) {
     const Case cases[] = {
         {"a dead update server", {{platform, "[PlatformHosts]\nUpdateHost=127.0.0.1:1\n" + gateOpen}}, "127.0.0.1:1"},
         {"an unreadable configuration file", {{platform + "/", ""}}, "platformcfg.ini"},
+        {"a damaged configuration file", {{platform, std::string("[Platform\0\xff\xfe\x01", 13)}}, "platformcfg.ini"},
         {"a broken script",
          {{platform, gateOpen + "UpdateMode=0\n"}, {"data/resource/lua/luamain.lua", "LuaMain = {"}},
          "luamain"},
