@@ -7,6 +7,20 @@ namespace Nimbus::WindowLoss {
 
 namespace {
 
+/// The library that SDL's driver has loaded already; the client does not link it, so that it stays out of
+/// the runs with no display.
+constexpr char XlibName[] = "libX11.so.6";
+
+using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+using Sync = int (*)(Display*, Bool);
+
+struct Xlib {
+    void* library = nullptr;
+    SetErrorHandler setErrorHandler = nullptr;
+    Sync sync = nullptr;
+};
+
+Xlib g_xlib;
 Display* g_display = nullptr;
 XID g_window = 0;
 bool g_lost = false;
@@ -21,6 +35,19 @@ int OnError(Display* display, XErrorEvent* error) {
     return g_previous ? g_previous(display, error) : 0;
 }
 
+Xlib LoadXlib() {
+    Xlib xlib{SDL_LoadObject(XlibName)};
+    if (xlib.library) {
+        xlib.setErrorHandler = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(xlib.library, "XSetErrorHandler"));
+        xlib.sync = reinterpret_cast<Sync>(SDL_LoadFunction(xlib.library, "XSync"));
+    }
+    if (!xlib.setErrorHandler || !xlib.sync) {
+        SDL_UnloadObject(xlib.library);
+        return {};
+    }
+    return xlib;
+}
+
 } // namespace
 
 void Watch(SDL_Window* window) {
@@ -29,10 +56,14 @@ void Watch(SDL_Window* window) {
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
         return;
     }
+    g_xlib = LoadXlib();
+    if (!g_xlib.library) {
+        return;
+    }
     g_display = info.info.x11.display;
     g_window = info.info.x11.window;
     g_lost = false;
-    g_previous = XSetErrorHandler(&OnError);
+    g_previous = g_xlib.setErrorHandler(&OnError);
 }
 
 void Release() {
@@ -40,8 +71,10 @@ void Release() {
         return;
     }
     // The errors of destroying a lost window come back only now.
-    XSync(g_display, False);
-    XSetErrorHandler(g_previous);
+    g_xlib.sync(g_display, False);
+    g_xlib.setErrorHandler(g_previous);
+    SDL_UnloadObject(g_xlib.library);
+    g_xlib = {};
     g_display = nullptr;
     g_window = 0;
     g_previous = nullptr;
