@@ -52,6 +52,14 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 /// Longer than any stage of the start takes under a sanitizer; a client that says nothing for this long hangs.
 constexpr int SilenceLimitMilliseconds = 60'000;
 
+/// Ends a child that is still running and reaps it.
+void EndChild(pid_t pid, int signal) {
+    if (pid > 0) {
+        kill(pid, signal);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
 /// The client program, with what it writes to both of its outputs.
 class Program {
 public:
@@ -79,10 +87,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
+        EndChild(m_pid, SIGKILL);
         close(m_output);
     }
 
@@ -204,12 +209,7 @@ public:
     }
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-    ~VirtualDisplay() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
+    ~VirtualDisplay() { EndChild(m_pid, SIGTERM); }
 
     const std::string& Name() const { return m_name; }
 
