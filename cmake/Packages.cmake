@@ -34,6 +34,8 @@ nimbus_package(luajit MODULES luajit HEADERS lua.h lauxlib.h lualib.h luajit.h)
 nimbus_package(lpeg LINK -l:liblua5.1-lpeg.a pkg::luajit)
 
 nimbus_package(sdl MODULES sdl2 HEADERS SDL)
+nimbus_package(x11 HEADERS X11/)
+nimbus_package(xlib LINK X11 pkg::x11)
 nimbus_package(gles MODULES glesv2 HEADERS GLES3/)
 nimbus_package(gltf LINK tinygltf HEADERS tiny_gltf.h)
 nimbus_package(stb MODULES stb HEADERS stb)

@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -37,6 +38,10 @@ void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports)
                      host(ports.login), host(ports.update)));
 }
 
+long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
 struct Outcome {
     std::string failedStage;
     std::vector<std::string> errors;
@@ -50,7 +55,10 @@ Outcome Play(const TourOptions& options, const std::string& data) {
             outcome.errors.push_back(message);
         }
     };
+    using Steady = std::chrono::steady_clock;
+    const Steady::time_point launch = Steady::now();
     ClientProgram client({.package = options.package, .data = data, .headless = true, .onLog = noteErrors});
+    std::printf("tour: the client is up in %lld ms\n", MillisecondsSince(launch));
     std::vector<Tour::Stage> stages = Tour::MakeStages({.patchVersion = options.patchVersion});
     if (!options.quitAt.empty() &&
         std::ranges::none_of(stages, [&](const Tour::Stage& stage) { return stage.name == options.quitAt; })) {
@@ -58,6 +66,7 @@ Outcome Play(const TourOptions& options, const std::string& data) {
     }
     int number = 0;
     for (Tour::Stage& stage : stages) {
+        const Steady::time_point start = Steady::now();
         int frame = 0;
         while (frame < stage.frames && !Engine::Current().ExitCode() && !stage.reached()) {
             client.GetWindow().RunFrame(FrameSeconds);
@@ -76,7 +85,9 @@ Outcome Play(const TourOptions& options, const std::string& data) {
             outcome.failedStage = stage.name;
             break;
         }
-        std::printf("tour: %s after %d frames\n", stage.name.c_str(), frame);
+        // The frames are stepped as fast as they are made, so the waits of the content cost frames but no time.
+        std::printf("tour: %s after %d frames, %lld ms (%lld ms since launch)\n", stage.name.c_str(), frame,
+                    MillisecondsSince(start), MillisecondsSince(launch));
         if (stage.name == options.quitAt) {
             break;
         }

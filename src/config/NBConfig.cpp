@@ -1,6 +1,7 @@
 #include "config/NBConfig.h"
 
 #include "base/Files.h"
+#include "base/Text.h"
 #include "config/ServiceInfo.h"
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
@@ -16,6 +17,11 @@ namespace {
 
 std::string PersistentFile(const std::string& path) {
     return Folders::Writable() + "/resource/" + path;
+}
+
+/// A damaged file, say one cut off mid-write by a crash, is not taken for settings.
+bool IsText(std::string_view text) {
+    return text.find('\0') == text.npos && ToValidUtf8(text) == text;
 }
 
 std::string DevelopmentFile(const std::string& path) {
@@ -98,6 +104,10 @@ void NBConfig::OpenLayers(const std::string& path, const std::optional<std::stri
             std::error_code missing;
             const bool present = std::filesystem::exists(PersistentFile(path), missing);
             const std::string text = present ? ReadFile(PersistentFile(path)) : "";
+            if (!IsText(text)) {
+                throw std::system_error(std::make_error_code(std::errc::illegal_byte_sequence),
+                                        PersistentFile(path) + " is not text");
+            }
             persistentInis[path] = std::make_shared<IniDocument>(text);
         } catch (const std::system_error& error) {
             // Left closed, so that no flush replaces settings that could not be read.

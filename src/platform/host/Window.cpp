@@ -4,6 +4,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Time.h"
 #include "platform/host/WindowEvents.h"
+#include "platform/host/WindowLoss.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderTexture.h"
 
@@ -71,6 +72,9 @@ void SetScreenSize(int width, int height) {
 
 struct Window::Native {
     explicit Native(const WindowOptions& options);
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+    ~Native();
 
     ScreenPlacement Placement() const;
 
@@ -99,8 +103,15 @@ Window::Native::Native(const WindowOptions& options) : video(options.offScreen) 
     if (!context) {
         Fail("start OpenGL ES 3");
     }
+    WindowLoss::Watch(window.get());
     PinLoadedLibraries();
     SDL_StartTextInput();
+}
+
+Window::Native::~Native() {
+    context.reset();
+    window.reset();
+    WindowLoss::Release();
 }
 
 ScreenPlacement Window::Native::Placement() const {
@@ -164,6 +175,9 @@ void Window::RunFrame(float realSeconds) {
 }
 
 void Window::Present() {
+    if (WindowLoss::IsLost()) {
+        return;
+    }
     Display::Present(m_native->Placement().Area());
     SDL_GL_SwapWindow(m_native->window.get());
 }
@@ -212,6 +226,11 @@ void Window::SetTextCursor(float x, float y) {
 }
 
 void Window::PumpEvents() {
+    if (WindowLoss::IsLost()) {
+        EngineLog::Info("The window was destroyed from outside, so the client ends");
+        Engine::Current().Quit();
+        return;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
