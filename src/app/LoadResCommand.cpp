@@ -68,7 +68,8 @@ void LoadResCommand::Fail(const std::string& cause, bool quit) {
         return;
     }
     EngineLog::Error("{0}", cause);
-    UpdateHandler::SetErrorText(cause);
+    // The log keeps a script's traceback; the screen has room for its message.
+    UpdateHandler::SetErrorText(cause.substr(0, cause.find('\n')));
     // The routines hold this command, and stopping them lets it go.
     const std::shared_ptr<LoadResCommand> keep = SharedFrom(this);
     for (const RoutineHandle& routine : std::exchange(m_routines, {})) {
