@@ -32,5 +32,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD AND NOT CMAKE_CROSSCOMPILING)
-    add_link_options(-fuse-ld=mold)
+    # Debian's mold can begin the range that turns read-only after relocation on a page that no segment maps, and the
+    # loader then refuses the program; segments on pages of their own keep that page mapped.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
