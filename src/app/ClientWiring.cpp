@@ -20,6 +20,7 @@
 #include "engine/scene/GearBase.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/WorldPorts.h"
+#include "framework/actions/ActionProcessor.h"
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/log/Log.h"
 #include "framework/log/front/LogSystem.h"
@@ -61,9 +62,6 @@
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIManager.h"
 #include "ui/update/UpdateView.h"
-
-#include <mutex>
-#include <vector>
 
 namespace Nimbus {
 
@@ -165,30 +163,18 @@ public:
 class NetworkRun final : public System {
 public:
     /// Any thread.
-    void Post(Action action) {
-        const std::lock_guard lock(m_lock);
-        m_posted.push_back(std::move(action));
-    }
+    void Post(Action action) { m_posted.QueueAction(std::move(action)); }
 
     void Run(Phase phase) override {
-        if (phase != Phase::Loading) {
-            return;
-        }
-        std::vector<Action> posted;
-        {
-            const std::lock_guard lock(m_lock);
-            posted.swap(m_posted);
-        }
-        for (const Action& action : posted) {
-            Guarded(action);
+        if (phase == Phase::Loading) {
+            m_posted.HandleActions(LogicApp::MaxGfxActionsPerFrame);
         }
     }
 
     void Stop() override { NetworkHelper::Shutdown(); }
 
 private:
-    std::mutex m_lock;
-    std::vector<Action> m_posted;
+    AsyncActionProcessor m_posted;
 };
 
 LogKind ToLogKind(Log_Type type) {
