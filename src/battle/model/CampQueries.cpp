@@ -219,10 +219,11 @@ void CharacterManager::SortCharactersByDef(TargetList& characters) {
 
 CharacterInfo* CharacterManager::GetMaxAtkFriend(const CharacterInfo& self) const {
     CharacterInfo* strongest = nullptr;
+    Fix64 strongestAtk = Fix64::MinusOne;
     for (UserInfo* user : m_userMgr.CampUsers(self.CampId())) {
-        if (user != &self && !user->IsDead() &&
-            (!strongest || user->ActualProperty().Atk() > strongest->ActualProperty().Atk())) {
+        if (user != &self && !user->IsDead() && user->ActualProperty().Atk() > strongestAtk) {
             strongest = user;
+            strongestAtk = user->ActualProperty().Atk();
         }
     }
     return strongest;

@@ -12,10 +12,16 @@ namespace {
 constexpr Fix64 Zero = Fix64::Zero;
 constexpr Fix64 One = Fix64::One;
 
+/// The arena of a fighter that belongs to no battle is the one that a battle starts with.
+const ArenaBounds& BoundsOf(const CharacterInfo& info) {
+    static constexpr ArenaBounds Initial;
+    const SceneContextInfo* context = info.BelongContextInfo();
+    return context ? context->Bounds() : Initial;
+}
+
 void TakeStep(CharacterInfo& info, Fix64Vector3& addPos, const Fix64Vector3& rotate) {
-    if (const SceneContextInfo* context = info.BelongContextInfo()) {
-        ClampInBound(info, context->IsNormalBossFight(), addPos);
-    }
+    const SceneContextInfo* context = info.BelongContextInfo();
+    ClampInBound(info, context && context->IsNormalBossFight(), addPos);
     info.MovementStateInfo().SetPosition(info.Position() + addPos);
     info.MovementStateInfo().SetRotate(rotate);
 }
@@ -104,14 +110,13 @@ bool WalkByFoundData(CharacterInfo& info, Fix64 time, Fix64Vector3& addPos, Fix6
 }
 
 bool ClampInBound(const CharacterInfo& info, bool isBossFight, Fix64Vector3& addPos) {
-    // Bullets, which are never cut, have no context.
-    const SceneContextInfo* context = info.BelongContextInfo();
+    const ArenaBounds& bounds = BoundsOf(info);
     const Fix64Vector3 end = info.Position() + addPos;
-    if (!context || context->Bounds().Contains(end, isBossFight)) {
+    if (info.ObjType() == SpatialObjType::kBullet || bounds.Contains(end, isBossFight)) {
         return true;
     }
     Fix64Vector3 cross;
-    GetCrossBoundPoint(context->Bounds(), info.Position(), end, isBossFight, cross);
+    GetCrossBoundPoint(bounds, info.Position(), end, isBossFight, cross);
     addPos.X = cross.X - info.Position().X;
     addPos.Z = cross.Z - info.Position().Z;
     return false;

@@ -6,6 +6,8 @@
 namespace Vantor {
 namespace {
 
+using testing::SizeIs;
+
 struct Ai : ModelTest {
     Ai() {
         events.listening = false;
@@ -156,6 +158,67 @@ TEST_F(Ai, StandsStillWhenNewWoundedOrControlled) {
     hero.SetStateFlag(OT_AddBit, CST_Frozen);
     EXPECT_THAT(CastAt(skill), IsEmpty());
     EXPECT_EQ(hero.PassiveSkill(), nullptr);
+}
+
+TEST_F(Ai, TheFightStanceReturnsWhenTheWaitAfterAHitEnds) {
+    SkillInfo& skill = Learn({.MarkParam2 = 1});
+    controller.offers = {&skill};
+    hero.MovementStateInfo().SetInImpactShow(true);
+    for (int tick = 1; tick <= 11; ++tick) {
+        Tick();
+        const std::vector<EAnimName> expected = tick < 11 ? std::vector<EAnimName>{} : std::vector{EAnimName::Fight};
+        EXPECT_EQ(shown.TakeAnimations(), expected) << tick;
+        EXPECT_EQ(hero.MovementStateInfo().InImpactShow(), tick < 11) << tick;
+    }
+    EXPECT_THAT(controller.casts, IsEmpty());
+
+    // A wait of exactly 671 ms ends it; 670 does not.
+    const auto wait = [&](std::uint32_t delta) {
+        hero.MovementStateInfo().SetInImpactShow(true);
+        AiSystem().TickUser(hero, delta, AiTickAction::Normal);
+        hero.AiStateInfo().SetTime(0);
+        return shown.TakeAnimations();
+    };
+    EXPECT_THAT(wait(670), IsEmpty());
+    EXPECT_THAT(wait(671), ElementsAre(EAnimName::Fight));
+    EXPECT_THAT(controller.casts, IsEmpty());
+
+    // Only the ordinary decision waits.
+    hero.MovementStateInfo().SetInImpactShow(true);
+    Tick(AiTickAction::Trigger);
+    EXPECT_THAT(controller.casts, SizeIs(1));
+}
+
+TEST_F(Ai, AnEmptyReachIsHeardOnceAtTheFirstNormalAttackThatFindsNobody) {
+    // The nearest opponent stands 5 away.
+    const struct {
+        std::vector<int> reaches;
+        int heard;
+    } cases[] = {{{3, 4}, 1}, {{6, 4}, 1}, {{4, 6}, 1}, {{6, 11}, 0}, {{}, 0}};
+    for (const auto& c : cases) {
+        hero.SkillStateInfo().Reset();
+        for (const int reach : c.reaches) {
+            Learn({.TriggerDistance = reach});
+        }
+        Learn({.Type = 1, .TriggerDistance = 1});
+        events.raised.clear();
+        events.listening = true;
+        Tick();
+        EXPECT_EQ(std::ranges::count(events.raised, CorrectEvent::NoEnemyInReach), c.heard) << &c - cases;
+    }
+    events.raised.clear();
+    events.listening = false;
+    Tick();
+    EXPECT_THAT(events.raised, IsEmpty());
+}
+
+TEST_F(Ai, AFighterOutsideABattleIsLoggedAndLeftAlone) {
+    controller.offers = {&Learn({.MarkParam2 = 1})};
+    hero.SetBelongContextInfo(nullptr);
+    Tick();
+    hero.SetBelongContextInfo(&context);
+    EXPECT_THAT(controller.casts, IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("fighter 1, which belongs to no battle")));
 }
 
 TEST_F(Ai, AMoveAwaySkillWaitsForAFarPointOutsideTheArena) {

@@ -13,8 +13,8 @@ constexpr double Plain = 2000.0 / 3;
 
 struct Formulas : ModelTest {
     /// The rolls of seed 1 are 0, 85, 511, 623, 722, 893.
-    Fix64 Strike(SkillHit hit, int skippedRolls = 1) {
-        random.SetSeed(1, true);
+    Fix64 Strike(SkillHit hit, int skippedRolls = 1, std::int32_t seed = 1) {
+        random.SetSeed(seed, true);
         for (int i = 0; i < skippedRolls; ++i) {
             random.Next(1000);
         }
@@ -133,6 +133,51 @@ TEST_F(Formulas, DrawsOnlyTheRollsThatAreReached) {
     EXPECT_TRUE(crit);
     EXPECT_EQ(hero.CritNum(), 1);
     EXPECT_THAT(events.raised, ElementsAre(CorrectEvent::CritDecided));
+}
+
+// From the third roll of seed 1, the bound 1000 gives 722 and 893, the bound 1001 gives 723 and 894. A crit doubles
+// the hit, a block takes it to 0.7, or to half of the crit.
+TEST_F(Formulas, CritAndBlockRollUpToAThousand) {
+    const struct {
+        int critOdds;
+        int block;
+        double damage;
+    } cases[] = {{722, 893, Plain}, {723, 893, Plain * 2}, {722, 894, Plain * 0.7}, {723, 894, Plain}};
+    for (const auto& c : cases) {
+        Set(foe, Kind::Block, c.block);
+        EXPECT_THAT(Strike({.power = full, .critOdds = Fix64(c.critOdds)}, 2), IsAbout(c.damage))
+            << c.critOdds << " " << c.block;
+        EXPECT_THAT(TakeDraws(), ElementsAre(511, 623, 723, 894));
+    }
+}
+
+// The seventh roll of seed 8 is 200: it meets the least hit chance, 200, and does not pass it. The ward chance of 250
+// lies below the next roll, 269.
+TEST_F(Formulas, OnlyARollAboveTheHitChanceDodges) {
+    for (const std::uint8_t kind : {1, 2, 3}) {
+        EXPECT_THAT(Strike({.power = full, .damageEnemyType = kind, .dodgeOdds = Fix64(250)}, 6, 8), IsAbout(Plain))
+            << int{kind};
+        EXPECT_THAT(TakeDraws(), ElementsAre(200, 269, 204));
+    }
+    // Accuracy counts for kinds 1 and 3 only: 1000 + 300 / 0.3 is never passed, 200 is by 511.
+    Set(hero, Kind::AccurateOdds, 600);
+    const std::pair<std::uint8_t, double> kinds[] = {{1, Plain}, {2, 0}, {3, Plain}, {4, 0}};
+    for (const auto& [kind, damage] : kinds) {
+        EXPECT_THAT(Strike({.power = full, .damageEnemyType = kind, .dodgeOdds = Fix64(300)}, 2), IsAbout(damage))
+            << int{kind};
+    }
+}
+
+TEST_F(Formulas, FourModesUseThePvpPair) {
+    Set(hero, Kind::PvpHurtAdd, 137);
+    Set(hero, Kind::PveHurtAdd, 59);
+    Set(foe, Kind::PvpHurtLess, 11);
+    Set(foe, Kind::PveHurtLess, 23);
+    for (const std::uint32_t mode : {64U, 128U, 2048U, 1048576U, 0U, 1U, 32U, 256U, 4096U, 65536U, 2049U}) {
+        context.SetBattleMode(mode);
+        const bool isPvp = mode == 64 || mode == 128 || mode == 2048 || mode == 1048576;
+        EXPECT_THAT(Strike({full}), IsAbout(Plain * (isPvp ? 1.126 : 1.036))) << mode;
+    }
 }
 
 TEST_F(Formulas, TribesModesAndBuffs) {

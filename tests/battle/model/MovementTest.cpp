@@ -1,3 +1,4 @@
+#include "battle/model/BulletInfo.h"
 #include "battle/model/MoveHelper.h"
 #include "battle/model/WalkStep.h"
 #include "tests/battle/model/ModelTest.h"
@@ -78,6 +79,68 @@ TEST_F(Movement, StepsAreCutAtTheEdges) {
     context.Bounds().InitBound(true);
     EXPECT_TRUE(WalkStep::GetCrossBoundPoint(context.Bounds(), At(0, 0), At(-14, 6), false, cross));
     EXPECT_EQ(cross, At(-7, 3));
+}
+
+Fix64 Tenths(int tenths) {
+    return Fix64(tenths) / Fix64::Ten;
+}
+
+// The expected raw values were worked out in whole-number arithmetic: a product rounds down, a quotient to the
+// nearest, and a root to the nearest.
+TEST_F(Movement, AWalkStepIsTheUnitWayTimesTheStep) {
+    movement.SetPosition(At(1, 2));
+    movement.SetTarget(At(5, -3));
+    movement.SetIsSkillMove(true);
+    movement.SetSkillMoveSpeed(Fix64::One / Fix64(7));
+    Fix64Vector3 step;
+    Fix64Vector3 rotate;
+    // 33 / 7 = 4.714 of a way of root 41 = 6.403: the way times (1 / 6.403), then times the step.
+    EXPECT_FALSE(WalkStep::WalkByFoundData(hero, Fix64(33), step, rotate));
+    EXPECT_EQ(step.X.RawValue(), 12648639780);
+    EXPECT_EQ(step.Z.RawValue(), -15810799726);
+    EXPECT_EQ(step.Y, Fix64::Zero);
+    EXPECT_THAT(rotate.Y, IsAbout(141.34, 0.3));
+
+    EXPECT_TRUE(WalkStep::WalkByFoundData(hero, Fix64(45), step, rotate));
+    EXPECT_THAT(step, IsAboutAt(At(4, -5)));
+}
+
+TEST_F(Movement, CrossingsRoundInTheirOwnPlaces) {
+    const std::optional<Fix64Vector3> cross =
+        WalkStep::GetCrossPoint({Tenths(15), {}, Tenths(-77)}, {Tenths(66), {}, Tenths(-61)},
+                                {Tenths(-3), {}, Tenths(-58)}, {Tenths(-26), {}, Tenths(48)});
+    ASSERT_TRUE(cross);
+    // Both quotients are taken once, of the whole difference.
+    EXPECT_EQ(cross->X.RawValue(), 862043228);
+    EXPECT_EQ(cross->Z.RawValue(), -34821964325);
+    EXPECT_FALSE(WalkStep::GetCrossPoint(At(0, 0), At(1, 2), At(3, 3), At(4, 5)));
+
+    // The unit vector of the segment is each difference divided by the length.
+    const WalkStep::ArcCrossings arc = WalkStep::GetLineIntersectArc(
+        {Tenths(64), {}, Tenths(-108)}, {Tenths(-100), {}, Tenths(33)}, ArenaBounds::BossCenter, Fix64(6));
+    ASSERT_TRUE(arc.entry && arc.exit);
+    EXPECT_EQ(arc.entry->X.RawValue(), 20828318888);
+    EXPECT_EQ(arc.entry->Z.RawValue(), -40660125307);
+    EXPECT_EQ(arc.exit->X.RawValue(), 11879284380);
+    EXPECT_EQ(arc.exit->Z.RawValue(), -32966138323);
+}
+
+TEST_F(Movement, ABulletIsNeverCutAndAFighterOutsideABattleMeetsTheFirstArena) {
+    BulletInfo& bullet = Characters().BulletMgr().AddBullet();
+    bullet.SetBelongContextInfo(&context);
+    bullet.MovementStateInfo().SetPosition(At(8.9, 0));
+    Fix64Vector3 step = At(0.3, 0);
+    EXPECT_TRUE(WalkStep::ClampInBound(bullet, false, step));
+    EXPECT_EQ(step, At(0.3, 0));
+
+    context.Bounds().InitBound(true);
+    hero.SetBelongContextInfo(nullptr);
+    movement.SetPosition(At(8.9, 0));
+    EXPECT_FALSE(WalkStep::ClampInBound(hero, false, step));
+    EXPECT_THAT(hero.Position() + step, IsAboutAt(At(9, 0)));
+    step = At(0.1, 0);
+    EXPECT_TRUE(WalkStep::ClampInBound(hero, false, step));
+    hero.SetBelongContextInfo(&context);
 }
 
 TEST_F(Movement, TheGridSearchSkipsOnlyWhatCannotCount) {

@@ -101,6 +101,21 @@ TEST_F(Queries, EachTrimmingQueryKeepsItsOwnAndHandsThemBackNearestFirst) {
     EXPECT_THAT(TakeDraws(), ElementsAre(0, 0, 1));
 }
 
+TEST_F(Queries, TheStrongestLivingFriendIsTheEarliestOfEquals) {
+    // The camp is listed 14, 11, 13, 12.
+    Set(foe13, CharacterPropertyType::Atk, 40);
+    EXPECT_EQ(Characters().GetMaxAtkFriend(foe14), &foe11);
+    EXPECT_EQ(Characters().GetMaxAtkFriend(foe11), &foe13);
+    Kill(foe11);
+    Kill(foe13);
+    EXPECT_EQ(Characters().GetMaxAtkFriend(foe14), &foe12);
+    // An attack of 0 is above the start of -1.
+    Set(foe12, CharacterPropertyType::Atk, 0);
+    EXPECT_EQ(Characters().GetMaxAtkFriend(foe14), &foe12);
+    Kill(foe12);
+    EXPECT_EQ(Characters().GetMaxAtkFriend(foe14), nullptr);
+}
+
 TEST_F(Queries, TiesGoByTheWrappedDifferenceOfIds) {
     found = {{&hero, {}}, {&AddFighter({.id = 0xF0000000}), {}}};
     CharacterManager::SortCharactersByDis(found);

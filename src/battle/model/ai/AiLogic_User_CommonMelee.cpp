@@ -45,6 +45,10 @@ void AiLogic_User_CommonMelee::IdleHandler(UserInfo& user, std::uint32_t deltaTi
     if ((aiTickAction == AiTickAction::Normal && IsWounded(user, deltaTime)) || !user.SkillController()) {
         return;
     }
+    if (!user.BelongContextInfo()) {
+        LogSystem::Error("程序bug，AI tick of fighter {0}, which belongs to no battle", user.GetId());
+        return;
+    }
     AiTick tick(user);
     switch (aiTickAction) {
     case AiTickAction::Normal:
