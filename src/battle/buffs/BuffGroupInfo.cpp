@@ -122,6 +122,7 @@ void BuffGroupInfo::InitBuff(BuffInfoManage& pool, const CfgSkillBuff& row) {
     buff->SetCampId(m_campId);
     if (const std::optional<std::size_t> kind = KindIndex(*buff)) {
         m_buffsByKind[*kind].push_back(buff);
+        m_madeKinds.set(*kind);
     }
     if (buff->IsShield()) {
         SetShieldBuffUp(*buff);

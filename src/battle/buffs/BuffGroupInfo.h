@@ -3,6 +3,7 @@
 #include "battle/buffs/BuffInfo.h"
 
 #include <array>
+#include <bitset>
 
 namespace Vantor {
 
@@ -84,6 +85,9 @@ public:
     /// All its buffs, and those of one kind, in creation order.
     const BuffList& BuffDatas() const { return m_buffDatas; }
     const BuffList& Buffs(BuffKind kind) const { return m_buffsByKind[static_cast<std::size_t>(kind)]; }
+    /// Whether the record has ever held a buff of that kind. Its list then stays, emptied or not, also when the
+    /// record is recycled, and some rules look for the list rather than for a buff in it.
+    bool HasList(BuffKind kind) const { return m_madeKinds.test(static_cast<std::size_t>(kind)); }
     const BuffList& AntiInjuryBuffs() const { return Buffs(BuffKind::AntiInjury); }
     const BuffList& ShieldBuffs() const { return Buffs(BuffKind::Shield); }
     const BuffList& BloodTreatmentBuffs() const { return Buffs(BuffKind::BloodTreatment); }
@@ -129,6 +133,7 @@ private:
     Fix64 m_highQualityNum;
     BuffList m_buffDatas;
     std::array<BuffList, static_cast<std::size_t>(BuffKind::Count)> m_buffsByKind;
+    std::bitset<static_cast<std::size_t>(BuffKind::Count)> m_madeKinds;
     std::vector<std::uint32_t> m_maxTimesBuffGroups;
     bool m_maxTimesParsed = false;
 };

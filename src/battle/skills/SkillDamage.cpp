@@ -263,17 +263,18 @@ bool GetHurtReturnPowerTimes(const Hit& hit, std::uint32_t times) {
     return times <= 1;
 }
 
+/// The hit is counted as soon as one of the target's groups has a list of such buffs, even an emptied one.
 void CalHurtReturnPower(const Hit& hit, std::uint32_t times) {
-    std::optional<bool> isFirstHit;
+    bool hasList = false;
+    hit.target.BuffStateInfo().ForEachGroup(
+        [&](const BuffGroupInfo& group) { hasList = hasList || group.HasList(BuffKind::HurtReturn); });
+    if (!hasList || !GetHurtReturnPowerTimes(hit, times)) {
+        return;
+    }
     hit.target.BuffStateInfo().ForEachBuff(BuffKind::HurtReturn, [&](const BuffInfo& buff) {
-        if (!isFirstHit) {
-            isFirstHit = GetHurtReturnPowerTimes(hit, times);
-        }
-        if (*isFirstHit) {
-            const std::uint8_t changeType = buff.Data().ChangeType;
-            const Fix64 power = ValueChangeCalculator::GetFixChangeValue(changeType, Fix64::Zero, buff.ChangeValue());
-            hit.sender.SetPower(OT_Relative, power, 1);
-        }
+        const std::uint8_t changeType = buff.Data().ChangeType;
+        const Fix64 power = ValueChangeCalculator::GetFixChangeValue(changeType, Fix64::Zero, buff.ChangeValue());
+        hit.sender.SetPower(OT_Relative, power, 1);
     });
 }
 

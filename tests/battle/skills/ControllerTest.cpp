@@ -41,6 +41,27 @@ TEST_F(SkillRecords, SharePowerAmongTriggersAndHits) {
     }
 }
 
+TEST_F(SkillRecords, OnlyAReplacementStartsInactiveAndTheLastActiveOneIsTheUltimate) {
+    std::vector<const SkillInfo*> skills;
+    for (std::uint8_t trigger = 0; trigger <= 5; ++trigger) {
+        skills.push_back(&Learn(hero, {}, {.TriggerType = trigger}));
+        EXPECT_EQ(skills.back()->Active(), trigger != 5) << int{trigger};
+        EXPECT_EQ(skills.back()->SkillState(), SkillState::StandBy);
+    }
+    EXPECT_EQ(hero.SkillStateInfo().BigSkillInfo(), skills[1]);
+    const SkillInfo& later = Learn(hero, {}, {.TriggerType = 1});
+    Learn(hero, {}, {.TriggerType = 2});
+    EXPECT_EQ(hero.SkillStateInfo().BigSkillInfo(), &later);
+}
+
+TEST_F(SkillRecords, PowerSharesRoundInTheirOwnPlaces) {
+    // 1373 / 1000 × 70, then / 3 triggers, then / 7 parts; the hit's factor is 125 for a row of type 2.
+    const SkillInfo& skill = Learn(hero, {{"ReplyPower", "1373"}, {"HitReplyPower", "1129"}, {"DamageTimes", "7"}},
+                                   {.Type = 2, .TriggerTimes = 3, .DisplayType = 1});
+    EXPECT_EQ(skill.ReplyPower().RawValue(), 19656633657);
+    EXPECT_EQ(skill.HitReplyPower().RawValue(), 28863202839);
+}
+
 TEST_F(SkillRecords, BadRowsAreLoggedAndLeftOut) {
     const SkillInfo& skill = Learn(hero, {{"HitReplyPower", "x"}, {"ReplyPower", "1000"}}, {.ID = 7, .ActionCD = 50});
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("skill 7, column HitReplyPower")));

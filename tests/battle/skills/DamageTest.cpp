@@ -1,4 +1,5 @@
 #include "battle/skills/DamageStaticTrigger.h"
+#include "tables/records/CorrectionTables.h"
 #include "tests/battle/skills/SkillTest.h"
 
 namespace Vantor {
@@ -106,6 +107,111 @@ TEST_F(Damage, CritKindsScaleTheHit) {
     for (const double expected : {22.5, 50.625, 256.289}) {
         Fix64 damage;
         EXPECT_TRUE(Vantor::GfxSkillSystem::CalSkillDamage(hero, hero, foe, strike, damage));
+        EXPECT_THAT(damage, IsAbout(-expected, 0.01));
+    }
+}
+
+// The expected raw values were worked out in whole-number arithmetic: a product rounds down, a quotient to the
+// nearest. A plain hit here is 100, and 1.21 stands for the quotient 1210 / 1000.
+TEST_F(Damage, BonusesMultiplyInTheirOwnGrouping) {
+    GiveBuff(hero, hero, {.ID = 1, .Group = 123, .HpAttrOddrs = 170, .Param = -1});
+    hero.SetLevel(20);
+    foe.SetLevel(13);
+    tables.Add(CfgLevelCorrect{7, 1130});
+    foe.SetSummonHurtAdd(Fix64(1210) / Fix64::Thousand);
+    random.SetSeed(2, false);
+    random.Next(1000);
+    const SkillStrike strike{.damageEnemyType = 1,
+                             .power = Fix64::Thousand,
+                             .damageChange = Fix64(1370) / Fix64::Thousand,
+                             .mustBe = 1,
+                             .crit = Fix64(1090) / Fix64::Thousand};
+    // ((100 × 1.21) × ((1.17 × 1.13) × 1.37)) × 1.09
+    Fix64 damage;
+    EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(hero, hero, foe, strike, damage));
+    EXPECT_EQ(damage.RawValue(), -1026021831840);
+}
+
+TEST_F(Damage, AHealIsItsBaseTimesThePowerInThousandths) {
+    UserInfo& ally = AddAttacker(At(1, 5));
+    SetHp(ally, 1);
+    for (const auto& [base, raw] : {std::pair(1, 5896990097000), {5, 589699009700}}) {
+        const SkillStrike strike{
+            .skillCampId = FightCamp::Atk, .damageFriendType = static_cast<std::uint8_t>(base), .power = Fix(1373)};
+        // 1000 or 100 times the quotient 1373 / 1000.
+        Fix64 heal;
+        EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(hero, hero, ally, strike, heal));
+        EXPECT_EQ(heal.RawValue(), raw) << base;
+    }
+}
+
+TEST_F(Damage, HitPowerGrowsByTheTargetsHurtPower) {
+    // 1125 / 1000 × 125 / 3 triggers = 46.875; with 216 / 1000 of it added that is exactly 57, which a product with
+    // the inexact quotient 216 / 1000 would raise above 57 and the power's rounding up then to 58.
+    const SkillInfo& skill =
+        Learn(hero, {{"ReplyPower", "0"}, {"HitReplyPower", "1125"}}, {.Type = 2, .TriggerTimes = 3, .DisplayType = 2});
+    EXPECT_EQ(skill.HitReplyPower(), Fix(46.875));
+    foe.ActualProperty().SetHurtPower(OT_Absolute, Fix64(216));
+    EXPECT_TRUE(GfxSkillSystem::CalcPowerReply(hero, foe, skill.SkillPos(), FightCamp::Atk, Fix64::MinusOne, 0));
+    EXPECT_EQ(Power(foe), 57);
+    EXPECT_EQ(foe.ActualProperty().Power(), Fix64(57));
+    EXPECT_FALSE(GfxSkillSystem::CalcPowerReply(hero, foe, skill.SkillPos(), FightCamp::Atk, Fix64::Zero, 0));
+    EXPECT_FALSE(GfxSkillSystem::CalcPowerReply(hero, foe, skill.SkillPos(), FightCamp::Def, Fix64::MinusOne, 0));
+    EXPECT_EQ(Power(foe), 57);
+}
+
+TEST_F(Damage, AnAbsorbedHitSignalsABlock) {
+    int blocks = 0;
+    foe.ActualProperty()
+        .GetPropertySignal(CharacterPropertySignalType::Block)
+        .AddListener([&](Fix64 old, Fix64 now, std::uint8_t, CharacterInfo*) {
+            EXPECT_EQ(old, Fix64::Zero);
+            EXPECT_EQ(now, Fix64::One);
+            ++blocks;
+        });
+    EXPECT_EQ(Loss(), 100);
+    EXPECT_EQ(blocks, 0);
+    GiveBuff(foe, foe, {.ID = 1, .Group = 305, .HpAttrType = 1, .HpAttrOddrs = 30});
+    EXPECT_EQ(Loss(), 70);
+    EXPECT_EQ(blocks, 1);
+}
+
+// A hurt-return group whose only such buff has gone keeps its list, and the hit is still counted there, which the
+// next growing crit on that target reads.
+TEST_F(Damage, AnEmptiedHurtReturnListStillCountsTheHit) {
+    AddBuff({.ID = 1, .Group = 999});
+    AddBuff({.ID = 2, .Group = 170, .ChangeType = 1, .ChangeValue = 30});
+    CfgSkillBuffGroup both = *DBConfigManager::Instance().cfgSkillBuffGroupMgr().GetConfig(1);
+    both.ID = both.Type = 3;
+    both.BuffGroup = "1|2";
+    tables.Add(both);
+    UserInfo& other = AddDefender(At(1, -5));
+    for (UserInfo* target : {&foe, &other}) {
+        ASSERT_TRUE(buffs.AddBuffGroup(&hero, target, both.ID, Fix64::Zero, {}, 0, 0));
+    }
+    BuffGroupInfo& group = *foe.BuffStateInfo().GetAllBuffs().GetTempList().back().front();
+    buffs.RemoveBuff(foe, group, *group.HurtReturnBuffs().front());
+    ASSERT_TRUE(group.HurtReturnBuffs().empty());
+
+    Learn(hero);
+    const SkillStrike plain{.damageEnemyType = 1, .power = Fix(100), .mustBe = 1};
+    SkillStrike growing = plain;
+    growing.critType = CritType::Growing;
+    growing.crit = Fix(1.5);
+    // The second hit on each: 10 × 1.5⁴ where the first was counted, 10 × 1.5² where it was not.
+    for (const auto& [target, first, second, power] : {std::tuple(&foe, 10, 50.625, 0), {&other, 10, 50.625, 30}}) {
+        Fix64 damage;
+        const int before = Power(hero);
+        EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(hero, hero, *target, plain, damage));
+        EXPECT_THAT(damage, IsAbout(-first));
+        EXPECT_EQ(Power(hero) - before, power);
+        EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(hero, hero, *target, growing, damage));
+        EXPECT_THAT(damage, IsAbout(-second, 0.01));
+    }
+    UserInfo& bare = AddDefender(At(-1, -5));
+    for (const double expected : {10.0, 22.5}) {
+        Fix64 damage;
+        EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(hero, hero, bare, expected == 10 ? plain : growing, damage));
         EXPECT_THAT(damage, IsAbout(-expected, 0.01));
     }
 }
