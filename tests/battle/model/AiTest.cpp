@@ -100,6 +100,33 @@ TEST_F(Ai, EachRuleNumberRunsItsOwnQuery) {
     EXPECT_THAT(CastAt(Learn({.MarkParam2 = 13})), IsEmpty());
 }
 
+TEST_F(Ai, CampCodeFiveIsBothCampsButTheAsker) {
+    EXPECT_THAT(CastAt(Learn({.MarkParam1 = 5, .MarkParam2 = 1})), ElementsAre(11));
+    EXPECT_THAT(CastAt(Learn({.MarkParam1 = 5, .MarkParam2 = 2})), ElementsAre(2));
+    EXPECT_THAT(CastAt(Learn({.MarkParam1 = 4, .MarkParam2 = 1})), ElementsAre(2));
+}
+
+TEST_F(Ai, TheFirstTickStartsTheStateAfresh) {
+    SkillInfo& skill = Learn({.MarkParam2 = 1});
+    hero.AiStateInfo().ChangeToState(0);
+    hero.AiStateInfo().SetTime(500);
+    hero.AiStateInfo().SetTarget(&far);
+    hero.AiStateInfo().AiDatas().m_CurAiState = 1;
+    EXPECT_THAT(CastAt(skill), IsEmpty());
+    EXPECT_EQ(hero.AiStateInfo().Time(), 0);
+    EXPECT_EQ(hero.AiStateInfo().Target(), nullptr);
+    EXPECT_EQ(hero.AiStateInfo().AiDatas().m_CurAiState, 0);
+    EXPECT_EQ(hero.AiStateInfo().CurState(), 1);
+}
+
+TEST_F(Ai, AnUltimateAimedAtAMarkNeedsItInReachUnlessItsReachIsBelowOne) {
+    hero.SetPower(OT_Absolute, Fix64(1000), 0);
+    // The mark of type 5 lies 4 away.
+    EXPECT_TRUE(IsReady(Learn({.TriggerType = 1, .MarkType = 5, .TriggerDistance = 0})));
+    EXPECT_FALSE(IsReady(Learn({.TriggerType = 1, .MarkType = 5, .TriggerDistance = 1})));
+    EXPECT_TRUE(IsReady(Learn({.TriggerType = 1, .MarkType = 5, .TriggerDistance = 4})));
+}
+
 TEST_F(Ai, AreaSkillsAimBetweenTheOpponentsOrAtOneOfThem) {
     tables.AddDisplay(1, {{"TriggerParam1", "3"}});
     for (const auto& [markType, point] : {std::pair<std::uint8_t, Fix64Vector3>(7, At(0, -8)), {8, At(0, -5)}}) {

@@ -89,6 +89,16 @@ TEST_F(Bullets, ALobFollowsItsParabola) {
     StepMovement(15);
     EXPECT_THAT(rising.Position(), IsAboutAt(At(0, 3, -10)));
     EXPECT_FALSE(Flies(level));
+
+    // Launched at height 2 toward height 3: the apex of 7 lies 5 above the launch and 4 above the end, so
+    // r = root(5 / 4), the centre is (r - 1) × 5 / (1 + r) and a = -5 / (5 + centre)².
+    (*fixes)["TraceOffsetY"] = Fix64::Two;
+    BulletInfo& raised = Fire(SkillType::Trace, &foe, {{"TraceAlways", "3"}, {"TraceEffect", "2"}});
+    EXPECT_EQ(raised.Position().Y, Fix64::Two);
+    EXPECT_EQ(raised.ParaHeight(), Fix64(7));
+    EXPECT_THAT(raised.ParaA(), IsAbout(-0.179443, 1e-5));
+    StepMovement(16);
+    EXPECT_THAT(raised.Position(), IsAboutAt(At(0, 3, -10)));
 }
 
 TEST_F(Bullets, BeamsRetractHoldOrChain) {
@@ -105,6 +115,8 @@ TEST_F(Bullets, BeamsRetractHoldOrChain) {
     EXPECT_EQ(holding.MovementStateInfo().Rotate().Y, Fix64(90));
     EXPECT_EQ(chained.Position(), At(8, 0));
     EXPECT_EQ(chained.TargetPos(), At(4, -10));
+    // It faces from the start of the chain to its target, along (-4, -10).
+    EXPECT_THAT(chained.MovementStateInfo().Rotate().Y, IsAbout(201.8, 0.3));
     EXPECT_EQ(unstarted.Position(), hero.Position());
     Kill(foe);
     StepMovement();

@@ -11,6 +11,7 @@ namespace {
 using Fighter = ModelTest;
 using Attributes = ModelTest;
 using Statistics = ModelTest;
+using Kind = CharacterPropertyType;
 
 TEST_F(Fighter, FlagsAndImmunitiesLastUntilEveryGiverHasGone) {
     UserInfo& hero = AddAttacker();
@@ -72,6 +73,16 @@ TEST_F(Fighter, RegeneratesEverySixteenthFrameAndStandsStillWhileStopped) {
     EXPECT_THAT(shown.TakeAnimations(), ElementsAre(EAnimName::Fight));
 }
 
+TEST_F(Fighter, RegeneratesOnceTheCountReachesASecond) {
+    UserInfo& hero = AddAttacker();
+    Hurt(hero, 500);
+    Set(hero, CharacterPropertyType::HpReplay, 7);
+    for (const auto& [delta, hp] : {std::pair(400U, 500), {599U, 500}, {1U, 507}, {999U, 507}, {1002U, 514}}) {
+        hero.TickAttr(delta);
+        EXPECT_EQ(hero.ActualProperty().Hp(), Fix64(hp)) << delta;
+    }
+}
+
 TEST_F(Fighter, SummonsJoinInTheEighthFrameNewestFirstAndNeverCount) {
     AddFighter({.id = 1});
     AddFighter({.id = 2, .summonId = 9});
@@ -121,6 +132,38 @@ TEST_F(Attributes, TakingAClampedChangeBackRestoresTheValue) {
     actual.Reset();
     actual.SetAtkCorrect(OT_Relative, Fix64(100));
     EXPECT_EQ(actual.AtkCorrect(), Fix64(-600));
+}
+
+TEST_F(Attributes, ReductionsAndHealingBonusesStopAtMinusAThousand) {
+    CharacterProperty& actual = AddAttacker().ActualProperty();
+    for (const Kind kind :
+         {Kind::PhysicalHurtLessenOdds, Kind::MagicHurtLessenOdds, Kind::TreatmentEffect, Kind::BeTreatmentEffect}) {
+        actual.Set(kind, OT_Absolute, Fix64(-1001));
+        EXPECT_EQ(actual.Get(kind), Fix64(-1000)) << static_cast<int>(kind);
+        actual.Set(kind, OT_Absolute, Fix64(-999));
+        EXPECT_EQ(actual.Get(kind), Fix64(-999)) << static_cast<int>(kind);
+    }
+}
+
+struct PowerKinds : ModelTest {
+    void OnPowerChange(CharacterInfo& owner, Operate_Type opType, Fix64 tVal, std::uint8_t valType) override {
+        kinds.push_back(valType);
+        ModelTest::OnPowerChange(owner, opType, tVal, valType);
+    }
+
+    std::vector<std::uint8_t> kinds;
+};
+
+TEST_F(PowerKinds, OnlyPowerAndMagicDodgeTakeAnActualValue) {
+    UserInfo& hero = AddAttacker();
+    CharacterProperty& actual = hero.ActualProperty();
+    actual.SetActualValue(hero, Kind::Power, Fix64(37));
+    actual.SetActualValue(hero, Kind::MagicDodgeOdds, Fix64(41));
+    actual.SetActualValue(hero, Kind::DodgeOdds, Fix64(43));
+    EXPECT_THAT(kinds, ElementsAre(1));
+    EXPECT_EQ(actual.Power(), Fix64(37));
+    EXPECT_EQ(actual.MagicDodgeOdds(), Fix64(41));
+    EXPECT_EQ(actual.DodgeOdds(), Fix64::Zero);
 }
 
 TEST_F(Attributes, SignalsComeBeforeTheValueIsStoredOrHeldUp) {

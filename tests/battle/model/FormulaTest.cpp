@@ -149,6 +149,12 @@ TEST_F(Formulas, CritAndBlockRollUpToAThousand) {
             << c.critOdds << " " << c.block;
         EXPECT_THAT(TakeDraws(), ElementsAre(511, 623, 723, 894));
     }
+    // Without a crit roll the block roll is 723. Precision lowers the block chance and adds 0.3 per mille of itself.
+    Set(foe, Kind::Block, 724);
+    Set(hero, Kind::Precise, 2);
+    EXPECT_THAT(Strike({full}, 2), IsAbout(Plain * 1.0006));
+    Set(hero, Kind::Precise, 1);
+    EXPECT_THAT(Strike({full}, 2), IsAbout(Plain * 0.7 * 1.0003));
 }
 
 // The seventh roll of seed 8 is 200: it meets the least hit chance, 200, and does not pass it. The ward chance of 250

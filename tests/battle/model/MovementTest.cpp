@@ -73,6 +73,12 @@ TEST_F(Movement, StepsAreCutAtTheEdges) {
         EXPECT_THAT(c.from + step, IsAboutAt(c.end)) << "case " << &c - cases;
     }
 
+    // A fighter on an edge that steps outward stays where it is.
+    movement.SetPosition(At(-9, 0));
+    Fix64Vector3 outward = At(-1, 2);
+    EXPECT_FALSE(WalkStep::ClampInBound(hero, false, outward));
+    EXPECT_EQ(outward, Fix64Vector3::Zero);
+
     Fix64Vector3 cross;
     EXPECT_TRUE(WalkStep::GetCrossBoundPoint(context.Bounds(), At(1, 1), At(9, 3), false, cross));
     EXPECT_EQ(cross, Fix64Vector3::Zero);

@@ -116,6 +116,28 @@ TEST_F(Queries, TheStrongestLivingFriendIsTheEarliestOfEquals) {
     EXPECT_EQ(Characters().GetMaxAtkFriend(foe14), nullptr);
 }
 
+TEST_F(Queries, ASegmentTouchesACircleByItsEndsOrByItsLine) {
+    const struct {
+        Fix64Vector3 from, to, center;
+        double radius;
+        bool touches;
+    } cases[] = {
+        // Along x: only the distance across counts, and the centre must lie between the ends.
+        {At(-3, 2), At(4, 2), At(0.5, 0), 2.5, true},
+        {At(-3, 2), At(4, 2), At(0.5, 0), 1.9, false},
+        {At(-3, 2), At(4, 2), At(5, 2), 0.9, false},
+        // Slanted, as 2x = 3z: the centre lies on it, or 2.77 away from it.
+        {At(-3, -2), At(3, 2), At(1.5, 1), 1, true},
+        {At(-3, -2), At(3, 2), At(2, -2), 1.5, false},
+        // Along z only an end counts.
+        {At(1, -4), At(1, 4), At(1.5, 0), 1, false},
+        {At(1, -4), At(1, 4), At(1.5, 4.5), 1, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CharacterManager::DudgeLineInCircle(c.from, c.to, c.center, Fix(c.radius)), c.touches) << &c - cases;
+    }
+}
+
 TEST_F(Queries, TiesGoByTheWrappedDifferenceOfIds) {
     found = {{&hero, {}}, {&AddFighter({.id = 0xF0000000}), {}}};
     CharacterManager::SortCharactersByDis(found);
