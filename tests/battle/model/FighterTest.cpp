@@ -106,12 +106,15 @@ TEST_F(Fighter, IsReusedWithinABattleButNeverByTheNext) {
     EXPECT_EQ(first.AiStateInfo().FarPos(), At(1, 1));
 
     Hurt(first, 1000, &AddAttacker());
+    first.MovementStateInfo().SetSortLinkTarget(&AddDefender());
     const auto held = SharedFrom(&first);
     Characters().UserMgr().RemoveUserByCamp(FightCamp::Def);
     context.Reset(false);
     EXPECT_EQ(AddDefender().AiStateInfo().FarPos(), Fix64Vector3::Zero);
     EXPECT_EQ(held->CombatStatisticInfo().Hurt, 1000U);
     EXPECT_EQ(held->CombatStatisticInfo().Murderer, nullptr);
+    EXPECT_EQ(held->MovementStateInfo().SortLinkTarget(), nullptr);
+    EXPECT_FALSE(held->MovementStateInfo().WalkFun);
 }
 
 TEST_F(Fighter, MarkPoints) {
