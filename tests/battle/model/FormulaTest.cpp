@@ -174,6 +174,17 @@ TEST_F(Formulas, OnlyARollAboveTheHitChanceDodges) {
     }
 }
 
+TEST_F(Formulas, TheWardChanceLiesBetweenNoneAndSevenHundred) {
+    // The first roll of a seed is 0, which wards even a chance below 0 once it is raised to 0.
+    Set(hero, Kind::AccurateOdds, 100);
+    EXPECT_EQ(Strike({.power = full, .mustBe = true}, 0), Fix64::One);
+    // From the fifth roll: dodge 722, ward 893 against a chance of 900 cut to 700.
+    Set(hero, Kind::AccurateOdds, 0);
+    Set(foe, Kind::Ward, 900);
+    EXPECT_THAT(Strike({full}, 4), IsAbout(Plain));
+    EXPECT_EQ(Strike({full}, 2), Fix64::One);
+}
+
 TEST_F(Formulas, FourModesUseThePvpPair) {
     Set(hero, Kind::PvpHurtAdd, 137);
     Set(hero, Kind::PveHurtAdd, 59);
