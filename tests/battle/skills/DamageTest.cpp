@@ -132,6 +132,41 @@ TEST_F(Damage, BonusesMultiplyInTheirOwnGrouping) {
     EXPECT_EQ(damage.RawValue(), -1026021831840);
 }
 
+TEST_F(Damage, LifestealIsTheDamageTimesTheSumOfBothRatios) {
+    hero.ActualProperty().SetVampireLev(OT_Absolute, Fix64(37));
+    foe.SetSummonHurtAdd(Fix64(1210) / Fix64::Thousand);
+    // 100 × 1.21 = 519691042800 raw, times 113 / 1000 + 37 / 1000 and times 229 / 1000 + 37 / 1000. HP is whole.
+    const std::int64_t first = 77953656371;
+    const std::int64_t second = 138237817416;
+    const struct {
+        std::uint8_t type;
+        int healed;
+        std::int64_t stored;
+    } cases[] = {{0, 18, 0}, {1, 0, first}, {2, 18, second}, {3, 0, 0}};
+    for (const auto& c : cases) {
+        SetHp(hero, 500);
+        hero.SetBloodSuckNum(Fix64::Zero);
+        const SkillStrike strike{.damageEnemyType = 1,
+                                 .power = Fix64::Thousand,
+                                 .mustBe = 1,
+                                 .bloodSuckType = c.type,
+                                 .bloodSucking = Fix64(113),
+                                 .bloodSucking2 = Fix64(229)};
+        Fix64 damage;
+        EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(hero, hero, foe, strike, damage));
+        EXPECT_EQ(Hp(hero) - 500, c.healed) << int{c.type};
+        EXPECT_EQ(hero.BloodSuckNum().RawValue(), c.stored) << int{c.type};
+        SetHp(foe, 1000);
+    }
+    hero.SetStateFlag(OT_AddBit, CST_BanBloodSuck);
+    SetHp(hero, 500);
+    Fix64 damage;
+    EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(
+        hero, hero, foe, {.damageEnemyType = 1, .power = Fix64::Thousand, .mustBe = 1, .bloodSucking = Fix64(113)},
+        damage));
+    EXPECT_EQ(hero.ActualProperty().Hp(), Fix64(500));
+}
+
 TEST_F(Damage, AHealIsItsBaseTimesThePowerInThousandths) {
     UserInfo& ally = AddAttacker(At(1, 5));
     SetHp(ally, 1);
