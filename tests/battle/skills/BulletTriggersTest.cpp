@@ -51,6 +51,43 @@ TEST_F(Shots, ModesChooseTheirTargets) {
     EXPECT_THAT(Aims("tracebullet(4, 30, 2);", {}), ElementsAre(&foe, &second));
 }
 
+TEST_F(Shots, HurtReturnPowerComesOnceForEachVolleyOfACast) {
+    GiveBuff(hero, foe, {.ID = 5, .Group = 170, .ChangeType = 1, .ChangeValue = 30});
+    Script("tracebullet(0);", 2, Idle);
+    SkillInfo& skill = Learn(hero, {}, {.ActionCD = 1000, .DisplayType = 2});
+    skill.SetTimes(3);
+    Cast(hero, skill, {&foe});
+    ASSERT_THAT(Bullets(), SizeIs(1));
+    BulletInfo& bullet = *Bullets()[0];
+    ASSERT_EQ(bullet.SkillTimes(), 3U);
+    const SkillStrike strike{.damageEnemyType = 1, .power = Fix(100), .mustBe = 1};
+    for (const int power : {30, 30}) {
+        Fix64 damage;
+        EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(bullet, hero, foe, strike, damage));
+        EXPECT_EQ(Power(hero), power);
+    }
+    // The volley is counted under its slot plus 10000 times its cast number.
+    EXPECT_EQ(Controller(hero).AddBulletTrigger(skill.SkillPos() + 30000), 3U);
+}
+
+TEST_F(Shots, ABeamGivesItsTargetTheBuffsOfItsRowsAndThoseForAHitOnlyWhenItLands) {
+    AddBuff({.ID = 1, .Group = 999});
+    AddBuff({.ID = 2, .Group = 999});
+    tables.Add(CfgSkillBuffTrigger{.GroupID = 5, .TriggerTartget = 1, .BuffGroupId = 1},
+               CfgSkillBuffTrigger{.GroupID = 5, .TriggerTartget = 8, .BuffGroupId = 2});
+    foe.SetStateFlag(OT_AddBit, CST_Invincible);
+    for (UserInfo* target : {&foe, &third}) {
+        Shoot(7, "tracebullet(0);", Beam, {target}, {{"HitBuffTriggerGroup", "5"}});
+        Step(5);
+    }
+    EXPECT_EQ(Hp(foe), 1000);
+    EXPECT_TRUE(foe.BuffStateInfo().HaveBuff(1));
+    EXPECT_FALSE(foe.BuffStateInfo().HaveBuff(2));
+    EXPECT_EQ(Hp(third), 900);
+    EXPECT_TRUE(third.BuffStateInfo().HaveBuff(1));
+    EXPECT_TRUE(third.BuffStateInfo().HaveBuff(2));
+}
+
 TEST_F(Shots, AShotLandsAfterItsCasterHasDied) {
     Shoot(2, "tracebullet(0);", Flight, {&foe}, {{"TraceDamage", "2"}, {"TraceWidth", "1"}, {"MaxDamageTimes", "1"}});
     Step(2);

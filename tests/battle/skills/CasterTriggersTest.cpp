@@ -98,6 +98,15 @@ TEST_F(Resources, ABumpBuffTripsTheWindUp) {
     EXPECT_THAT(Effects(), ElementsAre(1, 2));
 }
 
+TEST_F(Resources, ABumpBuffForSlotMinusOneTripsEverySkill) {
+    tables.Add(CfgSkillHitStatus{.ID = 1, .HitParam1 = 500, .HitStatus = 6});
+    GiveBuff(foe, hero, {.ID = 3, .Group = 211, .Param = 999, .Param2 = 1, .Param3 = "-1"});
+    TakeDraws();
+    Play("preparedelay(0) { skilleffect(1); };", {});
+    EXPECT_THAT(TakeDraws(), SizeIs(1));
+    EXPECT_TRUE(hero.MovementStateInfo().InImpact());
+}
+
 TEST_F(Resources, ASummonJoinsHalfASecondLater) {
     const SkillInfo& skill = Play("summonobject();", {&foe, &hero});
     EXPECT_THAT(context.Summons(), ElementsAre(testing::FieldsAre(&hero, &foe, skill.SkillId())));

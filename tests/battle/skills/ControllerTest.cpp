@@ -178,12 +178,16 @@ TEST_F(Controllers, AStartTellsEverybodyAndKeepsLivingTargets) {
     Script("");
     SkillInfo& ultimate = Learn(hero, {}, {.ID = 7, .ActionCD = 500, .TriggerType = 1, .IngoreControl = 1});
     ultimate.SetActiveSkillState(true, nullptr, {});
+    ultimate.SetMoveTarget(&dead);
+    ultimate.SetCurSortLinkIndex(3);
     Controller(hero).AddSkillTrigger(foe);
     Cast(hero, ultimate, {&dead, &foe});
 
     EXPECT_THAT(Events(), ElementsAre(3, 37, 17, 18, 18));
     EXPECT_THAT(trace.des, HasSubstr("id:101skill:7"));
     EXPECT_THAT(ultimate.GetTargets(), ElementsAre(&foe));
+    EXPECT_EQ(ultimate.MoveTarget(), nullptr);
+    EXPECT_EQ(ultimate.CurSortLinkIndex(), 0);
     EXPECT_THAT(Yaw(hero), IsAbout(90, 0.5));
     EXPECT_FALSE(ultimate.ActiveSkillState());
     EXPECT_FALSE(Controller(hero).GetInterruptState());

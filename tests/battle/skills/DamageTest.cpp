@@ -422,6 +422,22 @@ TEST_F(Damage, ReactionsMoveTheTargetForTheirTime) {
     }
 }
 
+TEST_F(Damage, EachMovingReactionShowsItsOwnAnimation) {
+    const std::pair<std::uint32_t, EAnimName> cases[] = {{2, EAnimName::Wound},
+                                                         {3, EAnimName::HitUp},
+                                                         {4, EAnimName::HitUp},
+                                                         {5, EAnimName::HitCatch},
+                                                         {6, EAnimName::HitDown}};
+    for (const auto& [kind, animation] : cases) {
+        shown.TakeAnimations();
+        Hit({.HitParam1 = 2, .HitParam2 = 100, .HitStatus = kind});
+        // After the caster's stance and the target's.
+        EXPECT_THAT(shown.TakeAnimations(), ElementsAre(EAnimName::Fight, EAnimName::Fight, animation)) << kind;
+        Step(40);
+        foe.MovementStateInfo().SetPosition(At(0, -5));
+    }
+}
+
 TEST_F(Damage, APreviewOfAReactionChangesNothing) {
     for (const std::uint32_t kind : {2, 5}) {
         Hit({.HitStatus = kind});
