@@ -76,16 +76,17 @@ TEST_F(Shots, ABeamGivesItsTargetTheBuffsOfItsRowsAndThoseForAHitOnlyWhenItLands
     tables.Add(CfgSkillBuffTrigger{.GroupID = 5, .TriggerTartget = 1, .BuffGroupId = 1},
                CfgSkillBuffTrigger{.GroupID = 5, .TriggerTartget = 8, .BuffGroupId = 2});
     foe.SetStateFlag(OT_AddBit, CST_Invincible);
+    // Each beam strikes twice, and a cast gives each receiver its buffs once.
     for (UserInfo* target : {&foe, &third}) {
-        Shoot(7, "tracebullet(0);", Beam, {target}, {{"HitBuffTriggerGroup", "5"}});
-        Step(5);
+        Shoot(7, "tracebullet(0);", Beam, {target}, {{"HitBuffTriggerGroup", "5"}, {"DamageTimes", "2"}});
+        Step(9);
     }
     EXPECT_EQ(Hp(foe), 1000);
-    EXPECT_TRUE(foe.BuffStateInfo().HaveBuff(1));
+    EXPECT_EQ(foe.BuffStateInfo().GetBuffCount(1), 1);
     EXPECT_FALSE(foe.BuffStateInfo().HaveBuff(2));
     EXPECT_EQ(Hp(third), 900);
-    EXPECT_TRUE(third.BuffStateInfo().HaveBuff(1));
-    EXPECT_TRUE(third.BuffStateInfo().HaveBuff(2));
+    EXPECT_EQ(third.BuffStateInfo().GetBuffCount(1), 1);
+    EXPECT_EQ(third.BuffStateInfo().GetBuffCount(2), 1);
 }
 
 TEST_F(Shots, AShotLandsAfterItsCasterHasDied) {
