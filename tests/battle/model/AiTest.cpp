@@ -248,6 +248,20 @@ TEST_F(Ai, AFighterOutsideABattleIsLoggedAndLeftAlone) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("fighter 1, which belongs to no battle")));
 }
 
+TEST_F(Ai, AMoveAwaySkillIsCastWithinOneOfItsFarPointAndForgetsIt) {
+    SkillInfo& skill = Learn({.MoveType = 3, .MarkParam2 = 1});
+    hero.MovementStateInfo().SetPosition(At(3, 3));
+    hero.AiStateInfo().SetFarPos(At(3.5, 3.5));
+    EXPECT_THAT(CastAt(skill), ElementsAre(11));
+    EXPECT_EQ(hero.AiStateInfo().FarPos(), Fix64Vector3::Zero);
+    // Near the centre, where the far point is zero, it is cast at once.
+    hero.MovementStateInfo().SetPosition(At(0.5, 0.5));
+    EXPECT_THAT(CastAt(skill), ElementsAre(11));
+    hero.MovementStateInfo().SetPosition(At(1, 0.5));
+    EXPECT_THAT(CastAt(skill), IsEmpty());
+    EXPECT_EQ(hero.AiStateInfo().FarPos(), At(17, 23));
+}
+
 TEST_F(Ai, AMoveAwaySkillWaitsForAFarPointOutsideTheArena) {
     hero.MovementStateInfo().SetPosition(At(3, 3));
     SkillInfo& skill = Learn({.MoveType = 3, .MarkParam2 = 1});
