@@ -98,8 +98,19 @@ TEST_F(Damage, CritKindsScaleTheHit) {
     EXPECT_EQ(Loss({{"CritType", "4"}, {"CritParam", "1000"}, {"Crit", "2000"}}), 100);
     EXPECT_EQ(Loss({{"CritType", "4"}, {"CritParam", "1001"}, {"Crit", "2000"}}), 200);
     EXPECT_EQ(Loss({{"CritOddsType", "1"}, {"CritOddsParam", "1000"}, {"CritOdds", "1000"}}), 200);
-    AddDefender();
-    EXPECT_THAT(Loss({{"CritType", "5"}, {"Crit", "1000"}}), 150);
+    // Kind 5 adds the factor halved once for each other opponent; five opponents get none.
+    const Cells fewOpponents{{"CritType", "5"}, {"Crit", "1000"}};
+    EXPECT_EQ(Loss(fewOpponents), 200);
+    for (const int loss : {150, 125}) {
+        AddDefender(At(3, -9));
+        EXPECT_EQ(Loss(fewOpponents), loss);
+    }
+    AddDefender(At(3, -9));
+    AddDefender(At(3, -9));
+    EXPECT_EQ(Loss(fewOpponents), 100);
+    // Six: 100 × (1 + 1 / 32) = 103.125, and HP stays whole by rounding down.
+    AddDefender(At(3, -9));
+    EXPECT_EQ(Loss(fewOpponents), 104);
 
     // Kind 2 squares whatever factor the trigger hands on.
     Learn(hero);
