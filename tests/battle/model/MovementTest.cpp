@@ -131,6 +131,32 @@ TEST_F(Movement, CrossingsRoundInTheirOwnPlaces) {
     EXPECT_EQ(arc.exit->Z.RawValue(), -32966138323);
 }
 
+TEST_F(Movement, TheRectangleHoldsItsEdges) {
+    const Fix64Vector3 min = At(-9, -12);
+    const Fix64Vector3 max = At(9, 12);
+    const struct {
+        Fix64Vector3 from, to;
+        std::optional<Fix64Vector3> cross;
+    } cases[] = {
+        // Ending on an edge: the point itself, but on the right edge the untouched origin.
+        {At(0, 0), At(-9, 3), At(-9, 3)},
+        {At(0, 0), At(9, 3), At(0, 0)},
+        {At(0, 0), At(3, 12), At(3, 12)},
+        {At(0, 0), At(3, -12), At(3, -12)},
+        {At(0, 0), At(3, 11), std::nullopt},
+        // Starting on an edge and leaving: where it starts.
+        {At(9, 0), At(10, 2), At(9, 0)},
+        {At(-9, 0), At(-10, 2), At(-9, 0)},
+        {At(0, 12), At(2, 13), At(0, 12)},
+        {At(0, -12), At(2, -13), At(0, -12)},
+        {At(9.5, 0), At(10, 2), std::nullopt},
+        {At(0, -12.5), At(0, -13), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WalkStep::GetLineIntersectRect(c.from, c.to, min, max), c.cross) << &c - cases;
+    }
+}
+
 TEST_F(Movement, ABulletIsNeverCutAndAFighterOutsideABattleMeetsTheFirstArena) {
     BulletInfo& bullet = Characters().BulletMgr().AddBullet();
     bullet.SetBelongContextInfo(&context);
