@@ -155,6 +155,20 @@ TEST_F(Queries, Shapes) {
     EXPECT_THAT(Fan(-130, 9, 20, 0), ElementsAre(13, 0));
 }
 
+TEST_F(Queries, AFighterOnTheCircleIsInsideButAddsNoCrowding) {
+    // Fighter 11 stands exactly 2 away, fighter 12 at a squared distance of 17.
+    EXPECT_THAT(Circle({}, 2, 0), ElementsAre(11, 0));
+    EXPECT_EQ(Characters().GetCharactersInCircle(&hero, nullptr, {}, Fix64(2)), Fix64::Zero);
+    EXPECT_EQ(Characters().GetCharactersInCircleByNow(&hero, {}, Fix64(2)), Fix64::Zero);
+    EXPECT_EQ(Characters().GetCharactersInCircleByNow(&hero, {}, Fix(2.01)), Fix64(4));
+    Fix64 nearest = Fix64::MaxValue;
+    EXPECT_EQ(Characters().GetEnemysCountInCircle(&hero, {}, 1, Fix64(2), nearest), 1);
+    EXPECT_EQ(nearest, Fix64(4));
+    nearest = Fix64::MaxValue;
+    EXPECT_EQ(Characters().GetEnemysCountInCircle(&hero, At(0, -6), 1, Fix64(4), nearest), 4);
+    EXPECT_EQ(nearest, Fix64::Zero);
+}
+
 TEST_F(Queries, ABigBossIsItsDisc) {
     Characters().UserMgr().RemoveUserByCamp(2);
     AddFighter({.id = 9, .camp = 2, .at = At(8, 8), .kind = EudType::BigBoss});
