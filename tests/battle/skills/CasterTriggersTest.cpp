@@ -107,6 +107,25 @@ TEST_F(Resources, ABumpBuffForSlotMinusOneTripsEverySkill) {
     EXPECT_TRUE(hero.MovementStateInfo().InImpact());
 }
 
+// The third roll of seed 1 is 511 with the bound 1000 and 512 with 1001.
+TEST_F(Resources, ABumpRollsUpToNineHundredNinetyNine) {
+    tables.Add(CfgSkillHitStatus{.ID = 1, .HitParam1 = 500, .HitStatus = 6});
+    std::uint32_t buffId = 3;
+    for (const auto& [chance, trips] : {std::pair(510, false), {511, true}}) {
+        UserInfo& caster = AddAttacker(At(-3, 5));
+        GiveBuff(caster, caster, {.ID = ++buffId, .Group = 211, .Param = chance, .Param2 = 1, .Param3 = "-1"});
+        Script("preparedelay(0) { skilleffect(1); };");
+        SkillInfo& skill = Learn(caster);
+        random.SetSeed(1, true);
+        random.Next(1000);
+        random.Next(1000);
+        TakeDraws();
+        Cast(caster, skill, {});
+        EXPECT_THAT(TakeDraws(), ElementsAre(511));
+        EXPECT_EQ(caster.MovementStateInfo().InImpact(), trips) << chance;
+    }
+}
+
 TEST_F(Resources, ASummonJoinsHalfASecondLater) {
     const SkillInfo& skill = Play("summonobject();", {&foe, &hero});
     EXPECT_THAT(context.Summons(), ElementsAre(testing::FieldsAre(&hero, &foe, skill.SkillId())));
