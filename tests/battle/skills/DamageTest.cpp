@@ -385,6 +385,31 @@ TEST_F(Damage, BuffRowsReachTheirReceivers) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("CfgSkillBuffTrigger 表找不到对应id77"));
 }
 
+// From the fourth roll of seed 1: ward 623, block 723, then 893 for the row (894 with the bound 1001) and 105 for
+// the receiver.
+TEST_F(Damage, ABuffRowRollsOnceUpToNineHundredNinetyNineAndTheReceiverOnceMore) {
+    const struct {
+        std::uint32_t id;
+        std::uint32_t chance;
+        std::vector<int> draws;
+    } cases[] = {{1, 892, {623, 723, 893}}, {2, 893, {623, 723, 893, 105}}};
+    for (const auto& c : cases) {
+        AddBuff({.ID = c.id, .Group = 999});
+        CfgSkillBuffGroup group = *DBConfigManager::Instance().cfgSkillBuffGroupMgr().GetConfig(c.id);
+        group.ID = group.Type = c.id + 10;
+        group.Per = c.chance;
+        tables.Add(group, CfgSkillBuffTrigger{.GroupID = c.id, .TriggerTartget = 1, .BuffGroupId = group.ID});
+        random.SetSeed(1, true);
+        for (int i = 0; i < 3; ++i) {
+            random.Next(1000);
+        }
+        TakeDraws();
+        EXPECT_EQ(Loss({{"HitBuffTriggerGroup", std::to_string(c.id)}}), 100);
+        EXPECT_EQ(TakeDraws(), c.draws) << c.chance;
+        EXPECT_EQ(foe.BuffStateInfo().HaveBuff(group.ID), c.chance == 893) << c.chance;
+    }
+}
+
 TEST_F(Damage, AnAreaBuffLeavesWithItsReceiver) {
     AddBuff({.ID = 1, .Group = 999});
     tables.Add(CfgSkillBuffTrigger{.GroupID = 1, .TriggerTartget = 11, .BuffGroupId = 1});
