@@ -310,6 +310,33 @@ TEST_F(Ai, CorrectionsHearOfAPriorityTargetAndOfAnEmptyReach) {
     EXPECT_THAT(events.raised, ElementsAre(CorrectEvent::NoEnemyInReach, CorrectEvent::MeetBigSkill));
 }
 
+TEST_F(Ai, APriorityTargetHasLessLifePerMilleThanTheRowAsks) {
+    // Both wounded fighters stand at exactly 250 per mille.
+    UserInfo& wounded = AddDefender(At(9, 9));
+    Hurt(wounded, 750);
+    Hurt(far, 375);
+    hero.SetPower(OT_Absolute, Fix64(1000), 0);
+    events.listening = true;
+    for (const auto& [priorityParam, heard] : {std::pair(250U, false), {251U, true}}) {
+        SkillInfo& ultimate =
+            Learn({.Type = 2, .TriggerType = 1, .MarkParam2 = 1, .Priority = 1, .PriorityParam = priorityParam});
+        events.raised.clear();
+        events.onEvent = [&](CorrectValue&, CorrectData data) {
+            EXPECT_EQ(std::get<CharacterInfo*>(data[0]), &wounded);
+        };
+        EXPECT_TRUE(IsReady(ultimate));
+        EXPECT_EQ(std::ranges::count(events.raised, CorrectEvent::MeetBigSkill), heard ? 1 : 0) << priorityParam;
+    }
+}
+
+TEST_F(Ai, ARandomRuleTakesNoSameSlotFighterFirst) {
+    // Hero and fighter 11 stand in slot 1. Seed 1 draws 0.085 × 2 after its first roll, which drops the nearer.
+    hero.ActualProperty().SetPos(1);
+    random.SetSeed(1, true);
+    random.Next(1000);
+    EXPECT_THAT(CastAt(Learn({.MarkParam2 = 0})), ElementsAre(12));
+}
+
 TEST_F(Ai, GrantedSkillsAreTriedNewestFirstUntilABannedOne) {
     SkillInfo& first = Learn({.MarkParam2 = 2});
     SkillInfo& second = Learn({.Sign = "4", .MarkType = 1});
