@@ -53,6 +53,35 @@ TEST_F(Movement, AWalkEndsOnItsTargetWithTheStance) {
     EXPECT_THAT(movement.Rotate().X, IsAbout(38.66, 0.3));
 }
 
+TEST_F(Movement, AStopShowsTheStanceOnlyAfterAnOrdinaryWalk) {
+    const struct {
+        bool skillMove, woundShowing;
+        std::size_t stances;
+    } cases[] = {{false, false, 1}, {true, false, 0}, {false, true, 0}};
+    for (const auto& c : cases) {
+        MoveHelper::WalkTo(hero, At(3, 3), c.skillMove, false);
+        movement.SetInImpactShow(c.woundShowing);
+        shown.TakeAnimations();
+        MoveHelper::StopMove(hero);
+        EXPECT_EQ(shown.TakeAnimations().size(), c.stances) << &c - cases;
+        EXPECT_FALSE(movement.IsSkillMove());
+        EXPECT_FALSE(movement.HaveTarget());
+    }
+
+    // A reverse walk turns every heading it is given, until it stops.
+    MoveHelper::WalkTo(hero, At(3, 3), false, true);
+    movement.SetRotate(Fix64Vector3::Yaw(Fix64(90)));
+    EXPECT_EQ(movement.Rotate().Y, Fix64(-90));
+    MoveHelper::StopMove(hero);
+    movement.SetRotate(Fix64Vector3::Yaw(Fix64(90)));
+    EXPECT_EQ(movement.Rotate().Y, Fix64(90));
+
+    // Height does not count.
+    EXPECT_TRUE(MoveHelper::DudgeInRange(At(0, 0), At(3, 4), Fix64(5), true));
+    EXPECT_FALSE(MoveHelper::DudgeInRange(At(0, 0), At(3, 4), Fix64(5), false));
+    EXPECT_TRUE(MoveHelper::DudgeInRange(At(0, 0), At(3, 9, 4), Fix(5.01), false));
+}
+
 TEST_F(Movement, StepsAreCutAtTheEdges) {
     struct Case {
         bool boss;
