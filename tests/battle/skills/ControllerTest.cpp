@@ -132,6 +132,55 @@ TEST_F(Controllers, PhasesFollowTheAttackSpeedAndDropTheirOvershoot) {
     EXPECT_EQ(framesIn(SkillState::Cool), 1);
 }
 
+TEST_F(Controllers, AStartEntersTheFirstPhaseThatHasALength) {
+    Script("");
+    const struct {
+        CfgSkillBase row;
+        SkillState first, afterPrepare;
+    } cases[] = {
+        {{.ActionCD = 0}, SkillState::StandBy, SkillState::StandBy},
+        {{.CoolCD = 5}, SkillState::Cool, SkillState::Cool},
+        {{.ActionCD = 5, .CoolCD = 5}, SkillState::Action, SkillState::Action},
+        {{.PrepareCD = 5, .CoolCD = 5}, SkillState::Prepare, SkillState::Cool},
+        {{.PrepareCD = 5}, SkillState::Prepare, SkillState::StandBy},
+        {{.PrepareCD = 5, .MoveType = 2}, SkillState::Prepare, SkillState::Move},
+        {{.MoveType = 1}, SkillState::Move, SkillState::Move},
+    };
+    for (const auto& c : cases) {
+        Script("");
+        SkillInfo& skill = Learn(hero, {}, c.row);
+        Cast(hero, skill);
+        EXPECT_EQ(skill.SkillState(), c.first) << &c - cases;
+        if (c.first == SkillState::Prepare) {
+            Step();
+            EXPECT_EQ(skill.SkillState(), c.afterPrepare) << &c - cases;
+        }
+        Controller(hero).ResetCurSkill();
+        skill.SetSkillState(SkillState::StandBy);
+    }
+}
+
+TEST_F(Controllers, ASkillThatIgnoresControlInPartIsInterruptibleOnlyWhileItWindsUpOrCools) {
+    Script("");
+    ISkillController& controller = Controller(hero);
+    EXPECT_TRUE(controller.GetInterruptState());
+    SkillInfo& partly = Learn(hero, {}, {.ActionCD = 500, .IngoreControl = 1});
+    Cast(hero, partly);
+    for (const auto& [state, interruptible] : {std::pair(SkillState::Prepare, true),
+                                               {SkillState::Move, false},
+                                               {SkillState::Action, false},
+                                               {SkillState::Cool, true}}) {
+        partly.SetSkillState(state);
+        EXPECT_EQ(controller.GetInterruptState(), interruptible) << static_cast<int>(state);
+    }
+    controller.ResetCurSkill();
+    Script("");
+    SkillInfo& wholly = Learn(hero, {}, {.ActionCD = 500, .IngoreControl = 2});
+    Cast(hero, wholly);
+    wholly.SetSkillState(SkillState::Cool);
+    EXPECT_FALSE(controller.GetInterruptState());
+}
+
 TEST_F(Controllers, ChooseTheBestReadySkill) {
     SkillInfo& plain = Learn(hero, {}, {.Type = 0});
     SkillInfo& first = Learn(hero, {}, {.Type = 1, .Sort = 5});
