@@ -48,6 +48,15 @@ TEST_F(Runtime, ABusyHandlerHoldsUpLaterMessages) {
     EXPECT_THAT(EffectFrames(9), ElementsAre(3, 5, 6));
 }
 
+// A handler is busy while one of its triggers runs on, and then holds up the next message.
+TEST_F(Runtime, TriggersThatFindNothingToDoEndAtOnce) {
+    for (const char* idle : {"skillanimation(77);", "dudgealllinkbullet(1);"}) {
+        PlayScript(std::string(R"(section() { circle(1, 0, a, 0); circle(1, 0, a, 0); }; onmessage(a) { )") + idle +
+                   " skilleffect(1); };");
+        EXPECT_THAT(EffectFrames(6), SizeIs(2)) << idle;
+    }
+}
+
 TEST_F(Runtime, DelaysNestAndCirclesKeepTheirPauses) {
     Play("delay(100) { skilleffect(1); delay(66) { skilleffect(2); }; };", {});
     EXPECT_THAT(EffectFrames(5), ElementsAre(2, 3));
