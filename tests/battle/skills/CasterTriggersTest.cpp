@@ -209,6 +209,9 @@ TEST_F(Movement, ASprintEndsShortOfOrBeyondItsTarget) {
     EXPECT_EQ(Power(hero), 70);
     EXPECT_THAT(sprint("3"), IsAboutAt(At(0, -7)));
     EXPECT_THAT(sprint("1"), IsAboutAt(At(0, -6)));
+    // Exactly at its distance it has no way to go.
+    hero.MovementStateInfo().SetPosition(At(0, -6));
+    EXPECT_EQ(sprint("1"), At(0, -6));
 }
 
 TEST_F(Movement, OnlyASprintGivesUpItsPassAtAnotherOpponent) {
