@@ -210,6 +210,15 @@ TEST_F(Attributes, AnEndlessBossLosesBarsWhetherOrNotACorrectionListens) {
     EXPECT_EQ(blank.ActualProperty().Hp(), Fix64::Zero);
 }
 
+TEST_F(Attributes, AChangeTypeGivesTheValueItsNegativeOrAShareOfTheBase) {
+    // 1370 × (113 / 1000): the quotient first.
+    const std::pair<std::uint8_t, std::int64_t> cases[] = {{0, 113LL << 32},  {1, 113LL << 32},   {2, -(113LL << 32)},
+                                                           {3, 664903886480}, {4, -664903886480}, {5, 0}};
+    for (const auto& [type, raw] : cases) {
+        EXPECT_EQ(ValueChangeCalculator::GetFixChangeValue(type, Fix64(1370), Fix64(113)).RawValue(), raw) << int{type};
+    }
+}
+
 TEST_F(Attributes, BuffAmounts) {
     using namespace ValueChangeCalculator;
     UserInfo& hero = AddFighter({.hp = 10'000});
