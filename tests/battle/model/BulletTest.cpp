@@ -66,6 +66,16 @@ TEST_F(Bullets, AShotWaitsOutItsDelayAndOnlyAHomingOneFollows) {
     EXPECT_FALSE(Flies(straight) || Flies(homing));
 }
 
+TEST_F(Bullets, ABulletTakesItsParentsCampAndDiceAndOneHp) {
+    BulletInfo& bullet = Fire(SkillType::Trace, &foe);
+    EXPECT_EQ(bullet.CampId(), FightCamp::Atk);
+    EXPECT_EQ(bullet.RandomHelper(), &random);
+    EXPECT_EQ(bullet.ActualProperty().Hp(), Fix64::One);
+    EXPECT_EQ(bullet.ActualProperty().HpMax(), Fix64::One);
+    EXPECT_EQ(bullet.Parent(), &hero);
+    EXPECT_EQ(bullet.Target(), &foe);
+}
+
 TEST_F(Bullets, AShotFliesThroughOnceAndNeverInABigBossBattle) {
     const TestTables::Cells cells{{"TraceThrough", "1"}, {"TraceSpeed", "5000"}};
     BulletInfo& through = Fire(SkillType::Trace, &foe, cells);
