@@ -100,9 +100,15 @@ TEST_F(Fighter, IsReusedWithinABattleButNeverByTheNext) {
     UserInfo& first = AddDefender();
     first.AiStateInfo().SetFarPos(At(1, 1));
     first.SetStateFlag(OT_AddBit, CST_Hide);
+    first.Summons().push_back(&AddDefender());
+    first.SetSummonHurtAdd(Fix(1.5));
+    first.SetHeroTags({4});
     Characters().UserMgr().RemoveUserByCamp(FightCamp::Def);
     ASSERT_EQ(&AddDefender(), &first);
     EXPECT_EQ(first.StateFlag(), 0);
+    EXPECT_THAT(first.Summons(), IsEmpty());
+    EXPECT_EQ(first.SummonHurtAdd(), Fix64::One);
+    EXPECT_THAT(first.HeroTags(), IsEmpty());
     EXPECT_EQ(first.AiStateInfo().FarPos(), At(1, 1));
 
     Hurt(first, 1000, &AddAttacker());
