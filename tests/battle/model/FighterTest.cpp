@@ -154,14 +154,35 @@ TEST_F(Attributes, ReductionsAndHealingBonusesStopAtMinusAThousand) {
     }
 }
 
+/// Notes the kind of every power change and the flags of every HP change.
 struct PowerKinds : ModelTest {
     void OnPowerChange(CharacterInfo& owner, Operate_Type opType, Fix64 tVal, std::uint8_t valType) override {
         kinds.push_back(valType);
         ModelTest::OnPowerChange(owner, opType, tVal, valType);
     }
+    void OnHpChange(CharacterInfo& owner, CharacterInfo* sender, Operate_Type opType, Fix64 tVal, bool bCrit,
+                    bool showFlowText, bool skillDamage, bool bearChangeDamageBuff) override {
+        hpChanges.push_back({sender == &owner, bCrit, showFlowText, skillDamage, bearChangeDamageBuff});
+        ModelTest::OnHpChange(owner, sender, opType, tVal, bCrit, showFlowText, skillDamage, bearChangeDamageBuff);
+    }
 
     std::vector<std::uint8_t> kinds;
+    std::vector<std::array<bool, 5>> hpChanges;
 };
+
+TEST_F(PowerKinds, RegenerationIsTheFightersOwnShownUnskilledChange) {
+    UserInfo& hero = AddAttacker();
+    Hurt(hero, 500);
+    hero.SetPower(OT_Absolute, Fix64::Zero, 0);
+    kinds.clear();
+    hpChanges.clear();
+    Set(hero, CharacterPropertyType::HpReplay, 7);
+    Set(hero, CharacterPropertyType::PowerReplay, 11);
+    hero.TickAttr(1000);
+    EXPECT_THAT(hpChanges, ElementsAre(std::array{true, false, true, false, true}));
+    EXPECT_THAT(kinds, ElementsAre(0));
+    EXPECT_EQ(hero.ActualProperty().Power(), Fix64(11));
+}
 
 TEST_F(PowerKinds, OnlyPowerAndMagicDodgeTakeAnActualValue) {
     UserInfo& hero = AddAttacker();
