@@ -194,5 +194,61 @@ TEST_F(BuffRulesTest, ACountChangerTakesItsPulsesBackWhenItEnds) {
     EXPECT_EQ(buff.Interval(), Fix64(1000));
 }
 
+TEST_F(BuffRulesTest, ABuffRemovedTwiceInOneGoIsStoppedOnce) {
+    constexpr std::int32_t Camp = 3;
+    Give(Stun);
+    Give(Define({{.Main = 1, .Camp = Camp, .Group = 999}, {.Camp = Camp, .Group = 203}}));
+    const std::int32_t camps[] = {Camp};
+    engine.RemoveBadCampBuffs(hero, camps);
+    engine.TickRemove();
+    EXPECT_TRUE(hero.IsControlState()) << "the other stun still holds";
+}
+
+TEST_F(BuffRulesTest, OnlyAMainBuffShowsItsEndEffect) {
+    Give(Define({{.Main = 1, .Group = 999, .EndEffect = 77}, {.Group = 999, .EndEffect = 78}}));
+    shown.Take(ShowActionType::BuffEnd);
+    Pass(1000);
+    const std::vector<ShowActionInfo> ends = shown.Take(ShowActionType::BuffEnd);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(std::get<std::uint32_t>(ends[0].CustomDatas), 77u);
+}
+
+TEST_F(BuffRulesTest, TheUpdateSignalShowsABossItsIconsAndOthersTheirFlowTexts) {
+    UserInfo& boss = AddFighter({.camp = FightCamp::Atk, .at = At(2, 0), .kind = EudType::BigBoss});
+    std::vector<std::tuple<std::uint32_t, int, bool>> heard;
+    const auto listen = [&](UserInfo& fighter) {
+        fighter.BuffStateInfo().UpdateSignal().AddListener(
+            [&](std::uint32_t id, std::uint8_t camp, bool state) { heard.emplace_back(id, camp, state); });
+    };
+    listen(boss);
+    listen(hero);
+    const std::uint32_t shownGroup = Define(
+        {{.Camp = 4, .Group = 203, .FlowText = 1}, {.Camp = 9, .Group = 206, .FlowText = 1}, {.Camp = 5, .Group = 209}},
+        {.IconId = 55});
+    const std::uint32_t silent = Define({Marker});
+    for (UserInfo* fighter : {&boss, &hero}) {
+        Give(shownGroup, fighter);
+        Give(silent, fighter);
+    }
+    EXPECT_THAT(heard, ElementsAre(std::tuple(shownGroup, 9, true), std::tuple(203u, 4, true)));
+    heard.clear();
+    engine.RemoveBuffGroupById(hero, shownGroup, 0);
+    EXPECT_THAT(heard, ElementsAre(std::tuple(203u, 4, false)));
+}
+
+TEST_F(BuffRulesTest, RecycledRecordsServeOneGroupEach) {
+    const std::uint32_t group = Define({Marker, Marker});
+    Give(group);
+    Give(group);
+    shown.Take(ShowActionType::Buff);
+    foe.BuffStateInfo().Reset();
+    hero.BuffStateInfo().Reset();
+    const GroupPtr first = Give(group);
+    const GroupPtr second = Give(group);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first->BuffDatas()[1], second->BuffDatas()[0]);
+    EXPECT_EQ(Count(group), 2u);
+}
+
 } // namespace
 } // namespace Vantor
