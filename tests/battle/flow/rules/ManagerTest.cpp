@@ -147,5 +147,27 @@ TEST_F(Flow, KeptShowActionsAreDrainedInTheOrderOfTheirCalls) {
     EXPECT_THAT(effects(ShowActionType::SummonObject), ElementsAre(33, 19, 25));
 }
 
+TEST_F(Flow, TheSetUpAppendsItsCardsUntilTheModelIsCleared) {
+    MapCutMessage message;
+    message.set_dwsecondlimit(37);
+    auto& card = *message.add_stuatkmagiclist();
+    card.set_idstatustype(5);
+    card.set_dwparam1(3);
+    message.add_studefmagiclist()->set_idstatustype(6);
+    message.add_idbuffcardlist(11);
+    fight.SetMapCutData(message);
+    fight.SetMapCutData(message);
+    const FightModel& model = fight.FightModel();
+    EXPECT_EQ(model.SecondLimit, 37'000u);
+    ASSERT_THAT(model.AtkMagicList, SizeIs(2));
+    EXPECT_EQ(std::tuple(model.AtkMagicList[1].ID, model.AtkMagicList[1].WinNum), std::tuple(5u, 3u));
+    EXPECT_THAT(model.DefMagicList, SizeIs(2));
+    EXPECT_THAT(model.MultiWaveBuffCardList, ElementsAre(11, 11));
+    EXPECT_EQ(model.GetBattleId(99), 0u);
+    fight.FightModel().Clear();
+    EXPECT_THAT(model.AtkMagicList, IsEmpty());
+    EXPECT_EQ(model.SecondLimit, 37'000u) << "kept until the next set-up";
+}
+
 } // namespace
 } // namespace Vantor
