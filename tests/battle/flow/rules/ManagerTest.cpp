@@ -169,5 +169,41 @@ TEST_F(Flow, TheSetUpAppendsItsCardsUntilTheModelIsCleared) {
     EXPECT_EQ(model.SecondLimit, 37'000u) << "kept until the next set-up";
 }
 
+TEST_F(Flow, ABigBossMovesTheMarksOfTheField) {
+    for (const auto& [kind, friendCenter] : {std::pair{0u, Fix64(6)}, {3u, Fix64::FromFloat(5.88f)}}) {
+        Record(1201).set_nfightertype(kind);
+        Start();
+        const auto mark = fight.ContextInfo().GetMarkPos(1, FightMarkType::FriendCenter);
+        ASSERT_TRUE(mark.has_value());
+        EXPECT_EQ(mark->Z, friendCenter) << kind;
+    }
+}
+
+TEST_F(Flow, OnlyABattleThatPlaysItselfTakesTheUltimatesCounted) {
+    Record(1101).set_nultimateskilltimes(3);
+    for (const auto& [mode, times] : {std::pair{1u, 3}, {4u, 0}}) {
+        Start(mode);
+        EXPECT_EQ(User(1101).BigSkillTimes(), times) << mode;
+    }
+}
+
+TEST_F(Flow, ACriticalHitIsCountedForItsSender) {
+    Start();
+    User(1201).SetHp(&User(1101), OT_Relative, Fix64(-37), true, true, true, true);
+    User(1202).SetHp(&User(1101), OT_Relative, Fix64(-37), false, true, true, true);
+    EXPECT_EQ(User(1101).CombatStatisticInfo().CritNum, 1u);
+    EXPECT_EQ(User(1101).CombatStatisticInfo().DamageFix, Fix64(74));
+}
+
+TEST_F(Flow, ASummonSlotBeyondTheGroupIsNothing) {
+    auto& group = *setup.summons.add_stufightlist();
+    group.set_idsummongroup(7);
+    *group.mutable_stufighterlist() = Record(1101);
+    Start();
+    EXPECT_NE(fight.FightModel().GetSummonEntry(7, 0), nullptr);
+    EXPECT_EQ(fight.FightModel().GetSummonEntry(7, 1), nullptr);
+    EXPECT_EQ(fight.FightModel().GetSummonEntry(8, 0), nullptr);
+}
+
 } // namespace
 } // namespace Vantor
