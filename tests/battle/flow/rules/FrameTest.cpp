@@ -1,3 +1,5 @@
+#include "base/Files.h"
+#include "base/Text.h"
 #include "battle/buffs/CorrectStateInfo.h"
 #include "battle/flow/FightCharacterPropertyManage.h"
 #include "battle/skills/SkillInfo.h"
@@ -5,6 +7,8 @@
 #include "tables/records/FormationTables.h"
 #include "tables/records/SkillTables.h"
 #include "tests/battle/flow/rules/FlowFixture.h"
+
+#include <sstream>
 
 namespace Vantor {
 namespace {
@@ -240,6 +244,50 @@ TEST_F(Ultimates, TheModeDecidesWhoseStartByThemselvesAndPause) {
         Tick(80);
         EXPECT_EQ(std::exchange(pausing, {}), expected) << mode;
         EXPECT_EQ(Recorded().size(), mode == 4 ? 1u : 0u) << mode;
+    }
+}
+
+TEST_F(Flow, ASilencedFighterStartsNoMagicUltimate) {
+    // The sample row of 304 with another kind of damage.
+    const auto row = [](const char* kind) {
+        const std::string path = SourcePath("sandbox/content/config/skilldisplay.txt");
+        std::istringstream lines(ReadFile(path));
+        std::string titles;
+        std::string cells;
+        std::getline(lines, titles);
+        while (std::getline(lines, cells) && !cells.starts_with("304\t")) {}
+        const auto withoutReturn = [](std::string& line) {
+            if (line.ends_with('\r')) {
+                line.pop_back();
+            }
+            return std::string_view(line);
+        };
+        TestTables::Cells row;
+        const std::vector<std::string_view> names = Split(withoutReturn(titles), '\t');
+        const std::vector<std::string_view> values = Split(withoutReturn(cells), '\t');
+        for (std::size_t i = 1; i < names.size() && i < values.size(); ++i) {
+            row[std::string(names[i])] = values[i];
+        }
+        row["DamageEnemyType"] = kind;
+        return row;
+    };
+    CfgSkillBase skill = *DBConfigManager::Instance().cfgSkillBaseMgr().GetConfig(304);
+    Record(1102).set_usactionpower(1000);
+    for (const auto& [kind, starts] : {std::pair{"1", true}, {"2", false}, {"3", false}}) {
+        ++skill.ID;
+        skill.DisplayID = skill.ID;
+        fight.Reset(true);
+        tables.Add(skill);
+        tables.AddDisplay(skill.ID, row(kind));
+        fight.ResetDisplayData();
+        Record(1102).clear_stuposmagiclist();
+        Teach(1102, skill.ID);
+        Start();
+        Tick();
+        User(1102).SetStateFlag(OT_AddBit, CST_Silent);
+        fight.BigSkillManage().StarBigSkillDirectByOut(User(1102), skill.ID);
+        Tick(3);
+        EXPECT_EQ(fight.FightModel().GetBigSkillActiveInfos(1) != nullptr, starts) << kind;
     }
 }
 
