@@ -291,6 +291,50 @@ TEST_F(Flow, ASilencedFighterStartsNoMagicUltimate) {
     }
 }
 
+TEST_F(Ultimates, AResetForgetsTheUltimatesOfAHistory) {
+    fight.BigSkillManage().InitHistoryPlayBackData({{1101, 304, 2}});
+    fight.Reset(true);
+    Start();
+    Tick(5);
+    EXPECT_THAT(Recorded(), Not(Contains(1101)));
+}
+
+TEST_F(Flow, TheDefendersCampFighterAppearsAfterTheSecondOfTwo) {
+    tables.Add(CfgSkillCreTrigger{405, 8, 0, "-1", "0"});
+    setup.parameters.add_studefmagiclist()->set_idstatustype(2);
+    setup.sides[1].mutable_vecbatfighter()->DeleteSubrange(2, 1);
+    Start();
+    Tick();
+    EXPECT_EQ(fight.DefNpc()->CorrectStateInfo().CorrectList().at(0)->TriggerTimes(), 1u);
+}
+
+TEST_F(Flow, ASummonLivesWhileItHasAMillisecondLeft) {
+    for (const std::uint32_t group : {7u, 8u}) {
+        auto& entry = *setup.summons.add_stufightlist();
+        entry.set_idsummongroup(group);
+        entry.set_dwlimitnum(1);
+        entry.set_nsurvivetype(1);
+        // Ten frames of 66 ms, and one millisecond more for the second.
+        entry.set_dwsurvivetime(660 + group - 7);
+        *entry.mutable_stufighterlist() = Record(1101);
+        entry.mutable_stufighterlist()->set_ucposition(0);
+    }
+    Start();
+    fight.ContextInfo().Summons().push_back({&User(1101), &User(1101), 7});
+    fight.ContextInfo().Summons().push_back({&User(1101), &User(1101), 8});
+    const UserList& summons = User(1101).Summons();
+    int frames = 0;
+    while (frames < 100 && (summons.empty() || !summons[0]->IsDead())) {
+        Tick();
+        ++frames;
+    }
+    ASSERT_THAT(summons, SizeIs(2));
+    EXPECT_EQ(summons[1]->SurviveTime(), 1);
+    EXPECT_FALSE(summons[1]->IsDead());
+    Tick();
+    EXPECT_TRUE(summons[1]->IsDead());
+}
+
 TEST_F(Flow, AnAutomaticUltimateWaitsForItsPriorityCondition) {
     // Its only target has a quarter of its HP, and 400 power.
     const struct {

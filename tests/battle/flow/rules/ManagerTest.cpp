@@ -205,5 +205,13 @@ TEST_F(Flow, ASummonSlotBeyondTheGroupIsNothing) {
     EXPECT_EQ(fight.FightModel().GetSummonEntry(8, 0), nullptr);
 }
 
+TEST_F(Flow, TheBattleEndSaysItsFrameIntervalIsZeroAndFightersKeepTheirHeroesSex) {
+    Start();
+    const BattleEndMessage message = FightEndDataHelper::GetBattleEndData(fight, 1, 3);
+    EXPECT_TRUE(message.has_dwframeinterval());
+    EXPECT_EQ(message.dwframeinterval(), 0u);
+    EXPECT_EQ(std::tuple(User(1101).Sex(), User(1102).Sex(), User(1103).Sex()), std::tuple(1u, 2u, 1u));
+}
+
 } // namespace
 } // namespace Vantor
