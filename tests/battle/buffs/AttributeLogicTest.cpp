@@ -209,9 +209,14 @@ TEST(AttributeLogicsTest, AnElementIsPickedByItsNumberAndCompoundsOnWhatIsThere)
 }
 
 TEST_F(AttributeLogicTest, AStackedLessenIsTimesTheLivingAllies) {
-    AddAttacker(At(1, 0));
+    UserInfo& ally = AddAttacker(At(1, 0));
     Give({.Group = 110, .ChangeType = ChangeType::Add, .ChangeValue = 17, .SuperpositionType = 1});
     EXPECT_EQ(Actual(Kind::MagicHurtLessenOdds), Fix64(34));
+    Kill(ally);
+    Pass(100);
+    EXPECT_EQ(Actual(Kind::MagicHurtLessenOdds), Fix64(17));
+    Pass(900);
+    EXPECT_EQ(Actual(Kind::MagicHurtLessenOdds), Fix64::Zero);
 }
 
 } // namespace
