@@ -1,4 +1,7 @@
+#include "battle/buffs/BuffColumns.h"
+#include "battle/buffs/BuffSystem.h"
 #include "battle/buffs/CorrectStateInfo.h"
+#include "tables/records/BuffTables.h"
 #include "tables/records/CorrectionTables.h"
 #include "tables/records/SkillTables.h"
 #include "tests/battle/flow/rules/FlowFixture.h"
@@ -128,6 +131,21 @@ TEST_F(Events, PowerAndDamageReachTheirOwnEvents) {
     Hit(1103, 23);
     EXPECT_EQ(Fires(1102, frontRow), 0u) << "slot 2 is the front row";
     EXPECT_EQ(Fires(1103, backRow), 1u);
+}
+
+TEST_F(Events, APowerShareWithNothingToShareTellsTheAlliesNothing) {
+    const std::uint32_t allyPower = Listen(1102, 11, 0);
+    tables.Add(
+        CfgSkillBuff{.ID = 71, .Group = 155, .Times = 1, .HpAttrType = HpAttrType::SharedPower},
+        CfgSkillBuffGroup{.ID = 72, .Type = 72, .SupperPointTimes = 1, .Time = 1000, .Per = 1000, .BuffGroup = "71"});
+    Start();
+    for (const auto& [power, fires] : {std::pair{0, 0u}, {90, 1u}}) {
+        User(1101).ActualProperty().SetPower(OT_Absolute, Fix64(power), 0);
+        fight.BuffSystem().AddBuffGroup(&User(1101), &User(1101), 72, Fix64::Zero, {}, 0, 0);
+        fight.BuffSystem().RemoveBuffGroupById(User(1101), 72, 0);
+        EXPECT_EQ(Fires(1102, allyPower), fires) << power;
+    }
+    EXPECT_EQ(User(1102).ActualProperty().Power(), Fix64(45));
 }
 
 } // namespace
