@@ -29,6 +29,16 @@ void ShowArrival(CharacterInfo& target, const CfgSkillBuffGroup& row) {
     }
 }
 
+/// A bad row could otherwise file and drop a group billions of times.
+std::uint32_t PliesOf(const CfgSkillBuffGroup& row) {
+    constexpr std::uint32_t MaxPlies = 1000;
+    if (row.Plies > MaxPlies) {
+        LogSystem::Error("buff group {0} has {1} plies; {2} are used", row.ID, row.Plies, MaxPlies);
+        return MaxPlies;
+    }
+    return std::max(row.Plies, 1u);
+}
+
 /// Lets the owner's standing buffs give a starting group more pulses or more time.
 void ApplyChangers(BuffGroupInfo& started) {
     const auto namesIt = [&](const BuffInfo& changer) {
@@ -83,7 +93,8 @@ std::shared_ptr<BuffGroupInfo> BuffSystem::AddBuffDirect(CharacterInfo* sender, 
         return nullptr;
     }
     std::shared_ptr<BuffGroupInfo> filed;
-    for (std::uint32_t ply = 0; ply < std::max(cfgBuffGroup.Plies, 1u) && !IsRefusing(); ++ply) {
+    const std::uint32_t plies = PliesOf(cfgBuffGroup);
+    for (std::uint32_t ply = 0; ply < plies && !IsRefusing(); ++ply) {
         std::shared_ptr<BuffGroupInfo> group = m_buffGroupInfoManage.NewBuffGroupInfo(
             *sender, *target, cfgBuffGroup, totalTime, value, skillPos, skillTimes);
         if (AddBuffDirect(*group, winNum)) {

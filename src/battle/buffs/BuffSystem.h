@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "battle/buffs/BuffHandle.h"
 #include "battle/buffs/BuffPools.h"
 #include "battle/buffs/ShortList.h"
@@ -11,7 +12,7 @@ class CorrectInfo;
 
 /// The buff engine of one battle, which its manager owns. A removed buff leaves its fighter at once, but its effect
 /// stays until `TickRemove` stops it.
-class BuffSystem : public IBuffSystem {
+class BuffSystem : public IBuffSystem, public Trackable {
 public:
     using IBuffSystem::TriggerCorrect;
 

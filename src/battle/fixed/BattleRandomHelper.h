@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "battle/fixed/Fix64.h"
 
 #include <string>
@@ -19,7 +20,7 @@ struct FightLogCache {
 
 /// The only random source of one battle. It has the constants of the minimal standard generator but keeps the
 /// fractions of its quotients, so the sequence is its own. Seed 0 gives 0 for ever.
-class BattleRandomHelper {
+class BattleRandomHelper : public Nimbus::Trackable {
 public:
     explicit BattleRandomHelper(FightLogCache& log) : m_log(log) {}
 

@@ -189,7 +189,7 @@ void FightManage::StepSummons() {
     requests.clear();
 }
 
-/// The entry is a copy, since a listener may change the model.
+/// The entry is a copy, since a listener may change the model; the camp and the id go into the model's own entry.
 void FightManage::Summon(const SummonObjectInfo& request, std::uint32_t slot, FightSummonObjectEudData entry) {
     CharacterInfo& summoner = *request.Sender;
     if (entry.CurNum >= entry.LimitNum) {
@@ -197,6 +197,10 @@ void FightManage::Summon(const SummonObjectInfo& request, std::uint32_t slot, Fi
     }
     entry.ObjectData.Camp = summoner.CampId();
     entry.ObjectData.Id = m_contextInfo.Characters().BulletMgr().GenNextId();
+    if (FightSummonObjectEudData* own = m_fightModel.GetSummonEntry(request.SummonId, slot)) {
+        own->ObjectData.Camp = entry.ObjectData.Camp;
+        own->ObjectData.Id = entry.ObjectData.Id;
+    }
     bool haveBoss = false;
     UserInfo* summon = m_characterManage.CreateSingleObject(
         &summoner, entry.ObjectData, summoner.CampId() == FightCamp::Atk, request.SummonId,

@@ -6,6 +6,8 @@
 #include "battle/skills/GfxSkillSystem.h"
 #include "framework/log/front/LogSystem.h"
 
+#include <cmath>
+
 namespace Vantor {
 
 namespace {
@@ -51,6 +53,11 @@ SharedFighters FightManage::ShareCamp(std::int32_t camp) const {
 }
 
 void FightManage::SetSpeed(float value) {
+    // Zero would stop the clock and a negative speed wrap its interval.
+    if (!std::isfinite(value) || value <= 0) {
+        LogSystem::Error("battle speed {0} is refused; it must be a number above 0", value);
+        return;
+    }
     if (!m_frameTick) {
         m_speed = value;
         m_syncTimeUtils.SetTimeScale(value);

@@ -56,9 +56,10 @@ bool FightPlayback::SetUpFrom(std::string_view recording) {
     return false;
 }
 
-std::shared_ptr<FightPlayback> FightPlaybackMgr::Playback(std::string fightUrl, const std::string& /*settlementUrl*/,
-                                                          int winFlag, std::string name) {
-    const std::shared_ptr<FightPlayback> playback(new FightPlayback(std::move(fightUrl), winFlag, std::move(name)));
+std::shared_ptr<FightPlayback> FightPlaybackMgr::Playback(std::string fightUrl, std::string settlementUrl, int winFlag,
+                                                          std::string name) {
+    const std::shared_ptr<FightPlayback> playback(
+        new FightPlayback(std::move(fightUrl), std::move(settlementUrl), winFlag, std::move(name)));
     m_playbacks.push_back(playback);
     playback->Start();
     return playback;

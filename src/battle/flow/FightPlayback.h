@@ -15,6 +15,7 @@ struct RecordingDownload;
 class FightPlayback final : public Nimbus::Shared {
 public:
     const std::string& Url() const { return m_url; }
+    const std::string& SettlementUrl() const { return m_settlementUrl; }
     const std::string& Name() const { return m_playerName; }
     int WinFlag() const { return m_winFlag; }
     /// A download that ends after this sets nothing up.
@@ -23,14 +24,19 @@ public:
 private:
     friend class FightPlaybackMgr;
 
-    FightPlayback(std::string url, int winFlag, std::string name)
-        : m_url(std::move(url)), m_winFlag(winFlag), m_playerName(std::move(name)) {}
+    FightPlayback(std::string url, std::string settlementUrl, int winFlag, std::string name)
+        : m_url(std::move(url)),
+          m_settlementUrl(std::move(settlementUrl)),
+          m_winFlag(winFlag),
+          m_playerName(std::move(name)) {}
 
     void Start();
     void OnDownloaded(const RecordingDownload& download);
     bool SetUpFrom(std::string_view recording);
 
     std::string m_url;
+    /// Given by the scripts with the recording; the playback itself has no use for it.
+    std::string m_settlementUrl;
     int m_winFlag;
     std::string m_playerName;
     bool m_isStop = false;
@@ -39,7 +45,7 @@ private:
 class FightPlaybackMgr final : public Nimbus::NBSingleton<FightPlaybackMgr>, public Nimbus::Trackable {
 public:
     /// It starts at once.
-    std::shared_ptr<FightPlayback> Playback(std::string fightUrl, const std::string& settlementUrl, int winFlag,
+    std::shared_ptr<FightPlayback> Playback(std::string fightUrl, std::string settlementUrl, int winFlag,
                                             std::string name);
     void StopAll();
     /// The last one started, or null.

@@ -3,6 +3,8 @@
 #include "framework/log/front/LogSystem.h"
 #include "net/messages/Battle.pb.h"
 
+#include <limits>
+
 namespace Vantor {
 
 using battle::protobuff::CFighterInfo;
@@ -77,12 +79,24 @@ void AppendCards(const auto& statuses, std::vector<FightBuffCard>& cards) {
     }
 }
 
+/// A bad message must not wrap the limit round to a few seconds.
+std::uint32_t LimitInMilliseconds(std::uint32_t seconds) {
+    constexpr std::uint64_t MillisecondsPerSecond = 1000;
+    const std::uint64_t limit = seconds * MillisecondsPerSecond;
+    if (limit > std::numeric_limits<std::uint32_t>::max()) {
+        LogSystem::Error("the battle's time limit of {0} seconds is too long; {1} ms are used", seconds,
+                         std::numeric_limits<std::uint32_t>::max());
+        return std::numeric_limits<std::uint32_t>::max();
+    }
+    return static_cast<std::uint32_t>(limit);
+}
+
 } // namespace
 
 void FightManage::SetMapCutData(const MapCutMessage& message) {
     Vantor::FightModel& model = m_fightModel;
     model.InstanceId = message.idinstance();
-    model.SecondLimit = message.dwsecondlimit() * MillisecondsPerSecond;
+    model.SecondLimit = LimitInMilliseconds(message.dwsecondlimit());
     model.TotalBattleTimes = message.nbattletimes();
     model.CurBattleTimes = message.ncurbattletimes();
     model.BattleMode = message.dwbatmode();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "battle/skills/SkillInstance.h"
 #include "battle/skills/SkillStrike.h"
 
@@ -7,7 +8,7 @@ namespace Vantor {
 
 /// Runs the skill scripts of the battle whose manager owns it. An object runs one script at a time, but script 5
 /// runs beside any other. Stops and bullets' starts are queued, so nothing leaves a list while it is walked.
-class GfxSkillSystem {
+class GfxSkillSystem : public Trackable {
 public:
     /// Registers the trigger keywords.
     void Init();

@@ -1,10 +1,12 @@
 #include "bindings/flow/FlowBindings.h"
 
+#include "battle/buffs/BuffSystem.h"
 #include "battle/flow/FightCharacterPropertyManage.h"
 #include "battle/flow/FightEndDataHelper.h"
 #include "battle/flow/FightErrorSystem.h"
 #include "battle/flow/FightManage.h"
 #include "battle/flow/FightPlayback.h"
+#include "battle/skills/GfxSkillSystem.h"
 #include "lua/Binder.h"
 #include "net/GameClient.h"
 #include "net/messages/ProtoBufHelper.h"
@@ -50,22 +52,22 @@ void BindFighterRecord(Lua::Binder& lua) {
     }
 }
 
-/// Scripts get copies of these.
+/// Scripts get copies of these, and may change them.
 void BindRecords(Lua::Binder& lua) {
     lua.Class<FightObjectData>("FightObjectData")
         .Method("GetObjectDatas", &FightObjectData::GetObjectDatas)
-        .ReadOnly("WaveCount", &FightObjectData::WaveCount)
-        .ReadOnly("Camp", &FightObjectData::Camp)
-        .ReadOnly("OwnId", &FightObjectData::OwnId);
+        .Field("WaveCount", &FightObjectData::WaveCount)
+        .Field("Camp", &FightObjectData::Camp)
+        .Field("OwnId", &FightObjectData::OwnId);
     lua.Class<FightSummonObjectEudData>("FightSummonObjectEudData")
-        .ReadOnly("IDRole", &FightSummonObjectEudData::IDRole)
-        .ReadOnly("IDGroup", &FightSummonObjectEudData::IDGroup)
-        .ReadOnly("HurtAdd", &FightSummonObjectEudData::HurtAdd)
-        .ReadOnly("LimitNum", &FightSummonObjectEudData::LimitNum)
-        .ReadOnly("CurNum", &FightSummonObjectEudData::CurNum)
-        .ReadOnly("SurviveType", &FightSummonObjectEudData::SurviveType)
-        .ReadOnly("SurviveTime", &FightSummonObjectEudData::SurviveTime)
-        .ReadOnly("ObjectData", &FightSummonObjectEudData::ObjectData);
+        .Field("IDRole", &FightSummonObjectEudData::IDRole)
+        .Field("IDGroup", &FightSummonObjectEudData::IDGroup)
+        .Field("HurtAdd", &FightSummonObjectEudData::HurtAdd)
+        .Field("LimitNum", &FightSummonObjectEudData::LimitNum)
+        .Field("CurNum", &FightSummonObjectEudData::CurNum)
+        .Field("SurviveType", &FightSummonObjectEudData::SurviveType)
+        .Field("SurviveTime", &FightSummonObjectEudData::SurviveTime)
+        .Field("ObjectData", &FightSummonObjectEudData::ObjectData);
     lua.Class<FightWaveData>("FightWaveData").Method("GetFormation", &FightWaveData::GetFormation);
     lua.Class<FightFormationData>("FightFormationData")
         .ReadOnly("Formation", &FightFormationData::Formation)
@@ -163,6 +165,13 @@ void BindComponents(Lua::Binder& lua) {
         .Property("DefNpc", &FightCharacterManage::DefNpc);
     lua.Class<FightCharacterPropertyManage>("FightCharacterPropertyManage")
         .Method("Tick", &FightCharacterPropertyManage::Tick);
+    lua.Class<GfxSkillSystem>("GfxSkillSystem")
+        .Method("StopSkill", &GfxSkillSystem::StopSkill)
+        .Method("ClearSkill", &GfxSkillSystem::ClearSkill);
+    lua.Class<BuffSystem>("BuffSystem").Property("AddNew", &BuffSystem::AddNew, &BuffSystem::SetAddNew);
+    lua.Class<BattleRandomHelper>("BattleRandomHelper")
+        .Method("Next", &BattleRandomHelper::Next)
+        .Property("State", &BattleRandomHelper::State);
     lua.Class<ShowActionManager>("ShowActionManager").Method("SetEnable", &ShowActionManager::SetEnable);
     lua.Class<SyncTimeUtils>("SyncTimeUtils")
         .Property("Frame", &SyncTimeUtils::Frame)
@@ -191,6 +200,9 @@ void BindManager(Lua::Binder& lua) {
         .Property("FormationManage", &FightManage::FormationManage)
         .Property("BigSkillManage", &FightManage::BigSkillManage)
         .Property("CharacterManage", &FightManage::CharacterManage)
+        .Property("GfxSkillSystem", [](FightManage& self) -> GfxSkillSystem& { return self.GfxSkillSystem(); })
+        .Property("BuffSystem", &FightManage::BuffSystem)
+        .Property("RandomHelper", &FightManage::RandomHelper)
         .Property("ShowActionManager", &FightManage::ShowActionManager)
         .Property("CharacterPropertyManage", &FightManage::CharacterPropertyManage)
         .Property("IsEnd", &FightManage::IsEnd)

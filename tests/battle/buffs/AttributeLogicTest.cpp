@@ -186,10 +186,37 @@ TEST_F(AttributeLogicTest, MaximumHpThatLeavesTheHpAloneOnlyCutsItDown) {
     SetHp(hero, 1150);
     Pass(1000);
     EXPECT_EQ(Hp(hero), Fix64(1000));
+    EXPECT_EQ(foe.CombatStatisticInfo().DamageFix, Fix64(150)) << "what is above the maximum is taken off";
 
     Give({.Group = 101, .ChangeType = ChangeType::Subtract, .ChangeValue = 250});
     EXPECT_EQ(Actual(Kind::BloodMax), Fix64(1000));
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("血量上限buff类型配置错误2"));
+}
+
+TEST(AttributeLogicsTest, AnElementIsPickedByItsNumberAndCompoundsOnWhatIsThere) {
+    using enum Kind;
+    const std::pair<std::uint8_t, Kind> cases[] = {{1, FlameInjury}, {12, ShadowResistance}, {0, None}, {13, None}};
+    for (const auto& [element, kind] : cases) {
+        BuffWorld world;
+        const auto actual = [&](Kind each) { return world.hero.ActualProperty().Get(each); };
+        world.Give({.Group = 134, .ChangeType = ChangeType::Add, .ChangeValue = 40, .SuperpositionType = element});
+        world.Give(
+            {.Group = 134, .ChangeType = ChangeType::AddShare, .ChangeValue = 250, .SuperpositionType = element});
+        for (Kind each = FlameInjury; each <= ShadowResistance; each = Kind(static_cast<int>(each) + 1)) {
+            EXPECT_EQ(actual(each), each == kind ? Fix64(50) : Fix64::Zero) << int{element};
+        }
+    }
+}
+
+TEST_F(AttributeLogicTest, AStackedLessenIsTimesTheLivingAllies) {
+    UserInfo& ally = AddAttacker(At(1, 0));
+    Give({.Group = 110, .ChangeType = ChangeType::Add, .ChangeValue = 17, .SuperpositionType = 1});
+    EXPECT_EQ(Actual(Kind::MagicHurtLessenOdds), Fix64(34));
+    Kill(ally);
+    Pass(100);
+    EXPECT_EQ(Actual(Kind::MagicHurtLessenOdds), Fix64(17));
+    Pass(900);
+    EXPECT_EQ(Actual(Kind::MagicHurtLessenOdds), Fix64::Zero);
 }
 
 } // namespace

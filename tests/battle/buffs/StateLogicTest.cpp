@@ -197,5 +197,51 @@ TEST_F(StateLogicTest, ARemovedGroupTakesOneSurplusFlaggedGroupWithIt) {
     }
 }
 
+TEST(StateLogicsTest, TheHeirOfABuffOnTheDeadFollowsItsParamAndTheKiller) {
+    enum Who { Nobody, Sender, Other, Ally };
+    struct Case {
+        int param;
+        bool senderKills;
+        Who heir;
+    };
+    const Case cases[] = {{0, false, Sender}, {1, false, Other}, {1, true, Sender}, {2, true, Sender},
+                          {2, false, Nobody}, {3, true, Ally},   {3, false, Nobody}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.param << (each.senderKills ? " by the sender" : " by another"));
+        BuffWorld world;
+        UserInfo& other = world.AddDefender(At(1, 2));
+        UserInfo& ally = world.AddAttacker(At(1, 0));
+        const std::uint32_t legacy = world.Define({{.Group = 999}}, {.Time = 9000});
+        world.Give({.Group = 256, .Param = each.param, .BuffID = legacy}, {.DieRelieve = 1});
+        UserInfo& killer = each.senderKills ? world.foe : other;
+        world.hero.SetHp(&killer, OT_Relative, Fix64(-1000), false, false, false, false);
+        world.Pass(1);
+        const std::array<UserInfo*, 4> fighters{nullptr, &world.foe, &other, &ally};
+        for (int who = Sender; who <= Ally; ++who) {
+            EXPECT_EQ(fighters[who]->BuffStateInfo().HaveBuff(legacy), who == each.heir) << who;
+        }
+    }
+}
+
+TEST_F(StateLogicTest, ADisplayValueIsSetInTheFormThatItsRowNames) {
+    enum Form : std::uint8_t { Signed = 1, Unsigned, Fixed };
+    constexpr std::uint8_t Set = 3;
+    SkillInfo& skill = AddSkill(hero, {.ID = 101});
+    for (const auto& [form, name] : {std::pair{Signed, "Hits"}, {Unsigned, "Rounds"}, {Fixed, "Reach"}}) {
+        Give({.Group = 272,
+              .ChangeType = Set,
+              .Param = 1,
+              .Param2 = 37,
+              .Param3 = name,
+              .SuperpositionType = form,
+              .SuperpositionParam = "-41"});
+    }
+    EXPECT_EQ(*skill.DisplayData()->TryGetValue("Hits"), "-41");
+    EXPECT_EQ(*skill.DisplayData()->TryGetValue("Rounds"), "-41");
+    EXPECT_EQ(skill.DisplayData()->TryGetValue("Reach"), nullptr);
+    EXPECT_EQ(*skill.FixCon()->TryGetValue("Reach"), Fix64(37));
+    EXPECT_EQ(skill.FixCon()->TryGetValue("Hits"), nullptr);
+}
+
 } // namespace
 } // namespace Vantor

@@ -71,5 +71,29 @@ TEST_F(FlowBindings, AListenerMayLeaveTheBattleInMidFrameButNotStepIt) {
            assert(nested == false and fight.ContextInfo:GetUser(1101) == nil and fight.FightModel.BattleMode == 0))");
 }
 
+TEST_F(FlowBindings, AScriptReachesTheBattlesEnginesAndChangesItsCopiesOfTheRecords) {
+    SummonsMessage summons;
+    summons.add_stufightlist()->set_idsummongroup(7);
+    FightManage::Instance().SetFightSummonObjectData(summons);
+    Run(R"(
+        assert(fight:StartGame())
+        local buffs = fight.BuffSystem
+        buffs.AddNew = true
+        assert(buffs.AddNew)
+        local draw = fight.RandomHelper:Next(10)
+        assert(draw >= 0 and draw <= 10)
+        fight.GfxSkillSystem:StopSkill(fight.ContextInfo:GetUser(1101))
+        fight.GfxSkillSystem:ClearSkill(fight.ContextInfo:GetUser(1101))
+        local side = fight.FightModel:GetBattleData(1, 1)
+        side.OwnId, side.Camp, side.WaveCount = 77, 2, 3
+        assert(side.OwnId == 77 and side.Camp == 2 and side.WaveCount == 3)
+        assert(fight.FightModel:GetBattleData(1, 1).OwnId ~= 77)
+        local summon = fight.FightModel:GetBattleSummonData(7)[1]
+        summon.LimitNum, summon.SurviveTime = 4, 2500
+        summon.ObjectData = fight.FightModel:GetBattleData(1, 1):GetObjectDatas(0)[1]
+        assert(summon.LimitNum == 4 and summon.SurviveTime == 2500 and summon.ObjectData.Id == 1101)
+    )");
+}
+
 } // namespace
 } // namespace Vantor

@@ -166,5 +166,34 @@ TEST_F(Replay, APlaybackThatFailsHidesItsWaitStateAndLeavesNoMark) {
     ExpectTheNextSeriesToWork();
 }
 
+/// Keeps the error lines of the battles, and leaves the rest to the engine's services.
+struct LoggedServices : FightServices {
+    explicit LoggedServices(FightServices& engine) : engine(engine) {}
+
+    void DownloadRecording(const std::string& url, std::function<void(const RecordingDownload&)> onEnd) override {
+        engine.DownloadRecording(url, std::move(onEnd));
+    }
+    void LogError(const std::string& line) override { lines.push_back(line); }
+
+    FightServices& engine;
+    std::vector<std::string> lines;
+};
+
+TEST_F(Replay, APlaybackKeepsItsSettlementAddressAndLogsWhatFailedWithTheAddress) {
+    LoggedServices logged(services);
+    const FightServices::Wiring wired(logged);
+    const std::string absent = recordings.Url("absent");
+    const auto playback = FightPlaybackMgr::instance().Playback(absent, "http://settle.example/7", 1, "Ada");
+    EXPECT_EQ(playback->SettlementUrl(), "http://settle.example/7");
+    ASSERT_TRUE(RunUntil([&] { return !logged.lines.empty(); }));
+    EXPECT_THAT(logged.lines, ElementsAre(AllOf(StartsWith("战斗回放 error:"), EndsWith(",m_url:" + absent))));
+
+    const std::string whole = setup.Recording();
+    const std::string cut = Serve(whole.substr(0, whole.size() - 1));
+    FightPlaybackMgr::instance().Playback(cut, "", 0, "");
+    ASSERT_TRUE(RunUntil([&] { return logged.lines.size() == 2; }));
+    EXPECT_EQ(logged.lines[1], "the recording " + cut + " has no complete set-up");
+}
+
 } // namespace
 } // namespace Vantor

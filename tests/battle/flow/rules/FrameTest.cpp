@@ -1,3 +1,5 @@
+#include "base/Files.h"
+#include "base/Text.h"
 #include "battle/buffs/CorrectStateInfo.h"
 #include "battle/flow/FightCharacterPropertyManage.h"
 #include "battle/skills/SkillInfo.h"
@@ -5,6 +7,8 @@
 #include "tables/records/FormationTables.h"
 #include "tables/records/SkillTables.h"
 #include "tests/battle/flow/rules/FlowFixture.h"
+
+#include <sstream>
 
 namespace Vantor {
 namespace {
@@ -241,6 +245,94 @@ TEST_F(Ultimates, TheModeDecidesWhoseStartByThemselvesAndPause) {
         EXPECT_EQ(std::exchange(pausing, {}), expected) << mode;
         EXPECT_EQ(Recorded().size(), mode == 4 ? 1u : 0u) << mode;
     }
+}
+
+TEST_F(Flow, ASilencedFighterStartsNoMagicUltimate) {
+    // The sample row of 304 with another kind of damage.
+    const auto row = [](const char* kind) {
+        const std::string path = SourcePath("sandbox/content/config/skilldisplay.txt");
+        std::istringstream lines(ReadFile(path));
+        std::string titles;
+        std::string cells;
+        std::getline(lines, titles);
+        while (std::getline(lines, cells) && !cells.starts_with("304\t")) {}
+        const auto withoutReturn = [](std::string& line) {
+            if (line.ends_with('\r')) {
+                line.pop_back();
+            }
+            return std::string_view(line);
+        };
+        TestTables::Cells row;
+        const std::vector<std::string_view> names = Split(withoutReturn(titles), '\t');
+        const std::vector<std::string_view> values = Split(withoutReturn(cells), '\t');
+        for (std::size_t i = 1; i < names.size() && i < values.size(); ++i) {
+            row[std::string(names[i])] = values[i];
+        }
+        row["DamageEnemyType"] = kind;
+        return row;
+    };
+    CfgSkillBase skill = *DBConfigManager::Instance().cfgSkillBaseMgr().GetConfig(304);
+    Record(1102).set_usactionpower(1000);
+    for (const auto& [kind, starts] : {std::pair{"1", true}, {"2", false}, {"3", false}}) {
+        ++skill.ID;
+        skill.DisplayID = skill.ID;
+        fight.Reset(true);
+        tables.Add(skill);
+        tables.AddDisplay(skill.ID, row(kind));
+        fight.ResetDisplayData();
+        Record(1102).clear_stuposmagiclist();
+        Teach(1102, skill.ID);
+        Start();
+        Tick();
+        User(1102).SetStateFlag(OT_AddBit, CST_Silent);
+        fight.BigSkillManage().StarBigSkillDirectByOut(User(1102), skill.ID);
+        Tick(3);
+        EXPECT_EQ(fight.FightModel().GetBigSkillActiveInfos(1) != nullptr, starts) << kind;
+    }
+}
+
+TEST_F(Ultimates, AResetForgetsTheUltimatesOfAHistory) {
+    fight.BigSkillManage().InitHistoryPlayBackData({{1101, 304, 2}});
+    fight.Reset(true);
+    Start();
+    Tick(5);
+    EXPECT_THAT(Recorded(), Not(Contains(1101)));
+}
+
+TEST_F(Flow, TheDefendersCampFighterAppearsAfterTheSecondOfTwo) {
+    tables.Add(CfgSkillCreTrigger{405, 8, 0, "-1", "0"});
+    setup.parameters.add_studefmagiclist()->set_idstatustype(2);
+    setup.sides[1].mutable_vecbatfighter()->DeleteSubrange(2, 1);
+    Start();
+    Tick();
+    EXPECT_EQ(fight.DefNpc()->CorrectStateInfo().CorrectList().at(0)->TriggerTimes(), 1u);
+}
+
+TEST_F(Flow, ASummonLivesWhileItHasAMillisecondLeft) {
+    for (const std::uint32_t group : {7u, 8u}) {
+        auto& entry = *setup.summons.add_stufightlist();
+        entry.set_idsummongroup(group);
+        entry.set_dwlimitnum(1);
+        entry.set_nsurvivetype(1);
+        // Ten frames of 66 ms, and one millisecond more for the second.
+        entry.set_dwsurvivetime(660 + group - 7);
+        *entry.mutable_stufighterlist() = Record(1101);
+        entry.mutable_stufighterlist()->set_ucposition(0);
+    }
+    Start();
+    fight.ContextInfo().Summons().push_back({&User(1101), &User(1101), 7});
+    fight.ContextInfo().Summons().push_back({&User(1101), &User(1101), 8});
+    const UserList& summons = User(1101).Summons();
+    int frames = 0;
+    while (frames < 100 && (summons.empty() || !summons[0]->IsDead())) {
+        Tick();
+        ++frames;
+    }
+    ASSERT_THAT(summons, SizeIs(2));
+    EXPECT_EQ(summons[1]->SurviveTime(), 1);
+    EXPECT_FALSE(summons[1]->IsDead());
+    Tick();
+    EXPECT_TRUE(summons[1]->IsDead());
 }
 
 TEST_F(Flow, AnAutomaticUltimateWaitsForItsPriorityCondition) {
