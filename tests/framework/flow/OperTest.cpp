@@ -98,6 +98,20 @@ TEST_F(OperTest, AQueueGoesOnAfterAFailureOnlyWhereAllowed) {
     EXPECT_EQ(Trace(), ">") << "a head without a link leaves too, and an empty queue is silent";
 }
 
+TEST_F(OperTest, ChildrenThatCompleteAtOnceRunOneAfterAnotherWithoutNesting) {
+    constexpr std::size_t Children = 3000;
+    std::vector<const void*> frames;
+    OperList children;
+    for (std::size_t i = 0; i < Children; ++i) {
+        children.push_back(make_shared<EventOper>([&] { frames.push_back(__builtin_frame_address(0)); }));
+    }
+    const auto queue = Traced<NBQueue>("long", children);
+    queue->Execute();
+    EXPECT_EQ(Trace(), "<>");
+    ASSERT_EQ(frames.size(), Children);
+    EXPECT_EQ(frames.front(), frames.back()) << "the last child ran deeper in the stack than the first";
+}
+
 TEST_F(OperTest, AnAutoPlayQueueStartsItsHeadOnceAndSkipsHaltedChildren) {
     const auto queue = QueueManager::Instance().CreateNBQueue("pooled");
     const OperList children{Traced<Oper>(), Event('a'), Event('b'), Traced<Oper>(), Event('c')};
