@@ -107,6 +107,7 @@ TEST_F(Connection, AMalformedFrameCostsNoLaterPacket) {
         PumpUntil([&] { return !received.empty() && received.back() == "!"; });
         EXPECT_THAT(received, ElementsAre("abcdef", "!")) << complaint;
         EXPECT_THAT(log->transport, Contains(HasSubstr(complaint)).Times(1));
+        EXPECT_THAT(systemLog.TakeErrors(), ElementsAre(HasSubstr(complaint))) << "the client's log misses it";
     }
 }
 
