@@ -53,8 +53,15 @@ void NBResourceManager::InitResourceByConfig(const std::string& table, std::stri
     m_init = true;
 }
 
-NBResourceBase& NBResourceManager::Register(std::uint32_t id, std::string_view name, EDownLoadFormat format) {
-    const auto resource = std::make_shared<NBResourceBase>(format);
+NBResourceManager::NBResourceManager(int size, bool loadAsset) : m_loadAsset(loadAsset) {
+    const auto room = static_cast<std::size_t>(std::max(size, 0));
+    mResourceStrList.reserve(room);
+    mResourceStrList2.reserve(room);
+}
+
+NBResourceBase& NBResourceManager::Register(std::uint32_t id, std::string_view name, EDownLoadFormat format,
+                                            bool loadAsset) {
+    const auto resource = std::make_shared<NBResourceBase>(format, loadAsset);
     resource->AssetID = id;
     resource->BelongResMgr = WeakFrom(this);
     m_resourceList[id] = resource;
