@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "framework/routines/CoroutineManager.h"
+#include "platform/assets/BundleFile.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Preferences.h"
 #include "resources/loading/DownLoadManager.h"
@@ -252,6 +253,16 @@ TEST_F(Loading, AManagerHandsItsLoadAssetFlagToWhatItsManifestLists) {
     }
     EXPECT_TRUE(NBResourceManager().LoadAsset());
     EXPECT_TRUE(manager->LoadAsset());
+}
+
+TEST_F(Loading, TheBundlePrefixLengthIsSetAndNotAddedTo) {
+    DownLoadManager& queue = DownLoadManager::Instance();
+    const std::string table(BundleFile::PrefixLength - 5, 'k');
+    queue.SetEncptyByteKey(table, 5);
+    queue.SetEncptyByteKey(table, 5);
+    EXPECT_EQ(queue.BundleOffset, BundleFile::PrefixLength);
+    EXPECT_THROW(queue.SetEncptyByteKey("ab", -3), std::invalid_argument);
+    EXPECT_EQ(queue.BundleOffset, BundleFile::PrefixLength);
 }
 
 TEST(TypedId, JoinsTheTypeAndSevenDigits) {
