@@ -12,6 +12,8 @@ namespace Nimbus {
 
 namespace {
 
+constexpr int MaxReservedResources = 4096;
+
 struct MissingBundles final : System {
     std::map<int, std::vector<std::string>> entries;
     std::map<int, int> sizes;
@@ -54,7 +56,8 @@ void NBResourceManager::InitResourceByConfig(const std::string& table, std::stri
 }
 
 NBResourceManager::NBResourceManager(int size, bool loadAsset) : m_loadAsset(loadAsset) {
-    const auto room = static_cast<std::size_t>(std::max(size, 0));
+    // Only a hint: the largest list has a few hundred entries, and a script's huge number must not take the memory.
+    const auto room = static_cast<std::size_t>(std::clamp(size, 0, MaxReservedResources));
     mResourceStrList.reserve(room);
     mResourceStrList2.reserve(room);
 }
