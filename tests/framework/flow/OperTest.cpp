@@ -179,5 +179,40 @@ TEST_F(OperTest, AStateMachineExitsThenEntersAndRefusesUnknownIds) {
                 ElementsAre("NBStateMachince, 重复注册状态 2", "NBStateMachince, 切换状态时没有找到目标状态 3"));
 }
 
+TEST_F(OperTest, ASwitchAskedForDuringASwitchFollowsItAndEveryStateLeavesOnce) {
+    struct State : NBState<std::string*> {
+        State(int id, std::string* trace, int exitTo, int enterTo)
+            : NBState(id, trace), m_exitTo(exitTo), m_enterTo(enterTo) {}
+        void Enter(ValueSpan arguments) override {
+            *m_Owner += Format("+{0}{1}", ID, arguments.empty() ? Value("") : arguments[0]);
+            Follow(m_enterTo);
+        }
+        void Exit() override {
+            *m_Owner += Format("-{0}", ID);
+            Follow(m_exitTo);
+        }
+        void Follow(int& target) {
+            if (const int id = std::exchange(target, 0)) {
+                machine->TranslateToState(id, ValueList{"!"});
+            }
+        }
+        int m_exitTo;
+        int m_enterTo;
+    };
+    NBStateMachince machine(make_shared<State>(1, &trace, 3, 0));
+    machine.RegState(make_shared<State>(2, &trace, 0, 4));
+    machine.RegState(make_shared<State>(3, &trace, 0, 0));
+    machine.RegState(make_shared<State>(4, &trace, 0, 0));
+    machine.ExitSignal().AddListener([&](const NBStatePtr& state) { trace += Format("x{0}", state->ID); });
+    machine.EnterSignal().AddListener([&](const NBStatePtr& state) { trace += Format("e{0}", state->ID); });
+    Trace();
+    // The first state asks for 3 as it leaves, and the second for 4 as it arrives; each waits its turn.
+    machine.TranslateToState(2, ValueList{"a"});
+    EXPECT_EQ(Trace(), "-1x1+2ae2-2x2+3!e3-3x3+4!e4");
+    EXPECT_EQ(machine.CurrentState()->ID, 4);
+    machine.RevertToPreState();
+    EXPECT_EQ(Trace(), "-4x4+3e3");
+}
+
 } // namespace
 } // namespace Nimbus
