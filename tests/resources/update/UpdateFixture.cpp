@@ -103,7 +103,7 @@ void StartNetwork(const std::string& logFolder, PostedActions& posted) {
     Device::InjectReachability(Reachability::Local);
     Log::Init(logFolder, "", "Default", 1, 1, LogLevel::DEBUG, eConsole);
     CoroutineManager::Init(Entity::Create("Host").AddComponent<TestHost>());
-    NetworkHelper::Init({Sandbox::CipherKeyDigits, Sandbox::PreambleDigits,
+    NetworkHelper::Init({Sandbox::SampleSocketKeys().cipher, Sandbox::SampleSocketKeys().preamble,
                          [&posted](Action action) { posted.Post(std::move(action)); }});
 }
 
