@@ -1,5 +1,6 @@
 #include "sandbox/server/PacketServer.h"
 
+#include "config/Keys.h"
 #include "framework/log/front/LogSystem.h"
 
 #include <netinet/in.h>
@@ -8,6 +9,14 @@
 #include <system_error>
 
 namespace Nimbus::Sandbox {
+
+const SocketKeys& SampleSocketKeys() {
+    static const SocketKeys keys = [] {
+        const Keys read = Keys::Read(NIMBUS_SAMPLE_CONTENT);
+        return SocketKeys{read.socketCipher, read.socketPreamble};
+    }();
+    return keys;
+}
 
 PacketServer::PacketServer(std::string name, std::uint16_t port)
     : m_name(std::move(name)), m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), "socket") {
@@ -38,7 +47,7 @@ void PacketServer::Start() {
 }
 
 void PacketServer::AcceptAll() {
-    const CipherSettings cipher = CipherSettings::Parse(CipherKeyDigits, PreambleDigits);
+    const CipherSettings cipher = CipherSettings::Parse(SampleSocketKeys().cipher, SampleSocketKeys().preamble);
     std::list<Client> clients;
     while (!m_stopping) {
         const int socket = accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC);

@@ -9,9 +9,12 @@
 
 namespace Nimbus::Sandbox {
 
-/// The sandbox's cipher settings, as the client reads them.
-inline constexpr char CipherKeyDigits[] = "06070b050c091dc8";
-inline constexpr char PreambleDigits[] = "5aa5";
+/// The socket keys of the sample content, in hexadecimal, read from its keys.ini as the client reads them.
+struct SocketKeys {
+    std::string cipher;
+    std::string preamble;
+};
+const SocketKeys& SampleSocketKeys();
 
 /// A stand-in for the login, update or game server, on the loopback address. Add the handlers, then call `Start`.
 /// Handlers run on the server's threads, one at a time.

@@ -21,6 +21,9 @@
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/loading/DownLoadManager.h"
 
+#include <array>
+#include <span>
+
 namespace Nimbus {
 
 namespace {
@@ -28,6 +31,39 @@ namespace {
 constexpr const char* TempRootName = "[TempObj]";
 
 Ref<LogicApp> g_instance;
+
+struct LoopStep {
+    std::string_view name;
+    void (*run)();
+};
+
+constexpr std::array FrameSteps{
+    LoopStep{"HardWareManager.Breathe", [] { HardWareManager::instance().Breathe(); }},
+    LoopStep{"NBScene.Breathe", [] { GameInstance::scene().Breathe(); }},
+    LoopStep{"AudioManager.Breathe", [] { AudioManager::instance().Breathe(); }},
+    LoopStep{"DownLoadManager.Update", [] { DownLoadManager::Instance().Update(); }},
+    LoopStep{"NBTimerManage.Update", [] { NBTimerManage::renderTimer().Update(); }},
+    LoopStep{"ExecuteActionManager.Update", [] { ExecuteActionManager::instance().Update(); }},
+    LoopStep{"gfxInvoker.HandleActions",
+             [] { GameInstance::mgrs().gfxInvoker().HandleActions(LogicApp::MaxGfxActionsPerFrame); }},
+    LoopStep{"VersionResourceDownLoad.Tick", [] { VersionResourceDownLoad::Tick(); }},
+};
+
+constexpr std::array FixedSteps{
+    LoopStep{"FightCheckSystem.Tick", [] { Vantor::FightCheckSystem::Instance().Tick(); }},
+    LoopStep{"FightErrorSystem.Tick", [] { Vantor::FightErrorSystem::Instance().Tick(); }},
+};
+
+/// A step that fails is logged and the rest still run, so that one broken system cannot stall the others every frame.
+void RunEach(std::span<const LoopStep> steps) {
+    for (const LoopStep& step : steps) {
+        try {
+            step.run();
+        } catch (const std::exception& error) {
+            Log::Write(LogLevel::ERROR, "LogicApp step {0} failed: {1}", step.name, error.what());
+        }
+    }
+}
 
 } // namespace
 
@@ -56,19 +92,11 @@ void LogicApp::OnCreated() {
 }
 
 void LogicApp::OnFrame() {
-    HardWareManager::instance().Breathe();
-    GameInstance::scene().Breathe();
-    AudioManager::instance().Breathe();
-    DownLoadManager::Instance().Update();
-    NBTimerManage::renderTimer().Update();
-    ExecuteActionManager::instance().Update();
-    GameInstance::mgrs().gfxInvoker().HandleActions(MaxGfxActionsPerFrame);
-    VersionResourceDownLoad::Tick();
+    RunEach(FrameSteps);
 }
 
 void LogicApp::OnFixedStep() {
-    Vantor::FightCheckSystem::Instance().Tick();
-    Vantor::FightErrorSystem::Instance().Tick();
+    RunEach(FixedSteps);
 }
 
 void LogicApp::OnQuit() {

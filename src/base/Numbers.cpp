@@ -33,9 +33,17 @@ std::string_view BareNumber(std::string_view text) {
 template <std::floating_point T>
 std::optional<T> ParseNumber(std::string_view text) {
     text = BareNumber(text);
+    const char* const last = text.data() + text.size();
     T number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    if (error == std::errc::result_out_of_range && end == last) {
+        // Out of range either way: too large fails, too small is the nearest value of `T`, a zero or a subnormal.
+        long double wide = 0;
+        const auto [wideEnd, wideError] = std::from_chars(text.data(), last, wide);
+        const bool tiny = wideError == std::errc() && wideEnd == last && std::fabs(wide) < 1;
+        return tiny ? std::optional(static_cast<T>(wide)) : std::nullopt;
+    }
+    if (error != std::errc() || end != last || !std::isfinite(number)) {
         return std::nullopt;
     }
     return number;

@@ -17,12 +17,20 @@ std::string_view BareNumber(std::string_view text);
 template <std::integral T>
 std::optional<T> ParseNumber(std::string_view text, int base = 10) {
     text = BareNumber(text);
+    // `from_chars` refuses a sign for unsigned types, though "-0" is in their range.
+    const bool negative = std::is_unsigned_v<T> && text.size() > 1 && text[0] == '-';
+    if (negative) {
+        text.remove_prefix(1);
+    }
     T number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || (negative && number != 0)) {
+        return std::nullopt;
+    }
+    return number;
 }
 
-/// As above, for a finite number with an optional fraction and exponent.
+/// As above, for a finite number with an optional fraction and exponent. One too small for `T` reads as 0.
 template <std::floating_point T>
 std::optional<T> ParseNumber(std::string_view text);
 

@@ -4,6 +4,8 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "config/IniDocument.h"
+#include "config/NBEncryptor.h"
+#include "platform/assets/BundleFile.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,8 +15,8 @@ namespace Nimbus {
 namespace {
 
 constexpr std::size_t ScramblerKeyLength = 10;
-// With the loader's 5 more bytes, the length of the prefix that every bundle file starts with.
-constexpr std::size_t PrefixTableLength = 36;
+// With the loader's few more bytes, the length of the prefix that every bundle file starts with.
+constexpr std::size_t PrefixTableLength = BundleFile::PrefixLength - NBEncryptor::DefaultEncryptOffset;
 
 bool IsPresent(std::string_view text) {
     return !text.empty();

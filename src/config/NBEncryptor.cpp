@@ -80,8 +80,12 @@ std::string NBEncryptor::ProguardDeEncrypt(std::string_view content) {
         return std::string(content);
     }
     content.remove_prefix(mark.size());
-    const auto length = ParseNumber<std::size_t>(DecryptKey(Utf16Substring(content, 0, LengthDigits)));
-    Require(length && Utf16Length(content) >= LengthDigits + *length, "the scrambled text has no whole key");
+    // Exactly two digits, as `ProguardEncrypt` writes them; a sign, a blank or "00" is no length.
+    const std::string digits = DecryptKey(Utf16Substring(content, 0, LengthDigits));
+    const bool plainDigits = digits.size() == LengthDigits && std::ranges::all_of(digits, IsAsciiDigit);
+    const auto length = plainDigits ? ParseNumber<std::size_t>(digits) : std::nullopt;
+    Require(length && *length > 0 && Utf16Length(content) >= LengthDigits + *length,
+            "the scrambled text has no whole key");
     return Decrypt(Utf16Substring(content, LengthDigits + *length),
                    DecryptKey(Utf16Substring(content, LengthDigits, *length)));
 }

@@ -22,9 +22,12 @@ public:
     static void SetKeys(const Keys& keys);
 
     static inline std::string defultEncryptKey;
+    /// The bytes of a bundle's prefix that follow the table.
+    static constexpr int DefaultEncryptOffset = 5;
+
     /// Its length and `encryptOffset` add up to the length of a bundle's prefix.
     static inline std::string keyByte;
-    static inline int encryptOffset = 5;
+    static inline int encryptOffset = DefaultEncryptOffset;
 
     static std::string Encryptor(std::string_view content, std::string_view secretKey);
     static std::string Decrypt(std::string_view content, std::string_view key) { return Encryptor(content, key); }

@@ -24,6 +24,24 @@ void Store(State state, const ClassInfo& info, Role role, std::string_view name)
     lua_pop(state, 2);
 }
 
+/// Whether an object's metatable may copy the member when it is made: the operators and `ToString`.
+bool IsOperator(std::string_view name) {
+    return name.starts_with("__") || name == "ToString";
+}
+
+/// A metatable made before an operator was bound would lack it, and a base's operator reaches its derived classes.
+void RefreshOperators(State state) {
+    for (const ClassInfo& info : Machine::Current().classes) {
+        if (info.metatable == LUA_NOREF) {
+            continue;
+        }
+        Machine::Current().PushHelper(state, "operators");
+        lua_rawgeti(state, LUA_REGISTRYINDEX, info.record);
+        lua_rawgeti(state, LUA_REGISTRYINDEX, info.metatable);
+        lua_call(state, 2, 0);
+    }
+}
+
 Function& FunctionOf(State state, const ClassInfo& info, Role role, std::string_view name) {
     Machine& machine = Machine::Current();
     // A static function and a method of one name are overloads of each other.
@@ -36,6 +54,9 @@ Function& FunctionOf(State state, const ClassInfo& info, Role role, std::string_
         lua_pushvalue(state, -1);
         function->slot = luaL_ref(state, LUA_REGISTRYINDEX);
         Store(state, info, role, name);
+        if ((role == Role::Method || role == Role::Static) && IsOperator(name)) {
+            RefreshOperators(state);
+        }
     }
     return *function;
 }

@@ -121,11 +121,16 @@ function helpers.metatable(class, isInline)
         local fallback = not find(class, "getters", key) and find(class, "members", "__newindex")
         return (fallback or error(class.name .. "." .. tostring(key) .. " cannot be set", 2))(self, key, value)
     end
+    helpers.operators(class, meta)
+    return meta
+end
+
+-- Also run again for every metatable made so far when an operator is bound late, after a constant made an object.
+function helpers.operators(class, meta)
     for _, name in ipairs(operators) do
         meta[name] = find(class, "members", name)
     end
     meta.__tostring = find(class, "members", "ToString") or function() return class.name end
-    return meta
 end
 
 local function before(a, b)

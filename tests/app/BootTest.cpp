@@ -166,15 +166,18 @@ TEST(LargeMemoryTest, CountsFromTwoGigabytes) {
 }
 
 TEST_F(BootTest, StopsOnAFailingScriptAndRecordsTheError) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"LoadFiles", "error:"}, {"IsLoadEnd", "error:"}, {"Init", "Broken Init"}, {"IsInitEnd", "Broken IsInitEnd"}};
-    for (const auto& [broken, recorded] : cases) {
+    // What fails on the worker is recorded in lower case after "error:"; what fails on the main thread as raised.
+    const std::pair<const char*, bool> cases[] = {
+        {"LoadFiles", true}, {"IsLoadEnd", true}, {"Init", false}, {"IsInitEnd", false}};
+    for (const auto& [broken, onWorker] : cases) {
         LuaScriptManager& scripts = LuaScriptManager::instance();
         WriteEntryScript(EntryScript(broken));
         StartApp();
         ASSERT_TRUE(StepUntil([&] { return scripts.mIsLoadLuaError; })) << broken;
-        EXPECT_THAT(scripts.RecordedLoadError(), testing::HasSubstr(recorded)) << broken;
-        EXPECT_THAT(ToLower(scripts.RecordedLoadError()), testing::HasSubstr(ToLower("broken " + std::string(broken))));
+        const std::string raised = "Broken " + std::string(broken);
+        EXPECT_EQ(scripts.RecordedLoadError().starts_with("error:"), onWorker) << broken;
+        EXPECT_THAT(scripts.RecordedLoadError(), testing::HasSubstr(onWorker ? ToLower(raised) : raised)) << broken;
+        EXPECT_EQ(scripts.RecordedLoadError() == ToLower(scripts.RecordedLoadError()), onWorker) << broken;
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(scripts.RecordedLoadError())));
         Step(LoadResCommand::LuaFrameBudget + 30);
         EXPECT_EQ(started, 0) << broken;

@@ -5,6 +5,8 @@
 #include "framework/actions/ActionProcessor.h"
 #include "framework/core/ExecuteActionManager.h"
 #include "framework/core/NBTimer.h"
+#include "framework/log/Log.h"
+#include "platform/core/Folders.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/log/LogCapture.h"
 
@@ -73,24 +75,30 @@ TEST_F(LogicAppTest, RunsAtMostSoManyPostedActionsInAFrame) {
     EXPECT_EQ(ran, Posted);
 }
 
-TEST_F(LogicAppTest, AFailingStepEndsOnlyThatFrameOfTheLoop) {
+TEST_F(LogicAppTest, AFailingStepIsLoggedByNameAndTheLaterStepsStillRun) {
     LogCapture log;
+    Log::Init(Folders::Writable(), "", Log::defaultLogSystem, 1, 1, LogLevel::DEBUG, eConsole);
     int invoked = 0;
-    bool thrown = false;
-    OnNextTimerTick([&] {
-        if (!std::exchange(thrown, true)) {
-            throw std::runtime_error("broken timer");
-        }
+    int timed = 0;
+    OnNextTimerTick([] { throw std::runtime_error("broken timer"); });
+    ExecuteActionManager::instance().AddTargetTime(ExecuteActionManager::GetCurTime() - 1, [&] {
+        ++timed;
+        throw std::runtime_error("broken timed action");
     });
     Invoker().QueueAction(Action([&] { ++invoked; }));
     Step();
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken timer")));
-    EXPECT_EQ(invoked, 0);
+    EXPECT_EQ(timed, 1);
+    EXPECT_EQ(invoked, 1);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken timer")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::AllOf(testing::HasSubstr("LogicApp step ExecuteActionManager.Update failed"),
+                                                 testing::HasSubstr("broken timed action"))));
     Invoker().QueueAction(Action([] { throw std::runtime_error("broken action"); }));
     Invoker().QueueAction(Action([&] { ++invoked; }));
     Step(2);
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken action")));
     EXPECT_EQ(invoked, 2);
+    Log::Init(Folders::Writable(), "", "", 1, 1, LogLevel::DEBUG, eConsole);
 }
 
 } // namespace

@@ -82,6 +82,22 @@ TEST(Scrambler, BothMarkedFormsCarryTheirKey) {
                  std::invalid_argument);
 }
 
+TEST(Scrambler, TheKeyLengthOfTheFullyScrambledFormIsTwoDigitsFromOneUp) {
+    NBEncryptor::SetKeys(Keys::Read(SourcePath("sandbox/content")));
+    const std::string mark = NBEncryptor::EncryptKey("=*gsosnz*=");
+    const auto scrambled = [&](std::string_view field, std::string_view rest) {
+        return mark + NBEncryptor::EncryptKey(field) + std::string(rest);
+    };
+    const std::string key = "k3y";
+    const std::string body = NBEncryptor::EncryptKey(key) + NBEncryptor::Encryptor("payload", key);
+    EXPECT_EQ(NBEncryptor::ProguardDeEncrypt(scrambled("03", body)), "payload");
+    for (const char* field : {"+3", " 3", "3 ", "-3", "0x", "3"}) {
+        EXPECT_THROW(NBEncryptor::ProguardDeEncrypt(scrambled(field, body)), std::invalid_argument) << field;
+    }
+    EXPECT_THROW(NBEncryptor::ProguardDeEncrypt(scrambled("00", "")), std::invalid_argument);
+    EXPECT_EQ(NBEncryptor::ProguardDeEncrypt(NBEncryptor::ProguardEncrypt("", std::string(99, 'q'))), "");
+}
+
 TEST(Scrambler, KeysThatNoBuildCouldUseAreRefusedUnshown) {
     const std::string shipped = ReadFile(SourcePath("sandbox/content/config/system/keys.ini"));
     struct Row {

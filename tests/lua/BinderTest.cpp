@@ -85,6 +85,31 @@ struct BinderTest : LuaTest {
     BinderTest() : LuaTest({BindZoo}) {}
 };
 
+struct Coin {
+    int value = 0;
+};
+
+/// Its constant makes an object, and so the metatable of its kind, before its operators are bound.
+void BindCoins(Lua::Binder& lua) {
+    lua.Struct<Coin>("Coin")
+        .Field("value", &Coin::value)
+        .Constant("one", Coin{1})
+        .Method("__add", [](const Coin& a, const Coin& b) { return Coin{a.value + b.value}; })
+        .Method("__eq", [](const Coin& a, const Coin& b) { return a.value == b.value; })
+        .Method("ToString", [](const Coin& coin) { return "coin " + std::to_string(coin.value); });
+}
+
+struct BinderOrderTest : LuaTest {
+    BinderOrderTest() : LuaTest({BindCoins}) {}
+};
+
+TEST_F(BinderOrderTest, OperatorsBoundAfterAConstantOfTheirStructStillApply) {
+    Run(R"(local three = Coin.one + Coin.one + Coin.one
+           assert(three.value == 3, three.value)
+           assert(tostring(three) == "coin 3" and tostring(Coin.one) == "coin 1", tostring(three))
+           assert(Coin.one == Coin.one))");
+}
+
 TEST_F(BinderTest, AnObjectKeepsItsIdentityAndItsMostDerivedBoundClass) {
     const std::shared_ptr<Animal> puppy = std::make_shared<UnboundPuppy>();
     Run(R"(local shared, borrowed, value = ...

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace Nimbus {
 namespace {
 
@@ -47,6 +49,26 @@ TEST(TabFile, ConvertsCellsStrictly) {
     EXPECT_EQ(file.Get<float>("empty"), 0);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("TabFile: t Wrong Format: 1:0", "TabFile: t Wrong Format: 3:0",
                                               "TabFile: t Wrong Format: 4:0", "TabFile: t Wrong Format: 6:0"));
+}
+
+TEST(TabFile, ASignedZeroAndAnUnderflowAreInRange) {
+    LogCapture log;
+    TabFile file("t", "zero\ttiny\tneg\thuge\tnegative\r\n -0 \t1e-46\t-2.5e-50\t3.4e39\t-7\r\n");
+    file.Next();
+    EXPECT_EQ(file.Get<std::uint32_t>("zero"), 0U);
+    EXPECT_EQ(file.Get<std::uint8_t>("zero"), 0);
+    EXPECT_EQ(file.Get<int>("zero"), 0);
+    EXPECT_EQ(file.Get<float>("tiny"), 0.0F);
+    const float negativeTiny = file.Get<float>("neg");
+    EXPECT_EQ(negativeTiny, 0.0F);
+    EXPECT_TRUE(std::signbit(negativeTiny));
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    EXPECT_EQ(file.Get<float>("huge"), 0);
+    EXPECT_EQ(file.Get<std::uint8_t>("negative"), 0);
+    EXPECT_EQ(file.Get<std::uint32_t>("negative"), 0U);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("TabFile: t Wrong Format: 3:0", "TabFile: t Wrong Format: 4:0",
+                                              "TabFile: t Wrong Format: 4:0"));
 }
 
 TEST(TabFile, ReportsMissingCellsAndColumns) {
@@ -108,6 +130,17 @@ TEST(BinaryTabFile, StringLengthsTakeSevenBitsAByte) {
         EXPECT_EQ(bytes, FromHex(prefix) + text);
         EXPECT_EQ(BinaryReaderTabFile(bytes).Read_string(), text);
     }
+}
+
+TEST(BinaryTabFile, AVectorIsItsCellTextWrittenAsAString) {
+    std::string bytes;
+    BinaryWriterTabFile writer(bytes);
+    writer.Write_vector3(2.5F, -0.125F, 1e-5F);
+    writer.Write_byte(9);
+    const std::string_view cell = "2.5;-0.125;1E-05;";
+    EXPECT_EQ(bytes, FromHex("11") + std::string(cell) + FromHex("09"));
+    BinaryReaderTabFile reader(bytes);
+    EXPECT_EQ(reader.Read_string(), cell);
 }
 
 TEST(BinaryTabFile, RefusesFalseLengths) {

@@ -49,16 +49,22 @@ TEST_F(ResourcePanel, LoadsTheModelsOfEachPressAndSetsTheStatusOfTheUiButtons) {
     ASSERT_TRUE(StepUntil([&] { return coat->Res() != nullptr; }));
     EXPECT_EQ(NBEngine::resMgr(), ResourceMgr::m_ResMgr());
     EXPECT_TRUE(ResourceMgr::m_ResMgr()->GetResourceById(610001)->Res());
+    // A second press loads again: an asset given back in between is taken again from its loaded bundle.
+    coat->UnloadAssets();
+    ASSERT_FALSE(coat->Res());
     ClickButton(0, 0);
-    Step(3);
+    ASSERT_TRUE(StepUntil([&] { return coat->Res() != nullptr; }));
     EXPECT_TRUE(coat->IsDone);
 
-    const ModelPtr model = NBU3dModel::Create("coat", 420001);
-    ASSERT_TRUE(StepUntil([&] { return model->IsExist(); }));
-    panel.modelObjs.push_back(model);
+    // Only the listed models are destroyed.
+    const ModelPtr listed = NBU3dModel::Create("coat", 420001);
+    const ModelPtr other = NBU3dModel::Create("hat", 610001);
+    ASSERT_TRUE(StepUntil([&] { return listed->IsExist() && other->IsExist(); }));
+    panel.modelObjs.push_back(listed);
     ClickButton(0, 100);
     Step();
-    EXPECT_FALSE(model->IsExist());
+    EXPECT_FALSE(listed->IsExist());
+    EXPECT_TRUE(other->IsExist());
     EXPECT_TRUE(panel.modelObjs.empty());
 
     ClickButton(200, 200);

@@ -48,7 +48,7 @@ void BindResource(Lua::Binder& lua) {
         .ReadOnly("ResKey", &NBAssetsInfo::ResKey)
         .ReadOnly("Level", &NBAssetsInfo::Level);
     lua.Class<NBResourceBase>("NBResourceBase")
-        .Constructor<EDownLoadFormat>(EDownLoadFormat::ELocal)
+        .Constructor<EDownLoadFormat, bool>(EDownLoadFormat::ELocal, true)
         .Method("SetMainAsset", &NBResourceBase::SetMainAsset)
         .Method("SetDependAssets", &NBResourceBase::SetDependAssets)
         .Method("Load", &NBResourceBase::Load)
@@ -59,6 +59,7 @@ void BindResource(Lua::Binder& lua) {
         .Method("WaitLoadAndDone", &NBResourceBase::WaitLoadAndDone)
         .Property("MainAsset", &NBResourceBase::MainAsset)
         .Property("Res", &NBResourceBase::Res)
+        .Property("m_loadAsset", &NBResourceBase::LoadAsset)
         .Field("IsDone", &NBResourceBase::IsDone)
         .Field("Levle", &NBResourceBase::Levle)
         .Field("AssetID", &NBResourceBase::AssetID)
@@ -75,7 +76,7 @@ ResourceList AddResToList(const NBResourceManager& manager, std::uint32_t id, st
 void BindManager(Lua::Binder& lua) {
     using Manager = NBResourceManager;
     lua.Class<Manager>("NBResourceManager")
-        .Constructor<>()
+        .Constructor<int, bool>(0, true)
         .Method("InitConfigByText", &Manager::InitConfigByText)
         .Method("InitResourceByConfig", &Manager::InitResourceByConfig)
         .Method("GetResourceById", &Manager::GetResourceById)
@@ -93,6 +94,7 @@ void BindManager(Lua::Binder& lua) {
         .Method("Load", [](Manager&, ResourcePtr res, bool sync, AssetLoaded loaded,
                            LoadFailed failed) { return Manager::Load(res, sync, loaded, failed); })
         .Property("Init", &Manager::Init)
+        .Property("m_loadAsset", &Manager::LoadAsset)
         .Field("SvnVersion", &Manager::SvnVersion)
         .Field("resType", &Manager::resType)
         .StaticProperty(

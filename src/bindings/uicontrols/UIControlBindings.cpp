@@ -148,11 +148,7 @@ void BindPointerHelpers(Lua::Binder& lua) {
     lua.Class<EventTrigger, Component>("EventTrigger");
     lua.Class<NBEventTriggerListener, EventTrigger>("NBEventTriggerListener")
         .Static("Get", &NBEventTriggerListener::Get)
-        .Static("AddTriggersListener",
-                [](Entity& obj, EventTriggerType eventType, Action action) {
-                    NBEventTriggerListener::AddTriggersListener(obj, eventType,
-                                                                [action](const PointerEvent&) { action(); });
-                })
+        .Static("AddTriggersListener", &NBEventTriggerListener::AddTriggersListener)
         .Field("onClick", &NBEventTriggerListener::onClick)
         .Field("onDown", &NBEventTriggerListener::onDown)
         .Field("onEnter", &NBEventTriggerListener::onEnter)

@@ -74,6 +74,14 @@ void BindControls(Lua::Binder& lua) {
         });
     BindEvent(scroller, "Move", &ScrollView::onMoved);
 
+    lua.Struct<PointerEvent>("PointerEvent")
+        .ReadOnly("pointerId", &PointerEvent::pointerId)
+        .ReadOnly("position", &PointerEvent::position)
+        .ReadOnly("delta", &PointerEvent::delta)
+        .ReadOnly("scroll", &PointerEvent::scroll)
+        .ReadOnly("pressPosition", &PointerEvent::pressPosition)
+        .ReadOnly("clickCount", &PointerEvent::clickCount)
+        .ReadOnly("dragging", &PointerEvent::dragging);
     lua.Table("Events")
         .Static("IsOverWidget", &Events::IsOverWidget, PointerEvent::MouseId)
         .StaticProperty("Selected", &Events::Selected, &Events::Select);

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "framework/log/front/LogSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
@@ -80,7 +81,14 @@ void NBTimerManage::Update() {
     m_newTimers.clear();
     const auto delta = Truncate<std::uint32_t>(Time::Delta() * 1000);
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
-        m_timers[i]->OnTick(delta);
+        NBTimer& timer = *m_timers[i];
+        try {
+            timer.OnTick(delta);
+        } catch (const std::exception& error) {
+            // Left running, it would fail again on every frame.
+            LogSystem::Error("Timer {0} stopped, its listener failed: {1}", timer.ToString(), error.what());
+            timer.Stop();
+        }
     }
 }
 

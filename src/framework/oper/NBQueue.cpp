@@ -1,5 +1,6 @@
 #include "framework/oper/NBQueue.h"
 
+#include "base/ScopeExit.h"
 #include "framework/log/front/LogSystem.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/core/Engine.h"
@@ -81,6 +82,22 @@ void NBQueue::HaltChild(OperPtr child) {
 }
 
 void NBQueue::DoLoad() {
+    // A head that completes inside its own `Execute` comes back here; the loop below starts the next one, so that a
+    // long run of such children does not nest a call for each.
+    if (m_loading) {
+        m_loadAgain = true;
+        return;
+    }
+    const OperPtr pinned = SharedFrom(this);
+    m_loading = true;
+    const ScopeExit done([this] { m_loading = false; });
+    do {
+        m_loadAgain = false;
+        LoadHead();
+    } while (m_loadAgain);
+}
+
+void NBQueue::LoadHead() {
     if (m_Children.empty()) {
         Result();
         return;

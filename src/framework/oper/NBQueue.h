@@ -27,6 +27,7 @@ public:
 
 private:
     void DoLoad();
+    void LoadHead();
     void Nexthandler(bool failed);
     void NexthandlerComplete(const OperPtr&) { Nexthandler(false); }
     void NexthandlerError(const OperPtr&) { Nexthandler(true); }
@@ -35,6 +36,8 @@ private:
     bool m_headStarted = false;
     /// Tells a head that left and was committed again from one that never left.
     unsigned m_departures = 0;
+    bool m_loading = false;
+    bool m_loadAgain = false;
 };
 
 /// A pool of queues that can be halted together. It lasts as long as the engine.

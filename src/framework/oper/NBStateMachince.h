@@ -2,6 +2,7 @@
 
 #include "framework/signals/SignalSet.h"
 
+#include <deque>
 #include <map>
 
 namespace Nimbus {
@@ -46,6 +47,7 @@ public:
     void RegState(const NBStatePtr& state);
     void Breathe();
     bool OnEvent(int event, ValueSpan arguments = {}) { return m_curState->OnEvent(event, arguments); }
+    /// Asked for while a switch runs, it follows once that one is complete.
     void TranslateToState(int id, ValueSpan arguments = {});
     void RevertToPreState();
 
@@ -54,9 +56,18 @@ public:
     Signal<NBStatePtr>& EnterSignal() { return getSignal<NBStatePtr>("EnterSignal"); }
 
 private:
+    struct Pending {
+        int id;
+        ValueList arguments;
+    };
+
+    void Switch(const NBStatePtr& next, ValueSpan arguments);
+
     std::map<int, NBStatePtr> m_states;
     NBStatePtr m_preState;
     NBStatePtr m_curState;
+    std::deque<Pending> m_pending;
+    bool m_switching = false;
 };
 
 } // namespace Nimbus

@@ -73,13 +73,29 @@ void BaseSignal::Dispatching::CallGenericListeners(BaseSignal* signal, ValueSpan
     const auto pinned = signal->weak_from_this().lock();
     const auto call = [&](const void* listener) {
         if (!state.orphaned) {
-            static_cast<const GenericListener*>(listener)->CallUnpinned(*signal, arguments);
+            Guard([&] { static_cast<const GenericListener*>(listener)->CallUnpinned(*signal, arguments); });
         }
     };
     const auto postpone = [this](ListenerList::Serial serial) { PostponeAddedSince(serial); };
     state.untidy = true;
     state.lists[Generic].CallAll(turn, call, postpone);
     state.lists[GenericOnce].CallOnce(ListenerList::Order::OldestFirst, turn, state.serials, call, postpone);
+}
+
+void BaseSignal::Dispatching::Keep(std::exception_ptr failure) const {
+    if (!m_failure) {
+        m_failure = std::move(failure);
+        return;
+    }
+    // A destroyed signal has no name left to give.
+    const std::string_view name = state.orphaned ? std::string_view() : std::string_view(m_signal.name);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        LogSystem::Error("Signal {0}: a further listener failed: {1}", name, error.what());
+    } catch (...) {
+        LogSystem::Error("Signal {0}: a further listener failed", name);
+    }
 }
 
 } // namespace Nimbus

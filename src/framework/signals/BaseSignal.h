@@ -3,6 +3,7 @@
 #include "base/Value.h"
 #include "framework/signals/ListenerList.h"
 
+#include <exception>
 #include <string>
 
 namespace Nimbus {
@@ -56,7 +57,10 @@ protected:
     /// One running dispatch. The outermost one tidies up, and frees the state of a destroyed signal.
     class Dispatching {
     public:
-        explicit Dispatching(State& running) : state(running), turn(++running.turn) { ++state.dispatches; }
+        explicit Dispatching(const BaseSignal& signal)
+            : state(signal.GetState()), turn(++state.turn), m_signal(signal) {
+            ++state.dispatches;
+        }
         Dispatching(const Dispatching&) = delete;
         Dispatching& operator=(const Dispatching&) = delete;
         ~Dispatching() {
@@ -79,8 +83,30 @@ protected:
             }
         }
 
+        /// Runs one listener. Its failure does not cost the others their turn: the first is thrown again by
+        /// `ThrowFailure` once all have run, and any later one is logged.
+        template <class Call>
+        void Guard(const Call& call) const {
+            try {
+                call();
+            } catch (...) {
+                Keep(std::current_exception());
+            }
+        }
+        void ThrowFailure() const {
+            if (m_failure) {
+                std::rethrow_exception(m_failure);
+            }
+        }
+
         State& state;
         const ListenerList::Turn turn;
+
+    private:
+        void Keep(std::exception_ptr failure) const;
+
+        const BaseSignal& m_signal;
+        mutable std::exception_ptr m_failure;
     };
 
     virtual ListenerList::Entry Adapt(const UntypedListener& listener) const = 0;

@@ -18,9 +18,11 @@ public:
     void RemoveOnceListener(const Listener& listener) { Remove(Once, listener.Key()); }
 
     void Dispatch(Args... args) {
-        const Dispatching dispatching(GetState());
+        const Dispatching dispatching(*this);
         State& state = dispatching.state;
-        const auto call = [&](const void* listener) { static_cast<const Listener*>(listener)->CallUnpinned(args...); };
+        const auto call = [&](const void* listener) {
+            dispatching.Guard([&] { static_cast<const Listener*>(listener)->CallUnpinned(args...); });
+        };
         const auto postpone = [&](ListenerList::Serial serial) { dispatching.PostponeAddedSince(serial); };
         state.lists[Permanent].CallAll(dispatching.turn, call, postpone);
         if (!state.lists[Once].IsEmpty()) {
@@ -31,6 +33,7 @@ public:
         if (dispatching.HasGenericListeners()) {
             dispatching.CallGenericListeners(this, Values{Pack<Args>(args)...});
         }
+        dispatching.ThrowFailure();
     }
 
     void DispatchValues(ValueSpan arguments) override {

@@ -17,7 +17,8 @@ constexpr int PacketsPerTick = 64;
 NetService::NetService()
     : m_signals(std::make_shared<SocketSignalSet>()),
       m_reader(NET_DATA_BUFFER_SIZE, [this](std::string_view format, ValueSpan arguments) {
-          Log(std::string(format), {arguments.begin(), arguments.end()});
+          // A malformed frame loses data, so it reaches the client's log, not only the transport's.
+          LogLoss(std::string(format), {arguments.begin(), arguments.end()});
       }) {}
 
 NetService::~NetService() = default;

@@ -30,8 +30,8 @@ struct Transfer {
         timeoutTimes = worker->TakeHeartbeat() ? 0 : timeoutTimes + 1;
         if (!IsFinished() && timeoutTimes >= StallTicks) {
             node.resultCode = TransferResult::FAILE;
-            node.message = Format("time out size:{0}/{1}TC:{2}DC:{2}{3}", node.downLoadSize, node.totalSize,
-                                  worker->ReadCount(), PrintableUrl(node.url));
+            node.message = Format("time out size:{0}/{1}TC:{2}DC:{3}{4}", node.downLoadSize, node.totalSize,
+                                  worker->ReadCount(), worker->DataReadCount(), PrintableUrl(node.url));
         }
         if (IsFinished()) {
             worker.reset();

@@ -153,6 +153,8 @@ std::int64_t DownloadWorker::Receive(std::int64_t offset) {
             throw std::runtime_error("The server sent another range: " + PrintableUrl(m_node.url));
         }
         file.open(m_node.filePath, std::ios::binary | std::ios::app);
+        // The first read of the body is under way.
+        ++m_reads;
         return true;
     };
     receiver.onData = [&](std::string_view bytes) {
@@ -172,7 +174,10 @@ std::int64_t DownloadWorker::Receive(std::int64_t offset) {
 
 void DownloadWorker::CountReceived(std::int64_t position, std::size_t bytes) {
     m_loading = true;
-    ++m_reads;
+    ++m_dataReads;
+    if (position < m_node.totalSize) {
+        ++m_reads;
+    }
     m_node.downLoadSize += static_cast<std::int64_t>(bytes);
     m_intervalBytes += static_cast<std::uint32_t>(bytes);
     const auto now = std::chrono::steady_clock::now();

@@ -18,7 +18,9 @@ public:
     DownLoadNode Snapshot() const;
     /// Whether it has got anywhere since the last call.
     bool TakeHeartbeat() { return m_loading.exchange(false); }
+    /// Reads of the body begun, and those of them that returned data.
     int ReadCount() const { return m_reads; }
+    int DataReadCount() const { return m_dataReads; }
 
 private:
     void Run();
@@ -39,6 +41,7 @@ private:
     std::atomic<bool> m_loading = false;
     std::atomic<bool> m_cancelled = false;
     std::atomic<int> m_reads = 0;
+    std::atomic<int> m_dataReads = 0;
     std::jthread m_thread;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/core/EngineLog.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 
 namespace Nimbus {
 
@@ -25,7 +27,11 @@ void DownLoadManager::Init(EDownLoadPlatForm downloadPlatForm, std::vector<EDown
 }
 
 void DownLoadManager::SetEncptyByteKey(std::string_view keyByte, int offset) {
-    BundleOffset += keyByte.size() + offset;
+    const auto length = static_cast<std::int64_t>(keyByte.size()) + offset;
+    if (length < 0) {
+        throw std::invalid_argument(Format("a bundle prefix of {0} bytes", length));
+    }
+    BundleOffset = static_cast<std::size_t>(length);
 }
 
 void DownLoadManager::Download(const std::string& url, EDownLoadFormat downloadFormat, bool sync,

@@ -67,7 +67,9 @@ public:
     static Routine Run(std::shared_ptr<ManifestReader> reader, std::string text) {
         reader->manager->resType = reader->type;
         pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer_inplace(text.data(), text.size());
+        // Comments are kept, so that they are refused with any other child that is no asset element.
+        const pugi::xml_parse_result parsed =
+            document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default | pugi::parse_comments);
         try {
             if (!parsed || !document.child("AssetList")) {
                 throw DamagedManifest(parsed ? "it has no AssetList"
@@ -75,6 +77,9 @@ public:
             }
             for (pugi::xml_node asset = document.child("AssetList").first_child(); asset;
                  asset = asset.next_sibling()) {
+                if (asset.type() != pugi::node_element) {
+                    throw DamagedManifest(Format("AssetList holds a node that is no element: {0}", asset.value()));
+                }
                 reader->ReadAsset(asset);
                 if (reader->fileTests >= FileTestsPerFrame) {
                     reader->fileTests = 0;
@@ -105,7 +110,8 @@ private:
             return;
         }
 
-        const ResourcePtr resource = SharedFrom(&manager->Register(id, main.name, EDownLoadFormat::EAB));
+        const ResourcePtr resource =
+            SharedFrom(&manager->Register(id, main.name, EDownLoadFormat::EAB, manager->m_loadAsset));
         resource->Levle = main.level;
         resource->SetMainAsset(main.versionedName, assetType, node.attribute("Key").value(), main.level);
         for (const ListedBundle& dependency : dependencies) {

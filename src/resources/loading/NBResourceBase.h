@@ -23,8 +23,8 @@ struct NBAssetsInfo {
 /// One loadable asset: its main bundle, the bundles that needs, and the state of loading them. Held by `shared_ptr`.
 class NBResourceBase final : public Shared {
 public:
-    explicit NBResourceBase(EDownLoadFormat downloadFormat = EDownLoadFormat::ELocal)
-        : m_downloadFormat(downloadFormat) {}
+    explicit NBResourceBase(EDownLoadFormat downloadFormat = EDownLoadFormat::ELocal, bool loadAsset = true)
+        : m_downloadFormat(downloadFormat), m_loadAsset(loadAsset) {}
 
     void SetMainAsset(std::string resName, const std::string& typeName, std::string resKey, int level);
     void SetDependAssets(std::string resName, const std::string& typeName, std::string resKey, int level);
@@ -37,6 +37,7 @@ public:
     void Stop();
     Routine WaitLoadAndDone();
     const AssetPtr& Res() const { return m_res; }
+    bool LoadAsset() const { return m_loadAsset; }
 
     /// Drops the asset, and with `clear` the main bundle too, unless a load is in flight.
     void Unload(bool clear);
@@ -74,6 +75,8 @@ private:
     NBAssetsInfo m_mainAsset;
     std::vector<NBAssetsInfo> m_dependAssets;
     EDownLoadFormat m_downloadFormat;
+    /// Carried from the manager that listed it; nothing reads it yet.
+    bool m_loadAsset;
     AssetPtr m_res;
     DownLoadItem* m_mainDownLoadItem = nullptr;
     std::size_t m_dependLoadNum = 0;

@@ -12,6 +12,8 @@ namespace Nimbus {
 
 namespace {
 
+constexpr int MaxReservedResources = 4096;
+
 struct MissingBundles final : System {
     std::map<int, std::vector<std::string>> entries;
     std::map<int, int> sizes;
@@ -53,8 +55,16 @@ void NBResourceManager::InitResourceByConfig(const std::string& table, std::stri
     m_init = true;
 }
 
-NBResourceBase& NBResourceManager::Register(std::uint32_t id, std::string_view name, EDownLoadFormat format) {
-    const auto resource = std::make_shared<NBResourceBase>(format);
+NBResourceManager::NBResourceManager(int size, bool loadAsset) : m_loadAsset(loadAsset) {
+    // Only a hint: the largest list has a few hundred entries, and a script's huge number must not take the memory.
+    const auto room = static_cast<std::size_t>(std::clamp(size, 0, MaxReservedResources));
+    mResourceStrList.reserve(room);
+    mResourceStrList2.reserve(room);
+}
+
+NBResourceBase& NBResourceManager::Register(std::uint32_t id, std::string_view name, EDownLoadFormat format,
+                                            bool loadAsset) {
+    const auto resource = std::make_shared<NBResourceBase>(format, loadAsset);
     resource->AssetID = id;
     resource->BelongResMgr = WeakFrom(this);
     m_resourceList[id] = resource;

@@ -23,6 +23,9 @@ public:
     /// The preference that says that a level is complete for a resource version.
     static std::string LevelMarker(int level, int resVersion);
 
+    /// `size` is how many resources to make room for; `loadAsset` goes to each resource that a manifest lists.
+    explicit NBResourceManager(int size = 0, bool loadAsset = true);
+
     /// Registers the ids that are new. A damaged manifest is logged, and leaves `Init` as it was. With `remember`
     /// the versioned names are kept for `GetResourceID2`.
     Routine InitConfigByText(std::string text, std::string type, int resLevel, bool remember, Rename fun = {});
@@ -30,6 +33,7 @@ public:
     void InitResourceByConfig(const std::string& table, std::string type);
     /// Whether a manifest or table has been read to its end.
     bool Init() const { return m_init; }
+    bool LoadAsset() const { return m_loadAsset; }
 
     /// Null for one that is not registered. Names are stored in lower case, and `GetResource` does not convert.
     ResourcePtr GetResourceById(std::uint32_t id) const;
@@ -60,13 +64,14 @@ public:
 private:
     friend class ManifestReader;
 
-    NBResourceBase& Register(std::uint32_t id, std::string_view name, EDownLoadFormat format);
+    NBResourceBase& Register(std::uint32_t id, std::string_view name, EDownLoadFormat format, bool loadAsset = true);
     ResourceList Snapshot() const;
 
     OrderedMap<std::uint32_t, ResourcePtr> m_resourceList;
     std::unordered_map<std::string, std::uint32_t> mResourceStrList;
     std::unordered_map<std::string, std::uint32_t> mResourceStrList2;
     bool m_init = false;
+    bool m_loadAsset;
 };
 
 using ResourceManagerPtr = std::shared_ptr<NBResourceManager>;

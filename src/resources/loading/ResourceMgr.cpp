@@ -6,15 +6,23 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLog.h"
 
+#include <array>
+
 namespace Nimbus::ResourceMgr {
 
 namespace {
 
 enum class Kind { Animation, Audio, General, Scene, UI, Language };
 
-template <Kind>
+/// About as many resources as each kind lists.
+constexpr int Capacity(Kind kind) {
+    constexpr std::array<int, 6> capacities{10, 80, 400, 40, 400, 10};
+    return capacities.at(static_cast<std::size_t>(kind));
+}
+
+template <Kind kind>
 struct Managed final : System {
-    ResourceManagerPtr manager = std::make_shared<NBResourceManager>();
+    ResourceManagerPtr manager = std::make_shared<NBResourceManager>(Capacity(kind), true);
 };
 
 ResourcePtr InUiOrLanguage(std::uint32_t id) {

@@ -8,6 +8,7 @@
 #include "config/StatisticsSteps.h"
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/tween/Tweens.h"
@@ -15,8 +16,10 @@
 #include "resources/update/UpdateFlow.h"
 #include "resources/update/UpdateMultiLanguageLoad.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 namespace Nimbus {
@@ -24,6 +27,11 @@ namespace Nimbus {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Each run of the engine starts its update afresh.
+struct UpdateState final : System {
+    UpdateFlow::State state;
+};
 
 /// Whatever the screen template has not shown yet.
 Routine WaitForScreen() {
@@ -78,8 +86,7 @@ int NamePart(const std::string& path, std::size_t index) {
 } // namespace
 
 UpdateFlow::State& UpdateFlow::state() {
-    static State shared;
-    return shared;
+    return Engine::Get<UpdateState>().state;
 }
 
 UpdateScreen& UpdateFlow::View() {
@@ -184,9 +191,11 @@ void UpdateHandler::SetLoadResProgress(float rate) {
     if (!UpdateFlow::state().bStartProgress || !UpdateFlow::state().hasView) {
         return;
     }
+    // The rate comes from the scripts, which may hand over anything.
+    const float percent = std::isnan(rate) ? 0.0F : std::clamp(rate, 0.0F, 100.0F);
     UpdateScreen& view = UpdateFlow::View();
-    view.SetProgressView(rate);
-    view.SetDesText(UpdateFlow::Text("12", static_cast<int>(rate)));
+    view.SetProgressView(percent);
+    view.SetDesText(UpdateFlow::Text("12", static_cast<int>(percent)));
 }
 
 void UpdateHandler::ProgressTo(float progress, float seconds) {

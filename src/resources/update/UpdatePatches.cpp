@@ -260,8 +260,7 @@ void UpdateFlow::DownLoadFromServerAction(const DownLoadNode& node) {
         const float done = static_cast<float>(static_cast<std::int64_t>(node.process) * size) / 100;
         const double sizeMib = std::max(size / 1024.0, 0.01);
         View().SetDesText(Text("6", node.process, Fixed2(node.speed >> 10), Fixed2(done / 1024.0), Fixed2(sizeMib)));
-        RefreshVersion(Text("21", Fixed2(info.size() / 1024.0), Fixed2((done + current.curDownLoadSize) / 1024.0),
-                            Rrv(), info.nClienResVer()));
+        RefreshVersion(Text("13", Rrv(), info.nClienResVer()));
         if (!current.bFirstProgress && node.downLoadSize >= BytesPerKib) {
             current.bFirstProgress = true;
             SendEvent("UpdatePack",
@@ -275,8 +274,7 @@ void UpdateFlow::DownLoadFromServerAction(const DownLoadNode& node) {
     case TransferResult::SUCCESS: {
         ReportStep(ERegisterProcessSts::UpdateSuccess, Rrv());
         current.curDownLoadSize += size;
-        RefreshVersion(Text("21", Fixed2(info.size() / 1024.0), Fixed2(current.curDownLoadSize / 1024.0), Rrv(),
-                            info.nClienResVer()));
+        RefreshVersion(Text("13", Rrv(), info.nClienResVer()));
         View().SetProgressView(static_cast<float>(node.process));
         View().SetDesText(Text("8"));
         Preferences::SetInt("UpdateZipSize", Preferences::GetInt("UpdateZipSize", 0) + 1);
@@ -315,13 +313,15 @@ void UpdateFlow::DownLoadFromServerAction(const DownLoadNode& node) {
             ReportStep(ERegisterProcessSts::UpdateFail, Rrv());
             View().SetDesText(Text("7", node.message));
             std::string content = Text("18") + "\n<color=#FF0000>" + node.message;
-            if (node.message.find("Not Found") != std::string::npos) {
+            if (node.httpStatus == HttpStatus::NotFound || node.message.find("Not Found") != std::string::npos) {
                 content += "\n" + node.url + "\n" + fallback;
             }
             ShowTip(content + "</color>", Text("4"), "", [](int) { DownLoadFromServer(); });
             return;
         }
-        StartDownload(fallback, info.nCrc().at(static_cast<std::size_t>(info.nDownIndex)));
+        // The same attempt goes on from the other address: no second start event, and its timing holds.
+        DownLoadHelper::DownLoad(fallback, info.nCrc().at(static_cast<std::size_t>(info.nDownIndex)), Persistent(),
+                                 &DownLoadFromServerAction, false, {}, "");
         return;
     }
     case TransferResult::NOTMEMORY:

@@ -39,6 +39,7 @@
 #include "platform/render/Material.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/web/WebRequest.h"
+#include "platform/widgets/Events.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Widget.h"
 #include "resources/pools/NBObjectContainer.h"
@@ -169,6 +170,7 @@ ValueList Samples() {
             Value::From(FightBuffCard{}),
             Value::From(CharacterPropertyUpdateInfo{}),
             Value::From(Touch{}),
+            Value::From(PointerEvent{}),
             Value::From(RayHit{}),
             Value::From(EncryptInfo{}),
             std::make_shared<Texture>(2, 2),

@@ -26,8 +26,8 @@ TEST_F(NetBindings, AScriptConnectsSendsAndHandlesTheAnswers) {
     server.On(1010, [](auto& client, NetPacket& packet) { client.Send(1010, packet.Message()); });
     server.Start();
     std::promise<Action> completion;
-    NetworkHelper::Init(
-        {Sandbox::CipherKeyDigits, Sandbox::PreambleDigits, [&](Action work) { completion.set_value(work); }});
+    NetworkHelper::Init({Sandbox::SampleSocketKeys().cipher, Sandbox::SampleSocketKeys().preamble,
+                         [&](Action work) { completion.set_value(work); }});
 
     Run(R"(
         local game = NetworkHelper.GameSocket

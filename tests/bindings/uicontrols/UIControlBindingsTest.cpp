@@ -81,5 +81,28 @@ TEST_F(UIControlBindingsTest, AScriptReachesLabelsShapesAndTheTypewriter) {
     )");
 }
 
+TEST_F(UIControlBindingsTest, AScriptReadsAPolygonsOutlinesAndHearsTheEventOfATrigger) {
+    Run(R"(
+        local face = Entity.New("face", root)
+        face:AddComponent("NBImage")
+        heard = {}
+        NBEventTriggerListener.AddTriggersListener(face, EventTriggerType.PointerClick, function(event)
+            heard[#heard + 1] = string.format("%d %d,%d", event.clickCount, event.position.x, event.position.y)
+        end)
+        ring = Entity.New("ring", root):AddComponent("NBUIPolygon")
+        ring.fill = false
+        ring:DrawPolygon(4)
+    )");
+    Step();
+    ClickTheMiddle();
+    Run(R"(
+        assert(#heard == 1 and heard[1] == "1 640,360", tostring(heard[1]))
+        assert(#ring.outterVertices == 5 and #ring.innerVertices == 5, #ring.outterVertices)
+        assert(ring.outterVertices[1].x < 0 and ring.innerVertices[1].x < 0)
+        ring.size = 7
+        assert(ring.size == 7)
+    )");
+}
+
 } // namespace
 } // namespace Nimbus

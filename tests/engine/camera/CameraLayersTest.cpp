@@ -59,11 +59,19 @@ TEST_F(CameraLayers, ShowingDuringAFadeEndsItAndShowsAgainAtOnce) {
     Step(10);
     EXPECT_THAT(Middle(), LooksLike(Dimmed));
 
-    // Fading one that is not shown still runs its course and hides it.
-    camera.m_CameraBlack->GetEntity().SetActive(false);
+    // Fading one that is not shown still runs its course and hides it: shown again by other code during the fade,
+    // it is seen fading and is hidden at the end.
+    Entity& black = camera.m_CameraBlack->GetEntity();
+    black.SetActive(false);
     camera.SetCameraBlack(false);
+    Step(2);
+    black.SetActive(true);
+    Step();
+    EXPECT_GT(Middle().r, Dimmed.r + 0.02f);
+    EXPECT_LT(Middle().r, Colors::White.r - 0.02f);
     Step(10);
-    EXPECT_FALSE(camera.m_CameraBlack->GetEntity().IsActiveSelf());
+    EXPECT_FALSE(black.IsActiveSelf());
+    EXPECT_THAT(Middle(), LooksLike(Colors::White));
 }
 
 TEST_F(CameraLayers, WithoutAnObjectOrRendererNothingHappens) {

@@ -98,6 +98,20 @@ TEST_F(OperTest, AQueueGoesOnAfterAFailureOnlyWhereAllowed) {
     EXPECT_EQ(Trace(), ">") << "a head without a link leaves too, and an empty queue is silent";
 }
 
+TEST_F(OperTest, ChildrenThatCompleteAtOnceRunOneAfterAnotherWithoutNesting) {
+    constexpr std::size_t Children = 3000;
+    std::vector<const void*> frames;
+    OperList children;
+    for (std::size_t i = 0; i < Children; ++i) {
+        children.push_back(make_shared<EventOper>([&] { frames.push_back(__builtin_frame_address(0)); }));
+    }
+    const auto queue = Traced<NBQueue>("long", children);
+    queue->Execute();
+    EXPECT_EQ(Trace(), "<>");
+    ASSERT_EQ(frames.size(), Children);
+    EXPECT_EQ(frames.front(), frames.back()) << "the last child ran deeper in the stack than the first";
+}
+
 TEST_F(OperTest, AnAutoPlayQueueStartsItsHeadOnceAndSkipsHaltedChildren) {
     const auto queue = QueueManager::Instance().CreateNBQueue("pooled");
     const OperList children{Traced<Oper>(), Event('a'), Event('b'), Traced<Oper>(), Event('c')};
@@ -163,6 +177,41 @@ TEST_F(OperTest, AStateMachineExitsThenEntersAndRefusesUnknownIds) {
     EXPECT_EQ(Trace(), "+1-1x1+2e2-2x2+1e1");
     EXPECT_THAT(log.Take(),
                 ElementsAre("NBStateMachince, 重复注册状态 2", "NBStateMachince, 切换状态时没有找到目标状态 3"));
+}
+
+TEST_F(OperTest, ASwitchAskedForDuringASwitchFollowsItAndEveryStateLeavesOnce) {
+    struct State : NBState<std::string*> {
+        State(int id, std::string* trace, int exitTo, int enterTo)
+            : NBState(id, trace), m_exitTo(exitTo), m_enterTo(enterTo) {}
+        void Enter(ValueSpan arguments) override {
+            *m_Owner += Format("+{0}{1}", ID, arguments.empty() ? Value("") : arguments[0]);
+            Follow(m_enterTo);
+        }
+        void Exit() override {
+            *m_Owner += Format("-{0}", ID);
+            Follow(m_exitTo);
+        }
+        void Follow(int& target) {
+            if (const int id = std::exchange(target, 0)) {
+                machine->TranslateToState(id, ValueList{"!"});
+            }
+        }
+        int m_exitTo;
+        int m_enterTo;
+    };
+    NBStateMachince machine(make_shared<State>(1, &trace, 3, 0));
+    machine.RegState(make_shared<State>(2, &trace, 0, 4));
+    machine.RegState(make_shared<State>(3, &trace, 0, 0));
+    machine.RegState(make_shared<State>(4, &trace, 0, 0));
+    machine.ExitSignal().AddListener([&](const NBStatePtr& state) { trace += Format("x{0}", state->ID); });
+    machine.EnterSignal().AddListener([&](const NBStatePtr& state) { trace += Format("e{0}", state->ID); });
+    Trace();
+    // The first state asks for 3 as it leaves, and the second for 4 as it arrives; each waits its turn.
+    machine.TranslateToState(2, ValueList{"a"});
+    EXPECT_EQ(Trace(), "-1x1+2ae2-2x2+3!e3-3x3+4!e4");
+    EXPECT_EQ(machine.CurrentState()->ID, 4);
+    machine.RevertToPreState();
+    EXPECT_EQ(Trace(), "-4x4+3e3");
 }
 
 } // namespace

@@ -110,6 +110,25 @@ TEST_F(CoreTest, ATimerLoopsOnAbsoluteThresholdsAndCompletesAPeriodLater) {
     EXPECT_TRUE(timer.expired());
 }
 
+TEST_F(CoreTest, ATimerWhoseListenerThrowsIsLoggedAndStoppedAndTheOthersTick) {
+    LogCapture log;
+    NBTimerManage& timers = NBTimerManage::renderTimer();
+    const auto noting = [this](char letter) { return [this, letter](std::uint32_t) { trace += letter; }; };
+    timers.CreateTimer(10, noting('a'), "first")->Start();
+    const NBTimerPtr broken =
+        timers.CreateTimer(10, -1, [](std::uint32_t) { throw std::runtime_error("bad"); }, {}, true, "broken");
+    broken->onLoopEvent().AddListener(noting('b'));
+    timers.CreateTimer(10, noting('c'), "last")->Start();
+    for (int frame = 0; frame < 3; ++frame) {
+        Step(1, 0.02f);
+        timers.Update();
+    }
+    EXPECT_EQ(trace, "abcacac");
+    EXPECT_TRUE(broken->IsComplete());
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Timer name:broken,m_repeatCount:-1,m_delay:10 stopped, its listener failed: bad"));
+}
+
 TEST_F(CoreTest, ALongTimerDoesNotWrap) {
     constexpr int Period = 2'000'000'000;
     NBTimer timer(Period, -1);

@@ -113,6 +113,31 @@ TEST_F(SignalTest, ADispatchOutlivesTheOwnerAndAThrowingListener) {
     EXPECT_EQ(Dispatched(), "a");
 }
 
+TEST_F(SignalTest, AThrowingListenerCostsTheOthersNothingAndTheFirstFailureReachesTheCaller) {
+    LogCapture log;
+    const auto failing = [](const char* what) { return [what] { throw std::runtime_error(what); }; };
+    signal.AddListener(Note('1'));
+    signal.AddListener(failing("first"));
+    signal.AddListener(Note('2'));
+    signal.AddOnce(Note('B'));
+    signal.AddOnce(failing("second"));
+    signal.AddOnce(Note('A'));
+    signal.AddGenericListener([](BaseSignal&, ValueSpan) { throw std::logic_error("third"); });
+    signal.AddGenericOnce([&](BaseSignal&, ValueSpan) { calls += 'h'; });
+    try {
+        signal.Dispatch();
+        ADD_FAILURE() << "the failure was swallowed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "first");
+    }
+    EXPECT_EQ(calls, "12ABh");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Signal x: a further listener failed: second",
+                                                       "Signal x: a further listener failed: third"));
+    calls.clear();
+    EXPECT_THROW(signal.Dispatch(), std::runtime_error);
+    EXPECT_EQ(calls, "12");
+}
+
 TEST_F(SignalTest, UntypedCallersMeetTypedOnesAndNestedArgumentsStayApart) {
     auto& typed = set.getSignal<int, std::string>("typed");
     const BaseSignal::UntypedListener untyped = [&](ValueSpan values) {

@@ -1,5 +1,7 @@
+#include "config/Keys.h"
 #include "sandbox/server/PacketServer.h"
 #include "tests/net/transport/Loopback.h"
+#include "tests/support/Paths.h"
 
 namespace Nimbus {
 namespace {
@@ -107,6 +109,7 @@ TEST_F(Connection, AMalformedFrameCostsNoLaterPacket) {
         PumpUntil([&] { return !received.empty() && received.back() == "!"; });
         EXPECT_THAT(received, ElementsAre("abcdef", "!")) << complaint;
         EXPECT_THAT(log->transport, Contains(HasSubstr(complaint)).Times(1));
+        EXPECT_THAT(systemLog.TakeErrors(), ElementsAre(HasSubstr(complaint))) << "the client's log misses it";
     }
 }
 
@@ -236,6 +239,13 @@ TEST_F(Connection, OneTickPollsUpdateThenLoginThenGame) {
     }
     NetworkHelper::Tick();
     EXPECT_THAT(received, ElementsAre("Update", "Login", "Game"));
+}
+
+TEST(StandIns, SpeakWithTheSocketKeysOfTheSampleAsTheClientReadsThem) {
+    const Keys client = Keys::Read(SourcePath("sandbox/content"));
+    EXPECT_EQ(Sandbox::SampleSocketKeys().cipher, client.socketCipher);
+    EXPECT_EQ(Sandbox::SampleSocketKeys().preamble, client.socketPreamble);
+    EXPECT_EQ(&Sandbox::SampleSocketKeys(), &Sandbox::SampleSocketKeys()) << "read once";
 }
 
 TEST_F(Connection, TheStandInFollowsARekeyAndSplitsLargeAnswers) {

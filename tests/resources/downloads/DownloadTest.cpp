@@ -288,6 +288,49 @@ TEST_F(Downloads, AStallEndsTheTransferAfterItsTicks) {
     EXPECT_EQ(DownLoadHelper::GetCurDownLoadCount(), 0);
 }
 
+/// Sends the head and the first bytes of its file, and then nothing until it is released.
+class Trickle : public HttpServer {
+public:
+    static constexpr std::size_t Sent = 3000;
+    static constexpr std::size_t Length = 7000;
+
+    Trickle() {
+        Get("/(.+)", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(Length, "application/zip",
+                                          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset < Sent) {
+                                                  sink.write(std::string(Sent, 'x').data(), Sent);
+                                                  return true;
+                                              }
+                                              while (!m_released) {
+                                                  std::this_thread::sleep_for(1ms);
+                                              }
+                                              return false;
+                                          });
+        });
+        Start();
+    }
+    ~Trickle() override { m_released = true; }
+
+private:
+    std::atomic<bool> m_released = false;
+};
+
+TEST_F(Downloads, AStallInTheBodyCountsTheReadStillWaitingApartFromThoseThatGotData) {
+    Trickle server;
+    DownLoadNode last;
+    int reports = 0;
+    Queue(server.Url("/p.zip"), 0, last, reports);
+    EXPECT_TRUE(StepUntil([&] { return last.resultCode != TransferResult::PROCESS; }));
+    int begun = -1;
+    int withData = -1;
+    const std::string prefix = "time out size:3000/7000TC:";
+    ASSERT_TRUE(last.message.starts_with(prefix)) << last.message;
+    ASSERT_EQ(std::sscanf(last.message.c_str() + prefix.size(), "%dDC:%d", &begun, &withData), 2) << last.message;
+    EXPECT_GE(withData, 1);
+    EXPECT_EQ(begun, withData + 1) << last.message;
+}
+
 TEST_F(Downloads, DisposeEndsEveryTransferWithoutAReport) {
     Gate gate;
     DownLoadNode last[3];

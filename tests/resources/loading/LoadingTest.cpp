@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "framework/routines/CoroutineManager.h"
+#include "platform/assets/BundleFile.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Preferences.h"
 #include "resources/loading/DownLoadManager.h"
@@ -224,6 +225,44 @@ TEST_F(Loading, ADamagedManifestKeepsWhatCameBeforeAndSaysWhy) {
     EXPECT_TRUE(manager->GetResourceById(1));
     EXPECT_FALSE(manager->Init());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Version"), HasSubstr("prefab")));
+}
+
+TEST_F(Loading, ACommentOrTextUnderTheListStopsTheReadWhereItStands) {
+    for (const char* intruder : {"<!-- retired: 3 -->", "stray text", "<![CDATA[x]]>"}) {
+        const auto reader = std::make_shared<NBResourceManager>();
+        const RoutineHandle read = Start(reader->InitConfigByText(
+            "<AssetList>" + Asset(1, "box") + intruder + Asset(2, "ball") + "</AssetList>", "prefab", 7, false));
+        ASSERT_TRUE(StepUntil([&] { return !read.IsRunning(); }));
+        EXPECT_TRUE(reader->GetResourceById(1)) << intruder;
+        EXPECT_FALSE(reader->GetResourceById(2)) << intruder;
+        EXPECT_FALSE(reader->Init()) << intruder;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no element"))) << intruder;
+    }
+}
+
+TEST_F(Loading, AManagerHandsItsLoadAssetFlagToWhatItsManifestLists) {
+    for (const bool loadAsset : {false, true}) {
+        const auto listing = std::make_shared<NBResourceManager>(3, loadAsset);
+        EXPECT_EQ(listing->LoadAsset(), loadAsset);
+        const RoutineHandle read =
+            Start(listing->InitConfigByText("<AssetList>" + Asset(8, "crate") + "</AssetList>", "prefab", 7, false));
+        ASSERT_TRUE(StepUntil([&] { return !read.IsRunning(); }));
+        const ResourcePtr crate = listing->GetResourceById(8);
+        ASSERT_TRUE(crate);
+        EXPECT_EQ(crate->LoadAsset(), loadAsset);
+    }
+    EXPECT_TRUE(NBResourceManager().LoadAsset());
+    EXPECT_TRUE(manager->LoadAsset());
+}
+
+TEST_F(Loading, TheBundlePrefixLengthIsSetAndNotAddedTo) {
+    DownLoadManager& queue = DownLoadManager::Instance();
+    const std::string table(BundleFile::PrefixLength - 5, 'k');
+    queue.SetEncptyByteKey(table, 5);
+    queue.SetEncptyByteKey(table, 5);
+    EXPECT_EQ(queue.BundleOffset, BundleFile::PrefixLength);
+    EXPECT_THROW(queue.SetEncptyByteKey("ab", -3), std::invalid_argument);
+    EXPECT_EQ(queue.BundleOffset, BundleFile::PrefixLength);
 }
 
 TEST(TypedId, JoinsTheTypeAndSevenDigits) {

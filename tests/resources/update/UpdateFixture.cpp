@@ -103,7 +103,7 @@ void StartNetwork(const std::string& logFolder, PostedActions& posted) {
     Device::InjectReachability(Reachability::Local);
     Log::Init(logFolder, "", "Default", 1, 1, LogLevel::DEBUG, eConsole);
     CoroutineManager::Init(Entity::Create("Host").AddComponent<TestHost>());
-    NetworkHelper::Init({Sandbox::CipherKeyDigits, Sandbox::PreambleDigits,
+    NetworkHelper::Init({Sandbox::SampleSocketKeys().cipher, Sandbox::SampleSocketKeys().preamble,
                          [&posted](Action action) { posted.Post(std::move(action)); }});
 }
 
@@ -121,8 +121,8 @@ UpdateFixture::UpdateFixture() {
     LanConfig::instance().SetCurLanguage("en");
     ServiceInfo::RunModeConfig = true;
     WriteFile(folder / "package/resource/zlanguage/en/updatecontentcfg.ini",
-              "[StaticContentCfg]\n3=No connection\n12=Loading {0}%\n15=Copying failed\n"
-              "17=Unpacking failed\n18=Download failed\n20=Needs {0}, has {1}\n");
+              "[StaticContentCfg]\n3=No connection\n12=Loading {0}%\n13=Installed {0}, newest {1}\n15=Copying failed\n"
+              "17=Unpacking failed\n18=Download failed\n20=Needs {0}, has {1}\n21=OK\n");
     for (Routine loading : {GameConfig::instance().LoadOtherConfig(), UpdateContentConfig::instance().LoadConfig()}) {
         const RoutineHandle running = Start(std::move(loading));
         EXPECT_TRUE(StepUntil([&] { return !running.IsRunning(); }));

@@ -70,6 +70,7 @@ struct RecordingScreen : UpdateScreen {
 
     bool Create() override { return exists; }
     void SetDesText(const std::string& text) override { descriptions.push_back(text); }
+    void SetVersionText(const std::string& text) override { versions.push_back(text); }
     void SetProgressView(float percent) override { progress = percent; }
     float ProgressValue() override { return progress / 100; }
     void ShowTip(const std::string& content, const std::string&, const std::string& cancelText,
@@ -78,6 +79,7 @@ struct RecordingScreen : UpdateScreen {
     }
 
     std::vector<std::string> descriptions;
+    std::vector<std::string> versions;
     std::vector<Tip> tips;
     float progress = 0;
     /// Whether the screen's template is there.

@@ -96,6 +96,55 @@ TEST_F(Update, TwoPatchesInstallInOrderThroughCutsIgnoredRangesABadCrcAndTheAlte
                 }));
 }
 
+TEST_F(Update, APatchMissingFromBothAddressesIsOneAttemptAndItsDialogNamesBoth) {
+    Configure(2100, 2100, 1);
+    const std::string name = "res_2101_7.zip";
+    listed = {{name, 2101, 12345}};
+    updateServer.SetPatches(listed);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+    ASSERT_EQ(screen.tips.size(), 1U);
+    EXPECT_THAT(screen.tips[0].content, testing::StartsWith("Download failed\n<color=#FF0000>"));
+    EXPECT_THAT(screen.tips[0].content,
+                testing::EndsWith("\n" + network.Url("alt") + name + "\n" + network.Url("alt") + name + "</color>"))
+        << "the address that failed last, then the alternate one";
+    const std::string tail = " channel client_version marksign";
+    EXPECT_EQ(std::ranges::count(sdk.events, "UpdatePack mac version size" + tail), 1)
+        << "the retry from the other address is the same attempt";
+    EXPECT_EQ(std::ranges::count(sdk.events, "UpdatePack mac version size speed refresh_address addr_num outflow "
+                                             "status reason" +
+                                                 tail),
+              2);
+    EXPECT_THAT(screen.versions, testing::Each(testing::Eq("Installed 2100, newest 2101")));
+    EXPECT_THAT(screen.versions, testing::Not(IsEmpty()));
+    TakeErrors();
+}
+
+TEST_F(Update, WhileAPatchDownloadsTheVersionLineIsTheInstalledAndTheNewestVersion) {
+    Configure(2100, 2100, 1);
+    Publish(Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101), 2101);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    ASSERT_THAT(screen.versions, testing::Contains("Installed 2100, newest 2101").Times(testing::Ge(2)))
+        << "before and after the transfer";
+    for (const std::string& version : screen.versions) {
+        EXPECT_THAT(version, testing::StartsWith("Installed ")) << "the confirm label is no version line";
+    }
+}
+
+TEST_F(Update, TheLoadProgressFromScriptsIsHeldToAPercentage) {
+    Configure(2100, 0, 0, "res.zip");
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    const std::pair<float, const char*> cases[] = {
+        {NAN, "Loading 0%"}, {1e30F, "Loading 100%"}, {-4.5F, "Loading 0%"}, {-INFINITY, "Loading 0%"}};
+    for (const auto& [rate, text] : cases) {
+        UpdateHandler::SetLoadResProgress(rate);
+        EXPECT_EQ(screen.descriptions.back(), text) << rate;
+        EXPECT_FLOAT_EQ(screen.progress, std::string_view(text) == "Loading 100%" ? 100 : 0) << rate;
+    }
+}
+
 TEST_F(Update, OnlyAnUnsatisfiableRangeDeletesThePartialFile) {
     Configure(2100, 2100, 1);
     const Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);

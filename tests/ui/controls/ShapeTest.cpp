@@ -47,6 +47,19 @@ TEST_F(ShapeTest, APolygonIsSizedByItsShorterSideAndHasItsCornersOnTheCircle) {
     EXPECT_EQ(polygon.thickness, 0);
 }
 
+TEST_F(ShapeTest, APolygonWithoutWidthOrHeightGivesFiniteTextureCoordinates) {
+    for (const Vector2& sizeDelta : {Vector2{0, 100}, Vector2{200, 0}}) {
+        NBUIPolygon& polygon = AddPolygon();
+        polygon.GetRect().SetSizeDelta(sizeDelta);
+        polygon.DrawPolygon(3);
+        Step();
+        ASSERT_FALSE(polygon.GetMesh().Vertices().empty());
+        for (const Vertex& vertex : polygon.GetMesh().Vertices()) {
+            EXPECT_TRUE(std::isfinite(vertex.uv.x) && std::isfinite(vertex.uv.y)) << sizeDelta.x << " " << sizeDelta.y;
+        }
+    }
+}
+
 TEST_F(ShapeTest, ARingIsHitOnItsBandButNotInItsHole) {
     NBUIPolygon& polygon = AddPolygon();
     polygon.DrawPolygon(6);

@@ -36,6 +36,9 @@ void NBUIPolygon::Describe(Fields& fields) {
     fields.Add("thickness", &NBUIPolygon::thickness);
     fields.Add("fillPercent", &NBUIPolygon::fillPercent);
     fields.Add("cutRaycast", &NBUIPolygon::cutRaycast);
+    fields.Add("size", &NBUIPolygon::size);
+    fields.Add("outterVertices", &NBUIPolygon::outterVertices);
+    fields.Add("innerVertices", &NBUIPolygon::innerVertices);
 }
 
 void NBUIPolygon::OnStarted() {
@@ -91,9 +94,10 @@ void NBUIPolygon::OnBuildMesh(Geometry& mesh) {
     if (passes <= 0) {
         return;
     }
+    // A control without width or height has every point at its centre, and so every texture coordinate.
+    const Vector2 stretch{rect.width != 0 ? uv.width / rect.width : 0, rect.height != 0 ? uv.height / rect.height : 0};
     const auto vertex = [&](Vector2 point) {
-        const Vector2 texture{uv.Center().x + uv.width / rect.width * point.x,
-                              uv.Center().y + uv.height / rect.height * point.y};
+        const Vector2 texture{uv.Center().x + stretch.x * point.x, uv.Center().y + stretch.y * point.y};
         return Vertex{Vector3(point, 0), GetColor(), texture};
     };
     Vector2 previousOuter{0};

@@ -66,7 +66,7 @@ struct BattleClient : EngineTest {
     void Connect() {
         const auto completion = std::make_shared<std::promise<std::function<void()>>>();
         NetworkHelper::Ports().gameClient = std::make_shared<Host>();
-        NetworkHelper::Init({Sandbox::CipherKeyDigits, Sandbox::PreambleDigits,
+        NetworkHelper::Init({Sandbox::SampleSocketKeys().cipher, Sandbox::SampleSocketKeys().preamble,
                              [completion](auto action) { completion->set_value(action); }});
         GameClient::Instance();
         auto connected = completion->get_future();
