@@ -42,6 +42,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/widgets/Widget.h"
+#include "resources/downloads/MemoryState.h"
 #include "resources/levels/LevelPorts.h"
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/levels/VersionResourceHelp.h"
@@ -307,6 +308,7 @@ void ClientWiring::Start() {
     RegisterComponents();
     LuaScriptManager::instance().SetBindings(&BindClient);
     NetworkHelper::Ports().gameClient = std::make_shared<ClientGameHost>();
+    MemoryState::SetPlatform(std::make_shared<PlatformMemoryState>());
     m_wired->network = ReadNetworkSettings(Engine::Get<NetworkRun>());
     g_network = &m_wired->network;
     ControlSounds::Get().RegiestAudioManager(GameInstance::audioMgr());

@@ -12,7 +12,9 @@ local GroundLayers = 2 ^ ELayer.Layer_Ground
 local function Dress(trainer)
     local dressed = false
     local body = NBAvatarPartData.New(NBAvatarPartType.CLOTH, TrainerModel, ESkeleton.eMount, ESkeleton.eMountZuo)
-    local hat = NBAvatarPartData.New(NBAvatarPartType.HEAD, HatModel)
+    -- The hat's own origin sits on the top of the trainer's head.
+    local hat = NBAvatarPartData.New(NBAvatarPartType.HEAD, HatModel, ESkeleton.eHeadPoint, ESkeleton.eMainObject,
+        NBAvatarPartType.CLOTH)
     trainer:AddAvatarParts(function() dressed = true end, {body, hat})
     while not dressed do
         coroutine.yield()
