@@ -120,7 +120,8 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
              const Entity* window = FindActive("Battle");
              const Entity* results = window ? window->FindChild("Frame/Results") : nullptr;
              const Text* text = results ? results->GetComponent<Text>() : nullptr;
-             return text && !text->GetText().empty();
+             // A result says whose side won.
+             return text && text->GetText().find("Battle 1: ") != std::string::npos;
          },
          {}},
     };

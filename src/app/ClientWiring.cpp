@@ -190,6 +190,10 @@ LogKind ToLogKind(Log_Type type) {
 }
 
 void WriteToConsole(Log_Type type, std::string_view format, ValueSpan arguments) {
+    // As in the client's own log systems, the console starts at info.
+    if (type == Log_Type::LT_Debug) {
+        return;
+    }
     EngineLog::Write(ToLogKind(type), FormatValues(format, arguments));
 }
 

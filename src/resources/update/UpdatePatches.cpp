@@ -6,6 +6,7 @@
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "net/NetworkHelper.h"
+#include "net/transport/Socket.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/web/Http.h"
@@ -224,7 +225,9 @@ void UpdateFlow::OnConnectFailed(int code, const std::string& text) {
     ReportStep(ERegisterProcessSts::ConnectUpdateServerFail, 0);
     ReportStep(EStsStartProcess::ConnectUpdateServerFail,
                PlatformConfig::instance().UpdateHost + "," + std::to_string(code) + "," + text);
-    View().SetDesText(Text("2", code, text));
+    // The code is the one that scripts and statistics know; the player reads this system's own.
+    const auto local = SocketError::SystemError(code);
+    View().SetDesText(local ? Text("2", local->first, local->second) : Text("2", code, text));
     ShowTip(Text("3"), Text("4"), Text("5"), [](int button) {
         if (button == 1) {
             UpdateFromServer();

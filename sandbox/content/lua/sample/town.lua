@@ -43,6 +43,7 @@ local function Enter()
             camera:SetFollowEnable(true)
         end
         Town.entered = true
+        print("The trainer entered the town")
     end
     scene:loadScene(NBSceneInfo.New(1, 1, TownLevel, "town"), NBQueue.New("town"), follow, nil, addTrainer)
 end
