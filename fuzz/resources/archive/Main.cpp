@@ -24,15 +24,28 @@ void CheckNothingLeft(const fs::path& root, const fs::path& inside) {
     }
 }
 
+/// Memory, where there is a file system in it: each input makes and deletes files, which on a disk costs more than
+/// the unpacking.
+fs::path ScratchFolder() {
+    const fs::path memory = "/dev/shm";
+    const fs::path parent = fs::is_directory(memory) ? memory : fs::temp_directory_path();
+    return parent / ("nimbus-archive-fuzz-" + std::to_string(getpid()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    static const fs::path root = fs::temp_directory_path() / ("nimbus-archive-fuzz-" + std::to_string(getpid()));
+    static const fs::path root = ScratchFolder();
     const fs::path inside = root / "a/b/inside";
     const std::string archive = root / "archive.zip";
-    fs::remove_all(root / "a");
+    // Only what an input may have made goes; the folders above stay.
     fs::create_directories(inside);
-    WriteFile(archive, {data, size});
+    for (const fs::directory_entry& entry : fs::directory_iterator(inside)) {
+        fs::remove_all(entry.path());
+    }
+    FileReplacer file(archive);
+    file.Write({data, size});
+    file.Commit(FileReplacer::Durability::Process);
     try {
         ArchiveUnpacker unpacker(archive);
         const std::atomic<bool> cancelled = false;

@@ -6,8 +6,8 @@ local HiddenSeries = 1
 local RenderInterval = 33
 -- The stand-in server puts the one who asks for a battle on the attacking side.
 local PlayerCamp = 1
--- As many as the window has room for; the newest stay.
-local ShownResults = 8
+-- Lines, as many as the window has room for; the newest results stay.
+local ShownLines = 8
 
 local results = {}
 local battles = 0
@@ -23,8 +23,8 @@ local function Show()
     if status then
         lines[1] = status
     end
-    for _, line in ipairs(results) do
-        lines[#lines + 1] = line
+    for i = math.max(1, #results - ShownLines + #lines + 1), #results do
+        lines[#lines + 1] = results[i]
     end
     list.text = table.concat(lines, "\n")
 end
@@ -39,9 +39,9 @@ end
 
 local function OnResult(winCamp)
     battles = battles + 1
-    local winner = winCamp == PlayerCamp and "you won" or "the opponent won"
-    results[#results + 1] = string.format("Battle %d: %s (camp %d)", battles, winner, winCamp)
-    if #results > ShownResults then
+    local outcome = winCamp == PlayerCamp and "you won as camp %d" or "you lost to camp %d"
+    results[#results + 1] = string.format("Battle %d: " .. outcome, battles, winCamp)
+    if #results > ShownLines then
         table.remove(results, 1)
     end
     Show()
