@@ -1,4 +1,6 @@
 #include "base/Files.h"
+#include "framework/log/Log.h"
+#include "platform/core/Engine.h"
 #include "resources/downloads/ArchiveUnpacker.h"
 
 #include <filesystem>
@@ -32,10 +34,19 @@ fs::path ScratchFolder() {
     return parent / ("nimbus-archive-fuzz-" + std::to_string(getpid()));
 }
 
+/// The error lines of bad archives would pile up in the log's memory, and an input after which the heap has grown is
+/// checked for leaks, which costs many times the input itself.
+bool QuietLog() {
+    static const Engine engine;
+    Log::Init(ScratchFolder().string(), "", "", 0, 0, LogLevel::END, 0);
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     static const fs::path root = ScratchFolder();
+    [[maybe_unused]] static const bool quiet = QuietLog();
     const fs::path inside = root / "a/b/inside";
     const std::string archive = root / "archive.zip";
     // Only what an input may have made goes; the folders above stay.
