@@ -12,7 +12,7 @@ local ShownLines = 8
 local results = {}
 local battles = 0
 local list = nil
--- Why no battle can be asked for, while the game server is not there.
+-- Why no battle can be asked for, while the game server is not there; one line, above the results.
 local status = nil
 
 local function Show()
@@ -55,12 +55,12 @@ local function Connect()
     NetworkHelper.ConnectServer(NetworkHelper.GameSocket, host, tonumber(port), function()
         SetStatus(nil)
     end, function(code, text)
-        SetStatus(string.format("The game server cannot be reached (%s)", text))
+        SetStatus("Game server: " .. text)
     end)
 end
 
 local function OnClosed()
-    SetStatus("The game server has closed the connection")
+    SetStatus("The game server is gone")
 end
 
 local function Open(panel)
@@ -71,7 +71,7 @@ local function Open(panel)
         if NetworkHelper.IsConnect(NetworkHelper.GameSocket) then
             GameClient.SendCreateBattle(HiddenSeries)
         else
-            SetStatus("No game server: connecting again")
+            SetStatus("No game server; connecting")
             Connect()
         end
     end)
