@@ -54,8 +54,11 @@
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
+#include "ui/content/fog/Registration.h"
 #include "ui/content/images/NBLanImage.h"
 #include "ui/content/images/Registration.h"
+#include "ui/content/look/Registration.h"
+#include "ui/content/video/Registration.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
@@ -217,6 +220,9 @@ void RegisterComponents() {
     RegisterControlComponents();
     RegisterListComponents();
     RegisterImageComponents();
+    RegisterFadeAndBloomComponents();
+    RegisterFogComponents();
+    RegisterVideoWidgetComponents();
     RegisterRichTextComponents();
     RegisterWindowComponents();
     RegisterWidgetHelpers();

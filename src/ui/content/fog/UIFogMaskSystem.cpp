@@ -140,6 +140,9 @@ void UIFogMaskSystem::RefreshItemMask(UIFogMaskItem* item) {
 }
 
 Vector4 UIFogMaskSystem::GetClipRect(UIFogMaskItem* item) const {
+    if (!item) {
+        return Vector4(0);
+    }
     const float k = scale * static_cast<float>(pixelSize);
     const Vector3 p = item->Position() - offSet;
     const Vector2 half = item->HalfRect();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "base/Vector.h"
 #include "framework/singleton/Singleton.h"
 #include "platform/assets/Texture.h"
@@ -14,7 +15,7 @@ class UIFogMaskItem;
 /// The fog over a set of UI images: one 512 x 512 mask whose alpha is 0 under fog and 255 where it is clear, which
 /// every item's image samples through its mask material. The scripts lay out the items, fit the mask to them and
 /// reveal areas. Its pixels are drawn here and uploaded at most once a frame. Main thread only.
-class UIFogMaskSystem final : public NBSingleton<UIFogMaskSystem> {
+class UIFogMaskSystem final : public NBSingleton<UIFogMaskSystem>, public Trackable {
 public:
     static constexpr std::uint32_t MaskMaterialId = 4017;
     /// The side of the buffer and the texture, whatever `pixelSize` says.

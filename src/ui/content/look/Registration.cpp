@@ -5,7 +5,7 @@
 
 namespace Nimbus {
 
-void RegisterLookComponents() {
+void RegisterFadeAndBloomComponents() {
     ComponentType::Register<FadeEffect, AlphaFadeEffect, PartBloom>();
 }
 

@@ -3,6 +3,6 @@
 namespace Nimbus {
 
 /// Makes the model fade and the camera bloom known by their class names.
-void RegisterLookComponents();
+void RegisterFadeAndBloomComponents();
 
 } // namespace Nimbus

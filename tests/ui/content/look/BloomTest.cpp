@@ -10,7 +10,7 @@ namespace {
 class Bloom : public GraphicsTest {
 protected:
     Bloom() {
-        RegisterLookComponents();
+        RegisterFadeAndBloomComponents();
         AddShape(QuadMesh(), ColoredMaterial(Color(0.6f, 0.6f, 0.6f, 1)), {0, 0, 5}, Vector3(20, 20, 1));
         Entity& lens = camera.GetEntity();
         lens.SetActive(false);

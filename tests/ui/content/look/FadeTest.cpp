@@ -18,7 +18,7 @@ const PropertyId AlphaProperty("_Alpha");
 class Fade : public GraphicsTest {
 protected:
     Fade() {
-        RegisterLookComponents();
+        RegisterFadeAndBloomComponents();
         Time::SetFixedDelta(FixedStep);
         AddShape(QuadMesh(), ColoredMaterial(Colors::White), {0, 0, 6}, Vector3(20, 20, 1));
         model = &Entity::Create("Model");
