@@ -12,7 +12,7 @@ namespace Nimbus {
 
 namespace {
 
-/// Without a UI the particles' offset is in pixels of the effect's own units.
+/// Before the UI exists an effect's offset is multiplied by this.
 constexpr float ParticleUnitsWithoutUi = 64;
 constexpr float WideAspect = 2;
 

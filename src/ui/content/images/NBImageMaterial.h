@@ -21,7 +21,7 @@ public:
 
 private:
     void OnEnabled() override;
-    /// The present progress, and a way to set it; none for an image of another kind.
+    /// Tweens the fill amount or the x scale to `value`, calling `afterStep` after each step; none for another kind.
     TweenPtr Progress(float value, Action afterStep);
 };
 

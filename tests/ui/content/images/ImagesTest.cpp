@@ -16,6 +16,8 @@
 #include "ui/content/images/Registration.h"
 #include "ui/content/images/TextureAssets.h"
 #include "ui/content/images/TextureHelper.h"
+#include "ui/framework/windows/NBApplication.h"
+#include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
 
 #include <filesystem>
@@ -153,12 +155,19 @@ TEST_F(Images, ARendererIsScaledToTheStandardWidthAndTheNextLoadUndoesThat) {
     EXPECT_EQ(entity.GetTransform().LocalScale(), Vector3(1.5f, 3, 1));
     EXPECT_EQ(entity.GetComponent<SpriteRenderer>()->sprite->rect, Rect(0, 0, 1280, 2));
 
-    // A failed load falls back to the default picture, which is half as wide as the standard.
+    // A failed load falls back to the default picture, a quarter as wide as the standard.
     texture.SetResourceId(Broken, Heard("default"));
     Settle([&] { return heard.size() == 2; });
     EXPECT_EQ(texture.Width(), 320);
     EXPECT_EQ(entity.GetTransform().LocalScale(), Vector3(6, 12, 4));
     TakeErrors();
+
+    // Without scaling the object keeps its scale.
+    texture.ChangeScale = false;
+    texture.SetResourceId(Wide, Heard("wide"));
+    Settle([&] { return heard.size() == 3; });
+    EXPECT_EQ(texture.Width(), 2560);
+    EXPECT_EQ(entity.GetTransform().LocalScale(), Vector3(6, 12, 4));
 }
 
 TEST_F(Images, OnlyTheLatestLoadShowsAndAHideDropsWhatIsOnItsWay) {
@@ -317,6 +326,28 @@ TEST_F(WideScreen, AnImageGrowsByHowFarTheAspectIsBeyondTwoToOne) {
     entity.SetActive(false);
     entity.SetActive(true);
     EXPECT_EQ(entity.GetTransform().LocalScale(), Vector3(1 + offset, 0.5f + offset, 2 + offset));
+}
+
+TEST_F(TallScreen, UnderAUiNarrowerThanItsReferenceAParticleOffsetFollowsTheScaleRate) {
+    Entity& root = Entity::Create("UIRoot");
+    root.AddComponent<LayoutRect>().SetSizeDelta({1000, 600});
+    root.GetTransform().SetLocalScale(Vector3(0.5f));
+    root.AddComponent<Canvas>().referenceResolution = {1280, 720};
+    Entity& holder = Entity::Create("App");
+    holder.SetActive(false);
+    holder.AddComponent<NBApplication>().root = root;
+    holder.SetActive(true);
+    ASSERT_TRUE(NBUIGlobals::app);
+    // a = 1000 / 600 gives 2 / a − 1 = 0.2; r = a / (1280 / 720) = 0.9375 and the root's scale is 0.5.
+    EXPECT_NEAR(NBAdaptImage::GetScaleOffset(), 0.2f, 1e-6f);
+    auto& adapt = Entity::Create().AddComponent<NBAdaptImage>();
+    adapt.OnAdaptPartical();
+    EXPECT_NEAR(adapt.GetTransform().LocalScale().x, 1 + 0.2f * 0.9375f / 0.5f, 1e-5f);
+    root.GetComponent<LayoutRect>()->SetSizeDelta({1300, 600});
+    adapt.OnAdaptPartical();
+    EXPECT_NEAR(adapt.GetTransform().LocalScale().y, 1 + (1300 / 600.0f * 0.5f - 1), 1e-5f)
+        << "wider than the reference";
+    holder.DestroyNow();
 }
 
 TEST_F(TallScreen, WithoutAUiAParticleEffectGrowsSixtyFourTimesTheOffset) {
