@@ -95,6 +95,18 @@ TEST_F(FogMask, APointRevealIsClearInsideAThirdOfItsSquareAndNeverFogsAgain) {
     EXPECT_EQ(fog->AlphaAt(0, 511), 255);
 }
 
+TEST_F(FogMask, ALargerPixelSizeFromAScriptStillWritesOnlyInsideTheBuffer) {
+    fog->pixelSize = 4096;
+    fog->ClearTextureMask({505, 505, 0}, 300);
+    EXPECT_EQ(fog->AlphaAt(511, 511), 255);
+    UIFogMaskItem& item = Item({4000, 4000}, {0, 0, 0}, true);
+    fog->scale = 1;
+    fog->offSet = Vector3(-2000, -2000, 0);
+    fog->InitItemMask(&item);
+    EXPECT_EQ(fog->AlphaAt(5, 7), 0) << "outside the circle of radius 2000 around (2000, 2000)";
+    EXPECT_EQ(fog->AlphaAt(-1, 0), 0);
+}
+
 TEST_F(FogMask, AShownItemClearsItsCircleOnItsFirstFrameOnlyOnce) {
     UIFogMaskItem& item = Item({120, 80}, {33, 21, 0}, true);
     UIFogMaskItem& locked = Item({40, 40}, {300, 21, 0}, true);
