@@ -53,6 +53,11 @@ TEST_F(FogMask, FittingBoxesTheItemsAndARightAngleSwapsTheHalfExtents) {
     EXPECT_EQ(fog->offSet, Vector3(-50, -50, 0));
     EXPECT_EQ(fog->GetClipRect(&left), Vector4(0, 100, 0, 100) / (fog->scale * 512));
 
+    // Now the height rules: y runs from −50 to 750.
+    Item({100, 100}, {0, 700, 0});
+    fog->InitInfo();
+    EXPECT_FLOAT_EQ(fog->scale, 800.0f / 512 + 0.1f);
+
     UIFogMaskItem& turned = Item({120, 30}, {7, 3, 0});
     turned.GetTransform().SetLocalEulerAngles({0, 0, 90});
     EXPECT_NEAR(turned.Size().x, 15, 1e-4f);

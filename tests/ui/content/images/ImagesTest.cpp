@@ -33,6 +33,7 @@ constexpr std::uint32_t Wide = 7301;
 constexpr std::uint32_t Narrow = 7302;
 constexpr std::uint32_t Broken = 7303;
 constexpr std::uint32_t Tall = 7304;
+constexpr std::uint32_t NotAPicture = 7305;
 constexpr int Levels = 6120;
 
 std::shared_ptr<Sprite> SpriteOfSize(float width, float height, std::string name = {}) {
@@ -52,6 +53,8 @@ protected:
              {"uiresources/7302_narrow.png", SolidPng(1280, 2, Colors::Blue)},
              {"uiresources/7303_broken.png", SolidPng(2, 2, Colors::Black)},
              {"uiresources/7304_tall.png", SolidPng(3, 900, Colors::Blue)},
+             {"uiresources/7305_notapicture.json", R"({"type": "Material", "shader": "Nimbus/UI"})"},
+             {"prefab/4321_tint.json", R"({"type": "Material", "shader": "Nimbus/UI Grey"})"},
              {"uiresources/10000004_default.png", SolidPng(320, 2, Colors::Green)},
              {"uiresources/6120_levels.json", R"({"type": "SpriteAtlas", "texture": {"asset": "art/levels.png"},
                            "sprites": [{"name": "low", "rect": [0, 0, 16, 16]}, {"name": "mid", "rect": [16, 0, 16, 16]},
@@ -199,6 +202,13 @@ TEST_F(Images, OnlyTheLatestLoadShowsAndAHideDropsWhatIsOnItsWay) {
     texture.SetResourceId(0, Heard("common"));
     Settle([&] { return heard.size() == 2; });
     EXPECT_EQ(texture.resourceId, Narrow);
+
+    // An asset that is no texture leaves the image as it was; only the raw image is cleared by it.
+    const std::shared_ptr<Sprite> shown = image.GetSprite();
+    texture.SetResourceId(NotAPicture, Heard("material"));
+    Settle([&] { return ResourceMgr::m_UIResMgr()->GetResourceById(NotAPicture)->IsDone; });
+    EXPECT_EQ(image.GetSprite(), shown);
+    EXPECT_THAT(heard, ElementsAre("common", "common", "material"));
 }
 
 TEST_F(Images, ProgressLevelsOnlyEverMoveToLaterSprites) {
@@ -229,6 +239,7 @@ TEST_F(Images, ProgressLevelsOnlyEverMoveToLaterSprites) {
 
 TEST_F(Images, AFilledProgressTweensItsAmountAndSwitchesSpritesOnTheWay) {
     auto& image = Add<NBImageMaterial>({0, 0, 16, 16});
+    image.SetColor(Colors::Green);
     image.SetMode(ImageMode::Filled);
     image.SetFillAmount(0.1f);
     image.m_Duration = 0.33f;
@@ -236,6 +247,8 @@ TEST_F(Images, AFilledProgressTweensItsAmountAndSwitchesSpritesOnTheWay) {
     Settle([&] { return image.FillAmount() == 0.8f; });
     // The steps pass 0.3 first, and "high" comes earlier in the list.
     EXPECT_EQ(image.GetSprite()->Name(), "mid");
+    EXPECT_THAT(PixelAt(2, 8), LooksLike(Colors::Green));
+    EXPECT_THAT(PixelAt(14, 8), LooksLike(Colors::Black)) << "beyond the fill";
 
     auto& sliced = Add<NBImageMaterial>({0, 0, 16, 16});
     sliced.SetMode(ImageMode::Sliced);
@@ -243,6 +256,40 @@ TEST_F(Images, AFilledProgressTweensItsAmountAndSwitchesSpritesOnTheWay) {
     sliced.SetProgress(0.6f);
     Step(20);
     EXPECT_EQ(sliced.GetTransform().LocalScale(), Vector3(0.6f, 1, 1));
+}
+
+TEST_F(Images, AnImageMaterialTakesItsMaterialByIdWhenEnabled) {
+    Entity& entity = AddBox({0, 0, 10, 10}, Colors::White).GetEntity();
+    entity.SetActive(false);
+    auto& image = entity.AddComponent<NBImageMaterial>();
+    image.materialId = 4321;
+    entity.SetActive(true);
+    Settle([&] { return image.material != nullptr; });
+    EXPECT_EQ(image.material->Name(), "4321_tint");
+}
+
+TEST_F(Images, APackagedImageIsCopiedOnceUnlessOverwritten) {
+    ServiceInfo::streamingAssetsPath = "file://" + folder.Path() + "/stream";
+    WriteFile(folder.Path() + "/stream/logo.png", "first");
+    const std::string target = folder.Path() + "/copies";
+    std::vector<std::string> paths;
+    const TextureHelper::Saved note = [&](const std::string& path) { paths.push_back(path); };
+    TextureHelper::CopyStreamImg("logo.png", target, false, note);
+    Settle([&] { return paths.size() == 1; });
+    EXPECT_EQ(ReadFile(target + "/logo.png"), "first");
+    WriteFile(folder.Path() + "/stream/logo.png", "second");
+    TextureHelper::CopyStreamImg("logo.png", target, false, note);
+    EXPECT_EQ(paths.size(), 2u) << "an existing copy answers at once";
+    TextureHelper::CopyStreamImg("logo.png", target, true, note);
+    Settle([&] { return paths.size() == 3; });
+    EXPECT_EQ(ReadFile(target + "/logo.png"), "second");
+    EXPECT_THAT(paths, testing::Each(target + "/logo.png"));
+
+    TextureHelper::CopyStreamImg("absent.png", target, false, note);
+    Step(20);
+    EXPECT_EQ(paths.size(), 3u);
+    EXPECT_FALSE(FileExists(target + "/absent.png"));
+    TakeErrors();
 }
 
 TEST_F(Images, ALanguageImageDropsTheCopyMarkAndTakesItsNativeSize) {

@@ -111,6 +111,11 @@ TEST_F(VideoWidget, StepsPauseAndJumpByWholeSeconds) {
     EXPECT_FALSE(video.player->IsPlaying());
     video.PlayOrPause();
     EXPECT_TRUE(video.player->IsPlaying());
+    Step(3, 0.1f);
+    video.Stop();
+    EXPECT_FALSE(video.player->IsPlaying());
+    EXPECT_EQ(video.player->Position(), 0);
+    EXPECT_FALSE(video.player->Picture());
 }
 
 TEST_F(VideoWidget, AStreamingAddressUsesForwardSlashesAndAFailureTellsTheListeners) {
