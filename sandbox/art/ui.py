@@ -257,6 +257,17 @@ def root(content):
         content.json(path, **members)
 
 
+def materials(content):
+    """The materials that the UI asks the general resources for by id."""
+    content.json("prefab/4005_uigrey.json", type="Material", shader="Nimbus/UI Grey")
+    content.json("prefab/4008_uiwipe.json", type="Material", shader="Nimbus/UI Wipe",
+                 properties={"_LhorizontalA": 1, "_RhorizontalA": 0})
+    content.json("prefab/4010_adaptmask.json", type="Material", shader="Nimbus/UI",
+                 properties={"_Color": [0, 0, 0, 0.5]})
+    content.json("prefab/4017_uifogmask.json", type="Material", shader="Nimbus/UI Mask",
+                 properties={"_UV": [0, 1, 0, 1], "_Angle": 0})
+
+
 def generate(content):
     regions = [(x, y, w, h, PAINTERS[name]) for name, (x, y, w, h, _) in SPRITES.items()]
     texture = content.png("ui/sheet.png", sheet(SHEET, SHEET, regions))
@@ -281,3 +292,4 @@ def generate(content):
 
     root(content)
     windows(content, sprites)
+    materials(content)

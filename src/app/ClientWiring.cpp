@@ -55,12 +55,18 @@
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
+#include "ui/content/fog/Registration.h"
+#include "ui/content/images/NBLanImage.h"
+#include "ui/content/images/Registration.h"
+#include "ui/content/look/Registration.h"
+#include "ui/content/video/Registration.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/Registration.h"
+#include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/framework/windows/UIManager.h"
 #include "ui/update/UpdateView.h"
 
@@ -130,11 +136,12 @@ public:
     void LoadGameScene() override { Levels::Load(GameLevel); }
 };
 
-/// A change of language waits for the downloads, then reads the language's resources anew. Its image atlas belongs
-/// to the language images of the UI's content, which this client does not have yet.
+/// A change of language waits for the downloads, then reads the language's resources anew. The language images load
+/// the new language's atlas when they next show.
 class ClientLanguageResources final : public LanguageResources {
 public:
     bool AreDownloadsComplete() override { return DownLoadManager::Instance().IsAllCompleted(); }
+    void DisposeAtlas() override { UIDynamicAtlas::instance().Dispose(NBLanImage::LanAtlasID); }
     void Release() override { ResourceMgr::m_LanResMgr()->ReleaseAll(true); }
     Routine Load() override { co_await ResourceLoadHandler::LoadLanResource(false); }
 };
@@ -217,6 +224,10 @@ void RegisterComponents() {
     RegisterLookComponents();
     RegisterControlComponents();
     RegisterListComponents();
+    RegisterImageComponents();
+    RegisterFadeAndBloomComponents();
+    RegisterFogComponents();
+    RegisterVideoWidgetComponents();
     RegisterRichTextComponents();
     RegisterWindowComponents();
     RegisterWidgetHelpers();

@@ -23,6 +23,7 @@
 #include "resources/setup/ResourceLoadHandler.h"
 #include "resources/update/UpdateHandler.h"
 #include "tables/managers/DBConfigManager.h"
+#include "ui/content/images/NBAdaptImage.h"
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 
@@ -77,6 +78,9 @@ void AdoptLoadEffect() {
     transform.SetLocalEulerAngles(Vector3(0));
     transform.SetLocalScale(Vector3(1));
     effect->SetSiblingIndex(0);
+    if (NBAdaptImage* adapt = effect->GetComponent<NBAdaptImage>()) {
+        adapt->OnEnable();
+    }
 }
 
 std::string ErrorText(const std::exception_ptr& error) {

@@ -28,6 +28,7 @@
 #include "platform/core/Time.h"
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/update/UpdateHandler.h"
+#include "ui/content/images/NBAdaptImage.h"
 
 #include <filesystem>
 
@@ -121,6 +122,9 @@ Routine initStartUIEffect() {
     pose.SetLocalPosition({});
     pose.SetLocalEulerAngles({0, 0, 0});
     pose.SetLocalScale({1, 1, 1});
+    if (NBAdaptImage* adapt = placed.GetComponent<NBAdaptImage>()) {
+        adapt->OnEnable();
+    }
     placed.SetSiblingIndex(0);
 }
 

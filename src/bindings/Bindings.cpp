@@ -17,6 +17,7 @@
 #include "bindings/ui/UiBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
 #include "bindings/uilists/UIListBindings.h"
+#include "bindings/uipictures/UIPictureBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
@@ -31,6 +32,7 @@ void BindAll(Lua::Binder& lua) {
     BindWidgets(lua);
     BindUIControls(lua);
     BindUILists(lua);
+    BindUIPictures(lua);
     BindPlatform(lua);
     BindRender(lua);
     BindScene(lua);

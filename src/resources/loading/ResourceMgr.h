@@ -4,6 +4,7 @@
 
 namespace Nimbus {
 
+class Graphic;
 class Image;
 class NBRawImage;
 class RawImage;
@@ -53,13 +54,16 @@ void UnLoadNoReference(std::uint32_t idResource);
 
 // These fill an image from the UI's resources and then the language's, and call `ResLoadEvent` once it shows the
 // texture. Each gives the resource at once, or null for an unknown id; nothing happens after a failed load, or once the
-// image is destroyed. An image that no longer exists when the asset arrives is left alone.
+// image is destroyed. An image that no longer exists when the asset arrives is left alone. Only the image's latest
+// request applies, unless `CancelTexture` dropped it.
 
 ResourcePtr SetTexture(RawImage* texture, std::uint32_t resType, std::uint32_t resID, Action ResLoadEvent);
 ResourcePtr SetTexture(RawImage* texture, std::uint32_t resID, Action ResLoadEvent);
 /// As a sprite of the whole texture, pivot in the centre.
 ResourcePtr SetTexture(Image* texture, std::uint32_t resType, std::uint32_t resID, Action ResLoadEvent);
 ResourcePtr SetTexture(Image* texture, std::uint32_t resID, Action ResLoadEvent);
+/// What `SetTexture` still has on its way to that image will not be shown, nor its callback called.
+void CancelTexture(const Graphic* texture);
 /// Also counts one use for the image, and gives back the use of what it showed. Only the image's latest request
 /// applies.
 ResourcePtr SetTextureAddReference(NBRawImage* texture, std::uint32_t resType, std::uint32_t resID,

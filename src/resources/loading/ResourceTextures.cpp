@@ -3,6 +3,8 @@
 #include "resources/loading/NBRawImage.h"
 #include "resources/loading/ResourceMgr.h"
 
+#include <unordered_map>
+
 namespace Nimbus {
 
 void NBRawImage::Describe(Fields& fields) {
@@ -19,6 +21,34 @@ struct TextureRequests {
 namespace ResourceMgr {
 
 namespace {
+
+/// The number of each target's latest `SetTexture`; a target leaves once that is answered or cancelled.
+class LatestRequests {
+public:
+    unsigned Next(const Graphic& target) {
+        m_latest[&target] = ++m_last;
+        return m_last;
+    }
+    /// True once, for the latest request of the target.
+    bool Take(const Graphic& target, unsigned request) {
+        const auto found = m_latest.find(&target);
+        if (found == m_latest.end() || found->second != request) {
+            return false;
+        }
+        m_latest.erase(found);
+        return true;
+    }
+    void Cancel(const Graphic& target) { m_latest.erase(&target); }
+
+private:
+    std::unordered_map<const Graphic*, unsigned> m_latest;
+    unsigned m_last = 0;
+};
+
+LatestRequests& Latest() {
+    static LatestRequests requests;
+    return requests;
+}
 
 std::shared_ptr<Texture> AsTexture(const AssetPtr& asset) {
     return std::dynamic_pointer_cast<Texture>(asset);
@@ -42,7 +72,27 @@ ResourcePtr Fill(Target* texture, ResourcePtr resource, std::function<bool(Targe
     return resource;
 }
 
+/// As `Fill`, for the target's latest request only.
+template <class Target>
+ResourcePtr FillLatest(Target* texture, ResourcePtr resource, std::function<bool(Target&, const AssetPtr&)> show,
+                       Action ResLoadEvent) {
+    if (!resource || !Ref<Target>(texture)) {
+        return resource;
+    }
+    const unsigned request = Latest().Next(*texture);
+    const auto latest = [request, show](Target& target, const AssetPtr& asset) {
+        return Latest().Take(target, request) && show(target, asset);
+    };
+    return Fill<Target>(texture, std::move(resource), latest, std::move(ResLoadEvent));
+}
+
 } // namespace
+
+void CancelTexture(const Graphic* texture) {
+    if (texture) {
+        Latest().Cancel(*texture);
+    }
+}
 
 ResourcePtr SetTexture(RawImage* texture, std::uint32_t resType, std::uint32_t resID, Action ResLoadEvent) {
     return SetTexture(texture, ChangeToRealID(resType, resID), std::move(ResLoadEvent));
@@ -55,7 +105,7 @@ ResourcePtr SetTexture(RawImage* texture, std::uint32_t resID, Action ResLoadEve
         }
         return true;
     };
-    return Fill<RawImage>(texture, FindTexture(resID), show, std::move(ResLoadEvent));
+    return FillLatest<RawImage>(texture, FindTexture(resID), show, std::move(ResLoadEvent));
 }
 
 ResourcePtr SetTexture(Image* texture, std::uint32_t resType, std::uint32_t resID, Action ResLoadEvent) {
@@ -70,7 +120,7 @@ ResourcePtr SetTexture(Image* texture, std::uint32_t resID, Action ResLoadEvent)
         }
         return true;
     };
-    return Fill<Image>(texture, FindTexture(resID), show, std::move(ResLoadEvent));
+    return FillLatest<Image>(texture, FindTexture(resID), show, std::move(ResLoadEvent));
 }
 
 ResourcePtr SetTextureAddReference(NBRawImage* texture, std::uint32_t resType, std::uint32_t resID,

@@ -47,6 +47,10 @@
 #include "resources/update/UpdateInfo.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/content/fog/Registration.h"
+#include "ui/content/images/Registration.h"
+#include "ui/content/look/Registration.h"
+#include "ui/content/video/Registration.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
@@ -93,6 +97,8 @@ constexpr LeftOutFunction LeftOut[] = {
     {"FileHelper.CreateDirectory", "writes files"},
     {"FileHelper.MoveFile", "moves files"},
     {"FileHelper.WriteAllBytes", "writes files"},
+    {"TextureHelper.SaveToLocal", "writes files"},
+    {"TextureHelper.CopyStreamImg", "writes files"},
     {"WebRequest.Get", "leaves the machine"},
     {"WebRequest.Post", "leaves the machine"},
     {"ConnectServer", "leaves the machine"},
@@ -181,7 +187,8 @@ ValueList Samples() {
             std::make_shared<Template>(Entity::CreateTemplate("sample")),
             std::make_shared<SpriteAtlas>(),
             std::make_shared<NBAtlas>(),
-            std::make_shared<UpdateInfo>()};
+            std::make_shared<UpdateInfo>(),
+            std::make_shared<VideoClip>()};
 }
 
 struct HostileTest : LuaTest {
@@ -211,6 +218,10 @@ struct HostileTest : LuaTest {
         RegisterPrivacyComponents();
         RegisterAppComponents();
         RegisterStartUpComponents();
+        RegisterImageComponents();
+        RegisterFadeAndBloomComponents();
+        RegisterFogComponents();
+        RegisterVideoWidgetComponents();
         ProgramObjects();
     }
 

@@ -92,6 +92,21 @@ TEST_F(ControlsTest, ASliderFollowsThePointerWithinItsBounds) {
     EXPECT_EQ(slider.Value(), 10);
 }
 
+TEST_F(ControlsTest, ASliderSetWithoutNotifyingMovesButTellsNoOne) {
+    Slider& slider = AddControl<Slider>({0, 0, 100, 20});
+    slider.fill = AddBox({}, Green, &slider).GetRect();
+    slider.most = 20;
+    std::vector<float> told;
+    slider.onChanged.Add([&](float value) { told.push_back(value); });
+    slider.SetValueWithoutNotify(7.5f);
+    slider.SetValueWithoutNotify(33);
+    Step();
+    EXPECT_EQ(slider.Value(), 20);
+    EXPECT_EQ(CountPixels(Green), 100 * 20);
+    slider.SetValue(5);
+    EXPECT_THAT(told, ElementsAre(5));
+}
+
 TEST_F(ControlsTest, ADragCancelsTheClickAndTheContentGlidesToItsEnd) {
     ScrollView& view = AddScroller();
     AddControl<Button>({0, 0, 100, 300}, view.content.Get()).onClick.Add([&] { heard.push_back("click"); });

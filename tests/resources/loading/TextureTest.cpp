@@ -101,6 +101,29 @@ TEST_F(Textures, OnlyAnImagesLatestRequestApplies) {
     EXPECT_EQ(Uses(Blue), 0u);
 }
 
+TEST_F(Textures, APlainImageShowsItsLatestRequestAndACancelDropsWhatIsPending) {
+    auto& raw = Entity::Create().AddComponent<RawImage>();
+    auto& sprite = Entity::Create().AddComponent<Image>();
+    int blue = 0;
+    SetTexture(&raw, Red, Heard());
+    SetTexture(&raw, Blue, [&] { ++blue; });
+    SetTexture(&sprite, Blue, Heard());
+    CancelTexture(&sprite);
+    ASSERT_TRUE(StepUntil([&] { return FindTexture(Red)->IsDone && FindTexture(Blue)->IsDone; }));
+    Step(2);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(blue, 1);
+    EXPECT_EQ(raw.MainTexture()->GetPixel(1, 1), Colors::Blue);
+    EXPECT_FALSE(sprite.GetSprite());
+
+    // A request after the cancel applies again, and one answered cannot be answered twice.
+    SetTexture(&sprite, Red, Heard());
+    ASSERT_TRUE(StepUntil([&] { return heard == 1; }));
+    Step(2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(sprite.GetSprite()->rect, Rect(0, 0, 4, 2));
+}
+
 TEST_F(Textures, AnImageGoneBeforeItsTextureGetsNothing) {
     NBRawImage& counted = NewImage();
     auto& plain = Entity::Create().AddComponent<RawImage>();

@@ -18,14 +18,22 @@ void Slider::Describe(Fields& fields) {
 }
 
 void Slider::SetValue(float value) {
+    if (Assign(value)) {
+        onChanged(m_value);
+    }
+}
+
+void Slider::SetValueWithoutNotify(float value) {
+    Assign(value);
+}
+
+bool Slider::Assign(float value) {
     value = std::isnan(value) ? least : Clamp(wholeNumbers ? std::round(value) : value, least, most);
     const bool changed = std::exchange(m_value, value) != value;
     if (IsLive()) {
         Show();
     }
-    if (changed) {
-        onChanged(value);
-    }
+    return changed;
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

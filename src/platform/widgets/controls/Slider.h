@@ -11,6 +11,8 @@ public:
 
     float Value() const { return m_value; }
     void SetValue(float value);
+    /// Moves the slider without telling `onChanged`, as following something else does.
+    void SetValueWithoutNotify(float value);
     /// From 0 at the least value to 1 at the most.
     float Share() const { return most == least ? 0 : Clamp01((m_value - least) / (most - least)); }
 
@@ -30,6 +32,8 @@ protected:
     void OnEnabled() override;
 
 private:
+    /// True when the value changed.
+    bool Assign(float value);
     void Show();
 
     float m_value = 0;

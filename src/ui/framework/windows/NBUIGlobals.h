@@ -18,7 +18,7 @@ public:
 
     /// Set by the UI root when it initialises; null before that and after it is destroyed.
     static NBApplication* app;
-    /// Declared for scripts, which fill it; the client itself never calls it.
+    /// Asks for a sprite atlas by tag. The atlas start-up manager answers while it is enabled; scripts may too.
     static Delegate<void(const std::string& tag, AtlasCallback callback)> RequestAtlas;
 
     /// Called by the audio manager's own initialisation.
