@@ -22,6 +22,7 @@
 #include "tables/managers/DBConfigManager.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "ui/framework/windows/BaseWindow.h"
+#include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
 #include <chrono>
@@ -166,6 +167,10 @@ EventManager& GameInstance::eventMgr() {
 
 NBObjectPool& GameInstance::modelObjectPool() {
     return Made(GameContext::Get().modelObjectPool, ModelPoolName);
+}
+
+WaitMsgManager& GameInstance::waitMsg() {
+    return WaitMsgManager::Instance();
 }
 
 std::uint32_t GameInstance::ServerTime() {

@@ -20,6 +20,7 @@
 #include "platform/core/Entity.h"
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/loading/DownLoadManager.h"
+#include "ui/content/delays/Delay.h"
 
 namespace Nimbus {
 
@@ -69,6 +70,7 @@ void LogicApp::OnFrame() {
 void LogicApp::OnFixedStep() {
     Vantor::FightCheckSystem::Instance().Tick();
     Vantor::FightErrorSystem::Instance().Tick();
+    DelayDisplayManager::instance().Update();
 }
 
 void LogicApp::OnQuit() {

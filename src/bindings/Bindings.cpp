@@ -16,6 +16,7 @@
 #include "bindings/tables/TableBindings.h"
 #include "bindings/ui/UiBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
+#include "bindings/uimessages/UIMessageBindings.h"
 #include "bindings/uilists/UIListBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
@@ -42,6 +43,7 @@ void BindAll(Lua::Binder& lua) {
     BindAssets(lua);
     BindUi(lua);
     BindLogin(lua);
+    BindUIMessages(lua);
 }
 
 } // namespace Nimbus
