@@ -125,9 +125,12 @@ TEST_F(MessageViewTest, AShortTextIsCentredAndALongOneStartsAtTheTopReadingFromT
 }
 
 TEST_F(MessageViewTest, CloseAndCancelRunTheCancelActionConfirmTheConfirmOneAndEachClosesTheBox) {
-    for (Button* button : {view->CloseButton.Get(), view->m_cancelBtn.Get(), view->m_confirmBtn.Get()}) {
+    // The window finds its close button when it first wakes.
+    using Member = Ref<Button> MessageView::*;
+    for (const Member button : {Member{&MessageView::CloseButton}, Member{&MessageView::m_cancelBtn},
+                                Member{&MessageView::m_confirmBtn}}) {
         Open(Data("好", true, true));
-        button->onClick();
+        (view->*button)->onClick();
         EXPECT_FALSE(manager.IsWindowOpened(view));
     }
     EXPECT_THAT(heard, ElementsAre("cancel", "cancel", "confirm"));
