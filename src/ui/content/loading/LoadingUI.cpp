@@ -127,7 +127,7 @@ void LoadingUI::LoadPicture(std::uint32_t textureId) {
         return;
     }
     const Ref<LoadingUI> self(this);
-    NBResourceManager::Load(resource, false, [self, request](const AssetPtr& asset) {
+    NBResourceManager::Load(resource, true, [self, request](const AssetPtr& asset) {
         LoadingUI* window = self.Get();
         if (!window || request != window->m_pictureRequest || !window->Bg) {
             return;
