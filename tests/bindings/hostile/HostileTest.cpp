@@ -46,6 +46,10 @@
 #include "resources/update/UpdateInfo.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/content/delays/Registration.h"
+#include "ui/content/loading/Registration.h"
+#include "ui/content/messages/Registration.h"
+#include "ui/content/waiting/Registration.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
@@ -209,6 +213,10 @@ struct HostileTest : LuaTest {
         RegisterPrivacyComponents();
         RegisterAppComponents();
         RegisterStartUpComponents();
+        RegisterMessageComponents();
+        RegisterWaitComponents();
+        RegisterLoadingComponents();
+        RegisterDelayComponents();
         ProgramObjects();
     }
 
