@@ -21,8 +21,8 @@
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/managers/StrDBConfigManager.h"
-#include "ui/framework/windows/BaseWindow.h"
 #include "ui/content/waiting/WaitMsgManager.h"
+#include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
 #include <chrono>

@@ -14,8 +14,8 @@
 #include "lua/Binder.h"
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
-#include "ui/framework/windows/BaseWindow.h"
 #include "ui/content/waiting/WaitMsgManager.h"
+#include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
 namespace Nimbus {

@@ -16,8 +16,8 @@
 #include "bindings/tables/TableBindings.h"
 #include "bindings/ui/UiBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
-#include "bindings/uimessages/UIMessageBindings.h"
 #include "bindings/uilists/UIListBindings.h"
+#include "bindings/uimessages/UIMessageBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 

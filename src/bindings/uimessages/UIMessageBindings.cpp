@@ -2,9 +2,9 @@
 
 #include "lua/Binder.h"
 #include "net/transport/NetPacket.h"
-#include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/Text.h"
 #include "resources/loading/NBRawImage.h"
 #include "tables/records/SceneTables.h"
@@ -36,15 +36,14 @@ void BindMessages(Lua::Binder& lua) {
         .Static("New",
                 [](std::string title, std::string message, bool isCancel, bool isConfirm, Action onCancel,
                    Action onConfirm) {
-                    return std::make_shared<MessageViewData>(std::move(title), std::move(message), isCancel,
-                                                             isConfirm, std::move(onCancel), std::move(onConfirm));
+                    return std::make_shared<MessageViewData>(std::move(title), std::move(message), isCancel, isConfirm,
+                                                             std::move(onCancel), std::move(onConfirm));
                 })
         .Static("New",
-                [](std::string title, std::string message, bool isClose, bool isCancel, bool isConfirm,
-                   Action onCancel, Action onConfirm) {
-                    return std::make_shared<MessageViewData>(std::move(title), std::move(message), isClose,
-                                                             isCancel, isConfirm, std::move(onCancel),
-                                                             std::move(onConfirm));
+                [](std::string title, std::string message, bool isClose, bool isCancel, bool isConfirm, Action onCancel,
+                   Action onConfirm) {
+                    return std::make_shared<MessageViewData>(std::move(title), std::move(message), isClose, isCancel,
+                                                             isConfirm, std::move(onCancel), std::move(onConfirm));
                 })
         .Field("Title", &MessageViewData::Title)
         .Field("Message", &MessageViewData::Message)

@@ -45,7 +45,7 @@ private:
 };
 
 /// Advances every counting `Delay` from the application's fixed step. Main thread only.
-class DelayDisplayManager final : public NBSingleton<DelayDisplayManager> {
+class DelayDisplayManager final : public NBSingleton<DelayDisplayManager>, public Trackable {
 public:
     void AddDelayItem(Delay* delay);
     void RemoveDelayItem(Delay* delay);

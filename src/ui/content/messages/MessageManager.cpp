@@ -87,8 +87,7 @@ void MessageFlow::OnAlpha() {
         return;
     }
     group->alpha = 1;
-    Tweens::To<float>([group] { return group->alpha; }, [group](float alpha) { group->alpha = alpha; }, 0,
-                      FadeSeconds)
+    Tweens::To<float>([group] { return group->alpha; }, [group](float alpha) { group->alpha = alpha; }, 0, FadeSeconds)
         ->SetTarget(Ref<Object>(group));
 }
 

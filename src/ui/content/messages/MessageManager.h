@@ -40,7 +40,7 @@ private:
 };
 
 /// Shows flow messages without the scripts, one panel-24 window each on the alert layer. Main thread only.
-class MessageManager final : public NBSingleton<MessageManager> {
+class MessageManager final : public NBSingleton<MessageManager>, public Trackable {
 public:
     /// From the next frame on.
     void FlowMessage(std::string text);

@@ -25,8 +25,13 @@ public:
                           std::move(onConfirm)) {}
     MessageViewData(std::string title, std::string message, bool isClose, bool isCancel, bool isConfirm,
                     Action onCancel, Action onConfirm)
-        : Title(std::move(title)), Message(std::move(message)), IsClose(isClose), IsCancel(isCancel),
-          IsConfirm(isConfirm), CancelCallback(std::move(onCancel)), ConfirmCallback(std::move(onConfirm)) {}
+        : Title(std::move(title)),
+          Message(std::move(message)),
+          IsClose(isClose),
+          IsCancel(isCancel),
+          IsConfirm(isConfirm),
+          CancelCallback(std::move(onCancel)),
+          ConfirmCallback(std::move(onConfirm)) {}
 
     std::string Title;
     std::string Message;

@@ -1,7 +1,7 @@
+#include "ui/content/delays/Delay.h"
 #include "framework/routines/CoroutineManager.h"
 #include "net/transport/NetPacket.h"
 #include "tests/support/engine/EngineTest.h"
-#include "ui/content/delays/Delay.h"
 
 namespace Nimbus {
 namespace {
@@ -106,8 +106,8 @@ TEST_F(DelayTest, TheDelayedCallsRunOnceAfterTheirSeconds) {
     std::shared_ptr<NetPacket> heard;
     auto packet = std::make_shared<NetPacket>(PacketHead{}, "body");
     Start(DelayToInvoke::DelayToInvokeDo([&calls] { ++calls; }, 0.7f));
-    Start(DelayToInvoke::DelayToInvokeDo1([&heard](std::shared_ptr<NetPacket> got) { heard = std::move(got); },
-                                          packet, 0.3f));
+    Start(DelayToInvoke::DelayToInvokeDo1([&heard](std::shared_ptr<NetPacket> got) { heard = std::move(got); }, packet,
+                                          0.3f));
     Wait(0.2f);
     EXPECT_FALSE(heard);
     Wait(0.2f);

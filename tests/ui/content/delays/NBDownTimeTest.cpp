@@ -1,8 +1,8 @@
+#include "ui/content/delays/NBDownTime.h"
 #include "base/Clock.h"
 #include "framework/core/NBTimer.h"
 #include "platform/widgets/text/Text.h"
 #include "tests/support/engine/EngineTest.h"
-#include "ui/content/delays/NBDownTime.h"
 
 namespace Nimbus {
 namespace {
@@ -40,8 +40,8 @@ protected:
     }
 
     void Start(NBDownTime& count) {
-        count.InitDownTime(NBDownTime::DefaultDelay, -1, [this](std::uint32_t) { ++loops; },
-                           [this] { ++completions; }, true, "test");
+        count.InitDownTime(
+            NBDownTime::DefaultDelay, -1, [this](std::uint32_t) { ++loops; }, [this] { ++completions; }, true, "test");
     }
 
     static std::string Shown(const NBDownTime& count) { return count.GetEntity().GetComponent<Text>()->GetText(); }
@@ -55,7 +55,8 @@ protected:
 TEST_F(NBDownTimeTest, TheStampCountsWholeSecondsSinceTwentyNineteenWithHalvesToEven) {
     const sys_days epoch = year{2019} / January / 1;
     for (const auto& [second, stamp] : {std::pair{10.5, 10.0}, {11.5, 12.0}, {11.4, 11.0}, {86400.6, 86401.0}}) {
-        Clock::Freeze(time_point_cast<Clock::Duration>(epoch + duration_cast<Clock::Duration>(duration<double>(second))));
+        Clock::Freeze(
+            time_point_cast<Clock::Duration>(epoch + duration_cast<Clock::Duration>(duration<double>(second))));
         EXPECT_EQ(NBDownTime::TimeStamp(), stamp) << second;
     }
 }
@@ -151,14 +152,15 @@ TEST_F(NBDownTimeTest, StartingARunningCountOnlyStoresThePeriodAndTheRepeatCount
 TEST_F(NBDownTimeTest, ACompletionMayStartTheNextCountDown) {
     NBDownTime& count = MakeCountDown(1);
     int rounds = 0;
-    count.InitDownTime(NBDownTime::DefaultDelay, -1, {},
-                       [&] {
-                           if (++rounds == 1) {
-                               count.m_CountTime = 2;
-                               count.StartTime(NBDownTime::DefaultDelay, -1);
-                           }
-                       },
-                       true, "again");
+    count.InitDownTime(
+        NBDownTime::DefaultDelay, -1, {},
+        [&] {
+            if (++rounds == 1) {
+                count.m_CountTime = 2;
+                count.StartTime(NBDownTime::DefaultDelay, -1);
+            }
+        },
+        true, "again");
     Wait(1.05f);
     EXPECT_EQ(rounds, 1);
     EXPECT_TRUE(count.IsTimerRunning());

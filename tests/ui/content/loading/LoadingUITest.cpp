@@ -1,3 +1,4 @@
+#include "ui/content/loading/LoadingUI.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/assets/Texture.h"
 #include "platform/widgets/LayoutRect.h"
@@ -8,7 +9,6 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/resources/TestResources.h"
 #include "tests/ui/windows/UiRoot.h"
-#include "ui/content/loading/LoadingUI.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
 

@@ -1,10 +1,10 @@
+#include "ui/content/messages/MessageView.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/controls/Selectable.h"
 #include "platform/widgets/text/Text.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/windows/UiRoot.h"
-#include "ui/content/messages/MessageView.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
 
@@ -14,8 +14,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr float Near = 1e-3f;
-const std::string LongMessage = "这是一段很长的说明文字，需要滚动才能读完。 This text needs scrolling. " +
-                                std::string(400, 'x');
+const std::string LongMessage =
+    "这是一段很长的说明文字，需要滚动才能读完。 This text needs scrolling. " + std::string(400, 'x');
 
 Entity& Part(std::string name, Entity& parent, Vector2 size = {100, 100}) {
     Entity& part = Entity::Create(std::move(name), &parent);
@@ -127,8 +127,8 @@ TEST_F(MessageViewTest, AShortTextIsCentredAndALongOneStartsAtTheTopReadingFromT
 TEST_F(MessageViewTest, CloseAndCancelRunTheCancelActionConfirmTheConfirmOneAndEachClosesTheBox) {
     // The window finds its close button when it first wakes.
     using Member = Ref<Button> MessageView::*;
-    for (const Member button : {Member{&MessageView::CloseButton}, Member{&MessageView::m_cancelBtn},
-                                Member{&MessageView::m_confirmBtn}}) {
+    for (const Member button :
+         {Member{&MessageView::CloseButton}, Member{&MessageView::m_cancelBtn}, Member{&MessageView::m_confirmBtn}}) {
         Open(Data("好", true, true));
         (view->*button)->onClick();
         EXPECT_FALSE(manager.IsWindowOpened(view));
@@ -167,6 +167,21 @@ TEST_F(MessageViewTest, AConfirmActionThatOpensANewMessageLeavesItOpen) {
     view->m_confirmBtn->onClick();
     EXPECT_FALSE(manager.IsWindowOpened(view));
     EXPECT_THAT(heard, ElementsAre("confirm"));
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+TEST_F(MessageViewTest, AConfirmActionThatOpensAnotherWindowStillClosesTheBox) {
+    BaseWindow& other = MakeWindow("Other", Colors::Red);
+    Open(std::make_shared<MessageViewData>("提示", "first", false, true, Action(),
+                                           [this, &other] { manager.Open(&other, 5); }));
+    view->m_confirmBtn->onClick();
+    EXPECT_TRUE(manager.IsWindowOpened(&other));
+    EXPECT_FALSE(manager.IsWindowOpened(view));
 }
 
 } // namespace

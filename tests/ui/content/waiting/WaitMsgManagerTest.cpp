@@ -1,6 +1,6 @@
+#include "ui/content/waiting/WaitMsgManager.h"
 #include "framework/routines/CoroutineManager.h"
 #include "tests/support/engine/EngineTest.h"
-#include "ui/content/waiting/WaitMsgManager.h"
 
 namespace Nimbus {
 namespace {
@@ -28,8 +28,8 @@ struct CountCase {
 };
 
 TEST_F(WaitMsgManagerTest, ATimeOfNSecondsClearsAfterNMinusOneAndOneClearsAtOnceAndZeroNever) {
-    for (const CountCase& count : {CountCase{5, 3.8f, 4.2f}, CountCase{2, 0.8f, 1.2f}, CountCase{1, -1, 0},
-                                   CountCase{0, 60, -1}}) {
+    for (const CountCase& count :
+         {CountCase{5, 3.8f, 4.2f}, CountCase{2, 0.8f, 1.2f}, CountCase{1, -1, 0}, CountCase{0, 60, -1}}) {
         SCOPED_TRACE(count.seconds);
         waits.Hide(true, 0);
         waits.Show(7, count.seconds);

@@ -1,3 +1,4 @@
+#include "ui/content/waiting/WaitWin.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/WorldPorts.h"
 #include "framework/routines/CoroutineManager.h"
@@ -7,7 +8,6 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/windows/UiRoot.h"
 #include "ui/content/waiting/WaitOpers.h"
-#include "ui/content/waiting/WaitWin.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
 
