@@ -4,6 +4,7 @@ import sys
 import beasts
 import camera
 import effects
+import notices
 import sounds
 import start
 import town
@@ -13,5 +14,5 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, sounds, camera, ui, start):
+    for module in (trainer, beasts, effects, town, sounds, camera, ui, start, notices):
         module.generate(content)

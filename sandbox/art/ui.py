@@ -217,19 +217,16 @@ def windows(content, sprites):
                   children=[node("Label", rect(), text("世界地图 World", 32, "#FFF4D8"))])]
     window(102, "Map", True, world, sprites, content)
 
-    message = [node("WindowMask", rect(), image(None, "#00000080")),
-               node("Frame", rect((0.5, 0.5), (0.5, 0.5), (560, 300)), image(sprites["frame"], sliced=True),
-                    children=[node("Text", rect(size=(-80, -140), position=(0, 40)),
-                                   text("确定要出售这把剑吗？ Sell this sword?", 30)),
-                              labelled_button("Yes", "确定", sprites, (-120, -90)),
-                              labelled_button("No", "取消", sprites, (120, -90))])]
-    window(25, "Message", False, message, sprites, content)
-
     # The sample scripts' window: a button that asks for a battle, and the results below it.
     battle = [node("Frame", rect((0, 1), (0, 1), (380, 420), (210, -230)), image(sprites["frame"], backdrop, sliced=True),
                    children=[node("Version", rect((0.5, 1), (0.5, 1), (340, 40), (0, -36)), text("", 22)),
-                             labelled_button("Fight", "战斗 Fight", sprites, (0, 110)),
-                             node("Results", rect(size=(-40, -220), position=(0, -90)), text("", 22, alignment=1))])]
+                             labelled_button("Fight", "战斗 Fight", sprites, (-90, 110), (160, 64)),
+                             labelled_button("Timer", "倒计时 Timer", sprites, (90, 110), (160, 64)),
+                             node("CountDown", rect((0.5, 0.5), (0.5, 0.5), (200, 36), (0, 50)),
+                                  component("NBText", text="", fontSize=28, color="#3A2414", alignment=4),
+                                  component("NBDownTime")),
+                             node("CountDownEnded", rect((0.5, 0.5), (0.5, 0.5), (340, 30), (0, 12)), text("", 20)),
+                             node("Results", rect(size=(-40, -260), position=(0, -100)), text("", 22, alignment=1))])]
     window(103, "Battle", False, battle, sprites, content)
 
     # The login window comes with the login; the boot only loads its panel, and places the shared UI objects.

@@ -9,6 +9,7 @@
 #include "config/ConfigPorts.h"
 #include "config/Keys.h"
 #include "config/NBEncryptor.h"
+#include "config/QuitHelper.h"
 #include "config/ServiceInfo.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/NBU3dAudio.h"
@@ -60,11 +61,18 @@
 #include "ui/content/images/Registration.h"
 #include "ui/content/look/Registration.h"
 #include "ui/content/video/Registration.h"
+#include "ui/content/delays/Delay.h"
+#include "ui/content/delays/Registration.h"
+#include "ui/content/loading/Registration.h"
+#include "ui/content/messages/MessageView.h"
+#include "ui/content/messages/Registration.h"
+#include "ui/content/waiting/Registration.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
 #include "ui/framework/windows/NBUIGlobals.h"
+#include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/framework/windows/UIManager.h"
@@ -125,6 +133,34 @@ public:
 class ClientGameHost final : public GameClientHost {
 public:
     void BindHandlers(TcpPeer1& gameSocket) override { Vantor::BindBattleHandlers(gameSocket); }
+};
+
+/// The scripts' load errors show in the message box, with the confirm button only.
+class ClientLuaErrorScreen final : public LuaErrorScreen {
+public:
+    std::string Text(int stringId) override { return StringHelper::GetCfgStringContent(stringId); }
+
+    void ShowMessage(const std::string& title, const std::string& text, Action onConfirm) override {
+        const UIViewPtr& view = UIManager::instance().messageView;
+        if (!view) {
+            EngineLog::Error("No message box for \"{0}\": {1}", title, text);
+            return;
+        }
+        auto message = std::make_shared<MessageViewData>(title, text, false, true, Action(), std::move(onConfirm));
+        NBWindowManager::instance().Open(*view, message);
+    }
+
+    void ClearDownloadsAndQuit() override {
+        UpdateHandler::ClearPersistentData();
+        QuitHelper::IsWantsToQuit = true;
+        Engine::Current().Quit();
+    }
+};
+
+/// The delayed displays are advanced by the application object, while there is one.
+class ClientDelayDriver final : public DelayDriver {
+public:
+    bool HasApplication() override { return LogicApp::instance() != nullptr; }
 };
 
 /// After the update comes the main level, which holds the application object.
@@ -230,6 +266,10 @@ void RegisterComponents() {
     RegisterVideoWidgetComponents();
     RegisterRichTextComponents();
     RegisterWindowComponents();
+    RegisterMessageComponents();
+    RegisterWaitComponents();
+    RegisterLoadingComponents();
+    RegisterDelayComponents();
     RegisterWidgetHelpers();
     RegisterPrivacyComponents();
     RegisterUpdateComponents();
@@ -280,6 +320,9 @@ struct ClientWiring::Wired {
     ClientFinishedUpdate finishedUpdate;
     ClientLanguageResources languageResources;
     ClientLevelPackageHost levelPackageHost;
+    ClientLuaErrorScreen luaErrorScreen;
+    ClientDelayDriver delayDriver;
+    DelayedDisplayByDelay delayedDisplay;
     NetworkSettings network;
 
     GameWorld::Wiring worldWiring{world};
@@ -296,6 +339,9 @@ struct ClientWiring::Wired {
     FinishedUpdate::Wiring finishedUpdateWiring{finishedUpdate};
     LanguageResources::Wiring languageResourcesWiring{languageResources};
     LevelPackageHost::Wiring levelPackageHostWiring{levelPackageHost};
+    LuaErrorScreen::Wiring luaErrorScreenWiring{luaErrorScreen};
+    DelayDriver::Wiring delayDriverWiring{delayDriver};
+    DelayedDisplay::Wiring delayedDisplayWiring{delayedDisplay};
 };
 
 namespace {

@@ -21,6 +21,7 @@
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/managers/StrDBConfigManager.h"
+#include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
@@ -166,6 +167,10 @@ EventManager& GameInstance::eventMgr() {
 
 NBObjectPool& GameInstance::modelObjectPool() {
     return Made(GameContext::Get().modelObjectPool, ModelPoolName);
+}
+
+WaitMsgManager& GameInstance::waitMsg() {
+    return WaitMsgManager::Instance();
 }
 
 std::uint32_t GameInstance::ServerTime() {

@@ -23,6 +23,7 @@ class PlatformConfig;
 class SceneCharacter;
 class SettingManager;
 class StrDBConfigManager;
+class WaitMsgManager;
 
 } // namespace Nimbus
 
@@ -84,6 +85,8 @@ public:
     static Vantor::FightPlaybackMgr& fightPlaybackMgr();
     static EventManager& eventMgr();
     static NBObjectPool& modelObjectPool();
+    /// The wait-indicator state, which its library keeps for as long as the engine runs.
+    static WaitMsgManager& waitMsg();
 
     static std::uint32_t ServerTime();
     /// Also notes when it was set, for `OnlineTime`.

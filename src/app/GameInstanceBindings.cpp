@@ -14,6 +14,7 @@
 #include "lua/Binder.h"
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
+#include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
@@ -64,6 +65,7 @@ void BindContext(Lua::Binder& lua) {
         .StaticProperty("audioMgr", &GameInstance::audioMgr)
         .StaticProperty("fightPlaybackMgr", &GameInstance::fightPlaybackMgr)
         .StaticProperty("modelObjectPool", &GameInstance::modelObjectPool)
+        .StaticProperty("waitMsg", &GameInstance::waitMsg)
         .StaticProperty("ServerTime", &GameInstance::ServerTime, &GameInstance::SetServerTime)
         .StaticProperty("ClientTime", &GameInstance::ClientTime, &GameInstance::SetClientTime)
         .StaticProperty("CurTimeStamp", &GameInstance::CurTimeStamp)

@@ -20,6 +20,7 @@
 #include "platform/core/Entity.h"
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/loading/DownLoadManager.h"
+#include "ui/content/delays/Delay.h"
 
 #include <array>
 #include <span>
@@ -52,6 +53,7 @@ constexpr std::array FrameSteps{
 constexpr std::array FixedSteps{
     LoopStep{"FightCheckSystem.Tick", [] { Vantor::FightCheckSystem::Instance().Tick(); }},
     LoopStep{"FightErrorSystem.Tick", [] { Vantor::FightErrorSystem::Instance().Tick(); }},
+    LoopStep{"DelayDisplayManager.Update", [] { DelayDisplayManager::instance().Update(); }},
 };
 
 /// A step that fails is logged and the rest still run, so that one broken system cannot stall the others every frame.

@@ -18,6 +18,7 @@
 #include "bindings/uicontrols/UIControlBindings.h"
 #include "bindings/uilists/UIListBindings.h"
 #include "bindings/uipictures/UIPictureBindings.h"
+#include "bindings/uimessages/UIMessageBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
@@ -44,6 +45,7 @@ void BindAll(Lua::Binder& lua) {
     BindAssets(lua);
     BindUi(lua);
     BindLogin(lua);
+    BindUIMessages(lua);
 }
 
 } // namespace Nimbus

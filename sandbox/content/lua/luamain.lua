@@ -2,6 +2,13 @@
 -- sets them up on the main thread.
 LuaMain = {}
 
+-- What the client asks of the game's scripts: the sample is no official package.
+GameUtility = {}
+
+function GameUtility.JudgeOfficialPackage()
+    return false
+end
+
 local loaded = false
 local initialised = false
 local failure = nil

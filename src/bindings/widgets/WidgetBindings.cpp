@@ -45,6 +45,10 @@ void BindGraphics(Lua::Binder& lua) {
         .Property("ScaleFactor", &Canvas::ScaleFactor)
         .Property("ViewCamera", &Canvas::ViewCamera);
     lua.Class<Widget, Component>("Widget").Property("Rect", &Widget::GetRect);
+    lua.Class<WidgetGroup, Widget>("WidgetGroup")
+        .Field("alpha", &WidgetGroup::alpha)
+        .Field("takesHits", &WidgetGroup::takesHits)
+        .Field("interactable", &WidgetGroup::interactable);
     lua.Class<LayoutElement, Widget>("LayoutElement").Static("MarkDirty", &LayoutElement::MarkDirty);
     lua.Class<SpriteAtlas, Asset>("SpriteAtlas").Method("Find", &SpriteAtlas::Find);
     lua.Class<Graphic, Widget>("Graphic").Property("Color", &Graphic::GetColor, &Graphic::SetColor);

@@ -51,6 +51,10 @@
 #include "ui/content/images/Registration.h"
 #include "ui/content/look/Registration.h"
 #include "ui/content/video/Registration.h"
+#include "ui/content/delays/Registration.h"
+#include "ui/content/loading/Registration.h"
+#include "ui/content/messages/Registration.h"
+#include "ui/content/waiting/Registration.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
@@ -222,6 +226,10 @@ struct HostileTest : LuaTest {
         RegisterFadeAndBloomComponents();
         RegisterFogComponents();
         RegisterVideoWidgetComponents();
+        RegisterMessageComponents();
+        RegisterWaitComponents();
+        RegisterLoadingComponents();
+        RegisterDelayComponents();
         ProgramObjects();
     }
 

@@ -12,6 +12,9 @@
 #include "tests/support/scene/TestScene.h"
 #include "tests/support/tables/TestTables.h"
 #include "tests/ui/windows/UiRoot.h"
+#include "ui/content/messages/MessageView.h"
+#include "ui/content/messages/Registration.h"
+#include "ui/framework/controls/Registration.h"
 #include "ui/framework/windows/CommonUISignal.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
@@ -37,6 +40,8 @@ protected:
         Folders::SetPackage(BuildPath("sandbox/package"));
         RegisterWidgetComponents();
         RegisterWindowComponents();
+        RegisterControlComponents();
+        RegisterMessageComponents();
         StartSceneEngine();
         BuiltIn::Load<Template>("UIRoot")->Instantiate();
         Step(3);
@@ -64,6 +69,11 @@ protected:
                                                                                   }});
     }
 
+    static Value Question() {
+        return std::make_shared<MessageViewData>("提示", "确定要出售这把剑吗？ Sell this sword?", true, true, Action(),
+                                                 Action());
+    }
+
     struct Owner final : Trackable {
     } owner;
     NBWindowManager& manager = NBWindowManager::instance();
@@ -81,20 +91,22 @@ TEST_F(SampleUi, TwoWindowsAndADialogOfTheSampleDrawAndTakeTheirClicks) {
     ASSERT_NE(NBUIGlobals::app, nullptr);
     manager.Open(bag);
     manager.Open(map);
-    manager.Open(message);
-    Listen(message, "Frame/Yes");
+    manager.Open(message, Question());
+    Listen(message, "BG/Confirm");
     Listen(map, "Town0");
     Listen(map, "CloseButton");
     Step(2);
     SaveScreenshot("sample_ui_dialog_over_map");
     EXPECT_FALSE(bag.LoadedWindow()->Active());
 
-    Click({520, 270});
+    // The confirm button of the default frame, 730 by 440 at 12 above the middle, stands 120 right and 50 above its
+    // lower edge.
+    Click({760, 202});
     manager.Close(message);
     Step();
     Click({200, 160});
     Click({1236, 676});
-    EXPECT_THAT(clicks, ElementsAre("Frame/Yes", "Town0", "CloseButton"));
+    EXPECT_THAT(clicks, ElementsAre("BG/Confirm", "Town0", "CloseButton"));
     Step();
     EXPECT_FALSE(manager.IsWindowOpened(map));
     EXPECT_TRUE(bag.LoadedWindow()->Active());
@@ -134,7 +146,7 @@ protected:
 };
 
 TEST_F(SampleSounds, AWindowPlaysItsSoundAndItsMusicFromItsRow) {
-    manager.Open(message);
+    manager.Open(message, Question());
     EXPECT_TRUE(audio.IsAudioPlayingE(Tune));
     EXPECT_EQ(audio.GetAudio(Click), nullptr);
     manager.Open(bag);

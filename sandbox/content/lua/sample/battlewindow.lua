@@ -1,4 +1,5 @@
--- A window whose button asks the game server for a battle, and which lists the results.
+-- A window whose button asks the game server for a battle, after a message box and behind the wait window, and
+-- which lists the results, raises a flow message for each and counts down to the next battle.
 local BattleWindow = {}
 
 local WindowId = 103
@@ -8,12 +9,17 @@ local RenderInterval = 33
 local PlayerCamp = 1
 -- Lines, as many as the window has room for; the newest results stay.
 local ShownLines = 8
+-- The wait window closes itself after these seconds, and then the battle is asked for.
+local WaitSeconds = 3
+local CountDownSeconds = 5
+local CountDownPeriod = 1000
 
 local results = {}
 local battles = 0
 local list = nil
 -- Why no battle can be asked for, while the game server is not there; one line, above the results.
 local status = nil
+local countDownsEnded = 0
 
 local function Show()
     if not list then
@@ -45,6 +51,7 @@ local function OnResult(winCamp)
         table.remove(results, 1)
     end
     Show()
+    MessageManager.instance:FlowMessage(string.format("战斗结束 Battle over: camp %d won", winCamp))
 end
 
 local function Connect()
@@ -63,17 +70,43 @@ local function OnClosed()
     SetStatus("The game server is gone")
 end
 
+local function AskForBattle()
+    if not NetworkHelper.IsConnect(NetworkHelper.GameSocket) then
+        SetStatus("No game server; connecting")
+        Connect()
+        return
+    end
+    local wait = WaitWinData("正在准备战斗… Preparing the battle…", WaitSeconds, false)
+    NBWindowManager.instance:Open(UIManager.instance.waitWin, wait)
+    Routine.Start(DelayToInvoke.DelayToInvokeDo(function()
+        GameClient.SendCreateBattle(HiddenSeries)
+    end, WaitSeconds))
+end
+
+local function ConfirmBattle()
+    local message = MessageViewData.New("战斗 Battle", "要开始一场战斗吗？ Start a battle?", true, true, nil, AskForBattle)
+    message.DefautWidth = 520
+    message.DefautHeight = 160
+    NBWindowManager.instance:Open(UIManager.instance.messageView, message)
+end
+
+local function StartCountDown(panel)
+    local countDown = panel:FindChild("Frame/CountDown"):GetComponent("NBDownTime")
+    local ended = panel:FindChild("Frame/CountDownEnded"):GetComponent("Text")
+    countDown.m_CountTime = CountDownSeconds
+    countDown:InitDownTime(CountDownPeriod, -1, nil, function()
+        countDownsEnded = countDownsEnded + 1
+        ended.text = string.format("Count-downs ended: %d", countDownsEnded)
+    end, true, "battle")
+end
+
 local function Open(panel)
     NBWindowManager.instance:Open(panel:GetComponent("NBLuaWindow"))
     panel:FindChild("Frame/Version"):GetComponent("Text").text = Release.notes
     list = panel:FindChild("Frame/Results"):GetComponent("Text")
-    panel:FindChild("Frame/Fight"):GetComponent("Button"):AddClickListener(function()
-        if NetworkHelper.IsConnect(NetworkHelper.GameSocket) then
-            GameClient.SendCreateBattle(HiddenSeries)
-        else
-            SetStatus("No game server; connecting")
-            Connect()
-        end
+    panel:FindChild("Frame/Fight"):GetComponent("Button"):AddClickListener(ConfirmBattle)
+    panel:FindChild("Frame/Timer"):GetComponent("Button"):AddClickListener(function()
+        StartCountDown(panel)
     end)
     Show()
 end

@@ -4,6 +4,8 @@ local Town = {}
 -- The stand-in game server knows the player by this id.
 local PlayerId = 1000001
 local TownLevel = 1001
+-- The loading picture among the UI resources.
+local TownPicture = 20008
 local TrainerModel = 210000
 local HatModel = 210001
 local Start = Vector3(0, 0, -4.5)
@@ -21,7 +23,22 @@ local function Dress(trainer)
     end
 end
 
+-- The client's loading window covers the town while it loads, with the town's picture and a tip.
+local function ShowLoading()
+    local loading = UIManager.instance.loadingUI.viewWindow
+    -- The boot reads the scene table only after "started", so the town's row is written out here.
+    local row = CfgSceneInfo.New()
+    row.id = TownLevel
+    row.SceneLoadBg = TownPicture
+    loading:Show(row, "0%", 0, NBUIGlobals.app.alertlayer)
+    return loading
+end
+
 local function Enter()
+    local loadingWindow = ShowLoading()
+    local function progress(_, value)
+        loadingWindow:UpdateLoading(string.format("%d%%", math.floor(value * 100)), value)
+    end
     local scene = GameInstance.scene
     local trainer = GameInstance.mainChar
     trainer.ID = PlayerId
@@ -42,10 +59,11 @@ local function Enter()
             camera:CameraFollowImmediately(trainer)
             camera:SetFollowEnable(true)
         end
+        loadingWindow:Hide()
         Town.entered = true
         print("The trainer entered the town")
     end
-    scene:loadScene(NBSceneInfo.New(1, 1, TownLevel, "town"), NBQueue.New("town"), follow, nil, addTrainer)
+    scene:loadScene(NBSceneInfo.New(1, 1, TownLevel, "town"), NBQueue.New("town"), follow, progress, addTrainer)
 end
 
 function Town.Init()

@@ -12,8 +12,9 @@ class UIView;
 
 /// Opens and closes windows in the layers of the UI root and decides which are shown: from the top of a layer down,
 /// windows show until the first full-screen one, and all below it hide. Every change is announced on
-/// `CommonUISignal`. Hooks and listeners may open, close or destroy windows at any point. Main thread only.
-class NBWindowManager final : public NBSingleton<NBWindowManager> {
+/// `CommonUISignal`. Hooks and listeners may open, close or destroy windows at any point. Main thread only. Scripts
+/// hold it by reference, as a `Trackable`, and not a copy of it.
+class NBWindowManager final : public NBSingleton<NBWindowManager>, public Trackable {
 public:
     /// What the manager knows of one window.
     class UICell final : public Shared {

@@ -23,8 +23,8 @@ public:
 
 /// Turns panel ids into panels parked, hidden, in the parking layer of the UI root, remembers which panel each one
 /// is, holds the views of the client's own windows and the UI lock. Destroyed panels drop out of its records.
-/// The global context hands it out; main thread only.
-class UIManager final : public NBSingleton<UIManager> {
+/// The global context hands it out; main thread only. Scripts hold it by reference, as a `Trackable`.
+class UIManager final : public NBSingleton<UIManager>, public Trackable {
 public:
     using Created = Delegate<void(Entity*)>;
 

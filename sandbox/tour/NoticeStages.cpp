@@ -1,0 +1,100 @@
+#include "sandbox/tour/NoticeStages.h"
+
+#include "platform/core/Entity.h"
+#include "platform/widgets/LayoutRect.h"
+#include "platform/widgets/controls/Slider.h"
+#include "platform/widgets/text/Text.h"
+#include "resources/loading/NBRawImage.h"
+#include "sandbox/tour/TourInput.h"
+#include "ui/content/loading/LoadingUI.h"
+#include "ui/content/messages/MessageManager.h"
+#include "ui/content/waiting/WaitWin.h"
+
+namespace Nimbus::Tour {
+
+namespace {
+
+constexpr int Seconds = 30;
+/// The count-down runs on the wall clock, which the tour's frames may outrun.
+constexpr int WallClockFrames = 600 * Seconds;
+constexpr float RisenHeight = 100;
+/// The size that the battle's message box asks for, with its frame and its row of buttons.
+constexpr Vector2 BoxFrame{520 + 130, 160 + 160};
+
+/// The first of an active object in the scene; the templates of the panels hold one too.
+template <class T>
+T* Active() {
+    for (Entity* root : Entity::Roots()) {
+        T* found = root->IsTemplate() || !root->IsActive() ? nullptr : root->GetComponentInChildren<T>();
+        if (found) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::string TextOf(std::string_view window, std::string_view path) {
+    const Entity* found = FindActive(window);
+    const Entity* part = found ? found->FindChild(path) : nullptr;
+    const Text* text = part ? part->GetComponent<Text>() : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
+bool IsLoadingShown() {
+    const LoadingUI* loading = Active<LoadingUI>();
+    if (!loading || !loading->Process || !loading->Bg || !loading->PercentText) {
+        return false;
+    }
+    const float value = loading->Process->Value();
+    return value > 0 && value < 1 && loading->Bg->MainTexture() && !loading->PercentText->GetText().empty();
+}
+
+bool IsBoxLaidOut() {
+    const Entity* box = FindActive("MessageView");
+    const Entity* frame = box ? box->FindChild("BG") : nullptr;
+    const LayoutRect* rect = frame ? frame->GetComponent<LayoutRect>() : nullptr;
+    return rect && rect->LocalRect().width == BoxFrame.x && rect->LocalRect().height == BoxFrame.y;
+}
+
+bool IsWaitAnimating() {
+    const WaitWin* wait = Active<WaitWin>();
+    return wait && wait->isEnable && wait->curIndex == 1;
+}
+
+bool IsFlowRisen() {
+    const MessageFlow* flow = Active<MessageFlow>();
+    return flow && flow->GetEntity().GetTransform().LocalPosition().y > RisenHeight;
+}
+
+} // namespace
+
+Stage LoadingStage() {
+    return {"loading", 60 * Seconds, &IsLoadingShown, {}};
+}
+
+std::vector<Stage> MessageBoxStages() {
+    return {
+        {"message box", 10 * Seconds, &IsBoxLaidOut, [] { ClickButton("MessageView", "Confirm"); }},
+        {"wait", 10 * Seconds, &IsWaitAnimating, {}},
+        {"wait closed", 5 * Seconds, [] { return Active<WaitWin>() == nullptr; }, {}},
+    };
+}
+
+std::vector<Stage> ResultNoticeStages() {
+    return {
+        {"flow message", 5 * Seconds, &IsFlowRisen, {}},
+        // Two seconds from its start; the stage before took one of them.
+        {"flow message gone", 2 * Seconds, [] { return Active<MessageFlow>() == nullptr; },
+         [] { ClickButton("Battle", "Timer"); }},
+        {"count-down", WallClockFrames, [] { return TextOf("Battle", "Frame/CountDown") == "00:00:03"; }, {}},
+        {"count-down end",
+         WallClockFrames,
+         [] {
+             return TextOf("Battle", "Frame/CountDown") == "00:00:00" &&
+                    TextOf("Battle", "Frame/CountDownEnded") == "Count-downs ended: 1";
+         },
+         {}},
+    };
+}
+
+} // namespace Nimbus::Tour

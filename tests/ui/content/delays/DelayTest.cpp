@@ -1,0 +1,123 @@
+#include "ui/content/delays/Delay.h"
+#include "framework/routines/CoroutineManager.h"
+#include "net/transport/NetPacket.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Nimbus {
+namespace {
+
+constexpr float Tenth = 0.1f;
+
+/// Advances the delayed displays each fixed step, as the application object does.
+class FixedStepPump final : public Component {
+protected:
+    void OnFixedStep() override { DelayDisplayManager::instance().Update(); }
+};
+
+class WithApplication final : public DelayDriver {
+public:
+    bool HasApplication() override { return true; }
+};
+
+class DelayTest : public EngineTest {
+protected:
+    DelayTest() {
+        CoroutineManager::Init(&Entity::Create("routines").AddComponent<TestHost>());
+        Entity::Create("pump").AddComponent<FixedStepPump>();
+    }
+    ~DelayTest() override { DelayDisplayManager::DestroyInstance(); }
+
+    static Delay& MakeDelay(float seconds, float scale) {
+        Delay& delay = Entity::Create("effect").AddComponent<Delay>();
+        delay.DelayTime = seconds;
+        delay.SetTimeScale(scale);
+        return delay;
+    }
+
+    void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / Tenth)), Tenth); }
+
+    WithApplication application;
+};
+
+TEST_F(DelayTest, TheObjectShowsOnceTheScaledGameTimeReachesTheDelay) {
+    const DelayDriver::Wiring wired(application);
+    Delay& delay = MakeDelay(2, 0.5f);
+    Step(1, 0);
+    EXPECT_FALSE(delay.GetEntity().IsActiveSelf());
+    EXPECT_EQ(DelayDisplayManager::instance().Count(), 1U);
+    Wait(3.9f);
+    EXPECT_FALSE(delay.GetEntity().IsActiveSelf());
+    Wait(0.2f);
+    EXPECT_TRUE(delay.GetEntity().IsActiveSelf());
+    EXPECT_EQ(DelayDisplayManager::instance().Count(), 0U);
+}
+
+TEST_F(DelayTest, AChangeOfScaleChangesOnlyTheRestOfTheCount) {
+    const DelayDriver::Wiring wired(application);
+    Delay& delay = MakeDelay(2, 0.5f);
+    Step(1, 0);
+    Wait(2);
+    EXPECT_NEAR(delay.Count, 1, 0.02f);
+    delay.SetTimeScale(2);
+    Wait(0.4f);
+    EXPECT_FALSE(delay.GetEntity().IsActiveSelf());
+    Wait(0.2f);
+    EXPECT_TRUE(delay.GetEntity().IsActiveSelf());
+}
+
+TEST_F(DelayTest, WithoutTheApplicationTheDelayShowsItselfAfterItsUnscaledTime) {
+    Delay& delay = MakeDelay(1.5f, 0.25f);
+    Step(1, 0);
+    EXPECT_EQ(DelayDisplayManager::instance().Count(), 0U);
+    Wait(1.4f);
+    EXPECT_FALSE(delay.GetEntity().IsActiveSelf());
+    Wait(0.2f);
+    EXPECT_TRUE(delay.GetEntity().IsActiveSelf());
+}
+
+TEST_F(DelayTest, ADestroyedDelayIsDroppedAtTheNextPass) {
+    const DelayDriver::Wiring wired(application);
+    Delay& kept = MakeDelay(5, 1);
+    Delay& gone = MakeDelay(5, 1);
+    Step(1, 0);
+    gone.GetEntity().Destroy();
+    Wait(0.2f);
+    EXPECT_EQ(DelayDisplayManager::instance().Count(), 1U);
+    DelayDisplayManager::instance().RemoveDelayItem(&kept);
+    EXPECT_EQ(DelayDisplayManager::instance().Count(), 0U);
+    DelayDisplayManager::instance().AddDelayItem(nullptr);
+    EXPECT_EQ(DelayDisplayManager::instance().Count(), 0U);
+}
+
+TEST_F(DelayTest, TheEffectsLearnWhetherAnObjectStillWaitsForItsDelay) {
+    const DelayDriver::Wiring wired(application);
+    DelayedDisplayByDelay answer;
+    Delay& delay = MakeDelay(1, 1);
+    Entity& plain = Entity::Create("plain");
+    EXPECT_TRUE(answer.HasDelay(delay.GetEntity()));
+    EXPECT_FALSE(answer.HasDelay(plain));
+    Step(1, 0);
+    Wait(1.1f);
+    EXPECT_FALSE(answer.HasDelay(delay.GetEntity()));
+}
+
+TEST_F(DelayTest, TheDelayedCallsRunOnceAfterTheirSeconds) {
+    int calls = 0;
+    std::shared_ptr<NetPacket> heard;
+    auto packet = std::make_shared<NetPacket>(PacketHead{}, "body");
+    Start(DelayToInvoke::DelayToInvokeDo([&calls] { ++calls; }, 0.7f));
+    Start(DelayToInvoke::DelayToInvokeDo1([&heard](std::shared_ptr<NetPacket> got) { heard = std::move(got); }, packet,
+                                          0.3f));
+    Wait(0.2f);
+    EXPECT_FALSE(heard);
+    Wait(0.2f);
+    EXPECT_EQ(heard, packet);
+    EXPECT_EQ(calls, 0);
+    Wait(0.4f);
+    EXPECT_EQ(calls, 1);
+    Wait(2);
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+} // namespace Nimbus

@@ -1,0 +1,150 @@
+#include "ui/content/loading/LoadingUI.h"
+#include "framework/routines/CoroutineManager.h"
+#include "platform/assets/Texture.h"
+#include "platform/widgets/LayoutRect.h"
+#include "platform/widgets/controls/Slider.h"
+#include "platform/widgets/text/Text.h"
+#include "resources/loading/NBRawImage.h"
+#include "tables/records/SceneTables.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/resources/TestResources.h"
+#include "tests/ui/windows/UiRoot.h"
+#include "ui/framework/windows/NBUIGlobals.h"
+#include "ui/framework/windows/NBWindowManager.h"
+
+namespace Nimbus {
+namespace {
+
+constexpr std::uint32_t RedPicture = 10000010;
+constexpr std::uint32_t BluePicture = 10000020;
+constexpr float Near = 1e-3f;
+
+Entity& Part(const char* name, Entity& parent, Vector2 size = {100, 20}) {
+    Entity& part = Entity::Create(name, &parent);
+    part.AddComponent<LayoutRect>().SetSizeDelta(size);
+    return part;
+}
+
+CfgSceneInfo Row(std::uint32_t picture) {
+    CfgSceneInfo row;
+    row.SceneLoadBg = picture;
+    return row;
+}
+
+class LoadingUITest : public EngineTest {
+protected:
+    LoadingUITest() {
+        InstallAssets({{"uiresources/10000010_red.png", SolidPng(4, 2, Colors::Red)},
+                       {"uiresources/10000020_blue.png", SolidPng(2, 2, Colors::Blue)}});
+        StartResources();
+        EXPECT_TRUE(StepUntil([] { return ResourceMgr::m_UIResMgr()->Init(); }));
+        BuildUiRoot(Entity::Create("Canvas"));
+        Entity& window = Entity::Create("LoadingUI", &NBUIGlobals::app->removelayer->GetEntity());
+        window.AddComponent<LayoutRect>().Stretch();
+        Slider& process = Part("Process", window, {600, 16}).AddComponent<Slider>();
+        Text& percent = Part("PercentText", window).AddComponent<Text>();
+        Text& info = Part("InfoText", window).AddComponent<Text>();
+        LayoutRect& box = *Part("ProgressBox", window, {30, 24}).GetComponent<LayoutRect>();
+        NBRawImage& picture = Part("Bg", window).AddComponent<NBRawImage>();
+        Part("ComunityInfo", Part("LoadSceneUI", window)).AddComponent<Text>();
+        loading = &window.AddComponent<LoadingUI>();
+        loading->Process = process;
+        loading->PercentText = percent;
+        loading->InfoText = info;
+        loading->ProgressBox = box;
+        loading->Bg = picture;
+        loading->HideOnCreate();
+    }
+    ~LoadingUITest() override { ResetWindowFramework(); }
+
+    Color Shown() const {
+        const std::shared_ptr<Texture> texture = loading->Bg->MainTexture();
+        return texture ? texture->GetPixel(0, 0) : Colors::Clear;
+    }
+    /// The pictures load on other threads.
+    void Settle(std::initializer_list<std::uint32_t> pictures) {
+        for (const std::uint32_t picture : pictures) {
+            EXPECT_TRUE(StepUntil([picture] { return ResourceMgr::FindTexture(picture)->IsDone; }));
+        }
+        Step(3);
+    }
+
+    LoadingUI* loading = nullptr;
+    NBWindowManager& manager = NBWindowManager::instance();
+};
+
+TEST_F(LoadingUITest, TheBoxGrowsWithTheBarFromThirtyUpToNinetyWithNoLowerBound) {
+    loading->Show(nullptr, "0%", 0, nullptr);
+    ASSERT_NEAR(loading->m_processWidth, 600, Near);
+    const std::pair<float, float> cases[] = {{0, 30}, {0.04f, 54}, {0.1f, 90}, {0.35f, 90}, {1, 90}, {-1, -570}};
+    for (const auto& [value, width] : cases) {
+        loading->UpdateLoading("37%", value);
+        EXPECT_NEAR(loading->ProgressBox->LocalRect().width, width, Near) << value;
+        EXPECT_NEAR(loading->ProgressBox->LocalRect().height, 24, Near);
+    }
+    EXPECT_EQ(loading->PercentText->GetText(), "37%");
+    EXPECT_NEAR(loading->Process->Value(), 0, Near);
+    loading->UpdateLoading("62%", 0.62f);
+    EXPECT_NEAR(loading->Process->Value(), 0.62f, Near);
+}
+
+TEST_F(LoadingUITest, TheFirstShowClearsTheFirstLoadFlagAndShowsTheScenesPicture) {
+    EXPECT_TRUE(loading->FirstLoad);
+    const CfgSceneInfo row = Row(RedPicture);
+    loading->Show(&row, "5%", 0.05f, nullptr);
+    EXPECT_FALSE(loading->FirstLoad);
+    EXPECT_TRUE(manager.IsContains(loading));
+    Settle({RedPicture});
+    EXPECT_EQ(Shown(), Colors::Red);
+
+    loading->Hide();
+    EXPECT_FALSE(manager.IsWindowOpened(loading));
+    EXPECT_FALSE(loading->Bg->MainTexture());
+    // Without a row the picture stays as the hide left it, and so does the tip.
+    loading->InfoText->SetText("tip");
+    loading->Show(nullptr, "5%", 0.05f, nullptr);
+    Step(3);
+    EXPECT_FALSE(loading->Bg->MainTexture());
+    EXPECT_EQ(loading->InfoText->GetText(), "tip");
+}
+
+TEST_F(LoadingUITest, ThePictureAskedForLastWinsAndAHideDropsOneStillOnItsWay) {
+    const CfgSceneInfo red = Row(RedPicture);
+    const CfgSceneInfo blue = Row(BluePicture);
+    loading->Show(&red, "", 0, nullptr);
+    loading->Show(&blue, "", 0, nullptr);
+    Settle({RedPicture, BluePicture});
+    EXPECT_EQ(Shown(), Colors::Blue);
+
+    loading->Hide();
+    ResourceMgr::FindTexture(RedPicture)->UnloadAssets();
+    loading->Show(&red, "", 0, nullptr);
+    loading->Hide();
+    Settle({RedPicture});
+    EXPECT_FALSE(loading->Bg->MainTexture());
+}
+
+TEST_F(LoadingUITest, TheGivenLayerIsUsedButTheGenericWindowAlwaysTakesThePopupLayer) {
+    DisplayObjectContainer* alerts = NBUIGlobals::app->alertlayer.Get();
+    loading->Show(nullptr, "", 0, alerts);
+    EXPECT_TRUE(manager.IsContains(loading, alerts));
+    loading->Hide();
+
+    Entity& plain = Entity::Create("LoadingBase", &NBUIGlobals::app->removelayer->GetEntity());
+    plain.AddComponent<LayoutRect>();
+    LoadingBase& generic = plain.AddComponent<LoadingBase>();
+    generic.HideOnCreate();
+    generic.Show(nullptr, "", 0, alerts);
+    EXPECT_TRUE(manager.IsContains(&generic));
+    generic.Hide();
+    EXPECT_FALSE(manager.IsWindowOpened(&generic));
+}
+
+TEST_F(LoadingUITest, TheCommunityLineIsHiddenWhileTheScriptsAreNotReady) {
+    loading->Show(nullptr, "", 0, nullptr);
+    Step();
+    EXPECT_FALSE(loading->GetEntity().FindChild("LoadSceneUI/ComunityInfo")->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Nimbus
