@@ -133,9 +133,8 @@ void SingleModelRTT::PlaceHeadCentred(const std::shared_ptr<NBU3dModel>& loaded,
     MoveAlong();
 }
 
-void SingleModelRTT::ShowModel(std::uint32_t modelID, RawImage* texture, const Placement& placement,
-                               bool doAdaptive, std::uint32_t /*effectGroupID*/, std::shared_ptr<NBU3dModel> roleModel,
-                               float baseNum) {
+void SingleModelRTT::ShowModel(std::uint32_t modelID, RawImage* texture, const Placement& placement, bool doAdaptive,
+                               std::uint32_t /*effectGroupID*/, std::shared_ptr<NBU3dModel> roleModel, float baseNum) {
     mTempTexture = texture;
     TexturePos = placement.pos;
     SetCameraSize(placement.cameraSize);
@@ -169,8 +168,7 @@ void SingleModelRTT::HandOverRider(const std::shared_ptr<NBU3dModel>& mount) {
     }
 }
 
-void SingleModelRTT::ShowObjModel(std::shared_ptr<NBU3dModel> objmodel, RawImage* texture,
-                                  const Placement& placement) {
+void SingleModelRTT::ShowObjModel(std::shared_ptr<NBU3dModel> objmodel, RawImage* texture, const Placement& placement) {
     mTempTexture = texture;
     SetCameraSize(placement.cameraSize);
     TexturePos = placement.pos;

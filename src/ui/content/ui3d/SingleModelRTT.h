@@ -2,8 +2,8 @@
 
 #include "base/EAnimName.h"
 #include "base/Shared.h"
-#include "platform/core/Object.h"
 #include "base/Vector.h"
+#include "platform/core/Object.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +18,8 @@ class RenderTexture;
 
 /// One model rendered into a square texture that a raw image of a window shows: an orthographic camera that sees
 /// only the model layer, far from the scene, with the model before it. It owns its camera object, its texture and,
-/// but for a model given by `ShowObjModel`, its model and rider. Held by `ModelRTTMgr` and by scripts; main thread only.
+/// but for a model given by `ShowObjModel`, its model and rider. Held by `ModelRTTMgr` and by scripts; main thread
+/// only.
 class SingleModelRTT final : public Shared {
 public:
     /// Shared by every unit: names the objects and spaces the cameras.

@@ -7,6 +7,7 @@
 #include "tests/support/scene/TestScene.h"
 #include "tests/support/tables/TestTables.h"
 #include "tests/support/widgets/WidgetTest.h"
+#include "ui/content/ui3d/SingleModelRTT.h"
 
 namespace Nimbus {
 
@@ -25,6 +26,7 @@ struct OpaqueArea {
 class Ui3dTest : public WidgetTest {
 protected:
     Ui3dTest() {
+        SingleModelRTT::Count = 0;
         StartSampleSceneEngine();
         CoroutineManager::Init(&Entity::Create("routines").AddComponent<TestHost>());
         // The window's camera draws first and never sees the model layer.
