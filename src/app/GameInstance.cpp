@@ -21,6 +21,7 @@
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/managers/StrDBConfigManager.h"
+#include "ui/content/ui3d/ModelRTTMgr.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
@@ -102,6 +103,10 @@ PlatformConfig& ManagerInstance::cfgPlatform() const {
 
 GameConfig& ManagerInstance::cfgGame() const {
     return GameConfig::instance();
+}
+
+ModelRTTMgr& ManagerInstance::modelRTTMgr() const {
+    return ModelRTTMgr::mgr();
 }
 
 SignalInstance::SignalInstance() : commanUI(CommonUISignal::Instance()) {}

@@ -17,6 +17,7 @@ class DBConfigManager;
 class EventManager;
 class GameConfig;
 class HardWareManager;
+class ModelRTTMgr;
 class NBObjectPool;
 class NBScene;
 class PlatformConfig;
@@ -47,6 +48,7 @@ public:
     AliyunOSSManager& bugupOSSMgr();
     PlatformConfig& cfgPlatform() const;
     GameConfig& cfgGame() const;
+    ModelRTTMgr& modelRTTMgr() const;
     AsyncActionProcessor& gfxInvoker() const { return *m_GfxInvoker; }
 
 private:

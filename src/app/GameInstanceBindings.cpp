@@ -14,6 +14,7 @@
 #include "lua/Binder.h"
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
+#include "ui/content/ui3d/ModelRTTMgr.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
@@ -45,7 +46,8 @@ void BindManagers(Lua::Binder& lua) {
         .Property("fightMgr", &ManagerInstance::fightMgr)
         .Property("hardWare", &ManagerInstance::hardWare)
         .Property("cfgPlatform", &ManagerInstance::cfgPlatform)
-        .Property("cfgGame", &ManagerInstance::cfgGame);
+        .Property("cfgGame", &ManagerInstance::cfgGame)
+        .Property("modelRTTMgr", &ManagerInstance::modelRTTMgr);
 }
 
 void BindApp(Lua::Binder& lua) {
