@@ -230,6 +230,10 @@ def windows(content, sprites):
                    children=[node("Version", rect((0.5, 1), (0.5, 1), (340, 40), (0, -36)), text("", 22)),
                              labelled_button("Fight", "战斗 Fight", sprites, (0, 110)),
                              node("Results", rect(size=(-40, -220), position=(0, -90)), text("", 22, alignment=1))])]
+    # The trainer as a model rendered into a texture, on a clear background.
+    battle.append(node("Portrait", rect((0, 1), (0, 1), (240, 300), (540, -180)),
+                       image(sprites["frame"], backdrop, sliced=True),
+                       children=[node("Trainer", rect(size=(-24, -24)), component("RawImage", takesHits=False))]))
     window(103, "Battle", False, battle, sprites, content)
 
     # The login window comes with the login; the boot only loads its panel, and places the shared UI objects.

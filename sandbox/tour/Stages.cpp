@@ -8,8 +8,10 @@
 #include "platform/core/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/controls/Selectable.h"
 #include "platform/widgets/text/Text.h"
+#include "ui/content/ui3d/ModelRTTMgr.h"
 
 #include <memory>
 
@@ -81,6 +83,16 @@ bool IsInTown() {
     return trainer->ID() != 0 && trainer->IsDone() && !GameInstance::scene().IsLoading && Camera::Main();
 }
 
+/// The battle window's portrait shows the trainer's model, placed before its camera.
+bool ShowsTheTrainer() {
+    const Entity* window = FindActive("Battle");
+    const Entity* portrait = window ? window->FindChild("Portrait/Trainer") : nullptr;
+    const RawImage* image = portrait ? portrait->GetComponent<RawImage>() : nullptr;
+    const std::vector<ModelRTTMgr::UnitPtr>& units = ModelRTTMgr::mgr().RTTList();
+    const Entity* camera = units.empty() ? nullptr : units.back()->RTTGo();
+    return image && image->MainTexture() && camera && camera->IsActive();
+}
+
 /// Where the click on the ground sent the trainer.
 struct Walk {
     Vector3 from{0};
@@ -112,8 +124,8 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
          20 * Seconds,
          [walk] { return glm::distance(GameInstance::mainChar()->Position(), walk->from) > WalkedEnough; },
          {}},
-        {"battle window", 20 * Seconds, [] { return FindActive("Battle") != nullptr; },
-         [] { ClickButton("Battle", "Fight"); }},
+        {"battle window", 20 * Seconds, [] { return FindActive("Battle") != nullptr; }, {}},
+        {"models in the UI", 20 * Seconds, &ShowsTheTrainer, [] { ClickButton("Battle", "Fight"); }},
         {"result",
          60 * Seconds,
          [] {

@@ -4,6 +4,8 @@ local BattleWindow = {}
 local WindowId = 103
 local HiddenSeries = 1
 local RenderInterval = 33
+local TrainerModel = 210000
+local PortraitSide = 256
 
 local results = {}
 local list = nil
@@ -27,8 +29,16 @@ local function Connect()
     NetworkHelper.ConnectServer(NetworkHelper.GameSocket, host, tonumber(port))
 end
 
+-- The trainer, fitted to the standard size, stands with his feet 0.7 below the middle of a view 1.6 high.
+local function ShowTrainer(panel)
+    local image = panel:FindChild("Portrait/Trainer"):GetComponent("RawImage")
+    GameInstance.mgrs.modelRTTMgr:AddModelRTT(TrainerModel, image, false, EAnimName.Idle, PortraitSide, 0.8,
+        Vector3(0, -0.7, 3), Vector3(0, 180, 0), Vector3(1, 1, 1))
+end
+
 local function Open(panel)
     NBWindowManager.instance:Open(panel:GetComponent("NBLuaWindow"))
+    ShowTrainer(panel)
     panel:FindChild("Frame/Version"):GetComponent("Text").text = Release.notes
     list = panel:FindChild("Frame/Results"):GetComponent("Text")
     panel:FindChild("Frame/Fight"):GetComponent("Button"):AddClickListener(function()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "platform/core/Engine.h"
 #include "ui/content/ui3d/SingleModelRTT.h"
 
@@ -13,7 +14,7 @@ struct Color;
 
 /// Makes the render-to-texture units with their presets, keeps every unit of the multi-unit operations for the life of
 /// the engine's run, and makes spot lights for the model layer. One instance, made on first use; main thread only.
-class ModelRTTMgr final : public System {
+class ModelRTTMgr final : public System, public Trackable {
 public:
     using UnitPtr = std::shared_ptr<SingleModelRTT>;
     using Placement = SingleModelRTT::Placement;
