@@ -54,6 +54,7 @@
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
+#include "ui/content/ui3d/UI3dComponents.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
@@ -220,6 +221,7 @@ void RegisterComponents() {
     RegisterToolComponents();
     RegisterAppComponents();
     RegisterStartUpComponents();
+    RegisterUi3dComponents();
 }
 
 /// Hands the shipped keys to the libraries that use them. Without them the sockets get none, so that every connect

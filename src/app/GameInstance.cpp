@@ -22,6 +22,7 @@
 #include "tables/managers/DBConfigManager.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "ui/content/ui3d/ModelRTTMgr.h"
+#include "ui/content/ui3d/UI3dObjectCanvas.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
@@ -107,6 +108,10 @@ GameConfig& ManagerInstance::cfgGame() const {
 
 ModelRTTMgr& ManagerInstance::modelRTTMgr() const {
     return ModelRTTMgr::mgr();
+}
+
+UI3dObjectCanvasMgr& ManagerInstance::ObjectCanvasMgr() const {
+    return UI3dObjectCanvasMgr::Instance();
 }
 
 SignalInstance::SignalInstance() : commanUI(CommonUISignal::Instance()) {}

@@ -18,6 +18,7 @@ class EventManager;
 class GameConfig;
 class HardWareManager;
 class ModelRTTMgr;
+class UI3dObjectCanvasMgr;
 class NBObjectPool;
 class NBScene;
 class PlatformConfig;
@@ -49,6 +50,7 @@ public:
     PlatformConfig& cfgPlatform() const;
     GameConfig& cfgGame() const;
     ModelRTTMgr& modelRTTMgr() const;
+    UI3dObjectCanvasMgr& ObjectCanvasMgr() const;
     AsyncActionProcessor& gfxInvoker() const { return *m_GfxInvoker; }
 
 private:

@@ -15,6 +15,7 @@
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "ui/content/ui3d/ModelRTTMgr.h"
+#include "ui/content/ui3d/UI3dObjectCanvas.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
@@ -47,7 +48,8 @@ void BindManagers(Lua::Binder& lua) {
         .Property("hardWare", &ManagerInstance::hardWare)
         .Property("cfgPlatform", &ManagerInstance::cfgPlatform)
         .Property("cfgGame", &ManagerInstance::cfgGame)
-        .Property("modelRTTMgr", &ManagerInstance::modelRTTMgr);
+        .Property("modelRTTMgr", &ManagerInstance::modelRTTMgr)
+        .Property("ObjectCanvasMgr", &ManagerInstance::ObjectCanvasMgr);
 }
 
 void BindApp(Lua::Binder& lua) {

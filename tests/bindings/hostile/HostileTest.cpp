@@ -37,6 +37,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/web/WebRequest.h"
 #include "platform/widgets/Image.h"
@@ -46,6 +47,9 @@
 #include "resources/update/UpdateInfo.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/content/ui3d/UI3dComponents.h"
+#include "ui/content/ui3d/UI3dObjectData.h"
+#include "ui/content/ui3d/UI3dObjects.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
@@ -155,6 +159,20 @@ std::shared_ptr<SpriteAsset> SampleAtlas() {
     return atlas;
 }
 
+/// The 3D objects of canvases, which need a texture or an image with a sprite to be made.
+std::shared_ptr<UI3dObjectTexture> SampleCanvasTexture() {
+    const SingleTextureObjData data(std::make_shared<Texture>(2, 2), 2, 2, false, EUIAnchor::eCenter, false, Vector3(0),
+                                    Vector3(0), Vector3(1));
+    return UI3dObjectTexture::Create(data);
+}
+
+std::shared_ptr<UI3dObjectSprite> SampleCanvasSprite() {
+    Image& image = Entity::Create("sample sprite").AddComponent<Image>();
+    image.SetSprite(Sprite::FromTexture(std::make_shared<Texture>(2, 2)));
+    const SingleSpriteObjData data(&image, 2, 2, false, EUIAnchor::eCenter, false, Vector3(0), Vector3(0), Vector3(1));
+    return UI3dObjectSprite::Create(data);
+}
+
 /// Objects that no bound function makes, or only in a battle, a scene or the game's start-up. The test fails on the
 /// classes that it still lacks.
 ValueList Samples() {
@@ -179,7 +197,9 @@ ValueList Samples() {
             std::make_shared<Template>(Entity::CreateTemplate("sample")),
             std::make_shared<SpriteAtlas>(),
             std::make_shared<NBAtlas>(),
-            std::make_shared<UpdateInfo>()};
+            std::make_shared<UpdateInfo>(),
+            SampleCanvasTexture(),
+            SampleCanvasSprite()};
 }
 
 struct HostileTest : LuaTest {
@@ -209,6 +229,7 @@ struct HostileTest : LuaTest {
         RegisterPrivacyComponents();
         RegisterAppComponents();
         RegisterStartUpComponents();
+        RegisterUi3dComponents();
         ProgramObjects();
     }
 
