@@ -121,6 +121,10 @@ TEST_F(Units, TheNextCurrentUnitTearsDownTheLastOneEvenWithoutAModel) {
     EXPECT_FALSE(first->RTTGo());
     EXPECT_FALSE(firstModel->IsExist());
     EXPECT_EQ(other.MainTexture(), second->Texture());
+    // Built as 0, 1 and 3: the placement of the first took 2, and this one's takes 4.
+    EXPECT_EQ(second->RTTGo()->Name(), "ModelRTTGo3");
+    EXPECT_EQ(second->Texture()->Name(), "RTTTexture3");
+    EXPECT_EQ(second->RTTGo()->GetTransform().LocalPosition(), Vector3(40, 0, 0));
 }
 
 TEST_F(Units, AModelWithoutACapsuleIsNotPlaced) {
