@@ -22,7 +22,6 @@ Widget& AddWidget(Entity& owner) {
     child.GetTransform().SetLocalScale(Vector3(1));
     child.GetTransform().SetLocalPosition(Vector3(0));
     child.AddComponent<Canvas>();
-    child.SetLayer(owner.Layer());
     return child.AddComponent<Widget>();
 }
 

@@ -170,6 +170,7 @@ TEST_F(Canvases, AModelZoomsTheCameraToItsCapsuleAndEndsPlacedAtItsAnchor) {
     camera->isAdaptModel = true;
     const auto canvas = mgr.NewObjectCanvas(camera);
     const auto trainer = Trainer(eTop_Left, {3, -4, 0});
+    trainer->SetStartAnim(EAnimName::Run);
     int ended = 0;
     trainer->localEnd = [&ended] { ++ended; };
     const auto model = std::static_pointer_cast<NBU3dModel>(canvas->AddSingleObject(trainer));
@@ -181,8 +182,27 @@ TEST_F(Canvases, AModelZoomsTheCameraToItsCapsuleAndEndsPlacedAtItsAnchor) {
     EXPECT_EQ(model->Parent(), canvas->m_anchorObject(eTop_Left));
     EXPECT_EQ(model->LocalPosition(), Vector3(3, -4, 0));
     EXPECT_EQ(model->Layer(), ELayer::Layer_ModelRTT);
+    EXPECT_EQ(model->CurAnimName, EAnimName::Run);
+    EXPECT_EQ(model->CurAnimSpeed, 1);
     const float half = 320 * (1.7f / 0.7f);
     EXPECT_THAT(canvas->m_anchorObject(eTop_Left)->Position(), Near(Vector3(10000 - half, half, 5000), 0.05f));
+}
+
+TEST_F(Canvases, ZoomingToAModelMovesTheAnchorsAndTheModelWithThem) {
+    AddUiApplication({1280, 640}, 320);
+    auto camera = CameraSize(320);
+    camera->isAdaptModel = true;
+    const auto canvas = mgr.NewObjectCanvas(camera);
+    const auto data = std::make_shared<SingleTextureObjData>(red, 4, 4, false, eRight, true, Vector3(10, 20, 0),
+                                                             Vector3(0), Vector3(1));
+    const auto shown = canvas->AddSingleObject(data);
+    shown->SetParent(nullptr);
+    canvas->AdaptCameraSize(1.4f, shown.get(), data);
+    EXPECT_EQ(canvas->m_cam()->orthographicSize, 640);
+    EXPECT_EQ(shown->Parent(), canvas->m_anchorObject(eRight));
+    // Twice the UI camera's size now.
+    EXPECT_EQ(shown->LocalPosition(), Vector3(20, 40, 0));
+    EXPECT_THAT(canvas->m_anchorObject(eRight)->Position(), Near(Vector3(10640, 0, 5000), 0.01f));
 }
 
 TEST_F(Canvases, AMountedModelSeatsItsRiderAndBothGoWithTheDescriptor) {

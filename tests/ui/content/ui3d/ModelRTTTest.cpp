@@ -108,6 +108,8 @@ TEST_F(Units, TheNextCurrentUnitTearsDownTheLastOneEvenWithoutAModel) {
     ASSERT_TRUE(AwaitLoaded(first->ObjectModel()));
     EXPECT_FALSE(missing->RTTGo());
     const std::shared_ptr<NBU3dModel> firstModel = first->ObjectModel();
+    EXPECT_EQ(firstModel->Name(), "ModelRTT_NPC");
+    EXPECT_EQ(first->GetCamera()->orthographicSize, 0.8f);
     Entity* firstCamera = first->RTTGo();
     ASSERT_NE(firstCamera, nullptr);
 
@@ -125,6 +127,22 @@ TEST_F(Units, TheNextCurrentUnitTearsDownTheLastOneEvenWithoutAModel) {
     EXPECT_EQ(second->RTTGo()->Name(), "ModelRTTGo3");
     EXPECT_EQ(second->Texture()->Name(), "RTTTexture3");
     EXPECT_EQ(second->RTTGo()->GetTransform().LocalPosition(), Vector3(40, 0, 0));
+}
+
+TEST_F(Units, AHeadCentredModelNeedsNoCapsuleAndTheWholeBodyStandsFurtherOff) {
+    const auto hat = mgr.AddSingleModel(Sample::Hat, &image);
+    ASSERT_TRUE(AwaitLoaded(hat->ObjectModel()));
+    EXPECT_TRUE(hat->RTTGo()->IsActiveSelf());
+
+    const auto whole = mgr.AddSingleModelWhole(Sample::Trainer, &image);
+    ASSERT_TRUE(AwaitLoaded(whole->ObjectModel()));
+    EXPECT_TRUE(whole->bIsWhole);
+    EXPECT_TRUE(whole->bUseRTT);
+    EXPECT_EQ(whole->Texture()->Width(), 512);
+    EXPECT_EQ(whole->TexturePos, Vector3(0, -20.8f, 5));
+    EXPECT_NEAR(whole->ObjectModel()->LocalPosition().z, 5, 1e-4f);
+    EXPECT_EQ(mgr.RTTList().back(), whole);
+    EXPECT_EQ(mgr.SingleModelRtt(), hat);
 }
 
 TEST_F(Units, AModelWithoutACapsuleIsNotPlaced) {
@@ -155,7 +173,9 @@ TEST_F(Units, AFullPlacementLiftsAndFitsTheCapsuleAndPlaysItsAnimationThenIdle) 
     const Transform& capsule = model.RealModel()->GetTransform();
     EXPECT_NEAR(capsule.LocalScale().x, 1.2f / 0.85f, 1e-5f);
     EXPECT_NEAR(capsule.LocalPosition().y, 0, 1e-5f);
-    EXPECT_TRUE(model.RealModel()->GetComponent<Animation>()->IsPlaying("Run"));
+    const Animation& animation = *model.RealModel()->GetComponent<Animation>();
+    EXPECT_TRUE(animation.IsPlaying("Run"));
+    EXPECT_EQ(animation.FindState("Run")->speed, 1);
     // Idle is queued to follow.
     EXPECT_EQ(model.CurAnimName, EAnimName::Idle);
     EXPECT_EQ(mgr.RTTList().back(), unit);
