@@ -1,7 +1,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Sprite.h"
 #include "platform/widgets/LayoutRect.h"
+#include "resources/loading/ResourceMgr.h"
 #include "tables/records/ModelTables.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/ui/content/ui3d/Ui3dFixture.h"
 #include "ui/content/ui3d/UI3dComponents.h"
 #include "ui/content/ui3d/UI3dObjectCanvas.h"
@@ -304,11 +306,14 @@ TEST_F(Canvases, ASpriteIsCopiedFromAnImageAtItsOwnSize) {
     source.SetSprite(Sprite::FromTexture(std::make_shared<Texture>(6, 10, Colors::Red)));
     const auto canvas = mgr.NewObjectCanvas(CameraSize(100));
     const auto data =
-        std::make_shared<SingleSpriteObjData>(&source, 0, 0, true, eCenter, false, Vector3(0), Vector3(0), Vector3(1));
+        std::make_shared<SingleSpriteObjData>(&source, 7, 9, true, eCenter, false, Vector3(0), Vector3(0), Vector3(1));
     const auto shown = std::static_pointer_cast<UI3dObjectSprite>(canvas->AddSingleObject(data));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Name(), "UI3dObjectSprite_Badge");
     EXPECT_EQ(shown->Sprite()->GetSprite(), source.GetSprite());
+    EXPECT_EQ(shown->m_width, 7);
+    EXPECT_EQ(shown->m_height, 9);
+    EXPECT_TRUE(shown->m_isMakePixelPerfect);
     Step(2);
     // A unit is a pixel.
     EXPECT_EQ(CountPixels(Colors::Red), 6 * 10);
@@ -340,6 +345,59 @@ INSTANTIATE_TEST_SUITE_P(Follows, AutoAdjust,
                                 AdjustCase{FollowType::Adapt, {640, 480}, {1, 1}},
                                 AdjustCase{FollowType::All, {2560, 960}, {2 / 1.5f, 1}},
                                 AdjustCase{static_cast<FollowType>(2), {1920, 800}, {1.5f, 1.25f}}));
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+/// A texture among the general resources, and nothing else.
+class ResourceTextures : public WidgetTest {
+protected:
+    ResourceTextures() {
+        InstallAssets({{"prefab/77_red.png", SolidPng(6, 4, Colors::Red)},
+                       {"prefab/78_plan.json", R"({"type": "Template", "name": "Plan"})"}});
+        StartSceneEngine();
+        camera.depth = -1;
+        camera.cullingMask = ~(1 << ELayer::Layer_ModelRTT);
+    }
+
+    std::shared_ptr<UI3dObjectTexture> Show(std::uint32_t id, bool perfect) {
+        const auto data = std::make_shared<SingleTextureObjData>(id, 30, 20, perfect, EUIAnchor::eCenter, false,
+                                                                 Vector3(0), Vector3(0), Vector3(1));
+        return std::static_pointer_cast<UI3dObjectTexture>(canvas->AddSingleObject(data));
+    }
+
+    std::shared_ptr<UI3dObjectCanvas> canvas =
+        UI3dObjectCanvasMgr::Instance().NewObjectCanvas(std::make_shared<UI3dObjectCameraData>(100));
+};
+
+TEST_F(ResourceTextures, ATextureResourceIsShownAtTheGivenOrItsOwnSize) {
+    const auto sized = Show(77, false);
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(sized->Name(), "UI3dObjectTexture_77");
+    EXPECT_EQ(sized->ID(), 77u);
+    ASSERT_TRUE(StepUntil([&] { return sized->Texture() != nullptr; }));
+    Step(2);
+    EXPECT_EQ(CountPixels(Colors::Red), 30 * 20);
+
+    sized->Destroy();
+    const auto native = Show(77, true);
+    ASSERT_TRUE(StepUntil([&] { return native->Texture() != nullptr; }));
+    Step(2);
+    EXPECT_EQ(CountPixels(Colors::Red), 6 * 4);
+}
+
+TEST_F(ResourceTextures, AResourceThatIsNoTextureShowsNothing) {
+    const auto plan = Show(78, false);
+    ASSERT_NE(plan, nullptr);
+    const ResourcePtr resource = ResourceMgr::m_ResMgr()->GetResourceById(78);
+    ASSERT_TRUE(StepUntil([&] { return resource->IsDone; }));
+    Step();
+    EXPECT_EQ(plan->Texture(), nullptr);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("ResourceTexture 资源加载失败 id:78")));
+}
 
 } // namespace
 } // namespace Nimbus

@@ -153,6 +153,9 @@ TEST_F(Units, AModelWithoutACapsuleIsNotPlaced) {
     EXPECT_FALSE(IsUnder(*unit->ObjectModel(), unit->RTTGo()));
     EXPECT_EQ(image.MainTexture(), earlier);
     EXPECT_EQ(unit->TexturePos, Vector3(1.5f, -0.3f, 2));
+    EXPECT_EQ(unit->Texture()->Width(), 512);
+    EXPECT_EQ(unit->GetCamera()->clearMode, ClearMode::Color);
+    EXPECT_EQ(mgr.RTTList().back(), unit);
 }
 
 TEST_F(Units, AFullPlacementLiftsAndFitsTheCapsuleAndPlaysItsAnimationThenIdle) {
@@ -255,6 +258,8 @@ TEST_F(Units, LeavingAnotherPartsModelKeepsItWhereItStands) {
     const auto unit = mgr.AddObjectRTT(owned, &image, Facing);
     Step();
     ASSERT_TRUE(IsUnder(*owned, unit->RTTGo()));
+    EXPECT_EQ(unit->GetCamera()->orthographicSize, Facing.cameraSize);
+    EXPECT_EQ(unit->Texture()->Width(), 512);
     const Vector3 standing = owned->Position();
 
     unit->DestoryNotModel();
