@@ -64,7 +64,7 @@ protected:
     Units() {
         tables.Add(CfgNpcBase{.id = 41, .modelId = Sample::Trainer},
                    CfgMount{.MountIndex = 5, .ModelId = Sample::Ram, .MountType = 1, .scale = 1.3f},
-                   CfgMount{.MountIndex = 6, .ModelId = Sample::Ram, .MountType = 9, .scale = 1},
+                   CfgMount{.MountIndex = 6, .ModelId = Sample::Ram, .MountType = 9, .scale = 1.6f},
                    CfgMount{.MountIndex = 7, .ModelId = 0, .MountType = 1, .scale = 1});
         image.SetTexture(earlier);
     }
@@ -300,7 +300,7 @@ TEST_F(Units, ARiderLeftOffItsMountStillGoesWithIt) {
     Step(3);
     EXPECT_FALSE(IsUnder(*rider, unit->ObjectModel()->GameObject()));
     EXPECT_EQ(rider->CurAnimName, EAnimName::RideIdle);
-    EXPECT_EQ(rider->Scale(), Vector3(1));
+    EXPECT_EQ(rider->Scale(), Vector3(1.6f));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("mount type 9")));
 
     unit->DestoryModelRtt();
