@@ -316,7 +316,7 @@ TEST_F(Units, AMountWithoutARowOrModelMakesNothing) {
     EXPECT_EQ(SingleModelRTT::Count, 0u);
 }
 
-TEST_F(Units, ThePresetSpotLightShinesOnlyOnTheModelLayer) {
+TEST_F(Units, ThePresetSpotLightTakesItsValuesAndLightsOnlyTheModelLayer) {
     Entity& parent = Entity::Create("lights");
     const Light& light = *mgr.AddSpotLight(&parent.GetTransform());
     const Transform& transform = light.GetTransform();
