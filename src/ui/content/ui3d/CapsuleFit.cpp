@@ -22,8 +22,8 @@ CharacterController* Find(const Entity& root) {
 float ScaleFor(float height, float radius, float baseNum) {
     const float halfHeight = height * 0.5f;
     const float size = halfHeight > radius ? halfHeight : radius;
-    // The size is never below the radius, so the larger of the two is the size.
-    if (size > baseNum || radius > baseNum) {
+    // The size is never below the radius, so it alone is compared.
+    if (size > baseNum) {
         return baseNum / size;
     }
     // Compared exactly: only the default base leaves small models as they are.

@@ -180,14 +180,14 @@ void SingleModelRTT::ShowObjModel(std::shared_ptr<NBU3dModel> objmodel, RawImage
     Place(m_ObjectModel, placement.rotate, placement.useCameraCom, EAnimName::Idle);
 }
 
-bool SingleModelRTT::Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rotate, bool /*useCameraCom*/,
+void SingleModelRTT::Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rotate, bool /*useCameraCom*/,
                            EAnimName defaultAnim) {
     if (!m_ObjectModel) {
         m_ObjectModel = model;
     }
     Entity* go = model->GameObject();
     if (!go || !m_RTTGo) {
-        return false;
+        return;
     }
     // Only an active tree is searched, so the model is woken for the look and put back as it was.
     const bool wasActive = go->IsActiveSelf();
@@ -195,7 +195,7 @@ bool SingleModelRTT::Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rot
     const bool hasCapsule = CapsuleFit::Find(*go) != nullptr;
     go->SetActive(wasActive);
     if (!hasCapsule) {
-        return false;
+        return;
     }
     MoveAlong();
     model->SetParent(&m_RTTGo->GetTransform());
@@ -208,7 +208,6 @@ bool SingleModelRTT::Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rot
     }
     BindTexture();
     m_RTTGo->SetActive(true);
-    return true;
 }
 
 void SingleModelRTT::BindTexture() {

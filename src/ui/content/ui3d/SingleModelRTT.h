@@ -77,8 +77,8 @@ private:
     void PlaceHeadCentred(const std::shared_ptr<NBU3dModel>& loaded, bool fitCamera);
     void PlaceFull(const std::shared_ptr<NBU3dModel>& loaded, const Placement& placement, bool doAdaptive,
                    float baseNum);
-    /// Places the model at `TexturePos`; says whether it had a character capsule.
-    bool Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rotate, bool useCameraCom, EAnimName defaultAnim);
+    /// Places the model at `TexturePos`, if it has a character capsule.
+    void Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rotate, bool useCameraCom, EAnimName defaultAnim);
     void HandOverRider(const std::shared_ptr<NBU3dModel>& mount);
     void BindTexture();
     /// The camera object's next place along x.

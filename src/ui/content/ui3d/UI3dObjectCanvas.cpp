@@ -79,7 +79,6 @@ void UI3dObjectCanvas::Init(CameraDataPtr camData) {
     if (!m_main) {
         Entity& main = Entity::Create("UI3dObjectCanvas_" + std::to_string(Count));
         NBDontDestroyOnLoadMgr::Instance().DontDestroyOnLoad(main);
-        main.GetTransform().SetLocalScale(Vector3(1));
         main.GetTransform().SetLocalPosition({CanvasX, static_cast<float>(Count * CanvasSpacing), 0});
         m_main = main;
     }

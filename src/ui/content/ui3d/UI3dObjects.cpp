@@ -18,9 +18,8 @@ namespace {
 /// A child that stands in the world with its own canvas, carrying one widget.
 template <class Widget>
 Widget& AddWidget(Entity& owner) {
+    // A new child stands at its parent's origin, at scale 1.
     Entity& child = Entity::Create(owner.Name(), &owner);
-    child.GetTransform().SetLocalScale(Vector3(1));
-    child.GetTransform().SetLocalPosition(Vector3(0));
     child.AddComponent<Canvas>();
     return child.AddComponent<Widget>();
 }

@@ -24,6 +24,7 @@ TEST(CapsuleFit, FitsLargeModelsDownAndSmallOnesUpButNotAtTheDefaultBase) {
         {0.8f, 0.9f, 0.7f, 0.7f / 0.9f},      // a radius above the base alone
         {1.6f, 0.5f, 0.75f, 0.9375f},         // 0.75 / 0.8
         {1, 0.3f, 0.70001f, 0.70001f / 0.6f}, // only 0.7 exactly keeps the size
+        {1, 0.3f, 0.5f, 0.5f / 0.6f},         // a size equal to the base is not above it
     };
     for (const FitCase& fit : cases) {
         EXPECT_FLOAT_EQ(CapsuleFit::ScaleFor(fit.height, fit.radius, fit.baseNum), fit.factor)
