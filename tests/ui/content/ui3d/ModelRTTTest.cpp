@@ -137,6 +137,7 @@ TEST_F(Units, AHeadCentredModelNeedsNoCapsuleAndTheWholeBodyStandsFurtherOff) {
     const auto whole = mgr.AddSingleModelWhole(Sample::Trainer, &image);
     ASSERT_TRUE(AwaitLoaded(whole->ObjectModel()));
     EXPECT_TRUE(whole->bIsWhole);
+    EXPECT_EQ(whole->GetCamera()->orthographicSize, 0.8f);
     EXPECT_TRUE(whole->bUseRTT);
     EXPECT_EQ(whole->Texture()->Width(), 512);
     EXPECT_EQ(whole->TexturePos, Vector3(0, -20.8f, 5));
