@@ -21,7 +21,7 @@ CharacterController* Find(const Entity& root) {
 
 float ScaleFor(float height, float radius, float baseNum) {
     const float halfHeight = height * 0.5f;
-    const float size = halfHeight > radius ? halfHeight : radius;
+    const float size = std::max(halfHeight, radius);
     // The size is never below the radius, so it alone is compared.
     if (size > baseNum) {
         return baseNum / size;

@@ -236,6 +236,17 @@ TEST_F(Canvases, AMountedModelSeatsItsRiderAndBothGoWithTheDescriptor) {
     EXPECT_EQ(Entity::Find("NBU3dModel_210000"), nullptr);
 }
 
+TEST_F(Canvases, ARiderRemovedBeforeItsMountLoadsGoesToo) {
+    const auto canvas = mgr.NewObjectCanvas(CameraSize(3));
+    const auto rider = Trainer();
+    rider->mountId = 5;
+    const auto mount = canvas->AddSingleObject(rider);
+    canvas->RemoveSingleObject(rider);
+    Step();
+    EXPECT_FALSE(mount->IsExist());
+    EXPECT_EQ(Entity::Find("NBU3dModel_210000"), nullptr);
+}
+
 TEST_F(Canvases, AMountWithoutARiderIsShownAlone) {
     const auto canvas = mgr.NewObjectCanvas(CameraSize(3));
     const auto mount = canvas->ShowMonut(Sample::Ram, Vector3(1), 0, 1.2f, nullptr);
@@ -317,6 +328,25 @@ TEST_F(Canvases, ASpriteIsCopiedFromAnImageAtItsOwnSize) {
     Step(2);
     // A unit is a pixel.
     EXPECT_EQ(CountPixels(Colors::Red), 6 * 10);
+}
+
+TEST_F(Canvases, SingleUvOffsetsItsRenderersOwnTextureEveryFrame) {
+    MeshRenderer& textured = AddShape(QuadMesh(), ColoredMaterial(Colors::White));
+    textured.SharedMaterial()->SetTexture(Properties::MainTexture, red);
+    const std::shared_ptr<Material> shared = textured.SharedMaterial();
+    auto& uv = textured.GetEntity().AddComponent<SingleUV>();
+    MeshRenderer& plain = AddShape(QuadMesh(), ColoredMaterial(Colors::White));
+    auto& idle = plain.GetEntity().AddComponent<SingleUV>();
+    Step();
+    uv.mainTextureOffset = {0.25f, 0.625f};
+    Step();
+    EXPECT_EQ(textured.OwnMaterial()->TextureOffset(), Vector2(0.25f, 0.625f));
+    EXPECT_EQ(shared->TextureOffset(), Vector2(0));
+    uv.mainTextureOffset = {0.5f, 0};
+    Step();
+    EXPECT_EQ(textured.OwnMaterial()->TextureOffset(), Vector2(0.5f, 0));
+    EXPECT_FALSE(idle.Enabled());
+    EXPECT_TRUE(uv.Enabled());
 }
 
 struct AdjustCase {

@@ -236,6 +236,7 @@ TEST_F(Units, TurningAModel) {
     EXPECT_NEAR(unit->ModelGetDir().y, 27.5f, 1e-3f);
     unit->ModelPlayAnimation(EAnimName::Run);
     EXPECT_EQ(unit->ObjectModel()->CurAnimName, EAnimName::Run);
+    EXPECT_EQ(unit->ObjectModel()->CurAnimSpeed, 1);
 }
 
 TEST_F(Units, AUnitWithoutAModelDoesNothingWithIt) {
