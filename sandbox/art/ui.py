@@ -227,6 +227,10 @@ def windows(content, sprites):
                                   component("NBDownTime")),
                              node("CountDownEnded", rect((0.5, 0.5), (0.5, 0.5), (340, 30), (0, 12)), text("", 20)),
                              node("Results", rect(size=(-40, -260), position=(0, -100)), text("", 22, alignment=1))])]
+    # The trainer as a model rendered into a texture, on a clear background.
+    battle.append(node("Portrait", rect((0, 1), (0, 1), (240, 300), (540, -180)),
+                       image(sprites["frame"], backdrop, sliced=True),
+                       children=[node("Trainer", rect(size=(-24, -24)), component("RawImage", takesHits=False))]))
     window(103, "Battle", False, battle, sprites, content)
 
     # The login window comes with the login; the boot only loads its panel, and places the shared UI objects.

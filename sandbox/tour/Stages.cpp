@@ -12,8 +12,10 @@
 #include "platform/core/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/controls/Selectable.h"
 #include "platform/widgets/text/Text.h"
+#include "ui/content/ui3d/ModelRTTMgr.h"
 
 #include <memory>
 
@@ -42,6 +44,16 @@ bool IsInTown() {
     const std::shared_ptr<SceneCharacter>& trainer = GameInstance::mainChar();
     return trainer->ID() != 0 && trainer->IsDone() && !GameInstance::scene().IsLoading && Camera::Main() &&
            WearsHat(*trainer);
+}
+
+/// The battle window's portrait shows the trainer's model, placed before its camera.
+bool ShowsTheTrainer() {
+    const Entity* window = FindActive("Battle");
+    const Entity* portrait = window ? window->FindChild("Portrait/Trainer") : nullptr;
+    const RawImage* image = portrait ? portrait->GetComponent<RawImage>() : nullptr;
+    const std::vector<ModelRTTMgr::UnitPtr>& units = ModelRTTMgr::mgr().RTTList();
+    const Entity* camera = units.empty() ? nullptr : units.back()->RTTGo();
+    return image && image->MainTexture() && camera && camera->IsActive();
 }
 
 /// Where the click on the ground sent the trainer.
@@ -76,8 +88,8 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
          20 * Seconds,
          [walk] { return glm::distance(GameInstance::mainChar()->Position(), walk->from) > WalkedEnough; },
          {}},
-        {"battle window", 20 * Seconds, [] { return FindActive("Battle") != nullptr; },
-         [] { ClickButton("Battle", "Fight"); }},
+        {"battle window", 20 * Seconds, [] { return FindActive("Battle") != nullptr; }, {}},
+        {"models in the UI", 20 * Seconds, &ShowsTheTrainer, [] { ClickButton("Battle", "Fight"); }},
     };
     // The battle button opens the message box, whose confirm asks for the battle behind the wait window.
     const std::vector<Stage> asking = MessageBoxStages();
@@ -89,7 +101,7 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
                           const Entity* results = window ? window->FindChild("Frame/Results") : nullptr;
                           const Text* text = results ? results->GetComponent<Text>() : nullptr;
                           // A result says whose side won.
-                           return text && text->GetText().find("Battle 1: ") != std::string::npos;
+                          return text && text->GetText().find("Battle 1: ") != std::string::npos;
                       },
                       {}});
     const std::vector<Stage> notices = ResultNoticeStages();

@@ -67,6 +67,7 @@
 #include "ui/content/messages/MessageView.h"
 #include "ui/content/messages/Registration.h"
 #include "ui/content/waiting/Registration.h"
+#include "ui/content/ui3d/UI3dComponents.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
@@ -276,6 +277,7 @@ void RegisterComponents() {
     RegisterToolComponents();
     RegisterAppComponents();
     RegisterStartUpComponents();
+    RegisterUi3dComponents();
 }
 
 /// Hands the shipped keys to the libraries that use them. Without them the sockets get none, so that every connect

@@ -22,6 +22,8 @@
 #include "tables/managers/DBConfigManager.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "ui/content/waiting/WaitMsgManager.h"
+#include "ui/content/ui3d/ModelRTTMgr.h"
+#include "ui/content/ui3d/UI3dObjectCanvas.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
@@ -103,6 +105,14 @@ PlatformConfig& ManagerInstance::cfgPlatform() const {
 
 GameConfig& ManagerInstance::cfgGame() const {
     return GameConfig::instance();
+}
+
+ModelRTTMgr& ManagerInstance::modelRTTMgr() const {
+    return ModelRTTMgr::mgr();
+}
+
+UI3dObjectCanvasMgr& ManagerInstance::ObjectCanvasMgr() const {
+    return UI3dObjectCanvasMgr::Instance();
 }
 
 SignalInstance::SignalInstance() : commanUI(CommonUISignal::Instance()) {}

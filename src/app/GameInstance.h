@@ -17,6 +17,8 @@ class DBConfigManager;
 class EventManager;
 class GameConfig;
 class HardWareManager;
+class ModelRTTMgr;
+class UI3dObjectCanvasMgr;
 class NBObjectPool;
 class NBScene;
 class PlatformConfig;
@@ -48,6 +50,8 @@ public:
     AliyunOSSManager& bugupOSSMgr();
     PlatformConfig& cfgPlatform() const;
     GameConfig& cfgGame() const;
+    ModelRTTMgr& modelRTTMgr() const;
+    UI3dObjectCanvasMgr& ObjectCanvasMgr() const;
     AsyncActionProcessor& gfxInvoker() const { return *m_GfxInvoker; }
 
 private:

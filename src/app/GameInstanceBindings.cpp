@@ -15,6 +15,8 @@
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "ui/content/waiting/WaitMsgManager.h"
+#include "ui/content/ui3d/ModelRTTMgr.h"
+#include "ui/content/ui3d/UI3dObjectCanvas.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 
@@ -46,7 +48,9 @@ void BindManagers(Lua::Binder& lua) {
         .Property("fightMgr", &ManagerInstance::fightMgr)
         .Property("hardWare", &ManagerInstance::hardWare)
         .Property("cfgPlatform", &ManagerInstance::cfgPlatform)
-        .Property("cfgGame", &ManagerInstance::cfgGame);
+        .Property("cfgGame", &ManagerInstance::cfgGame)
+        .Property("modelRTTMgr", &ManagerInstance::modelRTTMgr)
+        .Property("ObjectCanvasMgr", &ManagerInstance::ObjectCanvasMgr);
 }
 
 void BindApp(Lua::Binder& lua) {

@@ -15,6 +15,7 @@
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
 #include "bindings/ui/UiBindings.h"
+#include "bindings/ui3d/Ui3dBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
 #include "bindings/uilists/UIListBindings.h"
 #include "bindings/uipictures/UIPictureBindings.h"
@@ -44,6 +45,7 @@ void BindAll(Lua::Binder& lua) {
     BindNet(lua);
     BindAssets(lua);
     BindUi(lua);
+    BindUi3d(lua);
     BindLogin(lua);
     BindUIMessages(lua);
 }

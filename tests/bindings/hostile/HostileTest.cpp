@@ -37,6 +37,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/web/WebRequest.h"
 #include "platform/widgets/Events.h"
@@ -55,6 +56,9 @@
 #include "ui/content/loading/Registration.h"
 #include "ui/content/messages/Registration.h"
 #include "ui/content/waiting/Registration.h"
+#include "ui/content/ui3d/UI3dComponents.h"
+#include "ui/content/ui3d/UI3dObjectData.h"
+#include "ui/content/ui3d/UI3dObjects.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
@@ -166,6 +170,20 @@ std::shared_ptr<SpriteAsset> SampleAtlas() {
     return atlas;
 }
 
+/// The 3D objects of canvases, which need a texture or an image with a sprite to be made.
+std::shared_ptr<UI3dObjectTexture> SampleCanvasTexture() {
+    const SingleTextureObjData data(std::make_shared<Texture>(2, 2), 2, 2, false, EUIAnchor::eCenter, false, Vector3(0),
+                                    Vector3(0), Vector3(1));
+    return UI3dObjectTexture::Create(data);
+}
+
+std::shared_ptr<UI3dObjectSprite> SampleCanvasSprite() {
+    Image& image = Entity::Create("sample sprite").AddComponent<Image>();
+    image.SetSprite(Sprite::FromTexture(std::make_shared<Texture>(2, 2)));
+    const SingleSpriteObjData data(&image, 2, 2, false, EUIAnchor::eCenter, false, Vector3(0), Vector3(0), Vector3(1));
+    return UI3dObjectSprite::Create(data);
+}
+
 /// Objects that no bound function makes, or only in a battle, a scene or the game's start-up. The test fails on the
 /// classes that it still lacks.
 ValueList Samples() {
@@ -192,7 +210,9 @@ ValueList Samples() {
             std::make_shared<SpriteAtlas>(),
             std::make_shared<NBAtlas>(),
             std::make_shared<UpdateInfo>(),
-            std::make_shared<VideoClip>()};
+            std::make_shared<VideoClip>(),
+            SampleCanvasTexture(),
+            SampleCanvasSprite()};
 }
 
 struct HostileTest : LuaTest {
@@ -230,6 +250,7 @@ struct HostileTest : LuaTest {
         RegisterWaitComponents();
         RegisterLoadingComponents();
         RegisterDelayComponents();
+        RegisterUi3dComponents();
         ProgramObjects();
     }
 

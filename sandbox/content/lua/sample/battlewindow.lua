@@ -13,6 +13,8 @@ local ShownLines = 8
 local WaitSeconds = 3
 local CountDownSeconds = 5
 local CountDownPeriod = 1000
+local TrainerModel = 210000
+local PortraitSide = 256
 
 local results = {}
 local battles = 0
@@ -100,8 +102,16 @@ local function StartCountDown(panel)
     end, true, "battle")
 end
 
+-- The trainer, fitted to the standard size, stands with his feet 0.7 below the middle of a view 1.6 high.
+local function ShowTrainer(panel)
+    local image = panel:FindChild("Portrait/Trainer"):GetComponent("RawImage")
+    GameInstance.mgrs.modelRTTMgr:AddModelRTT(TrainerModel, image, false, EAnimName.Idle, PortraitSide, 0.8,
+        Vector3(0, -0.7, 3), Vector3(0, 180, 0), Vector3(1, 1, 1))
+end
+
 local function Open(panel)
     NBWindowManager.instance:Open(panel:GetComponent("NBLuaWindow"))
+    ShowTrainer(panel)
     panel:FindChild("Frame/Version"):GetComponent("Text").text = Release.notes
     list = panel:FindChild("Frame/Results"):GetComponent("Text")
     panel:FindChild("Frame/Fight"):GetComponent("Button"):AddClickListener(ConfirmBattle)
