@@ -54,6 +54,7 @@
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
+#include "ui/content/input/Registration.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
@@ -213,6 +214,7 @@ void RegisterComponents() {
     RegisterControlComponents();
     RegisterListComponents();
     RegisterRichTextComponents();
+    RegisterInputComponents();
     RegisterWindowComponents();
     RegisterWidgetHelpers();
     RegisterPrivacyComponents();
