@@ -55,6 +55,7 @@
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
 #include "ui/content/input/Registration.h"
+#include "ui/content/tweens/Registration.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
@@ -215,6 +216,7 @@ void RegisterComponents() {
     RegisterListComponents();
     RegisterRichTextComponents();
     RegisterInputComponents();
+    RegisterTweenComponents();
     RegisterWindowComponents();
     RegisterWidgetHelpers();
     RegisterPrivacyComponents();
