@@ -54,6 +54,7 @@
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
+#include "ui/content/guide/Registration.h"
 #include "ui/content/input/Registration.h"
 #include "ui/content/tweens/Registration.h"
 #include "ui/framework/controls/NBText.h"
@@ -217,6 +218,7 @@ void RegisterComponents() {
     RegisterRichTextComponents();
     RegisterInputComponents();
     RegisterTweenComponents();
+    RegisterGuideComponents();
     RegisterWindowComponents();
     RegisterWidgetHelpers();
     RegisterPrivacyComponents();
