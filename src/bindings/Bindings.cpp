@@ -16,6 +16,7 @@
 #include "bindings/tables/TableBindings.h"
 #include "bindings/ui/UiBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
+#include "bindings/uieffects/UIEffectBindings.h"
 #include "bindings/uilists/UIListBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
@@ -31,6 +32,7 @@ void BindAll(Lua::Binder& lua) {
     BindWidgets(lua);
     BindUIControls(lua);
     BindUILists(lua);
+    BindUIEffects(lua);
     BindPlatform(lua);
     BindRender(lua);
     BindScene(lua);

@@ -46,6 +46,9 @@
 #include "resources/update/UpdateInfo.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/content/guide/Registration.h"
+#include "ui/content/input/Registration.h"
+#include "ui/content/tweens/Registration.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
@@ -206,6 +209,9 @@ struct HostileTest : LuaTest {
         RegisterWindowComponents();
         RegisterListComponents();
         RegisterRichTextComponents();
+        RegisterGuideComponents();
+        RegisterInputComponents();
+        RegisterTweenComponents();
         RegisterPrivacyComponents();
         RegisterAppComponents();
         RegisterStartUpComponents();
