@@ -7,6 +7,7 @@ local RenderInterval = 33
 
 local results = {}
 local list = nil
+local guide = nil
 
 local function Show()
     if list then
@@ -31,7 +32,9 @@ local function Open(panel)
     NBWindowManager.instance:Open(panel:GetComponent("NBLuaWindow"))
     panel:FindChild("Frame/Version"):GetComponent("Text").text = Release.notes
     list = panel:FindChild("Frame/Results"):GetComponent("Text")
+    guide = panel:FindChild("Guide")
     panel:FindChild("Frame/Fight"):GetComponent("Button"):AddClickListener(function()
+        guide:SetActive(false)
         GameClient.SendCreateBattle(HiddenSeries)
     end)
     Show()
@@ -46,8 +49,17 @@ local function OnStarted()
     UIManager.instance:CreateUI(WindowId, Open)
 end
 
+-- Once the trainer has walked a while, the tutorial points at the button.
+local function ShowGuide()
+    Town.OnWalk = nil
+    if guide then
+        guide:SetActive(true)
+    end
+end
+
 function BattleWindow.Init()
     GameInstance.signals.engine.started:AddListener(OnStarted)
+    Town.OnWalk = ShowGuide
 end
 
 return BattleWindow

@@ -21,6 +21,7 @@ struct Corners {
 } // namespace
 
 void GuideHighlightMask::Describe(Fields& fields) {
+    Image::Describe(fields);
     fields.Add("arrow", &GuideHighlightMask::arrow);
     fields.Add("center", &GuideHighlightMask::center);
     fields.Add("size", &GuideHighlightMask::size);
