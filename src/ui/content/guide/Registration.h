@@ -2,7 +2,7 @@
 
 namespace Nimbus {
 
-/// Makes the tutorial's highlight mask known by its class name.
+/// Makes the tutorial's highlight mask and its camera mask known by their class names.
 void RegisterGuideComponents();
 
 } // namespace Nimbus

@@ -1,9 +1,11 @@
 #include "config/ModuleSignals.h"
 #include "platform/assets/Texture.h"
+#include "platform/render/Material.h"
 #include "platform/widgets/Events.h"
 #include "tests/support/widgets/WidgetTest.h"
 #include "ui/content/guide/GuideHighlightMask.h"
 #include "ui/content/guide/GuideOper.h"
+#include "ui/content/guide/MaskEffect.h"
 #include "ui/content/guide/Registration.h"
 
 namespace Nimbus {
@@ -127,6 +129,63 @@ TEST_F(GuideOperTest, OneGuideOverEndsEveryWaitingGuideWhateverItsId) {
     EXPECT_EQ(first->GuideId(), 7);
     ModuleSignals::instance().GetSignal("OpersSignal", "GuideOver").Dispatch({});
     EXPECT_EQ(ended.size(), 2u) << "each ends once, and one never started never listens";
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+class MaskEffectTest : public WidgetTest {
+protected:
+    MaskEffectTest() {
+        RegisterGuideComponents();
+        camera.backgroundColor = Colors::Blue;
+        mask.UseMaterial = Material::Create("Nimbus/Screen Mask");
+        mask.JustColor = Colors::Red;
+        mask.Range = 1.25f;
+        mask.Power = 0.5f;
+    }
+
+    float Rate() const { return mask.UseMaterial->GetFloat("_Rate"); }
+
+    MaskEffect& mask = camera.GetEntity().AddComponent<MaskEffect>();
+};
+
+TEST_F(MaskEffectTest, TheMaskClosesInOverFourSecondsOfDrawingAndStartsAgainWhenEnabled) {
+    Step(1, 0);
+    // Its start hands the settings to the material.
+    EXPECT_EQ(mask.UseMaterial->GetColor("_Color"), Colors::Red);
+    EXPECT_FLOAT_EQ(mask.UseMaterial->GetFloat("_Range"), 1.25f);
+    EXPECT_FLOAT_EQ(mask.UseMaterial->GetFloat("_Power"), 0.5f);
+    Step(1, 0.5f);
+    EXPECT_FLOAT_EQ(Rate(), 0.125f);
+    EXPECT_THAT(PixelAt(2, 2), LooksLike(Color(0.125f, 0, 0.875f), 0.03f));
+    Step(3, 0.5f);
+    EXPECT_FLOAT_EQ(Rate(), 0.5f);
+    Step(5, 0.5f);
+    EXPECT_FLOAT_EQ(Rate(), 1);
+    EXPECT_THAT(PixelAt(2, 2), LooksLike(Colors::Red, 0.05f));
+    // In the middle the edge is (0.005 * 1.4142 * 1.25) to the power 0.5.
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(Color(0.094f, 0, 0.906f), 0.03f)) << "the middle stays nearly clear";
+
+    mask.SetEnabled(false);
+    EXPECT_EQ(mask.CurTime, 0);
+    Step(2, 0.5f);
+    EXPECT_FLOAT_EQ(Rate(), 1) << "not drawn while off";
+    mask.SetEnabled(true);
+    Step(1, 0.5f);
+    EXPECT_FLOAT_EQ(Rate(), 0.125f);
+}
+
+TEST_F(MaskEffectTest, WithoutAMaterialTheImageIsLeftAlone) {
+    mask.ResMaterial = nullptr;
+    mask.LoadMaterial();
+    EXPECT_EQ(mask.UseMaterial, nullptr);
+    Step(3, 0.5f);
+    EXPECT_THAT(PixelAt(2, 2), LooksLike(Colors::Blue));
+    EXPECT_EQ(mask.CurTime, 0);
 }
 
 } // namespace
