@@ -106,9 +106,14 @@ TEST_F(FollowTest, OnTheEdgeOrBehindTheCameraItsChildrenHide) {
     follower.gameCamera = scene;
     follower.uiCamera = camera;
     follower.GetEntity().SetActive(true);
-    point.GetTransform().SetPosition({5, 0, 5});
-    Tick();
-    EXPECT_FALSE(LabelShown()) << "x is exactly 1";
+    for (const Vector3& edge : {Vector3(5, 0, 5), Vector3(-5, 0, 5), Vector3(0, 5, 5), Vector3(0, -5, 5)}) {
+        point.GetTransform().SetPosition({0, 0, 5});
+        Tick();
+        EXPECT_TRUE(LabelShown());
+        point.GetTransform().SetPosition(edge);
+        Tick();
+        EXPECT_FALSE(LabelShown()) << "on the edge at " << edge.x << ", " << edge.y;
+    }
     point.GetTransform().SetPosition({1, 0, -5});
     Tick();
     EXPECT_FALSE(LabelShown());
@@ -116,7 +121,7 @@ TEST_F(FollowTest, OnTheEdgeOrBehindTheCameraItsChildrenHide) {
     point.GetTransform().SetPosition({9, 0, 5});
     Tick();
     EXPECT_TRUE(LabelShown()) << "shown off screen too";
-    EXPECT_THAT(follower.updates, ElementsAre(false, false, true));
+    EXPECT_THAT(follower.updates, ElementsAre(true, false, true, false, true, false, true, false, false, true));
 }
 
 TEST_F(FollowTest, WithoutATargetItSaysSoAndTurnsItselfOff) {

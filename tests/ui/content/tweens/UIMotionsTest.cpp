@@ -1,4 +1,5 @@
 #include "ui/content/tweens/UIMotions.h"
+#include "platform/physics/Collider.h"
 #include "platform/tween/Ease.h"
 #include "tests/ui/content/tweens/TweenTest.h"
 
@@ -135,6 +136,17 @@ TEST_F(RotateScaleTest, ThePunchFollowsHideToo) {
     EXPECT_NEAR(Scale(), 1.1f, 1e-3f);
     Tick(2, 0.1f);
     EXPECT_NEAR(Scale(), 1.5f, 1e-3f);
+}
+
+TEST_F(RotateScaleTest, TheCharacterColliderIsOffWhileTheScaleRuns) {
+    Entity& body = Entity::Create("body", &pop.GetEntity());
+    CharacterController& controller = body.AddComponent<CharacterController>();
+    pop.OnScale(0.5f, 1);
+    EXPECT_FALSE(controller.Enabled());
+    Tick(1, 0.3f);
+    EXPECT_FALSE(controller.Enabled());
+    Tick(1, 0.2f);
+    EXPECT_TRUE(controller.Enabled());
 }
 
 TEST_F(RotateScaleTest, ResetPutsEachSwitchedPartAtItsStart) {
