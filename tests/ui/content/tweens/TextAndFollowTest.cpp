@@ -114,14 +114,24 @@ TEST_F(FollowTest, OnTheEdgeOrBehindTheCameraItsChildrenHide) {
         Tick();
         EXPECT_FALSE(LabelShown()) << "on the edge at " << edge.x << ", " << edge.y;
     }
+    point.GetTransform().SetPosition({1, 0, 5});
+    Tick();
     point.GetTransform().SetPosition({1, 0, -5});
     Tick();
-    EXPECT_FALSE(LabelShown());
+    EXPECT_FALSE(LabelShown()) << "behind the camera";
     follower.disableIfInvisible = false;
     point.GetTransform().SetPosition({9, 0, 5});
     Tick();
     EXPECT_TRUE(LabelShown()) << "shown off screen too";
-    EXPECT_THAT(follower.updates, ElementsAre(true, false, true, false, true, false, true, false, false, true));
+    EXPECT_THAT(follower.updates, ElementsAre(true, false, true, false, true, false, true, false, true, false, true));
+}
+
+TEST_F(FollowTest, WithoutAGameCameraItDoesNothing) {
+    follower.target = point.GetTransform();
+    follower.GetEntity().SetActive(true);
+    Tick(2);
+    EXPECT_FALSE(follower.gameCamera) << "there is no main camera";
+    EXPECT_TRUE(follower.updates.empty());
 }
 
 TEST_F(FollowTest, WithoutATargetItSaysSoAndTurnsItselfOff) {
