@@ -271,6 +271,11 @@ TEST_F(MouseBindTest, TwoFingersClosingSendTheirStepButNotOnTheirFirstFrame) {
     EXPECT_THAT(signals, ElementsAre("pinch 20"));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("moveDis ==20")));
     EXPECT_EQ(command->preDis, 280);
+    // One finger that stays where it is makes no pinch, but its distance is still kept.
+    Input::InjectTouch(1, {530, 360}, true);
+    Step();
+    EXPECT_THAT(signals, ElementsAre("pinch 20"));
+    EXPECT_EQ(command->preDis, 250);
 }
 
 TEST_F(MouseBindTest, TheRightButtonHidesTheCursorOverTheSceneAndClicksWhatItPressed) {

@@ -98,6 +98,8 @@ TEST_F(BreathTest, ALoopGoesBackAndForthAndStoppingReturnsToTheFirstColour) {
     EXPECT_EQ(Shown(), Colors::White);
     breath.StarBreath();
     EXPECT_TRUE(breath.isActive);
+    Tick(1, 0.25f);
+    EXPECT_NEAR(Shown().a, 1 - quarter, 1e-3f) << "breathing again from the start";
 }
 
 TEST_F(BreathTest, WithoutALoopItStopsAtTheTarget) {

@@ -149,6 +149,17 @@ TEST_F(RotateScaleTest, TheCharacterColliderIsOffWhileTheScaleRuns) {
     EXPECT_TRUE(controller.Enabled());
 }
 
+TEST_F(RotateScaleTest, WithAlphaOffTheGroupKeepsItsAlpha) {
+    pop.isAlpha = false;
+    pop.canvas->alpha = 0.6f;
+    pop.Show(nullptr);
+    Tick(1, 0.2f);
+    EXPECT_FLOAT_EQ(pop.canvas->alpha, 0.6f);
+    pop.Hide(nullptr);
+    Tick(5);
+    EXPECT_FLOAT_EQ(pop.canvas->alpha, 0.6f);
+}
+
 TEST_F(RotateScaleTest, ResetPutsEachSwitchedPartAtItsStart) {
     pop.GetTransform().SetLocalScale(Vector3(2));
     pop.canvas->alpha = 0.6f;
