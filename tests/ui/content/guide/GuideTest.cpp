@@ -180,9 +180,11 @@ TEST_F(MaskEffectTest, TheMaskClosesInOverFourSecondsOfDrawingAndStartsAgainWhen
 }
 
 TEST_F(MaskEffectTest, WithoutAMaterialTheImageIsLeftAlone) {
+    mask.SetEnabled(false);
     mask.ResMaterial = nullptr;
     mask.LoadMaterial();
     EXPECT_EQ(mask.UseMaterial, nullptr);
+    EXPECT_TRUE(mask.Enabled()) << "loading switches it on";
     Step(3, 0.5f);
     EXPECT_THAT(PixelAt(2, 2), LooksLike(Colors::Blue));
     EXPECT_EQ(mask.CurTime, 0);

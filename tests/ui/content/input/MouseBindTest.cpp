@@ -208,8 +208,18 @@ TEST_F(MouseBindTest, ADragStartsPastTheThresholdAndMovesTheCameraFromTheSecondS
     const float seven = rig.GetTransform().Position().x - start.x - five;
     EXPECT_LT(five, 0) << "the ground follows the pointer";
     EXPECT_NEAR(seven / five, 7.0f / 5.0f, 1e-3f);
+    // Up the screen, by the difference since the last step too.
+    const float depth = rig.GetTransform().Position().z;
+    Input::InjectPointer({625, 295});
+    Step();
+    const float three = rig.GetTransform().Position().z - depth;
+    Input::InjectPointer({625, 299});
+    Step();
+    const float four = rig.GetTransform().Position().z - depth - three;
+    EXPECT_LT(three, 0);
+    EXPECT_NEAR(four / three, 4.0f / 3.0f, 1e-3f);
     Release();
-    EXPECT_THAT(signals, ElementsAre("drag", "drag", "drag end"));
+    EXPECT_THAT(signals, ElementsAre("drag", "drag", "drag", "drag", "drag end"));
     EXPECT_FALSE(command->m_bInDrag);
     EXPECT_FALSE(command->m_bDragBegin);
 }
@@ -265,9 +275,14 @@ TEST_F(MouseBindTest, TwoFingersClosingSendTheirStepButNotOnTheirFirstFrame) {
     Input::InjectTouch(2, {790, 360}, true);
     Step();
     EXPECT_THAT(signals, IsEmpty());
+    // A pinch ends a drag, without a word to the camera.
+    command->m_bDragBegin = true;
+    command->m_bInDrag = true;
     Input::InjectTouch(1, {500, 360}, true);
     Input::InjectTouch(2, {780, 360}, true);
     Step();
+    EXPECT_FALSE(command->m_bDragBegin);
+    EXPECT_FALSE(command->m_bInDrag);
     EXPECT_THAT(signals, ElementsAre("pinch 20"));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("moveDis ==20")));
     EXPECT_EQ(command->preDis, 280);

@@ -110,6 +110,15 @@ TEST_F(BreathTest, WithoutALoopItStopsAtTheTarget) {
     EXPECT_EQ(Shown(), Color(0.25f, 0.5f, 1, 1));
 }
 
+TEST_F(BreathTest, ABreathEndsQuietlyWithItsGraphic) {
+    breath.isLoop = true;
+    breath.GetEntity().SetActive(true);
+    Tick(2, 0.25f);
+    breath.GetEntity().Destroy();
+    Tick(3, 0.25f);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(BreathTest, ANonPositiveStoredTimeTurnsItOffAtTheNextSetValue) {
     breath.GetEntity().SetActive(true);
     breath.time = 0;

@@ -4,6 +4,7 @@
 #include "ui/content/tweens/AutoMotions.h"
 #include "ui/content/tweens/BreathColor.h"
 #include "ui/content/tweens/NBUIImageFade.h"
+#include "ui/content/tweens/UIFollowTarget.h"
 #include "ui/content/tweens/UIMotions.h"
 
 #include <type_traits>
@@ -72,7 +73,15 @@ TEST_F(FieldsTest, LayoutsSetTheSettingsByTheirNames) {
                                                     {"isAuto", {false}},
                                                     {"punchScale", {Vector3(1.5f)}},
                                                     {"delay", {0.5}}});
-    ExpectSettable(AddInactive<AutoIndent>(), {{"force", {true}}, {"count", {std::int64_t{2}}}});
+    ExpectSettable(AddInactive<AutoIndent>(), {{"force", {true}},
+                                               {"forceAnchor", {std::int64_t{static_cast<int>(Alignment::Bottom)}}},
+                                               {"count", {std::int64_t{2}}}});
+    Camera& eye = Entity::Create("eye").AddComponent<Camera>();
+    Entity& head = Entity::Create("head");
+    ExpectSettable(AddInactive<UIFollowTarget>(), {{"target", {Ref<Object>(head.GetTransform())}},
+                                                   {"gameCamera", {Ref<Object>(eye)}},
+                                                   {"uiCamera", {Ref<Object>(camera)}},
+                                                   {"disableIfInvisible", {false}}});
 }
 
 } // namespace
