@@ -1,4 +1,4 @@
-"""Particle effects: a hit, a healing, a fireball, and the mark where one has clicked."""
+"""Particle effects: a hit, a healing, a fireball, the mark where one has clicked, and the sparkle of a touch."""
 from math import hypot
 
 from content import component
@@ -58,6 +58,12 @@ def generate(content):
            {"name": "Trail", "components": [component("TrailRenderer", materials=[material(content, "glow")], time=0.3,
                                                       startWidth=0.4, colors=fading(GOLD, EMBER))]})
     effect(240004, "Destination", 0.7, ripple(GOLD, 1.4, 0.2))
+    # Shown over the UI, whose units are pixels.
+    effect(110103, "Touch", 0.6,
+           emitter(content, "Glow", "glow", fading(WHITE, GOLD), startLifetime=0.35, startSpeed=0, startSize=70,
+                   endSize=1.3, **burst(1)),
+           emitter(content, "Sparks", "star", fading(WHITE, GOLD), shape=SPHERE, radius=4, startLifetime=0.45,
+                   startSpeed=160, startSize=26, endSize=0.4, variation=0.4, spin=240, **burst(10)))
     # Scenery that the main player walks through sways in this look.
     content.json("prefab/4006_disturbed.json", type="Material", shader="Nimbus/Disturbed",
                  properties={"_TimeScale": 1, "_TargetWorldPos": [0, 0, 0, 0]})

@@ -1,4 +1,4 @@
-"""A click, a hit and a music-box tune for the town."""
+"""A click, a hit and a music-box tune for the town, and the UI's click and close."""
 import io
 import random
 import struct
@@ -47,5 +47,7 @@ def encode(samples):
 
 
 def generate(content):
-    for name, samples in (("1_click", chime(24, 45)), ("2_hit", thump()), ("3_town", tune())):
+    sounds = (("1_click", chime(24, 45)), ("2_hit", thump()), ("3_town", tune()), ("5101_uiclick", chime(28, 60)),
+              ("5109_uiclose", chime(19, 40)))
+    for name, samples in sounds:
         content.file(f"audio/{name}.wav", encode(samples))

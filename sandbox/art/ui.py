@@ -6,6 +6,8 @@ from content import component
 SHEET = 256
 EMOJI = (128, 64)
 UI_LAYER = 5
+# UI models and the effects shown over windows.
+MODEL_LAYER = 12
 # The windows stand up to 100000 units in front of the root, which is a hundredth of a unit to a pixel.
 FAR = 2000
 
@@ -231,6 +233,9 @@ def windows(content, sprites):
     battle.append(node("Portrait", rect((0, 1), (0, 1), (240, 300), (540, -180)),
                        image(sprites["frame"], backdrop, sliced=True),
                        children=[node("Trainer", rect(size=(-24, -24)), component("RawImage", takesHits=False))]))
+    # The tutorial's veil, which the sample scripts show once the trainer has walked.
+    battle.append(node("Guide", rect(), component("GuideHighlightMask", color="#000000B4", arrow={"object": "Frame/Fight"}),
+                       active=False))
     window(103, "Battle", False, battle, sprites, content)
 
     # The login window comes with the login; the boot only loads its panel, and places the shared UI objects.
@@ -246,7 +251,7 @@ def root(content):
                 layers]
     camera = {"name": "UICamera", "layer": UI_LAYER, "position": [0, 0, -100], "components": [
         component("Camera", orthographic=True, orthographicSize=3.6, clearMode=1, depth=10, farClipPlane=FAR,
-                  cullingMask=1 << UI_LAYER)]}
+                  cullingMask=1 << UI_LAYER | 1 << MODEL_LAYER)]}
     canvas = component("Canvas", camera={"object": "UICamera"}, planeDistance=100, referenceResolution=[1280, 720],
                        matchHeight=1)
     application = component("NBApplication", root={"object": ""}, uiCamera={"object": "UICamera"},

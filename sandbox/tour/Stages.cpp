@@ -16,6 +16,7 @@
 #include "platform/widgets/controls/Selectable.h"
 #include "platform/widgets/text/Text.h"
 #include "ui/content/ui3d/ModelRTTMgr.h"
+#include "ui/content/guide/GuideHighlightMask.h"
 
 #include <memory>
 
@@ -25,6 +26,8 @@ namespace {
 
 /// Frames at 30 a second.
 constexpr int Seconds = 30;
+/// Four bands around the hole.
+constexpr std::size_t GuideHoleCorners = 16;
 /// How far the trainer is sent, and how far he must get, in metres.
 constexpr Vector3 WalkOffset{2.5f, 0, 3};
 constexpr float WalkedEnough = 1;
@@ -62,12 +65,30 @@ struct Walk {
     Vector3 to{0};
 };
 
+/// Frames for which the sparkle of the last touch has been seen.
+constexpr int SparkleFrames = 4;
+
+/// Holds once the sparkle has spread for a few frames.
+bool SparkleSpread(int& framesSeen) {
+    framesSeen = FindActive("Touch") ? framesSeen + 1 : 0;
+    return framesSeen >= SparkleFrames;
+}
+
+/// The tutorial's veil over the battle window, once its hole is cut.
+bool GuideShown() {
+    Entity* window = FindActive("Battle");
+    Entity* veil = window ? FindActive(*window, "Guide") : nullptr;
+    const GuideHighlightMask* mask = veil ? veil->GetComponent<GuideHighlightMask>() : nullptr;
+    return mask && mask->MeshRevision() > 0 && mask->GetMesh().Vertices().size() == GuideHoleCorners;
+}
+
 } // namespace
 
 std::vector<Stage> MakeStages(const TourSettings& settings) {
     auto started = std::make_shared<bool>(false);
     GameInstance::signals().engine.started().AddListener([started] { *started = true; });
     auto walk = std::make_shared<Walk>();
+    auto sparkle = std::make_shared<int>(0);
     const int patchVersion = settings.patchVersion;
 
     std::vector<Stage> stages{
@@ -84,12 +105,14 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
              *walk = {from, from + WalkOffset};
              Click(Vector2(Camera::Main()->WorldToScreen(walk->to)));
          }},
+        {"touch", 5 * Seconds, [sparkle] { return SparkleSpread(*sparkle); }, {}},
         {"walk",
          20 * Seconds,
          [walk] { return glm::distance(GameInstance::mainChar()->Position(), walk->from) > WalkedEnough; },
          {}},
         {"battle window", 20 * Seconds, [] { return FindActive("Battle") != nullptr; }, {}},
-        {"models in the UI", 20 * Seconds, &ShowsTheTrainer, [] { ClickButton("Battle", "Fight"); }},
+        {"models in the UI", 20 * Seconds, &ShowsTheTrainer, {}},
+        {"guide", 10 * Seconds, &GuideShown, [] { ClickButton("Battle", "Fight"); }},
     };
     // The battle button opens the message box, whose confirm asks for the battle behind the wait window.
     const std::vector<Stage> asking = MessageBoxStages();

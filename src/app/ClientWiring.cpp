@@ -68,6 +68,9 @@
 #include "ui/content/messages/Registration.h"
 #include "ui/content/waiting/Registration.h"
 #include "ui/content/ui3d/UI3dComponents.h"
+#include "ui/content/guide/Registration.h"
+#include "ui/content/input/Registration.h"
+#include "ui/content/tweens/Registration.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
@@ -266,6 +269,9 @@ void RegisterComponents() {
     RegisterFogComponents();
     RegisterVideoWidgetComponents();
     RegisterRichTextComponents();
+    RegisterInputComponents();
+    RegisterTweenComponents();
+    RegisterGuideComponents();
     RegisterWindowComponents();
     RegisterMessageComponents();
     RegisterWaitComponents();

@@ -4,13 +4,33 @@
 #include "app/LoadResCommand.h"
 #include "base/Format.h"
 #include "config/ServiceInfo.h"
+#include "ui/content/input/KeyBindCommand.h"
+#include "ui/content/input/MouseBindCommand.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 #include "ui/framework/windows/WindowCommands.h"
 
 namespace Nimbus {
 
+namespace {
+
+/// A signal takes one command, and "started" sets up the keys and then the pointer.
+class StartedCommand final : public Command {
+public:
+    void GetHandle(ValueSpan arguments) override {
+        m_keys->GetHandle(arguments);
+        m_mouse->GetHandle(arguments);
+    }
+
+private:
+    std::shared_ptr<KeyBindCommand> m_keys = std::make_shared<KeyBindCommand>();
+    std::shared_ptr<MouseBindCommand> m_mouse = std::make_shared<MouseBindCommand>();
+};
+
+} // namespace
+
 void EngineFacade::Startup() {
+    commandMap().Map<StartedCommand>(GameInstance::signals().engine.started());
     CommonUISignal& ui = CommonUISignal::Instance();
     commandMap().Map<WindowOpenCommand>(ui.OnWindowOpen());
     commandMap().Map<WindowCloseCommand>(ui.OnWindowClose());

@@ -4,7 +4,8 @@
 
 namespace Nimbus {
 
-/// The engine's module: the window sounds for now. The key, mouse and scene commands join it with their modules.
+/// The engine's module: the key and pointer bindings once the engine has started, and the window sounds. The scene
+/// commands join it with their module.
 class EngineFacade final : public NBFacade {
 public:
     void Startup() override;

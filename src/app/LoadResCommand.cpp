@@ -13,9 +13,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
+#include "platform/render/Camera.h"
 #include "resources/loading/ResourceMgr.h"
 #include "resources/setup/ResourceLoadHandler.h"
 #include "resources/update/UpdateHandler.h"
+#include "ui/content/input/TouchEffect.h"
+#include "ui/framework/windows/NBApplication.h"
+#include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/UIManager.h"
 
 namespace Nimbus {
@@ -174,6 +178,9 @@ void LoadResCommand::OpenGame() {
     const std::shared_ptr<UIView>& waitWin = UIManager::instance().waitWin;
     if (waitWin && ResourceMgr::m_UIResMgr()->GetResourceById(waitWin->UIPanelID())) {
         waitWin->Load();
+    }
+    if (NBUIGlobals::app && NBUIGlobals::app->uiCamera) {
+        NBUIGlobals::app->uiCamera->GetEntity().AddComponent<TouchEffect>();
     }
 }
 

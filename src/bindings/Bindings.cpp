@@ -17,6 +17,7 @@
 #include "bindings/ui/UiBindings.h"
 #include "bindings/ui3d/Ui3dBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
+#include "bindings/uieffects/UIEffectBindings.h"
 #include "bindings/uilists/UIListBindings.h"
 #include "bindings/uipictures/UIPictureBindings.h"
 #include "bindings/uimessages/UIMessageBindings.h"
@@ -35,6 +36,7 @@ void BindAll(Lua::Binder& lua) {
     BindUIControls(lua);
     BindUILists(lua);
     BindUIPictures(lua);
+    BindUIEffects(lua);
     BindPlatform(lua);
     BindRender(lua);
     BindScene(lua);

@@ -12,9 +12,13 @@
 #include "lua/LuaScriptManager.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "tests/support/engine/EngineTest.h"
+#include "ui/content/input/TouchEffect.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
+#include "ui/framework/windows/NBApplication.h"
+#include "ui/framework/windows/NBUIGlobals.h"
 
 #include <filesystem>
 
@@ -135,6 +139,10 @@ TEST_F(BootTest, BootsTheSamplePackageUpToStartedOnce) {
     EXPECT_EQ(Entity::Find("StartUIRoot"), nullptr);
     // The engine's facade plays the windows' sounds.
     EXPECT_EQ(CommonUISignal::Instance().OnWindowOpen().ListenerCount(), windowListeners + 1);
+    // "started" has bound the pointer, once, and the UI camera plays the touch sparkle.
+    EXPECT_EQ(CommonUISignal::Instance().SetUIModelCamera().ListenerCount(), 1u);
+    ASSERT_NE(NBUIGlobals::app, nullptr);
+    EXPECT_NE(NBUIGlobals::app->uiCamera->GetEntity().GetComponent<TouchEffect>(), nullptr);
     const NBSceneCamera* camera = GameInstance::scene().sceneCamera.Get();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->GetEntity().Name(), "SceneCamera");

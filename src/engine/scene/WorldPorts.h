@@ -10,7 +10,10 @@ class NBScene;
 
 /// The world's kinds of scene.
 namespace SceneMainType {
+inline constexpr int MainScene = 1;
 inline constexpr int FightScene = 3;
+inline constexpr int MazeScene = 5;
+inline constexpr int WorldMazeScene = 6;
 } // namespace SceneMainType
 
 /// What the camera helpers and the look need of the world scene above them. Unwired, there is no world scene.

@@ -44,6 +44,7 @@ struct State {
     Vector2 scroll;
     std::vector<Touch> touches;
     std::optional<int> pointerTouch;
+    bool cursorVisible = true;
     /// Each returns false if it has to wait for the next frame.
     std::deque<std::function<bool()>> events;
 };
@@ -176,6 +177,14 @@ float AxisValue(std::string_view name) {
         return KeyAxis(Key::Left, 'a', Key::Right, 'd');
     }
     return name == "Vertical" ? KeyAxis(Key::Down, 's', Key::Up, 'w') : 0;
+}
+
+bool IsCursorVisible() {
+    return g_state.cursorVisible;
+}
+
+void SetCursorVisible(bool visible) {
+    g_state.cursorVisible = visible;
 }
 
 const std::vector<Touch>& Touches() {

@@ -71,6 +71,10 @@ Vector2 ScrollDelta();
 /// "Horizontal" and "Vertical" (-1, 0 or 1 from the arrows or WASD). Any other name reads 0.
 float AxisValue(std::string_view name);
 
+/// Whether the host shows the system's pointer over the window.
+bool IsCursorVisible();
+void SetCursorVisible(bool visible);
+
 /// Oldest first. A touch is listed for the last time, as `Ended`, in the frame in which it lifts.
 const std::vector<Touch>& Touches();
 

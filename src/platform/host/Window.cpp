@@ -2,6 +2,7 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/host/WindowEvents.h"
 #include "platform/host/WindowLoss.h"
@@ -171,6 +172,7 @@ int Window::RunLoop() {
 void Window::RunFrame(float realSeconds) {
     PumpEvents();
     Engine::Current().Step(realSeconds);
+    SDL_ShowCursor(Input::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
     Guarded([this] { Present(); });
 }
 

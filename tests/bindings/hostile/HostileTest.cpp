@@ -59,6 +59,9 @@
 #include "ui/content/ui3d/UI3dComponents.h"
 #include "ui/content/ui3d/UI3dObjectData.h"
 #include "ui/content/ui3d/UI3dObjects.h"
+#include "ui/content/guide/Registration.h"
+#include "ui/content/input/Registration.h"
+#include "ui/content/tweens/Registration.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
@@ -239,6 +242,9 @@ struct HostileTest : LuaTest {
         RegisterWindowComponents();
         RegisterListComponents();
         RegisterRichTextComponents();
+        RegisterGuideComponents();
+        RegisterInputComponents();
+        RegisterTweenComponents();
         RegisterPrivacyComponents();
         RegisterAppComponents();
         RegisterStartUpComponents();

@@ -22,6 +22,7 @@ local list = nil
 -- Why no battle can be asked for, while the game server is not there; one line, above the results.
 local status = nil
 local countDownsEnded = 0
+local guide = nil
 
 local function Show()
     if not list then
@@ -114,7 +115,11 @@ local function Open(panel)
     ShowTrainer(panel)
     panel:FindChild("Frame/Version"):GetComponent("Text").text = Release.notes
     list = panel:FindChild("Frame/Results"):GetComponent("Text")
-    panel:FindChild("Frame/Fight"):GetComponent("Button"):AddClickListener(ConfirmBattle)
+    guide = panel:FindChild("Guide")
+    panel:FindChild("Frame/Fight"):GetComponent("Button"):AddClickListener(function()
+        guide:SetActive(false)
+        ConfirmBattle()
+    end)
     panel:FindChild("Frame/Timer"):GetComponent("Button"):AddClickListener(function()
         StartCountDown(panel)
     end)
@@ -131,8 +136,17 @@ local function OnStarted()
     UIManager.instance:CreateUI(WindowId, Open)
 end
 
+-- Once the trainer has walked a while, the tutorial points at the button.
+local function ShowGuide()
+    Town.OnWalk = nil
+    if guide then
+        guide:SetActive(true)
+    end
+end
+
 function BattleWindow.Init()
     GameInstance.signals.engine.started:AddListener(OnStarted)
+    Town.OnWalk = ShowGuide
 end
 
 return BattleWindow

@@ -70,8 +70,18 @@ function Town.Init()
     GameInstance.signals.engine.started:AddListener(Enter)
 end
 
+-- Frames after the first walk began, until `Town.OnWalk` hears of it.
+local sinceWalk = nil
+local WalkFrames = 45
+
 -- Called by the client each frame.
 function OnFrame()
+    if sinceWalk then
+        sinceWalk = sinceWalk + 1
+        if sinceWalk >= WalkFrames and Town.OnWalk then
+            Town.OnWalk()
+        end
+    end
     if not Town.entered or not Input.ButtonWentDown(0) or Events.IsOverWidget() then
         return
     end
@@ -82,6 +92,7 @@ function OnFrame()
     local hit = Physics.Cast(camera:ScreenRay(Input.PointerPosition), 1000, GroundLayers)
     if hit then
         GameInstance.mainChar:MoveTo(hit.point)
+        sinceWalk = sinceWalk or 0
     end
 end
 
