@@ -15,8 +15,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/controls/Selectable.h"
 #include "platform/widgets/text/Text.h"
-#include "ui/content/ui3d/ModelRTTMgr.h"
 #include "ui/content/guide/GuideHighlightMask.h"
+#include "ui/content/ui3d/ModelRTTMgr.h"
 
 #include <memory>
 

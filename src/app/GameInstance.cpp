@@ -21,9 +21,9 @@
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/managers/StrDBConfigManager.h"
-#include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/content/ui3d/ModelRTTMgr.h"
 #include "ui/content/ui3d/UI3dObjectCanvas.h"
+#include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 

@@ -14,9 +14,9 @@
 #include "lua/Binder.h"
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
-#include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/content/ui3d/ModelRTTMgr.h"
 #include "ui/content/ui3d/UI3dObjectCanvas.h"
+#include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 

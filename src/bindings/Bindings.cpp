@@ -19,8 +19,8 @@
 #include "bindings/uicontrols/UIControlBindings.h"
 #include "bindings/uieffects/UIEffectBindings.h"
 #include "bindings/uilists/UIListBindings.h"
-#include "bindings/uipictures/UIPictureBindings.h"
 #include "bindings/uimessages/UIMessageBindings.h"
+#include "bindings/uipictures/UIPictureBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
 
