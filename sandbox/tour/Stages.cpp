@@ -76,9 +76,9 @@ bool SparkleSpread(int& framesSeen) {
 
 /// The tutorial's veil over the battle window, once its hole is cut.
 bool GuideShown() {
-    Entity* window = FindActive("Battle");
-    Entity* veil = window ? FindActive(*window, "Guide") : nullptr;
-    const GuideHighlightMask* mask = veil ? veil->GetComponent<GuideHighlightMask>() : nullptr;
+    const Entity* window = FindActive("Battle");
+    const Entity* veil = window ? window->FindChild("Guide") : nullptr;
+    const GuideHighlightMask* mask = veil && veil->IsActive() ? veil->GetComponent<GuideHighlightMask>() : nullptr;
     return mask && mask->MeshRevision() > 0 && mask->GetMesh().Vertices().size() == GuideHoleCorners;
 }
 
