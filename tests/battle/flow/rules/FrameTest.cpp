@@ -292,11 +292,19 @@ TEST_F(Flow, ASilencedFighterStartsNoMagicUltimate) {
 }
 
 TEST_F(Ultimates, AResetForgetsTheUltimatesOfAHistory) {
-    fight.BigSkillManage().InitHistoryPlayBackData({{1101, 304, 2}});
-    fight.Reset(true);
-    Start();
-    Tick(5);
-    EXPECT_THAT(Recorded(), Not(Contains(1101)));
+    std::vector<std::uint32_t> started;
+    fight.FightSignal().startBigSkill().AddListener([&](std::uint32_t id) { started.push_back(id); });
+    for (const bool reset : {false, true}) {
+        started.clear();
+        Start();
+        fight.FightModel().PlayBackHistory = true;
+        fight.BigSkillManage().InitHistoryPlayBackData({{1101, 304, 2}});
+        if (reset) {
+            fight.BigSkillManage().Reset();
+        }
+        Tick(5);
+        EXPECT_EQ(std::ranges::count(started, 1101u), reset ? 0 : 1) << reset;
+    }
 }
 
 TEST_F(Flow, TheDefendersCampFighterAppearsAfterTheSecondOfTwo) {

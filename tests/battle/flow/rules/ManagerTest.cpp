@@ -213,5 +213,14 @@ TEST_F(Flow, TheBattleEndSaysItsFrameIntervalIsZeroAndFightersKeepTheirHeroesSex
     EXPECT_EQ(std::tuple(User(1101).Sex(), User(1102).Sex(), User(1103).Sex()), std::tuple(1u, 2u, 1u));
 }
 
+TEST_F(Flow, AStartThatFailsKeepsTheSetUpForAnotherTry) {
+    setup.sides[0].set_uccamp(7);
+    EXPECT_FALSE(Start(64));
+    EXPECT_THAT(log.TakeErrors(), Contains("battle 40 does not start"));
+    EXPECT_TRUE(fight.IsEnd());
+    EXPECT_NE(fight.FightModel().GetBattleData(1, 2), nullptr);
+    EXPECT_EQ(fight.FightModel().BattleMode, 64u);
+}
+
 } // namespace
 } // namespace Vantor
