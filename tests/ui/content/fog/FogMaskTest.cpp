@@ -147,6 +147,9 @@ TEST_F(FogMask, AnAddedPointRevealsASoftCircleAroundTheItem) {
     item.AddPos({0, 0, 0});
     EXPECT_EQ(fog->AlphaAt(100 + 50, 200), soft);
     EXPECT_TRUE(item.posList.empty());
+    EXPECT_EQ(fog->MaskTexture()->GetPixel(100, 200).a, 0) << "uploaded on the next frame";
+    Step();
+    EXPECT_EQ(fog->MaskTexture()->GetPixel(100, 200).a, 1);
 
     // A refresh reveals waiting points of items that are not shown.
     item.posList = {{90, 0, 0}};
@@ -175,6 +178,14 @@ TEST_F(FogMask, TheImageIsDrawnThroughTheMaskOnlyWhereItIsClear) {
     EXPECT_THAT(PixelAt(40 + 3, 50 + 40), LooksLike(Colors::Red)) << "the middle of the left edge";
     EXPECT_THAT(PixelAt(40 + 3, 50 + 3), LooksLike(Colors::Black)) << "a corner stays under fog";
     EXPECT_THAT(PixelAt(40 + 116, 50 + 76), LooksLike(Colors::Black));
+}
+
+TEST_F(FogMask, AnItemGoneBeforeTheMaterialArrivesGetsNothing) {
+    UIFogMaskItem& item = Item({20, 20}, {10, 10, 0}, true);
+    item.GetEntity().DestroyNow();
+    ASSERT_TRUE(StepUntil([] { return ResourceMgr::m_ResMgr()->GetResourceById(4017)->IsDone; }));
+    Step(2);
+    EXPECT_TRUE(fog->Items().empty());
 }
 
 class FogMaskWithoutMaterial : public FogMask {

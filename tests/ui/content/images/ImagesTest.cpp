@@ -223,6 +223,7 @@ TEST_F(Images, ProgressLevelsOnlyEverMoveToLaterSprites) {
         {{"0.2", "0.5", "low", "mid"}, {0.6f, 0.3f}, {"low", "low"}},
         {{"0.7", "0.45", "0.1", "low", "mid", "high"}, {0.05f, 0.46f, 0.9f}, {"none", "mid", "mid"}},
         {{"0.5", "low", "mid"}, {0.9f}, {"none"}},
+        {{"0.3x", "0.2", "low", "mid"}, {0.9f}, {"mid"}},
     };
     for (const Case& test : cases) {
         image.SetSprite(nullptr);

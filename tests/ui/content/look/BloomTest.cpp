@@ -39,6 +39,7 @@ TEST_F(Bloom, EachBlurAddsTheBrightPartOnceInTheBloomColour) {
         EXPECT_NEAR(pixel.g, 0.6f + test.sum * 0.5f * 0.75f, 0.02f) << test.blurNum;
         EXPECT_NEAR(pixel.b, 0.6f + test.sum * 0.25f * 0.75f, 0.02f) << test.blurNum;
     }
+    EXPECT_FALSE(bloom->cameraRenderTex) << "released after the frame";
 }
 
 TEST_F(Bloom, NoBlurNoSwitchOrNoShaderLeavesTheImageAsItWas) {

@@ -118,6 +118,20 @@ TEST_F(VideoWidget, StepsPauseAndJumpByWholeSeconds) {
     EXPECT_FALSE(video.player->Picture());
 }
 
+TEST_F(VideoWidget, WithoutAVideoPlayerEveryOperationDoesNothing) {
+    auto& video = Add<RawImage>({0, 0, 10, 10}).GetEntity().AddComponent<NBUIVideoPlayer>();
+    video.UGUI = UIMode::RawImage;
+    video.AddListener(Heard());
+    Step(2);
+    video.Play(true);
+    video.SetTime(3);
+    video.ProgressPlus();
+    EXPECT_EQ(video.GetTime(), 0);
+    video.SetVideoClip("clip.mkv", true);
+    EXPECT_THAT(heard, ElementsAre("end")) << "a failure to set the source is told";
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(VideoWidget, AStreamingAddressUsesForwardSlashesAndAFailureTellsTheListeners) {
     ServiceInfo::streamingAssetsPath = "file://" + folder.Path();
     NBUIVideoPlayer& video = AddPlayer<RawImage>(UIMode::RawImage, false);
