@@ -53,9 +53,23 @@ TEST(Numbers, ParseOnlyWholeTextsInRange) {
     for (const char* text : {"", "12.0", "+-1", "1 2", "2147483648", "0x1"}) {
         EXPECT_FALSE(ParseNumber<int>(text)) << text;
     }
-    for (const char* text : {"", "1,5", "inf", "nan", "1e99"}) {
+    for (const char* text : {"", "1,5", "inf", "nan", "1e99", "1e-46x", "-1e39"}) {
         EXPECT_FALSE(ParseNumber<float>(text)) << text;
     }
+}
+
+TEST(Numbers, ASignedZeroFitsAnUnsignedTypeAndAnUnderflowIsZero) {
+    EXPECT_EQ(ParseNumber<std::uint8_t>(" -0 "), 0);
+    EXPECT_EQ(ParseNumber<std::uint32_t>("-000"), 0U);
+    for (const char* text : {"-1", "--0", "-", "-+0", "+-0"}) {
+        EXPECT_FALSE(ParseNumber<std::uint32_t>(text)) << text;
+    }
+    EXPECT_EQ(ParseNumber<float>("1e-46"), 0.0F);
+    EXPECT_EQ(ParseNumber<float>("1e-40"), 1e-40F) << "a subnormal is kept";
+    const std::optional<float> negative = ParseNumber<float>("-2.5e-50");
+    ASSERT_TRUE(negative);
+    EXPECT_TRUE(std::signbit(*negative) && *negative == 0);
+    EXPECT_EQ(ParseNumber<double>("3e-400"), 0.0);
 }
 
 TEST(Numbers, RoundHalvesToEvenAndSaturate) {

@@ -96,7 +96,8 @@ void BindCoins(Lua::Binder& lua) {
         .Constant("one", Coin{1})
         .Method("__add", [](const Coin& a, const Coin& b) { return Coin{a.value + b.value}; })
         .Method("__eq", [](const Coin& a, const Coin& b) { return a.value == b.value; })
-        .Method("ToString", [](const Coin& coin) { return "coin " + std::to_string(coin.value); });
+        .Method("ToString", [](const Coin& coin) { return "coin " + std::to_string(coin.value); })
+        .Static("__mul", [](int factor, const Coin& coin) { return Coin{factor * coin.value}; });
 }
 
 struct BinderOrderTest : LuaTest {
@@ -107,7 +108,8 @@ TEST_F(BinderOrderTest, OperatorsBoundAfterAConstantOfTheirStructStillApply) {
     Run(R"(local three = Coin.one + Coin.one + Coin.one
            assert(three.value == 3, three.value)
            assert(tostring(three) == "coin 3" and tostring(Coin.one) == "coin 1", tostring(three))
-           assert(Coin.one == Coin.one))");
+           assert(Coin.one == Coin.one)
+           assert((7 * Coin.one).value == 7))");
 }
 
 TEST_F(BinderTest, AnObjectKeepsItsIdentityAndItsMostDerivedBoundClass) {

@@ -93,8 +93,6 @@ void BaseSignal::Dispatching::Keep(std::exception_ptr failure) const {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
         LogSystem::Error("Signal {0}: a further listener failed: {1}", name, error.what());
-    } catch (...) {
-        LogSystem::Error("Signal {0}: a further listener failed", name);
     }
 }
 

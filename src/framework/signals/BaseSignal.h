@@ -87,9 +87,10 @@ protected:
         /// `ThrowFailure` once all have run, and any later one is logged.
         template <class Call>
         void Guard(const Call& call) const {
+            // Only C++ exceptions: the script machine's own unwinding must pass untouched.
             try {
                 call();
-            } catch (...) {
+            } catch (const std::exception&) {
                 Keep(std::current_exception());
             }
         }

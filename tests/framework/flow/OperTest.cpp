@@ -214,5 +214,26 @@ TEST_F(OperTest, ASwitchAskedForDuringASwitchFollowsItAndEveryStateLeavesOnce) {
     EXPECT_EQ(Trace(), "-4x4+3e3");
 }
 
+TEST_F(OperTest, ASwitchThatThrowsTakesTheSwitchesItAskedForWithIt) {
+    struct State : NBState<std::string*> {
+        using NBState::NBState;
+        void Enter(ValueSpan) override {
+            *m_Owner += Format("+{0}", ID);
+            if (ID == 2) {
+                machine->TranslateToState(3);
+                throw std::runtime_error("broken entry");
+            }
+        }
+    };
+    NBStateMachince machine(make_shared<State>(1, &trace));
+    machine.RegState(make_shared<State>(2, &trace));
+    machine.RegState(make_shared<State>(3, &trace));
+    EXPECT_THROW(machine.TranslateToState(2), std::runtime_error);
+    EXPECT_EQ(Trace(), "+1+2");
+    machine.TranslateToState(1);
+    EXPECT_EQ(Trace(), "+1") << "the switch to 3 went with the failure";
+    EXPECT_EQ(machine.CurrentState()->ID, 1);
+}
+
 } // namespace
 } // namespace Nimbus

@@ -73,6 +73,12 @@ TEST_F(ShapeTest, ARingIsHitOnItsBandButNotInItsHole) {
     EXPECT_THAT(PixelAt(60, 100), LooksLike(Green));
     EXPECT_THAT(PixelAt(100, 100), LooksLike(Black));
     SaveScreenshot("hexagon_ring");
+    // The outlines and the size are fields, which scripts and templates reach by name.
+    using Outline = FieldCodec<std::vector<Vector2>>;
+    ASSERT_EQ(polygon.innerVertices.size(), 7u);
+    EXPECT_EQ(Outline::Decode(polygon.GetField("innerVertices")), polygon.innerVertices);
+    EXPECT_EQ(Outline::Decode(polygon.GetField("outterVertices")), polygon.outterVertices);
+    EXPECT_EQ(FieldCodec<float>::Decode(polygon.GetField("size")), 100);
 
     polygon.fill = true;
     polygon.MarkMeshDirty();
