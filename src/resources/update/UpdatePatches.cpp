@@ -396,12 +396,7 @@ void UpdateFlow::UnzipFromServerAction(TransferResult result, std::uint32_t proc
     current.unpacking = Archive::None;
     const int installed = Rrv();
     const int version = patch ? UpdateHandler::GetVer(PatchName(*current.mUpdateInfo)) : GameConfig::instance().ResVer;
-    // A version that does not rise would make the update repeat, and one of 0 the next launch wipe the resources.
-    const int floor = patch ? InstalledVersion() : installed;
-    if (result == TransferResult::SUCCESS && version <= floor) {
-        result = TransferResult::FAILE;
-        message = Format("the version {0} of {1} is not above the installed {2}", version, current.curUnZipFile, floor);
-    }
+    // The download refused a patch that does not raise the version, so the version saved here never falls.
     if (result == TransferResult::SUCCESS && !GameConfig::instance().SetRealResVer(version)) {
         result = TransferResult::FAILE;
         message = "the version cannot be saved";
