@@ -92,6 +92,13 @@ TEST_F(Canvases, EachCanvasStandsFifteenAboveTheLastWithACameraOnTheModelLayer) 
     EXPECT_EQ(camera.clearMode, ClearMode::DepthOnly);
     EXPECT_EQ(camera.farClipPlane, 10000);
     EXPECT_EQ(UI3dObjectCanvas::Count, 2u);
+    // Without a UI camera positions are taken as they are.
+    EXPECT_EQ(UI3dObjectCanvas::UICameraToCanvasScale(640), 1);
+    // Anchors keep their own size on a scaled node.
+    second->SetScale(2);
+    second->InitAnchor(eTop);
+    EXPECT_EQ(second->m_objectNode()->GetTransform().LocalScale(), Vector3(2));
+    EXPECT_EQ(second->m_anchorObject(eTop)->LocalScale(), Vector3(1));
 }
 
 TEST_F(Canvases, AnchorsSitAtTheScreensCornersEdgesAndCentreAtTheNodesDepth) {
@@ -161,9 +168,10 @@ TEST_F(Canvases, UiPositionsAreScaledByTheCanvasCameraOverTheUiCamera) {
     EXPECT_EQ(UI3dObjectCanvas::UICameraToCanvasScale(640), 2);
     const auto canvas = mgr.NewObjectCanvas(CameraSize(640));
     const auto data = std::make_shared<SingleTextureObjData>(red, 4, 4, false, eLeft, true, Vector3(10, 20, 0),
-                                                             Vector3(0), Vector3(1));
+                                                             Vector3(0), Vector3(3, 3, 1));
     const auto shown = canvas->AddSingleObject(data);
     EXPECT_EQ(shown->LocalPosition(), Vector3(20, 40, 0));
+    EXPECT_EQ(shown->Scale(), Vector3(3, 3, 1));
     EXPECT_EQ(shown->Parent(), canvas->m_anchorObject(eLeft));
 }
 

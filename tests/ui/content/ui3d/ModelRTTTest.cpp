@@ -81,6 +81,8 @@ TEST_F(Units, AHeadCentredModelHasItsHeadLevelWithTheCamera) {
 
     const NBU3dModel& model = *unit->ObjectModel();
     EXPECT_EQ(model.Name(), "ModelRTT_NPC");
+    EXPECT_EQ(model.CurAnimName, EAnimName::Idle);
+    EXPECT_EQ(model.CurAnimSpeed, 1);
     const Transform& cameraObject = unit->RTTGo()->GetTransform();
     const Vector3 head = cameraObject.PointToLocal(model.GetSkeleton(ESkeleton::eHeadCenter)->Position());
     // Read before the idle pose moves the head a little.
