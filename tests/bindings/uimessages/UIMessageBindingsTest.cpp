@@ -2,11 +2,14 @@
 #include "bindings/platform/PlatformBindings.h"
 #include "bindings/ui/UiBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
+#include "config/PlatformConfig.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/widgets/LayoutRect.h"
+#include "platform/widgets/text/Text.h"
 #include "tests/support/lua/LuaTest.h"
 #include "tests/ui/windows/UiRoot.h"
 #include "ui/content/delays/Delay.h"
+#include "ui/content/loading/LoadingUI.h"
 #include "ui/content/messages/MessageView.h"
 #include "ui/content/waiting/WaitWin.h"
 #include "ui/framework/windows/NBUIGlobals.h"
@@ -55,6 +58,33 @@ TEST_F(UIMessageBindingsTest, ADelayThatAScriptAddsIsCountedByTheClientsManager)
     SetGlobal("delay", &delay);
     Run("DelayDisplayManager.instance:AddDelayItem(delay)");
     EXPECT_EQ(DelayDisplayManager::instance().Count(), 1U);
+}
+
+struct CommunityCase {
+    int serverType;
+    const char* shown;
+};
+
+TEST_F(UIMessageBindingsTest, AnOfficialPackageShowsTheCommunityLineOfItsServerType) {
+    scripts.IsInitDone = true;
+    Run("GameUtility = {JudgeOfficialPackage = function() return true end}");
+    // Without a string table each text shows its id.
+    for (const CommunityCase& community : {CommunityCase{0, "{5163}"}, CommunityCase{2, "{100040028}"}}) {
+        PlatformConfig::instance().ServerType = community.serverType;
+        Entity& entity = Entity::Create("Loading", &NBUIGlobals::app->removelayer->GetEntity());
+        entity.AddComponent<LayoutRect>();
+        Entity& line = Entity::Create("ComunityInfo", &Entity::Create("LoadSceneUI", &entity));
+        line.AddComponent<LayoutRect>();
+        const Text& text = line.AddComponent<Text>();
+        LoadingUI& loading = entity.AddComponent<LoadingUI>();
+        loading.HideOnCreate();
+        loading.Show(nullptr, "", 0, nullptr);
+        Step();
+        EXPECT_TRUE(line.IsActiveSelf());
+        EXPECT_EQ(text.GetText(), community.shown);
+        loading.Hide();
+    }
+    PlatformConfig::instance().ServerType = 0;
 }
 
 } // namespace

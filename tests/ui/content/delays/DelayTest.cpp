@@ -1,7 +1,10 @@
 #include "ui/content/delays/Delay.h"
 #include "framework/routines/CoroutineManager.h"
 #include "net/transport/NetPacket.h"
+#include "platform/assets/Template.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/support/engine/EngineTest.h"
+#include "ui/content/delays/Registration.h"
 
 namespace Nimbus {
 namespace {
@@ -87,6 +90,17 @@ TEST_F(DelayTest, ADestroyedDelayIsDroppedAtTheNextPass) {
     EXPECT_EQ(DelayDisplayManager::instance().Count(), 0U);
     DelayDisplayManager::instance().AddDelayItem(nullptr);
     EXPECT_EQ(DelayDisplayManager::instance().Count(), 0U);
+}
+
+TEST_F(DelayTest, AnEffectTemplateSetsItsDelayAndScale) {
+    RegisterDelayComponents();
+    const auto effect = AssetFromJson<Template>(R"({"type": "Template", "components": [
+        {"type": "Delay", "DelayTime": 2.5, "TimeScale": 0.75, "Count": 0.5}]})");
+    const Delay* delay = effect->Instantiate().GetComponent<Delay>();
+    ASSERT_NE(delay, nullptr);
+    EXPECT_EQ(delay->DelayTime, 2.5f);
+    EXPECT_EQ(delay->TimeScale, 0.75f);
+    EXPECT_EQ(delay->Count, 0.5f);
 }
 
 TEST_F(DelayTest, TheEffectsLearnWhetherAnObjectStillWaitsForItsDelay) {

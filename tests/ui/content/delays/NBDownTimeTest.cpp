@@ -135,6 +135,19 @@ TEST_F(NBDownTimeTest, EnablingAfterASetUpWithoutStartUsesNoStampThatWasNeverTak
     EXPECT_EQ(loops, 3);
 }
 
+TEST_F(NBDownTimeTest, StartingACountSetUpWithoutStartRunsItsTimerFromThen) {
+    NBDownTime& count = MakeCountDown(4);
+    count.InitDownTime(NBDownTime::DefaultDelay, -1, [this](std::uint32_t) { ++loops; }, {}, false, "later");
+    Wait(2);
+    EXPECT_FALSE(count.IsTimerRunning());
+    EXPECT_EQ(loops, 0);
+    count.StartTime(500, 9);
+    EXPECT_TRUE(count.IsTimerRunning());
+    Wait(1.05f);
+    EXPECT_EQ(Shown(count), "00:00:03");
+    EXPECT_EQ(loops, 1);
+}
+
 TEST_F(NBDownTimeTest, StartingARunningCountOnlyStoresThePeriodAndTheRepeatCount) {
     NBDownTime& count = MakeCountDown(9);
     Start(count);

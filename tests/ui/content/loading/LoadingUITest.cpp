@@ -1,7 +1,12 @@
 #include "ui/content/loading/LoadingUI.h"
 #include "framework/routines/CoroutineManager.h"
+#include "platform/assets/Template.h"
 #include "platform/assets/Texture.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutRect.h"
+#include "platform/widgets/Widget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/Text.h"
 #include "resources/loading/NBRawImage.h"
@@ -9,6 +14,7 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/resources/TestResources.h"
 #include "tests/ui/windows/UiRoot.h"
+#include "ui/content/loading/Registration.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
 
@@ -34,10 +40,12 @@ CfgSceneInfo Row(std::uint32_t picture) {
 class LoadingUITest : public EngineTest {
 protected:
     LoadingUITest() {
+        RegisterRenderComponents();
         InstallAssets({{"uiresources/10000010_red.png", SolidPng(4, 2, Colors::Red)},
-                       {"uiresources/10000020_blue.png", SolidPng(2, 2, Colors::Blue)}});
+                       {"uiresources/10000020_blue.png", SolidPng(2, 2, Colors::Blue)},
+                       {"prefab/4010_adaptmask.json", R"({"type": "Material", "shader": "Nimbus/UI Grey"})"}});
         StartResources();
-        EXPECT_TRUE(StepUntil([] { return ResourceMgr::m_UIResMgr()->Init(); }));
+        EXPECT_TRUE(StepUntil([] { return ResourceMgr::m_UIResMgr()->Init() && ResourceMgr::m_ResMgr()->Init(); }));
         BuildUiRoot(Entity::Create("Canvas"));
         Entity& window = Entity::Create("LoadingUI", &NBUIGlobals::app->removelayer->GetEntity());
         window.AddComponent<LayoutRect>().Stretch();
@@ -138,6 +146,34 @@ TEST_F(LoadingUITest, TheGivenLayerIsUsedButTheGenericWindowAlwaysTakesThePopupL
     EXPECT_TRUE(manager.IsContains(&generic));
     generic.Hide();
     EXPECT_FALSE(manager.IsWindowOpened(&generic));
+}
+
+TEST_F(LoadingUITest, AWindowThatUsesAnAdaptationMaskGetsMaterial4010InWhite) {
+    loading->isAdaptMask = true;
+    loading->Show(nullptr, "", 0, nullptr);
+    // The synchronous flag, as the resources read it, queues the read.
+    ASSERT_TRUE(StepUntil([this] { return static_cast<bool>(loading->adaptMask); }));
+    const Image* mask = loading->adaptMask->GetComponent<Image>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->material);
+    EXPECT_EQ(mask->GetColor(), Colors::White);
+}
+
+TEST_F(LoadingUITest, ATemplateNamesTheWindowsParts) {
+    RegisterWidgetComponents();
+    RegisterLoadingComponents();
+    const auto panel = AssetFromJson<Template>(R"({"type": "Template", "components": [
+        {"type": "LayoutRect"}, {"type": "LoadingUI", "isFullScreen": false, "FirstLoad": false,
+         "InfoText": {"object": "Tip"}, "PercentText": {"object": "Percent"}}],
+        "children": [{"name": "Tip", "components": [{"type": "LayoutRect"}, {"type": "Text"}]},
+                     {"name": "Percent", "components": [{"type": "LayoutRect"}, {"type": "Text"}]}]})");
+    const Entity& window = panel->Instantiate();
+    const auto* made = window.GetComponent<LoadingUI>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->isFullScreen);
+    EXPECT_FALSE(made->FirstLoad);
+    EXPECT_EQ(made->InfoText.Get(), window.FindChild("Tip")->GetComponent<Text>());
+    EXPECT_EQ(made->PercentText.Get(), window.FindChild("Percent")->GetComponent<Text>());
 }
 
 TEST_F(LoadingUITest, TheCommunityLineIsHiddenWhileTheScriptsAreNotReady) {

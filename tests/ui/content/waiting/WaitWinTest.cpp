@@ -2,11 +2,15 @@
 #include "engine/scene/NBScene.h"
 #include "engine/scene/WorldPorts.h"
 #include "framework/routines/CoroutineManager.h"
+#include "platform/assets/Template.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutRect.h"
+#include "platform/widgets/Widget.h"
 #include "platform/widgets/text/Text.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/windows/UiRoot.h"
+#include "ui/content/waiting/Registration.h"
 #include "ui/content/waiting/WaitOpers.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
@@ -138,6 +142,20 @@ TEST_F(WaitWinTest, TheLogoPicturesFadeAndShrinkInTurnThenGrowBackInTurn) {
     window.PlayImgList();
     EXPECT_NEAR(first.GetColor().a, alpha + 0.05f, Near);
     EXPECT_NEAR(first.GetEntity().GetTransform().LocalScale().x, scale + 0.025f, Near);
+}
+
+TEST_F(WaitWinTest, ATemplateSetsTheWindowsOwnFieldsAndThoseOfEveryWindow) {
+    RegisterWidgetComponents();
+    RegisterWaitComponents();
+    const auto panel = AssetFromJson<Template>(R"({"type": "Template", "components": [
+        {"type": "LayoutRect"}, {"type": "WaitWin", "isFullScreen": false, "playHide": false}]})");
+    // Parked, as new panels are, so that it does not show without its data.
+    Entity& parking = Entity::Create("parking");
+    parking.SetActive(false);
+    const auto* made = panel->Instantiate(&parking).GetComponent<WaitWin>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->isFullScreen);
+    EXPECT_FALSE(made->playHide);
 }
 
 TEST_F(WaitWinTest, AWindowOpenedWithoutItsDataSaysSo) {
