@@ -329,6 +329,27 @@ TEST_F(Ai, APriorityTargetHasLessLifePerMilleThanTheRowAsks) {
     }
 }
 
+TEST_F(Ai, WithoutAPriorityOrWithTheIgnoringFlagEveryTargetQualifiesAndTheHealthiestWins) {
+    Hurt(far, 375);
+    hero.SetPower(OT_Absolute, Fix64(1000), 0);
+    events.listening = true;
+    CharacterInfo* heard = nullptr;
+    events.onEvent = [&](CorrectValue&, CorrectData data) {
+        if (!data.empty()) {
+            heard = std::get<CharacterInfo*>(data[0]);
+        }
+    };
+    EXPECT_TRUE(IsReady(Learn({.Type = 2, .TriggerType = 1, .MarkParam2 = 1, .Priority = 0})));
+    EXPECT_EQ(heard, &near);
+    heard = nullptr;
+    SkillInfo& strict = Learn({.Type = 2, .TriggerType = 1, .MarkParam2 = 1, .Priority = 1});
+    EXPECT_TRUE(IsReady(strict));
+    EXPECT_EQ(heard, nullptr);
+    hero.SetStateFlag(OT_AddBit, CST_IgnoreBigSkillHpPer);
+    EXPECT_TRUE(IsReady(strict));
+    EXPECT_EQ(heard, &near);
+}
+
 TEST_F(Ai, ARandomRuleTakesNoSameSlotFighterFirst) {
     // Hero and fighter 11 stand in slot 1. Seed 1 draws 0.085 × 2 after its first roll, which drops the nearer.
     hero.ActualProperty().SetPos(1);

@@ -76,6 +76,14 @@ TEST_F(Bullets, ABulletTakesItsParentsCampAndDiceAndOneHp) {
     EXPECT_EQ(bullet.Target(), &foe);
 }
 
+TEST_F(Bullets, ABulletKeptPastTheResetHasLostItsLinks) {
+    const auto held = SharedFrom(&Fire(SkillType::Trace, &foe));
+    bullets.Reset();
+    EXPECT_EQ(held->Parent(), nullptr);
+    EXPECT_EQ(held->Target(), nullptr);
+    EXPECT_FALSE(held->MovementStateInfo().WalkFun);
+}
+
 TEST_F(Bullets, AShotFliesThroughOnceAndNeverInABigBossBattle) {
     const TestTables::Cells cells{{"TraceThrough", "1"}, {"TraceSpeed", "5000"}};
     BulletInfo& through = Fire(SkillType::Trace, &foe, cells);
@@ -193,9 +201,13 @@ TEST_F(Bullets, ThePoolServesFromTheNextFrameOnAndOnlyThisBattle) {
         bullets.RemoveBullet(fired.back()->GetId());
     }
     EXPECT_THAT(Ids(std::span(fired).first(3)), ElementsAre(1, 3, 4));
+    fired[0]->SetBloodSuckNum(Fix64(5));
+    fired[0]->SetStateFlag(OT_AddBit, CST_Hide);
     AdvanceClock();
     BulletInfo& reused = Fire(SkillType::FixedPoint, nullptr, {{"TraceAlways", "2"}});
     ASSERT_EQ(&reused, fired[0]);
+    EXPECT_EQ(reused.BloodSuckNum(), Fix64::Zero);
+    EXPECT_EQ(reused.StateFlag(), 0);
     StepMovement();
     EXPECT_THAT(reused.Position(), IsAboutAt(At(0, 0.66)));
     for (int i = 1; i < 21; ++i) {

@@ -103,12 +103,16 @@ TEST_F(Fighter, IsReusedWithinABattleButNeverByTheNext) {
     first.Summons().push_back(&AddDefender());
     first.SetSummonHurtAdd(Fix(1.5));
     first.SetHeroTags({4});
+    first.AddImmuneBuffSort(6);
+    first.AddImmuneBuffGroup(7);
     Characters().UserMgr().RemoveUserByCamp(FightCamp::Def);
     ASSERT_EQ(&AddDefender(), &first);
     EXPECT_EQ(first.StateFlag(), 0);
     EXPECT_THAT(first.Summons(), IsEmpty());
     EXPECT_EQ(first.SummonHurtAdd(), Fix64::One);
     EXPECT_THAT(first.HeroTags(), IsEmpty());
+    EXPECT_FALSE(first.HaveImmuneBuffSort(6));
+    EXPECT_FALSE(first.HaveImmuneBuffGroup(7));
     EXPECT_EQ(first.AiStateInfo().FarPos(), At(1, 1));
 
     Hurt(first, 1000, &AddAttacker());

@@ -1,3 +1,4 @@
+#include "battle/model/MoveHelper.h"
 #include "tests/battle/model/ModelTest.h"
 
 namespace Vantor {
@@ -129,6 +130,8 @@ TEST_F(Queries, ASegmentTouchesACircleByItsEndsOrByItsLine) {
         // Slanted, as 2x = 3z: the centre lies on it, or 2.77 away from it.
         {At(-3, -2), At(3, 2), At(1.5, 1), 1, true},
         {At(-3, -2), At(3, 2), At(2, -2), 1.5, false},
+        // Steep, as 6x = z + 8, through the centre between its ends.
+        {At(0, -8), At(1, -2), At(0.5, -5), 1, true},
         // Along z only an end counts.
         {At(1, -4), At(1, 4), At(1.5, 0), 1, false},
         {At(1, -4), At(1, 4), At(1.5, 4.5), 1, true},
@@ -167,6 +170,15 @@ TEST_F(Queries, AFighterOnTheCircleIsInsideButAddsNoCrowding) {
     nearest = Fix64::MaxValue;
     EXPECT_EQ(Characters().GetEnemysCountInCircle(&hero, At(0, -6), 1, Fix64(4), nearest), 4);
     EXPECT_EQ(nearest, Fix64::Zero);
+}
+
+TEST_F(Queries, TheBestPointForALoneOpponentIsAFreeSpotInReachOfIt) {
+    Characters().UserMgr().RemoveUserByCamp(2);
+    UserInfo& lone = AddFighter({.id = 9, .camp = 2, .at = At(6, 5)});
+    const Fix64Vector3 point = Characters().GetMaxEnemyPos(hero, 1, Fix64(3), false);
+    EXPECT_TRUE(MoveHelper::DudgeInRange(point, lone.Position(), Fix(2.5), true)) << testing::PrintToString(point);
+    Kill(lone);
+    EXPECT_EQ(Characters().GetMaxEnemyPos(hero, 1, Fix64(3), false), Fix64Vector3::Zero);
 }
 
 TEST_F(Queries, ABigBossIsItsDisc) {
