@@ -1,5 +1,6 @@
 #include "config/ModuleSignals.h"
 #include "platform/assets/Texture.h"
+#include "platform/core/FieldValue.h"
 #include "platform/render/Material.h"
 #include "platform/widgets/Events.h"
 #include "tests/support/widgets/WidgetTest.h"
@@ -99,6 +100,15 @@ TEST_F(HighlightMaskTest, TextureCoordinatesFollowTheSpriteAndAreZeroWithoutOne)
     EXPECT_EQ(vertices[0].uv, Vector2(0, 0));
     EXPECT_EQ(vertices[2].uv, Vector2(0.5f - 100.0f / 1280, 0.5f + 50.0f / 720));
     EXPECT_EQ(vertices[0].color, Colors::Red);
+}
+
+TEST_F(HighlightMaskTest, ALayoutSetsTheImageAndTheMaskByName) {
+    mask.SetField("color", FieldValue{Color(0, 0, 0, 0.75f)});
+    mask.SetField("arrow", FieldValue{Ref<Object>(button.GetRect())});
+    mask.SetField("size", FieldValue{Vector2(3, 4)});
+    EXPECT_EQ(mask.GetColor(), Color(0, 0, 0, 0.75f));
+    EXPECT_EQ(mask.arrow.Get(), &button.GetRect());
+    EXPECT_EQ(mask.size, Vector2(3, 4));
 }
 
 TEST_F(HighlightMaskTest, WithoutATargetTheVeilCoversEverythingAndTakesEveryClick) {

@@ -1,5 +1,6 @@
 #include "platform/core/FieldValue.h"
 #include "tests/ui/content/tweens/TweenTest.h"
+#include "ui/content/tweens/AutoAdjustCamSize.h"
 #include "ui/content/tweens/AutoIndent.h"
 #include "ui/content/tweens/AutoMotions.h"
 #include "ui/content/tweens/BreathColor.h"
@@ -61,18 +62,25 @@ TEST_F(FieldsTest, LayoutsSetTheSettingsByTheirNames) {
                                                       {"moveSeconds", {0.5}},
                                                       {"isAuto", {false}},
                                                       {"delay", {0.75}}});
-    ExpectSettable(AddInactive<NBUIRotateScale>(), {{"rotateAngle", {90.0}},
-                                                    {"duration", {0.5}},
-                                                    {"isRotate", {false}},
-                                                    {"isScale", {false}},
-                                                    {"isAlpha", {false}},
-                                                    {"isPunch", {true}},
-                                                    {"endScale", {1.25}},
-                                                    {"rotateStart", {Vector3(0, 0, 90)}},
-                                                    {"rotateEnd", {Vector3(0, 0, 45)}},
-                                                    {"isAuto", {false}},
-                                                    {"punchScale", {Vector3(1.5f)}},
-                                                    {"delay", {0.5}}});
+    NBUIRotateScale& pop = AddInactive<NBUIRotateScale>();
+    WidgetGroup& group = pop.GetEntity().AddComponent<WidgetGroup>();
+    ExpectSettable(pop, {{"canvas", {Ref<Object>(group)}},
+                         {"rotateAngle", {90.0}},
+                         {"duration", {0.5}},
+                         {"isRotate", {false}},
+                         {"isScale", {false}},
+                         {"isAlpha", {false}},
+                         {"isPunch", {true}},
+                         {"endScale", {1.25}},
+                         {"rotateStart", {Vector3(0, 0, 90)}},
+                         {"rotateEnd", {Vector3(0, 0, 45)}},
+                         {"isAuto", {false}},
+                         {"punchScale", {Vector3(1.5f)}},
+                         {"delay", {0.5}}});
+    ExpectSettable(AddInactive<AutoAdjustCamSize>(), {{"m_fDistanceTotal", {1.5}},
+                                                      {"m_uiComFrameCount", {std::int64_t{9}}},
+                                                      {"m_bIsWhole", {true}},
+                                                      {"m_bIsCareZ", {true}}});
     ExpectSettable(AddInactive<AutoIndent>(), {{"force", {true}},
                                                {"forceAnchor", {std::int64_t{static_cast<int>(Alignment::Bottom)}}},
                                                {"count", {std::int64_t{2}}}});

@@ -91,6 +91,7 @@ TEST_F(FollowTest, TheFollowerStandsOverItsTargetInWholeUnits) {
     follower.uiCamera = camera;
     // A quarter of the view right and an eighth up, 5 in front.
     point.GetTransform().SetPosition({2.5f, 1.25f, 5});
+    follower.GetTransform().SetLocalScale(Vector3(3));
     follower.GetEntity().SetActive(true);
     Tick();
     EXPECT_TRUE(LabelShown());
@@ -98,6 +99,7 @@ TEST_F(FollowTest, TheFollowerStandsOverItsTargetInWholeUnits) {
     const Vector3 local = follower.GetTransform().LocalPosition();
     const Vector3 canvasPoint = canvas.GetTransform().PointToLocal(expected);
     EXPECT_EQ(local, Vector3(std::floor(canvasPoint.x), std::floor(canvasPoint.y), 0));
+    EXPECT_EQ(follower.GetTransform().LocalScale(), Vector3(1));
     EXPECT_THAT(follower.updates, ElementsAre(true));
 }
 
