@@ -1,5 +1,6 @@
 #include "sandbox/tour/NoticeStages.h"
 
+#include "base/Format.h"
 #include "platform/core/Entity.h"
 #include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/controls/Slider.h"
@@ -10,6 +11,9 @@
 #include "ui/content/messages/MessageManager.h"
 #include "ui/content/waiting/WaitWin.h"
 
+#include <chrono>
+#include <memory>
+
 namespace Nimbus::Tour {
 
 namespace {
@@ -17,6 +21,9 @@ namespace {
 constexpr int Seconds = 30;
 /// The count-down runs on the wall clock, which the tour's frames may outrun.
 constexpr int WallClockFrames = 600 * Seconds;
+/// The battle window's count-down, and when the tour looks at it.
+constexpr std::chrono::seconds CountDownTime{5};
+constexpr std::chrono::seconds CountDownShownAfter{2};
 constexpr float RisenHeight = 100;
 /// The size that the battle's message box asks for, with its frame and its row of buttons.
 constexpr Vector2 BoxFrame{520 + 130, 160 + 160};
@@ -80,13 +87,33 @@ std::vector<Stage> MessageBoxStages() {
     };
 }
 
+/// Whether the count-down that started at `start` shows what the wall clock says is left of it, once `after` has
+/// passed. A frame may take over a second on a loaded machine, so the second shown is the one the clock is in (or the
+/// one before, which the timer of this frame may not have counted down yet).
+bool CountsDownWithTheClock(std::chrono::steady_clock::time_point start, std::chrono::seconds after) {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    if (elapsed < after || elapsed >= CountDownTime) {
+        return false;
+    }
+    const std::string shown = TextOf("Battle", "Frame/CountDown");
+    const auto left = CountDownTime - elapsed;
+    return shown == Format("00:00:{0:00}", left.count()) || shown == Format("00:00:{0:00}", left.count() + 1);
+}
+
 std::vector<Stage> ResultNoticeStages() {
+    auto timerPressed = std::make_shared<std::chrono::steady_clock::time_point>();
     return {
         {"flow message", 5 * Seconds, &IsFlowRisen, {}},
         // Two seconds from its start; the stage before took one of them.
         {"flow message gone", 2 * Seconds, [] { return Active<MessageFlow>() == nullptr; },
-         [] { ClickButton("Battle", "Timer"); }},
-        {"count-down", WallClockFrames, [] { return TextOf("Battle", "Frame/CountDown") == "00:00:03"; }, {}},
+         [timerPressed] {
+             ClickButton("Battle", "Timer");
+             *timerPressed = std::chrono::steady_clock::now();
+         }},
+        {"count-down",
+         WallClockFrames,
+         [timerPressed] { return CountsDownWithTheClock(*timerPressed, CountDownShownAfter); },
+         {}},
         {"count-down end",
          WallClockFrames,
          [] {
