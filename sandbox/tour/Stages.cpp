@@ -2,6 +2,7 @@
 
 #include "app/GameInstance.h"
 #include "config/GameConfig.h"
+#include "engine/objects/NBAvatar.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/SceneCharacter.h"
 #include "platform/core/Entity.h"
@@ -22,6 +23,8 @@ constexpr int Seconds = 30;
 /// How far the trainer is sent, and how far he must get, in metres.
 constexpr Vector3 WalkOffset{2.5f, 0, 3};
 constexpr float WalkedEnough = 1;
+/// Metres between the hat and the head point.
+constexpr float HatSlack = 0.01f;
 
 Entity* FindActive(Entity& entity, std::string_view name) {
     if (!entity.IsActive()) {
@@ -76,9 +79,19 @@ void ClickButton(std::string_view window, std::string_view name) {
     ClickWidget(*button);
 }
 
+/// Whether the trainer wears his hat: it hangs where the body's head point is, wherever he stands.
+bool WearsHat(const SceneCharacter& trainer) {
+    const AvatarPartPtr body = trainer.GetAvatarPartByType(NBAvatarPartType::CLOTH);
+    const AvatarPartPtr hat = trainer.GetAvatarPartByType(NBAvatarPartType::HEAD);
+    const Transform* head = body ? body->GetSkeleton(ESkeleton::eHeadPoint) : nullptr;
+    return head && hat && hat->GameObject() &&
+           glm::distance(hat->GameObject()->GetTransform().Position(), head->Position()) < HatSlack;
+}
+
 bool IsInTown() {
     const std::shared_ptr<SceneCharacter>& trainer = GameInstance::mainChar();
-    return trainer->ID() != 0 && trainer->IsDone() && !GameInstance::scene().IsLoading && Camera::Main();
+    return trainer->ID() != 0 && trainer->IsDone() && !GameInstance::scene().IsLoading && Camera::Main() &&
+           WearsHat(*trainer);
 }
 
 /// Where the click on the ground sent the trainer.
@@ -120,7 +133,8 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
              const Entity* window = FindActive("Battle");
              const Entity* results = window ? window->FindChild("Frame/Results") : nullptr;
              const Text* text = results ? results->GetComponent<Text>() : nullptr;
-             return text && !text->GetText().empty();
+             // A result says whose side won.
+             return text && text->GetText().find("Battle 1: ") != std::string::npos;
          },
          {}},
     };

@@ -42,6 +42,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/widgets/Widget.h"
+#include "resources/downloads/MemoryState.h"
 #include "resources/levels/LevelPorts.h"
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/levels/VersionResourceHelp.h"
@@ -189,6 +190,10 @@ LogKind ToLogKind(Log_Type type) {
 }
 
 void WriteToConsole(Log_Type type, std::string_view format, ValueSpan arguments) {
+    // As in the client's own log systems, the console starts at info.
+    if (type == Log_Type::LT_Debug) {
+        return;
+    }
     EngineLog::Write(ToLogKind(type), FormatValues(format, arguments));
 }
 
@@ -307,6 +312,7 @@ void ClientWiring::Start() {
     RegisterComponents();
     LuaScriptManager::instance().SetBindings(&BindClient);
     NetworkHelper::Ports().gameClient = std::make_shared<ClientGameHost>();
+    MemoryState::SetPlatform(std::make_shared<PlatformMemoryState>());
     m_wired->network = ReadNetworkSettings(Engine::Get<NetworkRun>());
     g_network = &m_wired->network;
     ControlSounds::Get().RegiestAudioManager(GameInstance::audioMgr());

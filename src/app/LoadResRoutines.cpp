@@ -21,6 +21,7 @@
 #include "platform/core/ThreadPool.h"
 #include "resources/loading/ResourceMgr.h"
 #include "resources/setup/ResourceLoadHandler.h"
+#include "resources/update/UpdateHandler.h"
 #include "tables/managers/DBConfigManager.h"
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
@@ -160,7 +161,12 @@ void LoadResCommand::LoadLuaFiles() {
 
 void LoadResCommand::FailScripts(const std::string& cause) {
     LuaScriptManager::instance().RecordLoadError(cause);
+    const bool first = !IsFailed;
     Fail(cause, false);
+    // Without the scripts there is no way on; the log keeps the traceback.
+    if (first) {
+        UpdateHandler::ShowQuitDialog(cause.substr(0, cause.find('\n')));
+    }
 }
 
 Routine LoadResCommand::WaitLuaLoad(std::shared_ptr<LoadResCommand> self) {
@@ -173,6 +179,7 @@ Routine LoadResCommand::WaitLuaLoad(std::shared_ptr<LoadResCommand> self) {
                 ended = lua.Invoke<bool>("LuaMain.IsInitEnd");
                 if (ended) {
                     lua.Call("LuaMain.DontNetLuaLoadEnd");
+                    EngineLog::Info("The scripts started");
                 }
             } catch (const std::exception& error) {
                 self->FailScripts(error.what());

@@ -24,6 +24,16 @@ bool HasNul(std::string_view path) {
     throw std::system_error(code, std::generic_category(), std::string("cannot ") + verb + " " + path);
 }
 
+/// Makes the folders above `path`. One that cannot be made is the reason, which the open after would hide behind
+/// "No such file or directory".
+void MakeParentFolders(const char* verb, const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    if (error) {
+        Fail(error.value(), verb, path);
+    }
+}
+
 } // namespace
 
 bool FileExists(const std::string& path) {
@@ -77,9 +87,7 @@ void AppendFile(const std::string& path, std::string_view bytes) {
     if (HasNul(path)) {
         Fail(EINVAL, "append to", path);
     }
-    // If this fails, so does the open.
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    MakeParentFolders("append to", path);
     std::FILE* file = std::fopen(path.c_str(), "abe");
     if (!file) {
         Fail(errno, "append to", path);
@@ -101,9 +109,7 @@ FileReplacer::FileReplacer(std::string path) : m_path(std::move(path)), m_tempor
     if (HasNul(m_path)) {
         Fail(EINVAL, "write", m_path);
     }
-    // If the folder cannot be made, the open below says why.
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), ignored);
+    MakeParentFolders("write", m_path);
     m_descriptor = open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     Check(m_descriptor >= 0);
 }

@@ -38,7 +38,7 @@ bool ReadsBack(std::string_view line, ParsedLine::Kind kind, std::string_view na
 
 } // namespace
 
-IniDocument::IniDocument(std::string_view text) {
+IniDocument::IniDocument(std::string_view text) : m_byteOrderMark(text.starts_with(Utf8ByteOrderMark)) {
     Section* open = nullptr;
     for (text = WithoutByteOrderMark(text); !text.empty();) {
         const Line line = m_lines.emplace(m_lines.end(), text.substr(0, text.find_first_of("\r\n")));
@@ -97,7 +97,7 @@ void IniDocument::Write(const std::string& section, const std::string& key, std:
 
 std::string IniDocument::Text() const {
     const std::lock_guard lock(m_mutex);
-    std::string text;
+    std::string text(m_byteOrderMark ? Utf8ByteOrderMark : "");
     for (const std::string& line : m_lines) {
         text.append(line).append("\n");
     }

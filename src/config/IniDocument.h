@@ -38,6 +38,8 @@ private:
     };
 
     mutable std::mutex m_mutex;
+    /// A mark read is written back, so that a second one behind it stays part of the first line.
+    bool m_byteOrderMark = false;
     std::list<std::string> m_lines;
     OrderedMap<std::string, Section> m_sections;
 };

@@ -24,6 +24,19 @@ bool IsText(std::string_view text) {
     return text.find('\0') == text.npos && ToValidUtf8(text) == text;
 }
 
+/// Moves a damaged file out of the way, as the preferences do, so that the defaults take over and are saved again;
+/// a file that cannot be moved stays as it is and unused.
+std::string SetAside(const std::string& file) {
+    const std::string aside = file + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        throw std::system_error(error, file + " is not text and cannot be set aside");
+    }
+    Log::Write(LogLevel::ERROR, "The saved configuration {0} is not text; it was set aside as {1}", file, aside);
+    return "";
+}
+
 std::string DevelopmentFile(const std::string& path) {
     return Folders::Installation() + "/[Resources]/" + path;
 }
@@ -104,11 +117,7 @@ void NBConfig::OpenLayers(const std::string& path, const std::optional<std::stri
             std::error_code missing;
             const bool present = std::filesystem::exists(PersistentFile(path), missing);
             const std::string text = present ? ReadFile(PersistentFile(path)) : "";
-            if (!IsText(text)) {
-                throw std::system_error(std::make_error_code(std::errc::illegal_byte_sequence),
-                                        PersistentFile(path) + " is not text");
-            }
-            persistentInis[path] = std::make_shared<IniDocument>(text);
+            persistentInis[path] = std::make_shared<IniDocument>(IsText(text) ? text : SetAside(PersistentFile(path)));
         } catch (const std::system_error& error) {
             // Left closed, so that no flush replaces settings that could not be read.
             Log::Write(LogLevel::ERROR, "The saved configuration is not used: {0}", error.what());

@@ -106,6 +106,12 @@ void DescribePanels(Fields& fields) {
     fields.Add("m_secondAgree", &Form::m_secondAgree);
 }
 
+void RememberAgreement(const char* preference) {
+    Preferences::SetInt(preference, 1);
+    Preferences::Save();
+    EngineLog::Info("The privacy terms are agreed");
+}
+
 } // namespace
 
 template <class Base>
@@ -217,8 +223,7 @@ void PrivacyClauseManager::OnStarted() {
 
 void PrivacyClauseManager::Agree() {
     GetEntity().SetActive(false);
-    Preferences::SetInt(AgreePreference, 1);
-    Preferences::Save();
+    RememberAgreement(AgreePreference);
     if (_action) {
         _action();
     }
@@ -282,8 +287,7 @@ void PrivacyClauseUI::Agree() {
     } else {
         NBWindowManager::instance().Close(this);
     }
-    Preferences::SetInt(AgreePreference, 1);
-    Preferences::Save();
+    RememberAgreement(AgreePreference);
     ModuleSignals::instance().GetSignal("LoginSignal", "agreementChanged").Dispatch({Value(true)});
 }
 

@@ -4,9 +4,11 @@
 #include "base/Text.h"
 #include "lua/LuaScriptManager.h"
 #include "lua/Machine.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Folders.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Nimbus::Lua {
 
@@ -28,6 +30,27 @@ loaders[2], loaders[3], loaders[4] = function(name)
     return chunk or places
 end
 )lua";
+
+/// The text of the script at `path`, or nothing when there is none. One that is there but cannot be read is named,
+/// since the next folder's older copy then runs in its place.
+std::optional<std::string> ReadScript(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        return std::nullopt;
+    }
+    try {
+        if (!std::filesystem::is_regular_file(status)) {
+            const bool folder = std::filesystem::is_directory(status);
+            throw std::system_error(
+                std::make_error_code(folder ? std::errc::is_a_directory : std::errc::invalid_argument), path);
+        }
+        return ReadFile(path);
+    } catch (const std::system_error& failure) {
+        EngineLog::Error("The script {0} cannot be read, and another folder's copy is used: {1}", path, failure.what());
+        return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -67,9 +90,8 @@ int FileLoader::Load(State state, std::string_view name) const {
         const std::string root = Folders::ToFilePath(folder) + "/";
         // Packages hold their files under lower-case paths.
         const std::string path = root + (FileExists(root + file) ? file : ToLower(file));
-        if (FileExists(path)) {
-            const std::string source = ReadFile(path);
-            if (luaL_loadbuffer(state, source.data(), source.size(), ("@" + file).c_str()) != 0) {
+        if (const std::optional<std::string> source = ReadScript(path)) {
+            if (luaL_loadbuffer(state, source->data(), source->size(), ("@" + file).c_str()) != 0) {
                 throw LuaError(std::string(ReadText(state, lua_gettop(state))));
             }
             return 1;

@@ -133,7 +133,8 @@ void NetworkHelper::Send(TcpPeer1& socket, std::uint16_t command, std::uint16_t 
     if (message && LogPort().IsRemoteDetailLog()) {
         LogSendMessage(GameSocket().Name(), command, sub, MessageText(message));
     } else {
-        LogPort().Info("发送消息:{0}_{1}", command, sub);
+        // Dozens a battle: for the developer who asks for them, not for every console.
+        LogPort().Debug("发送消息:{0}_{1}", command, sub);
     }
     socket.SendPacket1(command, sub, message ? ProtoBufHelper::Serialize(*message) : std::string(), interrupt);
 }

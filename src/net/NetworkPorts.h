@@ -23,6 +23,10 @@ public:
     virtual void WriteDebugConsole(std::string_view /*line*/) {}
 
     template <class... Args>
+    void Debug(std::string_view format, const Args&... arguments) {
+        Write(Log_Type::LT_Debug, Format(format, arguments...));
+    }
+    template <class... Args>
     void Info(std::string_view format, const Args&... arguments) {
         Write(Log_Type::LT_Info, Format(format, arguments...));
     }

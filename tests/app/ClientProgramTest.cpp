@@ -1,12 +1,17 @@
 #include "app/ClientProgram.h"
 #include "app/LogicApp.h"
+#include "app/StartUpHandler.h"
 #include "base/Files.h"
 #include "platform/assets/Levels.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/Time.h"
 #include "platform/host/Window.h"
 #include "sandbox/server/UpdateServer.h"
 #include "tests/support/Paths.h"
+#include "ui/framework/controls/NBButton.h"
+#include "ui/framework/controls/NBText.h"
+#include "ui/update/UpdateView.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +21,19 @@ namespace Nimbus {
 namespace {
 
 using namespace std::chrono;
+
+/// Ends the loop once the wall clock passes a point.
+class QuitAt final : public Component {
+public:
+    steady_clock::time_point end;
+
+private:
+    void OnFrame() override {
+        if (steady_clock::now() >= end) {
+            Engine::Current().Quit();
+        }
+    }
+};
 
 /// The client on the sample package, with the update server on the loopback address, stepped frame by frame. The
 /// privacy clause is not shown at start.
@@ -54,6 +72,12 @@ protected:
         return condition();
     }
 
+    /// The update screen while its dialog shows.
+    static UpdateView* Dialog() {
+        const std::vector<UpdateView*> views = Entity::FindAll<UpdateView>();
+        return views.empty() || !views[0]->Tip || !views[0]->Tip->IsActive() ? nullptr : views[0];
+    }
+
     static constexpr float FrameSeconds = 0.033f;
 
     TempFolder data;
@@ -73,6 +97,59 @@ TEST_F(Client, GoesFromTheFirstLevelThroughTheUpdateToTheMainLevel) {
     EXPECT_TRUE(LogicApp::instance());
     EXPECT_THAT(updateServer.Requests(), testing::ElementsAre(1));
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(Client, AScriptThatFailsAtBootEndsOnTheUpdateDialogWhoseButtonQuits) {
+    WriteFile(data / "data/resource/lua/luamain.lua", "LuaMain = {");
+    Open();
+    ASSERT_TRUE(RunUntil([] { return Dialog() != nullptr; })) << testing::PrintToString(errors);
+    UpdateView* view = Dialog();
+    EXPECT_THAT(view->TipContent->GetText(), testing::HasSubstr("luamain"));
+    EXPECT_EQ(view->TipSureLbl->GetText(), "退出 Quit");
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("luamain")));
+    view->TipSureBtn->onClickFunc();
+    EXPECT_TRUE(RunUntil([] { return false; }) || Engine::Current().ExitCode());
+}
+
+TEST_F(Client, AnUnreachableUpdateServerIsShownWithTheInstalledVersionAsTheNewestAndThisSystemsError) {
+    // A port on which nothing listens; the package ships version 1, and an earlier update installed 2.
+    WriteFile(data / "data/resource/config/system/platformcfg.ini",
+              "[PlatformHosts]\nUpdateHost=127.0.0.1:1\n[PlatformCfg]\nSpecialOptions=0\n");
+    WriteFile(data / "data/resource/config/system/othersavecfg.ini", "[OtherSaveCfg]\nRealResVer=2\n");
+    Open();
+    ASSERT_TRUE(RunUntil([] { return Dialog() != nullptr; })) << testing::PrintToString(errors);
+    const UpdateView* view = Dialog();
+    EXPECT_EQ(view->CurVersionLbl->GetText(), "当前版本 Installed 2");
+    EXPECT_EQ(view->LastestVersionLbl->GetText(), "最新版本 Newest 2");
+    EXPECT_THAT(view->DesText->GetText(), testing::HasSubstr("(111: Connection refused)"));
+    // Statistics and scripts keep the code they know.
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("10061")));
+}
+
+TEST_F(Client, TheLoopKeepsTheStartUpsFrameRateHeadlessAtThePrivacyGateAndPastIt) {
+    constexpr auto Measured = milliseconds(1500);
+    for (const bool gateShown : {true, false}) {
+        const TempFolder fresh;
+        WriteFile(fresh / "data/resource/config/system/platformcfg.ini",
+                  "[PlatformHosts]\nUpdateHost=127.0.0.1:" + std::to_string(updatePort.Port()) +
+                      (gateShown ? "\n" : "\n[PlatformCfg]\nSpecialOptions=0\n"));
+        ClientProgram client({.package = BuildPath("sandbox/package"),
+                              .data = fresh.Path(),
+                              .width = 320,
+                              .height = 180,
+                              .headless = true});
+        EXPECT_EQ(Time::TargetFrameRate(), StartUpHandler::FrameRate) << "before the first frame";
+        Entity& quitter = Entity::Create("QuitAt");
+        quitter.KeepAcrossLevels();
+        quitter.AddComponent<QuitAt>().end = steady_clock::now() + Measured;
+        const int first = Time::FrameCount();
+        EXPECT_EQ(client.Run(), 0);
+        const int frames = Time::FrameCount() - first;
+        const int most = StartUpHandler::FrameRate * Measured / seconds(1);
+        EXPECT_LE(frames, most + 2) << "gate shown: " << gateShown;
+        EXPECT_GE(frames, most / 2) << "gate shown: " << gateShown;
+        EXPECT_EQ(Time::TargetFrameRate(), StartUpHandler::FrameRate);
+    }
 }
 
 } // namespace

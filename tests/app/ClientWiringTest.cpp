@@ -8,6 +8,7 @@
 #include "engine/scene/WorldPorts.h"
 #include "framework/log/Log.h"
 #include "framework/log/front/LogSystem.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Routine.h"
 #include "resources/loading/NBResourceManager.h"
 #include "resources/loading/ResourceMgr.h"
@@ -37,6 +38,17 @@ TEST_F(ClientWiringTest, WritesTheLogOfEngineFreeCodeToTheConsole) {
     ClientWiring wiring;
     LogSystem::Error("table {0} has no row {1}", "herobase", 7);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("table herobase has no row 7"));
+}
+
+TEST_F(ClientWiringTest, TheConsoleOfEngineFreeCodeStartsAtInfo) {
+    ClientWiring wiring;
+    std::vector<std::string> lines;
+    Shared listener;
+    EngineLog::Subscribe(
+        {&listener, [&](const std::string& message, const std::string&, LogKind) { lines.push_back(message); }});
+    LogSystem::Debug("sent {0}", "1917_3");
+    LogSystem::Info("entered {0}", "town");
+    EXPECT_THAT(lines, testing::ElementsAre("entered town"));
 }
 
 TEST_F(ClientWiringTest, EchoesTheClientsOwnLogSystemsFromTheStart) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace Nimbus {
 namespace {
@@ -22,6 +23,19 @@ TEST(Files, AreReplacedWholeOrNotAtAll) {
     EXPECT_THAT([&] { WriteFile(path + "/below", ""); },
                 testing::ThrowsMessage<std::system_error>(testing::HasSubstr(path)));
     EXPECT_FALSE(TryReadFile(folder / "new"));
+}
+
+TEST(Files, AFolderThatCannotBeMadeIsTheReasonGiven) {
+    // The system's own folder refuses new folders, as a read-only data folder does, for a reason of its own.
+    const std::string refused = "/sys/nimbus-cannot-make/file";
+    std::error_code why;
+    std::filesystem::create_directory("/sys/nimbus-cannot-make", why);
+    ASSERT_TRUE(why) << "the test needs a folder that refuses";
+    const std::function<void()> writes[] = {[&] { WriteFile(refused, "x"); }, [&] { AppendFile(refused, "x"); }};
+    for (const auto& write : writes) {
+        EXPECT_THAT(write, testing::ThrowsMessage<std::system_error>(
+                               testing::AllOf(testing::HasSubstr(refused), testing::HasSubstr(why.message()))));
+    }
 }
 
 TEST(Files, OutsideNamesStayInside) {

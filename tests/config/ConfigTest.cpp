@@ -196,6 +196,24 @@ TEST_F(Configuration, AVersionThatCannotBeSavedIsNotTaken) {
     EXPECT_EQ(game.SoundVolume(), 0.5);
 }
 
+TEST_F(Configuration, ADamagedSavedConfigurationIsSetAsideAndTheDefaultsAreSavedAgain) {
+    Ship(GameConfig::OTHER_SAVE_CONFIG_FILE, "");
+    const std::string saved = Saved(GameConfig::OTHER_SAVE_CONFIG_FILE);
+    const std::string damaged("[OtherSaveCfg]\nRealResVer=21\0\xff\xfe", 30);
+    WriteFile(saved, damaged);
+    GameConfig game;
+    Run(game.LoadOtherConfig());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr(saved), HasSubstr(saved + ".damaged"))));
+    EXPECT_EQ(ReadFile(saved + ".damaged"), damaged);
+    EXPECT_EQ(game.RealResVer(), 0);
+    ASSERT_TRUE(game.SetRealResVer(2103));
+
+    GameConfig next;
+    Run(next.LoadOtherConfig());
+    EXPECT_EQ(next.RealResVer(), 2103);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Configuration, AModuleFileIsDeletedOnlyInsideTheResourceFolder) {
     WriteFile(Saved("level1.zip"), "x");
     WriteFile(folder / "data/kept.zip", "x");

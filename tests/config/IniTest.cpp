@@ -33,6 +33,20 @@ TEST(Ini, WritingKeepsEveryOtherLine) {
     EXPECT_EQ(IniDocument(file.Text()).Read("A", "z"), "");
 }
 
+TEST(Ini, WhatIsSavedReadsBackAsWhatWasReadWithOrWithoutByteOrderMarks) {
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string& before : {std::string(), mark, mark + mark}) {
+        IniDocument file(before + "[A]\nx=1\n");
+        const bool headerRead = before.size() <= mark.size();
+        EXPECT_EQ(file.Read("A", "x").has_value(), headerRead) << before.size();
+        file.Write("A", "y", "2");
+        const IniDocument saved(file.Text());
+        EXPECT_TRUE(file.Text().starts_with(before + "[A]\n")) << before.size();
+        EXPECT_EQ(saved.Read("A", "x"), file.Read("A", "x")) << before.size();
+        EXPECT_EQ(saved.Read("A", "y"), "2") << before.size();
+    }
+}
+
 TEST(Ini, ConvertsTypedValues) {
     EXPECT_EQ(FromIniText<bool>("tRUE"), true);
     EXPECT_FALSE(FromIniText<bool>("1"));

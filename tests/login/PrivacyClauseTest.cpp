@@ -7,13 +7,16 @@
 #include "config/ServiceInfo.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/controls/ScrollView.h"
 #include "tests/ui/controls/ControlTest.h"
+
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/richtext/NBLinkLabel.h"
+#include <filesystem>
 
 namespace Nimbus {
 namespace {
@@ -150,6 +153,10 @@ TEST_F(PrivacyGate, AcceptingOnEitherPanelStoresItAndContinues) {
         }
         EXPECT_EQ(agreed, 1) << refuseFirst;
         EXPECT_EQ(Preferences::GetInt("IsAgreePrivacyClause"), 1);
+        // On the disk at once, so that a start cut short after it does not ask again.
+        EXPECT_THAT(TryReadFile(Folders::Writable() + "/preferences.json").value_or(""),
+                    testing::HasSubstr("\"IsAgreePrivacyClause\": 1"));
+        std::filesystem::remove(Folders::Writable() + "/preferences.json");
         EXPECT_FALSE(gate.GetEntity().IsActiveSelf());
         EXPECT_FALSE(QuitHelper::IsWantsToQuit);
         EXPECT_FALSE(Engine::Current().ExitCode());

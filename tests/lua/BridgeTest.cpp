@@ -4,6 +4,7 @@
 #include "lua/NBLuaTransfer.h"
 #include "tests/support/lua/LuaTest.h"
 
+#include <filesystem>
 #include <thread>
 
 namespace Nimbus {
@@ -74,6 +75,16 @@ TEST_F(BridgeTest, TheFirstSearchPathWins) {
     EXPECT_EQ(scripts.Require<std::string>("where"), "downloaded");
     scripts.RemoveSeachPath(folder / "downloaded");
     EXPECT_EQ(scripts.DoFile<std::string>("where.lua"), "shipped");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(BridgeTest, ADownloadedScriptThatCannotBeReadIsNamedAndTheShippedOneRuns) {
+    std::filesystem::create_directories(folder / "downloaded/where.lua");
+    WriteFile(folder / "shipped/where.lua", "return 'shipped'");
+    scripts.AddSearchPath(folder / "downloaded");
+    scripts.AddSearchPath(folder / "shipped");
+    EXPECT_EQ(scripts.Require<std::string>("where"), "shipped");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(folder / "downloaded/where.lua")));
 }
 
 TEST_F(BridgeTest, BindTakesTwoFramesAndTheLooperRaisesEvents) {

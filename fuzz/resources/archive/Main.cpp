@@ -1,4 +1,6 @@
 #include "base/Files.h"
+#include "framework/log/Log.h"
+#include "platform/core/Engine.h"
 #include "resources/downloads/ArchiveUnpacker.h"
 
 #include <filesystem>
@@ -24,15 +26,37 @@ void CheckNothingLeft(const fs::path& root, const fs::path& inside) {
     }
 }
 
+/// Memory, where there is a file system in it: each input makes and deletes files, which on a disk costs more than
+/// the unpacking.
+fs::path ScratchFolder() {
+    const fs::path memory = "/dev/shm";
+    const fs::path parent = fs::is_directory(memory) ? memory : fs::temp_directory_path();
+    return parent / ("nimbus-archive-fuzz-" + std::to_string(getpid()));
+}
+
+/// The error lines of bad archives would pile up in the log's memory, and an input after which the heap has grown is
+/// checked for leaks, which costs many times the input itself.
+bool QuietLog() {
+    static const Engine engine;
+    Log::Init(ScratchFolder().string(), "", "", 0, 0, LogLevel::END, 0);
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    static const fs::path root = fs::temp_directory_path() / ("nimbus-archive-fuzz-" + std::to_string(getpid()));
+    static const fs::path root = ScratchFolder();
+    [[maybe_unused]] static const bool quiet = QuietLog();
     const fs::path inside = root / "a/b/inside";
     const std::string archive = root / "archive.zip";
-    fs::remove_all(root / "a");
+    // Only what an input may have made goes; the folders above stay.
     fs::create_directories(inside);
-    WriteFile(archive, {data, size});
+    for (const fs::directory_entry& entry : fs::directory_iterator(inside)) {
+        fs::remove_all(entry.path());
+    }
+    FileReplacer file(archive);
+    file.Write({data, size});
+    file.Commit(FileReplacer::Durability::Process);
     try {
         ArchiveUnpacker unpacker(archive);
         const std::atomic<bool> cancelled = false;

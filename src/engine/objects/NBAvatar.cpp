@@ -1,6 +1,7 @@
 #include "engine/objects/NBAvatar.h"
 
 #include "engine/objects/SafeWalk.h"
+#include "framework/log/Log.h"
 #include "framework/oper/BasicOpers.h"
 #include "framework/oper/NBQueue.h"
 #include "resources/loading/ResourceGroup.h"
@@ -103,6 +104,10 @@ void NBAvatar::RefreshPartLayerPoint() {
         const PartDataPtr apd = part.Apd();
         if (const AvatarPartPtr carrier = GetPartByType(apd->TgtType); carrier && carrier.get() != &part) {
             carrier->AttachU3dModel(apd->SrcSke, &part, apd->TgtSke);
+        } else if (!IsRootType(apd->Type())) {
+            // A body without a mount hangs on nothing by design; any other part would lie where it was made.
+            Log::Write(LogLevel::ERROR, "The avatar part {0} of model {1} hangs on the part type {2}, which it lacks",
+                       apd->PartName, apd->ModelID, apd->TgtType);
         }
         part.SetVisible(m_bVisible);
     });

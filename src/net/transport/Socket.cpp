@@ -66,6 +66,15 @@ SocketError SocketError::FromErrno(int error) {
     return {-1, "SocketError"};
 }
 
+std::optional<std::pair<int, std::string>> SocketError::SystemError(int code) {
+    for (const auto& [number, known] : KnownErrors) {
+        if (known.code == code) {
+            return std::pair{number, std::generic_category().message(number)};
+        }
+    }
+    return std::nullopt;
+}
+
 OwnedDescriptor::OwnedDescriptor(int descriptor, const char* call) : m_descriptor(descriptor) {
     if (descriptor < 0) {
         throw std::system_error(errno, std::generic_category(), call);

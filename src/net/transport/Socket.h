@@ -20,6 +20,9 @@ struct SocketError {
     std::string_view name;
 
     static SocketError FromErrno(int error);
+    /// This system's own number and text for the error of that code, for a player to read; none for a code that
+    /// is no socket error.
+    static std::optional<std::pair<int, std::string>> SystemError(int code);
 };
 
 /// Owns a file descriptor.

@@ -8,8 +8,13 @@
 
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <sys/stat.h>
+#include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Nimbus {
 
@@ -39,6 +44,18 @@ bool MakeFoldersInside(const fs::path& root, const fs::path& relative) {
         }
     }
     return true;
+}
+
+void SyncToDisk(const std::string& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    const int error = errno;
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    if (!synced) {
+        throw std::system_error(error, std::generic_category(), path);
+    }
 }
 
 } // namespace
@@ -137,7 +154,20 @@ void ArchiveUnpacker::Extract(std::uint64_t index, const std::string& target, co
         m_done += static_cast<std::uint64_t>(count);
         progress(target, m_done);
     }
+    // One wait for the disk at the end costs less than one for each entry.
     file.Commit(FileReplacer::Durability::Process);
+    m_written.push_back(target);
+}
+
+void ArchiveUnpacker::MakeDurable() const {
+    std::set<std::string> folders;
+    for (const std::string& file : m_written) {
+        SyncToDisk(file, O_RDONLY);
+        folders.insert(fs::path(file).parent_path().string());
+    }
+    for (const std::string& folder : folders) {
+        SyncToDisk(folder, O_RDONLY | O_DIRECTORY);
+    }
 }
 
 } // namespace Nimbus

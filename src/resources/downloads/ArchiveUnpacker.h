@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Nimbus {
 
@@ -24,6 +25,8 @@ public:
     std::uint64_t TotalSize() const { return m_total; }
     /// A damaged entry, a failed write or a cancel throws; files already written stay.
     void Unpack(const std::string& toDir, bool cover, const Progress& progress, const std::atomic<bool>& cancelled);
+    /// Waits until the files written and their folders' entries are on the disk; throws if they cannot be.
+    void MakeDurable() const;
 
 private:
     struct Archive;
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<Archive> m_archive;
     std::uint64_t m_total = 0;
     std::uint64_t m_done = 0;
+    std::vector<std::string> m_written;
 };
 
 struct NotAnArchive : std::runtime_error {

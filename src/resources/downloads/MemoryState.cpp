@@ -1,5 +1,8 @@
 #include "resources/downloads/MemoryState.h"
 
+#include "framework/log/Log.h"
+#include "platform/core/Folders.h"
+
 #include <filesystem>
 #include <mutex>
 
@@ -50,6 +53,24 @@ void MemoryState::UseFreeSize(std::int64_t size) {
     if (freeSize != 0) {
         freeSize -= size;
     }
+}
+
+bool PlatformMemoryState::JudgeMemoryState(std::int64_t size) {
+    // Before the first start the folder may not be made yet; its disk is that of the nearest folder above.
+    std::filesystem::path folder = Folders::Writable();
+    std::error_code error;
+    while (!std::filesystem::exists(folder, error) && folder.has_relative_path()) {
+        folder = folder.parent_path();
+    }
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    if (error) {
+        // An unknown answer must not stop an update that may well fit.
+        Log::Write(LogLevel::WARN, "The free space of {0} is unknown: {1}", folder.string(), error.message());
+        return true;
+    }
+    needSize = size;
+    freeSize = static_cast<std::int64_t>(space.available);
+    return size <= freeSize;
 }
 
 } // namespace Nimbus

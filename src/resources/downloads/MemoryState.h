@@ -27,4 +27,11 @@ public:
     std::atomic<std::int64_t> freeSize = 0;
 };
 
+/// Asks the file system how much of the writable folder is free, so that a server promising more than the disk holds
+/// meets the shortage dialog rather than a full disk.
+class PlatformMemoryState final : public MemoryState {
+public:
+    bool JudgeMemoryState(std::int64_t size) override;
+};
+
 } // namespace Nimbus

@@ -66,6 +66,8 @@ private:
                 Publish(thread, TransferResult::PROCESS, target, written);
             },
             thread.Cancelled());
+        // The caller saves the new version next, which must not survive a power cut that the entries do not.
+        archive.MakeDurable();
         Publish(thread, TransferResult::SUCCESS, m_zipFile);
     }
 

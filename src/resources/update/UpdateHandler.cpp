@@ -217,6 +217,10 @@ void UpdateHandler::SetErrorText(const std::string& text) {
     UpdateFlow::View().SetErrorText(text);
 }
 
+void UpdateHandler::ShowQuitDialog(const std::string& content) {
+    UpdateFlow::ShowQuitDialog(content);
+}
+
 void UpdateHandler::DestoryUpdateProgress() {
     UpdateFlow::View().Destroy();
     UpdateFlow::state().hasView = false;
@@ -236,6 +240,8 @@ void UpdateHandler::ClearPersistentData() {
 }
 
 void UpdateHandler::UpdateComplete() {
+    Log::Write(LogLevel::INFO, "The update is done: resource version {0} installed, {1} shipped", UpdateFlow::Rrv(),
+               GameConfig::instance().ResVer);
     UpdateMultiLanguageLoad::StartLoadLan(
         LanConfig::instance().CurLanguage(),
         [] {

@@ -28,6 +28,8 @@ public:
     static void ProgressTo(float progress, float seconds);
     static void SetDesText(const std::string& text);
     static void SetErrorText(const std::string& text);
+    /// Ends the start on the screen's dialog, whose only button quits, as a failed update does.
+    static void ShowQuitDialog(const std::string& content);
     static void DestoryUpdateProgress();
     /// Deletes the installed resources.
     static void ClearPersistentData();

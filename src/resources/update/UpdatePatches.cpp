@@ -6,6 +6,7 @@
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "net/NetworkHelper.h"
+#include "net/transport/Socket.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/web/Http.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace Nimbus {
 
@@ -64,6 +66,43 @@ bool IsSafePatchName(const std::string& name) {
         return true;
     }
     Log::Write(LogLevel::ERROR, "The update server names a patch that leaves its folder: {0}", name);
+    return false;
+}
+
+/// A patch left half-downloaded by an earlier list would hold its disk space for ever; only `resumed` goes on.
+void DeleteOtherPartialPatches(const std::string& resumed) {
+    const std::string kept = resumed.substr(resumed.rfind('/') + 1);
+    std::vector<fs::path> others;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(Persistent(), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool patch = entry.path().extension() == ".zip" && UpdateHandler::GetVer(name) != 0;
+        if (patch && name != kept && name != GameConfig::instance().ZipFile && entry.is_regular_file(error)) {
+            others.push_back(entry.path());
+        }
+    }
+    for (const fs::path& other : others) {
+        Log::Write(LogLevel::INFO, "The partial download {0} is not the one resumed and goes", other.string());
+        MemoryState::Instance()->Recycle(other.string());
+        DeleteQuietly(other.string());
+    }
+}
+
+/// The version the installed resources have: the last one installed, or the shipped one before any.
+int InstalledVersion() {
+    const int installed = UpdateFlow::Rrv();
+    return installed != 0 ? installed : GameConfig::instance().ResVer;
+}
+
+/// A patch that does not raise the version would be downloaded, unpacked and listed again without end.
+bool RaisesTheVersion(const std::string& name) {
+    const int version = UpdateHandler::GetVer(name);
+    if (version > InstalledVersion()) {
+        return true;
+    }
+    Log::Write(LogLevel::ERROR,
+               "The update server lists the patch {0} of version {1}, which does not raise the installed {2}", name,
+               version, InstalledVersion());
     return false;
 }
 
@@ -186,7 +225,9 @@ void UpdateFlow::OnConnectFailed(int code, const std::string& text) {
     ReportStep(ERegisterProcessSts::ConnectUpdateServerFail, 0);
     ReportStep(EStsStartProcess::ConnectUpdateServerFail,
                PlatformConfig::instance().UpdateHost + "," + std::to_string(code) + "," + text);
-    View().SetDesText(Text("2", code, text));
+    // The code is the one that scripts and statistics know; the player reads this system's own.
+    const auto local = SocketError::SystemError(code);
+    View().SetDesText(local ? Text("2", local->first, local->second) : Text("2", code, text));
     ShowTip(Text("3"), Text("4"), Text("5"), [](int button) {
         if (button == 1) {
             UpdateFromServer();
@@ -221,12 +262,13 @@ void UpdateFlow::DownLoadFromServer() {
     }
     RefreshVersion(Text("13", Rrv(), info.nClienResVer()));
     const std::string& name = PatchName(info);
-    if (!IsSafePatchName(name)) {
+    if (!IsSafePatchName(name) || !RaisesTheVersion(name)) {
         ReportStep(ERegisterProcessSts::UpdateFail, Rrv());
         View().SetDesText(Text("7", name));
         ShowQuitDialog(Text("18"));
         return;
     }
+    DeleteOtherPartialPatches(name);
     StartDownload(info.szResAddr() + name, info.nCrc().at(static_cast<std::size_t>(info.nDownIndex)));
 }
 
@@ -303,6 +345,7 @@ void UpdateFlow::DownLoadFromServerAction(const DownLoadNode& node) {
         return;
     }
     case TransferResult::FAILE: {
+        Log::Write(LogLevel::ERROR, "The patch download from {0} failed: {1}", PrintableUrl(node.url), node.message);
         sendFailure();
         if (node.httpStatus == HttpStatus::RangeNotSatisfiable && FileExists(node.filePath)) {
             MemoryState::Instance()->Recycle(node.filePath);
@@ -353,11 +396,7 @@ void UpdateFlow::UnzipFromServerAction(TransferResult result, std::uint32_t proc
     current.unpacking = Archive::None;
     const int installed = Rrv();
     const int version = patch ? UpdateHandler::GetVer(PatchName(*current.mUpdateInfo)) : GameConfig::instance().ResVer;
-    // A name without a version would make the update repeat, and the next launch wipe the resources.
-    if (result == TransferResult::SUCCESS && version == 0) {
-        result = TransferResult::FAILE;
-        message = "no version in " + current.curUnZipFile;
-    }
+    // The download refused a patch that does not raise the version, so the version saved here never falls.
     if (result == TransferResult::SUCCESS && !GameConfig::instance().SetRealResVer(version)) {
         result = TransferResult::FAILE;
         message = "the version cannot be saved";

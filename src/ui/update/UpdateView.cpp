@@ -16,6 +16,8 @@
 #include "ui/framework/controls/NBImage.h"
 #include "ui/framework/controls/NBText.h"
 
+#include <algorithm>
+
 namespace Nimbus {
 
 namespace {
@@ -81,7 +83,10 @@ void UpdateView::OnStarted() {
 void UpdateView::InitView() {
     const GameConfig& game = GameConfig::instance();
     SetLabel(ShowVersionLbl, ScreenText("14", game.ShowVer));
-    UpdateVersionText(game.RealResVer() != 0 ? game.RealResVer() : game.ResVer, game.ResVer);
+    const int installed = game.RealResVer() != 0 ? game.RealResVer() : game.ResVer;
+    // Until the update server answers, the newest known is what is installed, which an earlier update may have
+    // raised above the shipped one.
+    UpdateVersionText(installed, std::max(installed, game.ResVer));
     SetLabel(PlayTipLbl, ScreenText("24"));
     SetDesText(ScreenText("1"));
     if (!ProgressSlider) {

@@ -95,6 +95,27 @@ TEST_F(Scene, AHundredSwitchesLeaveMemoryFlat) {
     EXPECT_TRUE(scene->mainChar->GameObject()->IsActive());
 }
 
+TEST_F(Scene, AHeadPartHangsOnTheBodysHeadAndOneWithoutItsCarrierIsNamed) {
+    ASSERT_TRUE(Load());
+    const CharacterPtr trainer = AddCharacter(4, {1.5f, 0, -3.25f});
+    Dress(*trainer, {Part(CLOTH, Sample::Trainer), Part(HEAD, Sample::Hat)});
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    trainer->SetPosition({-2.75f, 0, 4.5f});
+    RunFrames(2);
+    const AvatarPartPtr body = trainer->GetAvatarPartByType(CLOTH);
+    const AvatarPartPtr hat = trainer->GetAvatarPartByType(HEAD);
+    const Vector3 head = body->GetSkeleton(ESkeleton::eHeadPoint)->Position();
+    EXPECT_THAT(hat->GameObject()->GetTransform().Position(), IsNear(head.x, head.y, head.z));
+    EXPECT_GT(head.y, 1.4f) << "the point is on the head, not at the feet";
+
+    // A hand item said to hang on a back item that the character lacks.
+    const CharacterPtr other = AddCharacter(5);
+    const auto loose =
+        std::make_shared<NBAvatarPartData>(RHAND, Sample::Staff, ESkeleton::eRHandPoint, ESkeleton::eMainObject, BACK);
+    Dress(*other, {Part(CLOTH, Sample::Trainer), loose});
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("RHAND"), HasSubstr("210003"), HasSubstr("16"))));
+}
+
 TEST_F(Scene, CharactersStandStillUntilTheLoadCompletes) {
     ASSERT_TRUE(Load());
     const CharacterPtr walker = AddCharacter(1);

@@ -90,7 +90,9 @@ TEST_F(GameTraffic, RequestsGoOutAsTheServerExpects) {
         ExpectSent(1010, payload);
     }
     EXPECT_THAT(log->remote, IsEmpty());
-    EXPECT_THAT(systemLog.Take(), IsSupersetOf({"发送消息:1010_124", "登录流程 发送数据 action:137"}));
+    // Each request is a debug line, so that a battle's dozens do not fill the console.
+    EXPECT_THAT(systemLog.Take(Log_Type::LT_Debug), testing::Contains("发送消息:1010_124"));
+    EXPECT_THAT(systemLog.Take(), testing::Contains("登录流程 发送数据 action:137"));
 
     log->detailed = true;
     GameClient::SendEnterIns(5);

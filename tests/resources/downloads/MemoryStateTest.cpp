@@ -1,6 +1,9 @@
 #include "resources/downloads/MemoryState.h"
 #include "base/Files.h"
+#include "platform/core/Folders.h"
 #include "tests/support/Paths.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,23 @@ TEST(MemoryState, CreditsTopLevelFilesOnlyAndOnlyWhileTheEstimateIsOn) {
     state.Recycle(folder / "missing");
     EXPECT_EQ(state.freeSize, 95);
     EXPECT_TRUE(state.JudgeMemoryState(1LL << 50));
+}
+
+TEST(PlatformMemoryState, AsksTheDiskOfTheWritableFolderEvenBeforeTheFolderIsMade) {
+    const TempFolder folder;
+    const std::string previous = Folders::Writable();
+    Folders::SetWritable(folder / "not/made/yet");
+    const auto available = static_cast<std::int64_t>(std::filesystem::space(folder.Path()).available);
+    constexpr std::int64_t Slack = 64 << 20;
+    PlatformMemoryState state;
+
+    EXPECT_FALSE(state.JudgeMemoryState(available + 3 * Slack));
+    EXPECT_EQ(state.needSize, available + 3 * Slack);
+    EXPECT_NEAR(static_cast<double>(state.freeSize), static_cast<double>(available), Slack);
+    EXPECT_TRUE(state.JudgeMemoryState(4097));
+    EXPECT_EQ(state.needSize, 4097);
+    EXPECT_FALSE(std::filesystem::exists(folder / "not")) << "asking makes nothing";
+    Folders::SetWritable(previous);
 }
 
 } // namespace

@@ -166,6 +166,37 @@ TEST_F(Update, OnlyAnUnsatisfiableRangeDeletesThePartialFile) {
     TakeErrors();
 }
 
+TEST_F(Update, AFailedDownloadIsLoggedByAddressAndOnlyThePatchResumedKeepsItsPartialFile) {
+    Configure(2100, 2100, 1);
+    const Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
+    // Listed, but on neither address.
+    listed = {{patch.fileName, 2101, patch.crc}};
+    updateServer.SetPatches(listed);
+    WriteFile(Installed("res_2097_77.zip"), "left by an older list");
+    WriteFile(Installed("notes_2097.txt"), "not a patch");
+    WriteFile(Installed(patch.fileName), patch.bytes.substr(0, 1000));
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors,
+                testing::Contains(testing::AllOf(HasSubstr(network.Url("cdn") + patch.fileName), HasSubstr("404"))));
+    EXPECT_THAT(errors,
+                testing::Contains(testing::AllOf(HasSubstr(network.Url("alt") + patch.fileName), HasSubstr("404"))));
+    EXPECT_FALSE(FileExists(Installed("res_2097_77.zip")));
+    EXPECT_TRUE(FileExists(Installed("notes_2097.txt")));
+    EXPECT_EQ(ReadFile(Installed(patch.fileName)).size(), 1000U);
+
+    // The partial file of the patch itself is resumed.
+    Serving& serving = network.Add("cdn", patch.fileName, patch.bytes);
+    screen.tips.back().action(1);
+    screen.tips.clear();
+    ASSERT_TRUE(RunToGameScene());
+    EXPECT_THAT(screen.tips, IsEmpty());
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
+    EXPECT_EQ(serving.requests, 2) << "its length, then the rest";
+    TakeErrors();
+}
+
 TEST_F(Update, ThePackageArchiveCleansUpByTheInstalledVersion) {
     const Packer::Patch archive = Packer::MakePatch({}, ResourceVersion(2101), "package", 2150);
     WriteFile(folder / "package/res.zip", archive.bytes);
@@ -277,18 +308,33 @@ TEST_F(Update, WithoutTheScreenTemplateTheUpdateRunsOnUnseen) {
     EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
 }
 
-TEST_F(Update, APatchNamedWithoutAVersionIsAFailedUnpackAndKeepsTheVersion) {
-    Configure(2100, 2100, 1);
-    Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
-    patch.fileName = "res.zip";
-    Publish(patch, 2101);
-    UpdateHandler::StartUpdate();
-    ASSERT_TRUE(RunToGameScene());
-    ASSERT_EQ(screen.tips.size(), 1U);
-    EXPECT_EQ(screen.tips[0].content, "Unpacking failed");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no version")));
-    EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
-    EXPECT_EQ(sequel.gameScenes, 0);
+TEST_F(Update, APatchThatDoesNotRaiseTheVersionIsRefusedUnfetchedAndEndsTheUpdate) {
+    // Before any install the shipped version is the one to raise.
+    const std::tuple<int, std::string> cases[] = {{2107, "res_2107_1.zip"},
+                                                  {2107, "res_2106_1.zip"},
+                                                  {2107, "res_-3_1.zip"},
+                                                  {2107, "res.zip"},
+                                                  {0, "res_2100_1.zip"}};
+    for (const auto& [installed, name] : cases) {
+        Configure(2100, installed, 1);
+        Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
+        patch.fileName = name;
+        listed.clear();
+        // The list claims a rise that the name does not bring.
+        const Serving& serving = Publish(patch, 9999);
+        screen.tips.clear();
+        const std::size_t asked = updateServer.Requests().size();
+        UpdateHandler::StartUpdate();
+        ASSERT_TRUE(RunToGameScene()) << name;
+        ASSERT_FALSE(screen.tips.empty()) << name;
+        EXPECT_EQ(screen.tips.back().content, "Download failed") << name;
+        EXPECT_EQ(screen.tips.back().cancelText, "") << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("patch " + name))) << name;
+        EXPECT_EQ(GameConfig::instance().RealResVer(), installed) << name;
+        EXPECT_EQ(serving.requests, 0) << name;
+        EXPECT_EQ(sequel.gameScenes, 0) << name;
+        EXPECT_EQ(updateServer.Requests().size(), asked + 1) << "asked once, not again and again: " << name;
+    }
 }
 
 TEST_F(Update, NamesThatLeaveTheFolderTouchNothingOutsideIt) {

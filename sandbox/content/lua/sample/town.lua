@@ -12,7 +12,9 @@ local GroundLayers = 2 ^ ELayer.Layer_Ground
 local function Dress(trainer)
     local dressed = false
     local body = NBAvatarPartData.New(NBAvatarPartType.CLOTH, TrainerModel, ESkeleton.eMount, ESkeleton.eMountZuo)
-    local hat = NBAvatarPartData.New(NBAvatarPartType.HEAD, HatModel)
+    -- The hat's own origin sits on the top of the trainer's head.
+    local hat = NBAvatarPartData.New(NBAvatarPartType.HEAD, HatModel, ESkeleton.eHeadPoint, ESkeleton.eMainObject,
+        NBAvatarPartType.CLOTH)
     trainer:AddAvatarParts(function() dressed = true end, {body, hat})
     while not dressed do
         coroutine.yield()
@@ -41,6 +43,7 @@ local function Enter()
             camera:SetFollowEnable(true)
         end
         Town.entered = true
+        print("The trainer entered the town")
     end
     scene:loadScene(NBSceneInfo.New(1, 1, TownLevel, "town"), NBQueue.New("town"), follow, nil, addTrainer)
 end
