@@ -6,6 +6,7 @@
 #include "config/ModuleSignals.h"
 #include "config/PlatformConfig.h"
 #include "framework/log/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Folders.h"
 #include "resources/update/UpdateHandler.h"
 
@@ -32,6 +33,13 @@ bool IsSafeName(const std::string& name, bool mayHoldFolders) {
 
 } // namespace
 
+UpdateMultiLanguageLoad::Load& UpdateMultiLanguageLoad::load() {
+    struct LoadState final : System {
+        Load load;
+    };
+    return Engine::Get<LoadState>().load;
+}
+
 std::string UpdateMultiLanguageLoad::M_LOCAL_RES_PATH() {
     return Folders::Writable() + "/resource" + "/zlanguage/";
 }
@@ -45,9 +53,10 @@ std::string UpdateMultiLanguageLoad::Description::BundleFile() const {
 }
 
 std::optional<UpdateMultiLanguageLoad::Description> UpdateMultiLanguageLoad::LoadXmlData(const std::string& lan) {
+    Load& current = load();
     if (const Description* cached = [&]() -> const Description* {
-            const auto found = dicXmlData.find(lan);
-            return found == dicXmlData.end() ? nullptr : &found->second;
+            const auto found = current.dicXmlData.find(lan);
+            return found == current.dicXmlData.end() ? nullptr : &found->second;
         }()) {
         return *cached;
     }
@@ -69,7 +78,7 @@ std::optional<UpdateMultiLanguageLoad::Description> UpdateMultiLanguageLoad::Loa
     if (!IsSafeName(description.BundleFile(), false)) {
         return std::nullopt;
     }
-    return dicXmlData[lan] = std::move(description);
+    return current.dicXmlData[lan] = std::move(description);
 }
 
 bool UpdateMultiLanguageLoad::IsLanXml(const std::string& lan) {
@@ -100,8 +109,9 @@ std::string UpdateMultiLanguageLoad::GetFileHash(const std::string& path) {
 }
 
 void UpdateMultiLanguageLoad::InitUpdateList(const std::string& lan) {
+    Load& current = load();
     // A load that fetched nothing must not hand its names on to the next.
-    mUpLanLists.clear();
+    current.mUpLanLists.clear();
     const std::optional<Description> description = LoadXmlData(lan);
     if (!description) {
         LanConfig::instance().InitLocalDefaultLan();
@@ -112,28 +122,29 @@ void UpdateMultiLanguageLoad::InitUpdateList(const std::string& lan) {
     const bool hasBundle = FileExists(folder + bundle);
     const bool hasStrings = FileExists(folder + CFG_STRING_TXT);
     if (!hasBundle && !hasStrings) {
-        mUpLanLists = {bundle, CFG_STRING_TXT};
+        current.mUpLanLists = {bundle, CFG_STRING_TXT};
         return;
     }
     if (!hasBundle) {
-        mUpLanLists.push_back(bundle);
+        current.mUpLanLists.push_back(bundle);
     }
     if (hasStrings && GetFileHash(folder + CFG_STRING_TXT) == description->md5) {
         return;
     }
-    mUpLanLists.push_back(CFG_STRING_TXT);
+    current.mUpLanLists.push_back(CFG_STRING_TXT);
 }
 
 void UpdateMultiLanguageLoad::StartLoadLan(const std::string& lan, Action callback, bool isInGame) {
-    mIsInGame = isInGame;
+    Load& current = load();
+    current.mIsInGame = isInGame;
     InitUpdateList(lan);
-    if (!mUpLanLists.empty() && UpdateHandler::UpdateInfo() && mIsUpdate) {
-        mCurLan = lan;
-        OnUpdateComplete = std::move(callback);
+    if (!current.mUpLanLists.empty() && UpdateHandler::UpdateInfo() && current.mIsUpdate) {
+        current.mCurLan = lan;
+        current.OnUpdateComplete = std::move(callback);
         LoadLan();
         return;
     }
-    mUpLanLists.clear();
+    current.mUpLanLists.clear();
     if (!isInGame) {
         callback();
     } else {
@@ -153,15 +164,16 @@ std::string UpdateMultiLanguageLoad::GetDownLoadPath() {
     if (!info) {
         return path;
     }
-    return (mCdnInit ? info->szResAddr() : info->szPcAddr()) + path;
+    return (load().mCdnInit ? info->szResAddr() : info->szPcAddr()) + path;
 }
 
 void UpdateMultiLanguageLoad::LoadLan() {
-    if (mUpLanLists.empty() && !IsRepeatDown) {
+    Load& current = load();
+    if (current.mUpLanLists.empty() && !current.IsRepeatDown) {
         Log::Write(LogLevel::INFO, ">>>>>> 没有下载");
-        mUpLanLists.clear();
-        IsRepeatDown = false;
-        if (mIsInGame) {
+        current.mUpLanLists.clear();
+        current.IsRepeatDown = false;
+        if (current.mIsInGame) {
             Raise(LANGUAGE_DOWN_COMPLETE_SIGNAL, {});
         } else {
             LanConfig::instance().InitLocalDefaultLan();
@@ -169,21 +181,22 @@ void UpdateMultiLanguageLoad::LoadLan() {
         }
         return;
     }
-    if (!IsRepeatDown) {
-        mCurDownResName = mUpLanLists.front();
-        mUpLanLists.erase(mUpLanLists.begin());
+    if (!current.IsRepeatDown) {
+        current.mCurDownResName = current.mUpLanLists.front();
+        current.mUpLanLists.erase(current.mUpLanLists.begin());
     }
-    IsRepeatDown = false;
-    mCurDownUrl = Format("{0}/zlanguage/{1}/{2}", GetDownLoadPath(), mCurLan, mCurDownResName);
-    mCurDownToDir = TMP_LOCAL_RES_PATH() + mCurLan;
+    current.IsRepeatDown = false;
+    current.mCurDownUrl = Format("{0}/zlanguage/{1}/{2}", GetDownLoadPath(), current.mCurLan, current.mCurDownResName);
+    current.mCurDownToDir = TMP_LOCAL_RES_PATH() + current.mCurLan;
     // A left-over file of another version would be resumed into a spliced one.
     std::error_code ignored;
-    fs::remove(mCurDownToDir + "/" + mCurDownResName, ignored);
+    fs::remove(current.mCurDownToDir + "/" + current.mCurDownResName, ignored);
     Download(false);
 }
 
 void UpdateMultiLanguageLoad::Download(bool force) {
-    DownLoadHelper::DownLoad(mCurDownUrl, 0, mCurDownToDir, &OnDownLoadCallBack, force, {}, "");
+    const Load& current = load();
+    DownLoadHelper::DownLoad(current.mCurDownUrl, 0, current.mCurDownToDir, &OnDownLoadCallBack, force, {}, "");
 }
 
 void UpdateMultiLanguageLoad::Raise(const std::string& signal, ValueList arguments) {
@@ -191,49 +204,51 @@ void UpdateMultiLanguageLoad::Raise(const std::string& signal, ValueList argumen
 }
 
 void UpdateMultiLanguageLoad::Finish() {
-    if (const Action callback = std::exchange(OnUpdateComplete, {})) {
+    if (const Action callback = std::exchange(load().OnUpdateComplete, {})) {
         callback();
     }
 }
 
 void UpdateMultiLanguageLoad::GiveUp() {
-    mUpLanLists.clear();
-    IsRepeatDown = false;
-    mRepeatDownLoadNum = 0;
-    if (!mIsInGame) {
+    Load& current = load();
+    current.mUpLanLists.clear();
+    current.IsRepeatDown = false;
+    current.mRepeatDownLoadNum = 0;
+    if (!current.mIsInGame) {
         LanConfig::instance().InitLocalDefaultLan();
         Finish();
     } else {
-        Raise(LANGUAGE_DOWN_FAILE_SIGNAL, {true, mCurDownResName});
+        Raise(LANGUAGE_DOWN_FAILE_SIGNAL, {true, current.mCurDownResName});
     }
 }
 
 void UpdateMultiLanguageLoad::OnDownLoadCallBack(const DownLoadNode& node) {
+    Load& current = load();
     switch (node.resultCode) {
     case TransferResult::PROCESS:
-        if (mIsInGame) {
-            mDownProgres = node.process;
-            Raise(LANGUAGE_DOWN_PROGRES_SIGNAL, {mDownProgres, mCurDownResName});
+        if (current.mIsInGame) {
+            current.mDownProgres = node.process;
+            Raise(LANGUAGE_DOWN_PROGRES_SIGNAL, {current.mDownProgres, current.mCurDownResName});
         }
         return;
     case TransferResult::SUCCESS: {
-        IsRepeatDown = false;
-        const std::string folder = M_LOCAL_RES_PATH() + mCurLan;
+        current.IsRepeatDown = false;
+        const std::string folder = M_LOCAL_RES_PATH() + current.mCurLan;
         std::error_code error;
         fs::create_directories(folder, error);
-        fs::rename(node.filePath, folder + "/" + mCurDownResName, error);
+        fs::rename(node.filePath, folder + "/" + current.mCurDownResName, error);
         if (error) {
             Log::Write(LogLevel::ERROR, "Cannot install {0}: {1}", node.filePath, error.message());
             GiveUp();
             return;
         }
-        if (mIsInGame) {
-            mDownProgres = 0;
-            Raise(LANGUAGE_DOWN_SUCCESS_SIGNAL, {true, mCurDownResName});
+        if (current.mIsInGame) {
+            current.mDownProgres = 0;
+            Raise(LANGUAGE_DOWN_SUCCESS_SIGNAL, {true, current.mCurDownResName});
         }
-        if (!mUpLanLists.empty()) {
+        if (!current.mUpLanLists.empty()) {
             LoadLan();
-        } else if (mIsInGame || !OnUpdateComplete) {
+        } else if (current.mIsInGame || !current.OnUpdateComplete) {
             Raise(LANGUAGE_DOWN_COMPLETE_SIGNAL, {});
         } else {
             Finish();
@@ -241,9 +256,9 @@ void UpdateMultiLanguageLoad::OnDownLoadCallBack(const DownLoadNode& node) {
         return;
     }
     case TransferResult::FAILE:
-        mCdnInit = !mCdnInit;
-        if (mRepeatDownLoadNum < MaxRetries) {
-            ++mRepeatDownLoadNum;
+        current.mCdnInit = !current.mCdnInit;
+        if (current.mRepeatDownLoadNum < MaxRetries) {
+            ++current.mRepeatDownLoadNum;
             Download(true);
             return;
         }
@@ -251,7 +266,7 @@ void UpdateMultiLanguageLoad::OnDownLoadCallBack(const DownLoadNode& node) {
         return;
     case TransferResult::NOTMEMORY:
         // Otherwise the start-up would wait for a callback that never comes.
-        Log::Write(LogLevel::ERROR, "No room for the language file {0}", mCurDownResName);
+        Log::Write(LogLevel::ERROR, "No room for the language file {0}", current.mCurDownResName);
         GiveUp();
         return;
     }

@@ -55,19 +55,23 @@ private:
     static void GiveUp();
     static void Raise(const std::string& signal, ValueList arguments);
 
-    static inline std::string mCurDownUrl;
-    static inline std::string mCurDownToDir;
-    static inline std::string mCurLan;
-    static inline bool mCdnInit = true;
-    static inline bool mIsInGame = false;
-    static inline bool mIsUpdate = true;
-    static inline std::string mCurDownResName;
-    static inline Action OnUpdateComplete;
-    static inline bool IsRepeatDown = false;
-    static inline int mRepeatDownLoadNum = 0;
-    static inline std::uint32_t mDownProgres = 0;
-    static inline std::vector<std::string> mUpLanLists;
-    static inline std::map<std::string, Description> dicXmlData;
+    /// What one load has reached; each run of the engine starts afresh.
+    struct Load {
+        std::string mCurDownUrl;
+        std::string mCurDownToDir;
+        std::string mCurLan;
+        bool mCdnInit = true;
+        bool mIsInGame = false;
+        bool mIsUpdate = true;
+        std::string mCurDownResName;
+        Action OnUpdateComplete;
+        bool IsRepeatDown = false;
+        int mRepeatDownLoadNum = 0;
+        std::uint32_t mDownProgres = 0;
+        std::vector<std::string> mUpLanLists;
+        std::map<std::string, Description> dicXmlData;
+    };
+    static Load& load();
 };
 
 } // namespace Nimbus
