@@ -110,6 +110,8 @@ TEST_F(FogMask, ALargerPixelSizeFromAScriptStillWritesOnlyInsideTheBuffer) {
     fog->InitItemMask(&item);
     EXPECT_EQ(fog->AlphaAt(5, 7), 0) << "outside the circle of radius 2000 around (2000, 2000)";
     EXPECT_EQ(fog->AlphaAt(-1, 0), 0);
+    EXPECT_EQ(fog->AlphaAt(0, 512), 0) << "one row past the buffer";
+    EXPECT_EQ(fog->AlphaAt(512, 0), 0);
 }
 
 TEST_F(FogMask, AShownItemClearsItsCircleOnItsFirstFrameOnlyOnce) {
