@@ -100,6 +100,18 @@ TEST_F(FogMask, APointRevealIsClearInsideAThirdOfItsSquareAndNeverFogsAgain) {
     EXPECT_EQ(fog->AlphaAt(0, 511), 255);
 }
 
+// Halves go to the even integer: (100.5, 200.5) centres on (100, 200) and (101.5, 300.5) on (102, 300). At a
+// squared distance of 81 in a radius of 10 the alpha is (1 − 0.81) × 255 × 1.5 = 72.675, cut to 72.
+TEST_F(FogMask, ARevealCentreRoundsHalvesToEven) {
+    fog->ClearTextureMask({100.5f, 200.5f, 0}, 10);
+    EXPECT_EQ(fog->AlphaAt(109, 200), 72);
+    EXPECT_EQ(fog->AlphaAt(91, 200), 72);
+    EXPECT_EQ(fog->AlphaAt(100, 191), 72);
+    fog->ClearTextureMask({101.5f, 300.5f, 0}, 10);
+    EXPECT_EQ(fog->AlphaAt(111, 300), 72);
+    EXPECT_EQ(fog->AlphaAt(93, 300), 72);
+}
+
 TEST_F(FogMask, ALargerPixelSizeFromAScriptStillWritesOnlyInsideTheBuffer) {
     fog->pixelSize = 4096;
     fog->ClearTextureMask({505, 505, 0}, 300);
@@ -110,6 +122,8 @@ TEST_F(FogMask, ALargerPixelSizeFromAScriptStillWritesOnlyInsideTheBuffer) {
     fog->InitItemMask(&item);
     EXPECT_EQ(fog->AlphaAt(5, 7), 0) << "outside the circle of radius 2000 around (2000, 2000)";
     EXPECT_EQ(fog->AlphaAt(-1, 0), 0);
+    EXPECT_EQ(fog->AlphaAt(0, 512), 0) << "one row past the buffer";
+    EXPECT_EQ(fog->AlphaAt(512, 0), 0);
 }
 
 TEST_F(FogMask, AShownItemClearsItsCircleOnItsFirstFrameOnlyOnce) {

@@ -246,6 +246,9 @@ TEST_F(Images, AFilledProgressTweensItsAmountAndSwitchesSpritesOnTheWay) {
     image.m_Duration = 0.33f;
     image.SetProgress(0.8f, -1, Levels, {"0.75", "0.3", "high", "mid"});
     Settle([&] { return image.FillAmount() == 0.8f; });
+    // The atlas loads on another thread and may come after the tween.
+    Settle([&] { return image.GetSprite() != nullptr; });
+    ASSERT_TRUE(image.GetSprite());
     // The steps pass 0.3 first, and "high" comes earlier in the list.
     EXPECT_EQ(image.GetSprite()->Name(), "mid");
     EXPECT_THAT(PixelAt(2, 8), LooksLike(Colors::Green));

@@ -118,6 +118,22 @@ TEST_F(VideoWidget, StepsPauseAndJumpByWholeSeconds) {
     EXPECT_FALSE(video.player->Picture());
 }
 
+// A step forward adds to the playing time and then drops the fraction: 0.2 + 0.7 lands on 0, 0.5 + 0.6 on 1.
+TEST_F(VideoWidget, AStepForwardTruncatesTheSumToWholeSeconds) {
+    NBUIVideoPlayer& video = AddPlayer<RawImage>(UIMode::RawImage);
+    Step();
+    ASSERT_TRUE(StepUntil([&] { return video.player->Picture() != nullptr; }));
+    video.progressValue = 0.7f;
+    video.player->Seek(0.2);
+    video.ProgressPlus();
+    EXPECT_TRUE(video.player->IsPlaying());
+    EXPECT_EQ(video.player->Position(), 0);
+    video.progressValue = 0.6f;
+    video.player->Seek(0.5);
+    video.ProgressPlus();
+    EXPECT_EQ(video.player->Position(), 1);
+}
+
 TEST_F(VideoWidget, WithoutAVideoPlayerEveryOperationDoesNothing) {
     auto& video = Add<RawImage>({0, 0, 10, 10}).GetEntity().AddComponent<NBUIVideoPlayer>();
     video.UGUI = UIMode::RawImage;
