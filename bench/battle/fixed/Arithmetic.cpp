@@ -1,6 +1,7 @@
 #include "battle/fixed/Fix64.h"
 #include "bench/support/Compare.h"
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -60,9 +61,13 @@ int main() {
     const auto bareDivision = Pairs(operands, [](Fix64 x, Fix64 y) {
         return Fix64::FromRaw(static_cast<std::int64_t>((static_cast<__int128>(x.RawValue()) << 32) / y.RawValue()));
     });
-    const auto root = [](Fix64 x, Fix64) { return Fix64::Sqrt(x); };
+    const auto root = Pairs(operands, [](Fix64 x, Fix64) { return Fix64::Sqrt(x); });
+    // The hardware root, without the step that makes the last bit exact.
+    const auto bareRoot = Pairs(operands, [](Fix64 x, Fix64) {
+        return Fix64::FromRaw(static_cast<std::int64_t>(std::sqrt(static_cast<double>(x.RawValue())) * 65536));
+    });
 
     Bench::AtMost("battle/multiply", Bench::Ratio(Chain(factors, std::multiplies()), Chain(factors, bareProduct)), 1.5);
     Bench::AtMost("battle/divide", Bench::Ratio(Pairs(operands, std::divides()), bareDivision), 1.3);
-    Bench::AtMost("battle/square_root", Bench::Ratio(Pairs(operands, root), bareDivision), 3);
+    Bench::AtMost("battle/square_root", Bench::Ratio(root, bareRoot), 3);
 }

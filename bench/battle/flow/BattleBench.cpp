@@ -1,10 +1,10 @@
 #include "base/Files.h"
 #include "base/Format.h"
+#include "bench/battle/flow/LiveBytes.h"
 #include "bench/support/Compare.h"
 #include "tests/battle/flow/support/SampleBattles.h"
 #include "tests/support/Paths.h"
 
-#include <malloc.h>
 #include <thread>
 
 using namespace Vantor;
@@ -14,6 +14,9 @@ namespace {
 constexpr std::uint32_t CountedBattles = 10;
 constexpr double FrameSeconds = 0.066;
 constexpr int Threads = 8;
+constexpr double MostInstructionsPerFrame = 100'000;
+/// About one instruction a cycle on a 2 GHz core: a frame within its budget that runs slower waits on something.
+constexpr double ModestInstructionsPerSecond = 2e9;
 /// Enough that starting the threads does not count.
 constexpr std::uint32_t BattlesPerThread = 60;
 
@@ -78,14 +81,15 @@ int main(int count, char** arguments) {
     const long frames = arena.Run(CountedBattles + 1) - arena.Run(1);
     const double instructions =
         CountInstructions(arguments[0], CountedBattles + 1) - CountInstructions(arguments[0], 1);
-    Bench::AtMost("battle/instructions_per_frame", instructions / frames, 100'000);
+    Bench::AtMost("battle/instructions_per_frame", instructions / frames, MostInstructionsPerFrame);
     Bench::AtLeast("battle/eight_threads_over_one", Threads / Bench::Ratio(OnThreads(Threads), OnThreads(1)), 6);
 
     arena.Run(100);
-    const double bytesBefore = mallinfo2().uordblks;
+    const auto bytesBefore = static_cast<double>(Bench::LiveBytes());
     arena.Run(1000);
-    Bench::AtMost("battle/heap_after_1000_battles_over_before", mallinfo2().uordblks / bytesBefore, 1.02);
+    Bench::AtMost("battle/heap_after_1000_battles_over_before", Bench::LiveBytes() / bytesBefore, 1.02);
 
     const double seconds = Bench::Seconds(Bench::Repeat([&] { arena.Run(CountedBattles); }));
-    Bench::AtLeast("battle/battle_time_over_wall_time", arena.Run(CountedBattles) * FrameSeconds / seconds, 1);
+    Bench::AtLeast("battle/battle_time_over_wall_time", arena.Run(CountedBattles) * FrameSeconds / seconds,
+                   FrameSeconds * ModestInstructionsPerSecond / MostInstructionsPerFrame);
 }

@@ -59,6 +59,17 @@ void MakePatch(const std::string& folder, const std::string& archive) {
     zip_close(zip);
 }
 
+/// Block by block, so that the peak memory below stays the client's own.
+std::uint32_t CrcOfFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string block(BlockSize, '\0');
+    std::uint32_t crc = NBCRC::OfNothing;
+    while (file.read(block.data(), std::ssize(block)).gcount() > 0) {
+        crc = NBCRC::CRC32({block.data(), static_cast<std::size_t>(file.gcount())}, crc);
+    }
+    return crc;
+}
+
 void RunProgram(std::vector<std::string> words) {
     std::vector<char*> arguments;
     for (std::string& word : words) {
@@ -73,10 +84,11 @@ void RunProgram(std::vector<std::string> words) {
     }
 }
 
-void Download(const std::string& url, const std::string& folder) {
+void Download(const std::string& url, std::uint32_t crc, const std::string& folder) {
     fs::remove(folder + "/patch.zip");
     DownLoadNode node;
     node.url = url;
+    node.crc = crc;
     node.toDir = folder;
     const DownloadWorker worker(node, {});
     while ((node = worker.Snapshot()).resultCode == TransferResult::PROCESS) {
@@ -111,16 +123,18 @@ int main() {
     }
     const Sandbox::FileServer files(served.Path());
     const std::string url = files.Url("patch.zip");
+    // Patches are announced with their checksum, so the client checks every byte it received.
+    const std::uint32_t crc = CrcOfFile(archive);
 
     const double before = PeakBytes();
-    Download(url, folder / "ours");
+    Download(url, crc, folder / "ours");
     Unpack(archive, folder / "unpacked");
     const double growth = PeakBytes() - before;
 
     const double download = Bench::Ratio(
         [&](long times) {
             for (long i = 0; i < times; ++i) {
-                Download(url, folder / "ours");
+                Download(url, crc, folder / "ours");
             }
         },
         [&](long times) {
@@ -134,14 +148,14 @@ int main() {
                                        }));
 
     const std::string block = Block(7);
-    const double crc =
+    const double crcSpeed =
         Bench::Ratio(Bench::Repeat([&] { benchmark::DoNotOptimize(NBCRC::CRC32(block)); }), Bench::Repeat([&] {
                          benchmark::DoNotOptimize(
                              crc32(0, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(block.size())));
                      }));
 
     Bench::AtLeast("resources/download_over_curl_speed", 1 / download, 0.8);
-    Bench::AtLeast("resources/crc_over_zlib_speed", 1 / crc, 0.5);
+    Bench::AtLeast("resources/crc_over_zlib_speed", 1 / crcSpeed, 0.5);
     Bench::AtMost("resources/unpack_over_unzip", unpack, 1.2);
     Bench::AtMost("resources/memory_growth_mb", growth / (1024 * 1024), MemoryLimitBytes / (1024 * 1024));
 }

@@ -39,6 +39,9 @@ int main() {
     const auto reading = [&engine](std::string text) {
         return [&engine, text](long times) {
             for (long i = 0; i < times; ++i) {
+                // A boot reads each manifest once, before anything has listed the bundles that are missing.
+                NBResourceManager::m_resLevList().clear();
+                NBResourceManager::m_resLevSizeList().clear();
                 const auto manager = std::make_shared<NBResourceManager>();
                 const RoutineHandle read =
                     CoroutineManager::StartCoroutine(manager->InitConfigByText(text, "prefab", 1, true));

@@ -32,16 +32,15 @@ std::uint32_t CrcOfFile(const std::string& path, const std::function<void()>& on
     return crc;
 }
 
-} // namespace
-
-bool DownLoadHelper::CheckCrc(const std::string& filePath, std::uint32_t nCrc, std::int64_t currentSize,
-                              std::int64_t totalSize, const std::function<void()>& onBlock) {
+/// The final check, given a way to learn the checksum of the file when it is needed.
+bool Judge(const std::string& filePath, std::uint32_t nCrc, const std::function<std::uint32_t()>& crcOfFile,
+           std::int64_t currentSize, std::int64_t totalSize) {
     if (!FileExists(filePath)) {
         Log::Write(LogLevel::ERROR, "无文件引起的Crc错误");
         return false;
     }
     if (nCrc != 0) {
-        const std::uint32_t actual = CrcOfFile(filePath, onBlock);
+        const std::uint32_t actual = crcOfFile();
         if (actual == nCrc) {
             return true;
         }
@@ -53,6 +52,13 @@ bool DownLoadHelper::CheckCrc(const std::string& filePath, std::uint32_t nCrc, s
     }
     fs::remove(filePath);
     return false;
+}
+
+} // namespace
+
+bool DownLoadHelper::CheckCrc(const std::string& filePath, std::uint32_t nCrc, std::int64_t currentSize,
+                              std::int64_t totalSize, const std::function<void()>& onBlock) {
+    return Judge(filePath, nCrc, [&] { return CrcOfFile(filePath, onBlock); }, currentSize, totalSize);
 }
 
 DownloadWorker::DownloadWorker(DownLoadNode node, DownLoadHelper::ThreadAction threadAction)
@@ -101,15 +107,14 @@ void DownloadWorker::Download() {
         m_node.resultCode = TransferResult::NOTMEMORY;
         return;
     }
+    // Only the bytes kept from an earlier attempt are read back; the rest are summed as they are written.
+    if (m_node.crc != 0 && position > 0) {
+        m_crc = CrcOfFile(m_node.filePath, [this] { Beat(); });
+    }
     if (position < m_node.totalSize) {
         position = Receive(position);
     }
-    const bool good = DownLoadHelper::CheckCrc(m_node.filePath, m_node.crc, position, m_node.totalSize, [this] {
-        m_loading = true;
-        if (m_cancelled) {
-            throw std::runtime_error("Cancelled");
-        }
-    });
+    const bool good = Judge(m_node.filePath, m_node.crc, [this] { return m_crc; }, position, m_node.totalSize);
     if (good && m_threadAction) {
         m_threadAction(m_node);
     }
@@ -148,6 +153,7 @@ std::int64_t DownloadWorker::Receive(std::int64_t offset) {
         if (start != offset) {
             fs::resize_file(m_node.filePath, 0);
             position = 0;
+            m_crc = NBCRC::OfNothing;
         }
         if (start != position) {
             throw std::runtime_error("The server sent another range: " + PrintableUrl(m_node.url));
@@ -161,6 +167,7 @@ std::int64_t DownloadWorker::Receive(std::int64_t offset) {
         if (!file.write(bytes.data(), std::ssize(bytes)).flush()) {
             throw std::system_error(errno, std::generic_category(), m_node.filePath);
         }
+        m_crc = NBCRC::CRC32(bytes, m_crc);
         position += std::ssize(bytes);
         CountReceived(position, bytes.size());
         return position <= m_node.totalSize;
@@ -170,6 +177,13 @@ std::int64_t DownloadWorker::Receive(std::int64_t offset) {
         throw std::runtime_error(result.error.empty() ? "The file ended early" : result.error);
     }
     return position;
+}
+
+void DownloadWorker::Beat() {
+    m_loading = true;
+    if (m_cancelled) {
+        throw std::runtime_error("Cancelled");
+    }
 }
 
 void DownloadWorker::CountReceived(std::int64_t position, std::size_t bytes) {

@@ -2,6 +2,7 @@
 
 #include "platform/web/Http.h"
 #include "resources/downloads/DownLoadHelper.h"
+#include "resources/downloads/NBCRC.h"
 
 #include <atomic>
 #include <mutex>
@@ -29,6 +30,8 @@ private:
     std::int64_t Receive(std::int64_t offset);
     HttpResult Fetch(std::string range, HttpReceiver receiver);
     void CountReceived(std::int64_t position, std::size_t bytes);
+    /// Tells the watchdog that the transfer lives, and ends it when cancelled.
+    void Beat();
     void Publish();
 
     /// The worker's own; others read the published copy.
@@ -38,6 +41,8 @@ private:
     DownLoadHelper::ThreadAction m_threadAction;
     std::chrono::steady_clock::time_point m_intervalStart = std::chrono::steady_clock::now();
     std::uint32_t m_intervalBytes = 0;
+    /// Of the bytes in the target file, kept up as they are written.
+    std::uint32_t m_crc = NBCRC::OfNothing;
     std::atomic<bool> m_loading = false;
     std::atomic<bool> m_cancelled = false;
     std::atomic<int> m_reads = 0;

@@ -125,6 +125,17 @@ TEST_F(Downloads, ACutConnectionFailsAndTheNextTryResumes) {
     EXPECT_TRUE(ReadFile(target) == content);
 }
 
+TEST_F(Downloads, TheCheckCoversTheBytesKeptFromAnEarlierTry) {
+    std::string spoiled = content.substr(0, 4321);
+    spoiled[1234] ^= 0x10;
+    WriteFile(target, spoiled);
+    const DownLoadNode node = Fetch(files.Url("p.zip"), crc);
+    EXPECT_EQ(node.message, "crc check error");
+    EXPECT_EQ(files.Ranges().back(), "bytes=4321-100000");
+    EXPECT_FALSE(FileExists(target));
+    TakeErrors();
+}
+
 TEST_F(Downloads, AnHttpErrorKeepsThePartialFileAndABadCheckDeletesIt) {
     WriteFile(target, "xxxx");
     const DownLoadNode missing = Fetch(files.Url("missing/p.zip"), 0);
