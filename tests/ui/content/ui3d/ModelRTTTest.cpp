@@ -295,6 +295,17 @@ TEST_F(Units, AUnitWithoutAModelDoesNothingWithIt) {
     EXPECT_TRUE(unit.Texture()->GetFormat().depth);
 }
 
+TEST_F(Units, AHiddenObjectModelIsPlacedByItsCapsuleAndStaysHidden) {
+    const ModelPtr owned = NBU3dModel::Create("hidden", Sample::Trainer);
+    ASSERT_TRUE(AwaitLoaded(owned));
+    owned->GameObject()->SetActive(false);
+    const auto unit = mgr.AddObjectRTT(owned, &image, Facing);
+    EXPECT_TRUE(unit->RTTGo()->IsActiveSelf());
+    EXPECT_TRUE(IsUnder(*owned, unit->RTTGo()));
+    EXPECT_EQ(image.MainTexture(), unit->Texture());
+    EXPECT_FALSE(owned->GameObject()->IsActiveSelf());
+}
+
 TEST_F(Units, LeavingAnotherPartsModelKeepsItWhereItStands) {
     const ModelPtr owned = NBU3dModel::Create("owned", Sample::Trainer);
     ASSERT_TRUE(AwaitLoaded(owned));
