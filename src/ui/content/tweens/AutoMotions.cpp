@@ -58,7 +58,8 @@ void AutoScale::OnFrame() {
     const bool reached = speed > 0 ? scale.x >= end : scale.x <= end;
     if (reached) {
         std::swap(first, end);
-        speed = -speed;
+        // Each leg takes the step as it now stands, so a changed `scaleSpeed` applies from the next turn.
+        speed = speed > 0 ? -scaleSpeed : scaleSpeed;
     }
 }
 

@@ -80,6 +80,8 @@ private:
     /// Places the model at `TexturePos`, if it has a character capsule.
     void Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rotate, bool useCameraCom, EAnimName defaultAnim);
     void HandOverRider(const std::shared_ptr<NBU3dModel>& mount);
+    /// Lets the camera object's fit widen the view to the model over its first frames.
+    void FitCamera(const std::shared_ptr<NBU3dModel>& model, bool isWhole, bool isCareZ);
     void BindTexture();
     /// The camera object's next place along x.
     void MoveAlong();

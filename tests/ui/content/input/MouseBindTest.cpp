@@ -6,6 +6,7 @@
 #include "framework/core/HardWareManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/widgets/controls/Selectable.h"
 #include "tests/support/scene/TestScene.h"
 #include "tests/support/widgets/WidgetTest.h"
 #include "ui/content/input/KeyBindCommand.h"
@@ -183,6 +184,39 @@ TEST_F(MouseBindTest, ThePressSoundsOverPlainUIOnlyAndNeverWithTheFlagOff) {
     Click({150, 150});
     Click({900, 600});
     EXPECT_THAT(audio.played, IsEmpty());
+}
+
+TEST_F(MouseBindTest, APressThatSelectsAControlSoundsNothingHere) {
+    AddBox({600, 100, 200, 100}, Colors::Green).GetEntity().AddComponent<Button>();
+    AddBox({100, 100, 200, 200}, Colors::Red);
+    Step();
+    Click({700, 150});
+    EXPECT_NE(Events::Selected(), nullptr);
+    EXPECT_THAT(audio.played, IsEmpty());
+    // A press on a plain image leaves nothing selected.
+    Click({150, 150});
+    EXPECT_EQ(Events::Selected(), nullptr);
+    EXPECT_THAT(audio.played, ElementsAre(5101));
+}
+
+TEST_F(MouseBindTest, ADragOutStopsADragAndDisarmsAPress) {
+    PressAt({600, 300});
+    command->OnMouse0DragOut();
+    EXPECT_FALSE(command->m_bDragBegin);
+    EXPECT_THAT(signals, IsEmpty()) << "no drag had begun";
+    MoveTo({700, 300}, 3);
+    EXPECT_THAT(signals, IsEmpty()) << "a disarmed press drags nothing";
+    Release();
+
+    PressAt({600, 300});
+    MoveTo({700, 300}, 3);
+    const Vector3 stopped = rig.GetTransform().Position();
+    command->OnMouse0DragOut();
+    EXPECT_FALSE(command->m_bInDrag);
+    EXPECT_THAT(signals, ElementsAre("drag", "drag", "drag end"));
+    MoveTo({800, 300}, 3);
+    EXPECT_EQ(rig.GetTransform().Position(), stopped);
+    Release();
 }
 
 TEST_F(MouseBindTest, ADragStartsPastTheThresholdAndMovesTheCameraFromTheSecondStep) {

@@ -56,6 +56,21 @@ TEST_F(AutoMotionsTest, APulseBetweenEqualScalesOrSwitchedOffStands) {
     EXPECT_FLOAT_EQ(scale.GetTransform().LocalScale().x, 0.875f);
 }
 
+TEST_F(AutoMotionsTest, APulseTakesAChangedStepAtItsNextTurn) {
+    AutoScale& scale = AddInactive<AutoScale>();
+    scale.SetValue(0.5f, 0.75f, 0.125f);
+    scale.GetEntity().SetActive(true);
+    Tick(1);
+    scale.scaleSpeed = 0.0625f;
+    std::vector<float> seen;
+    for (int frame = 0; frame < 4; ++frame) {
+        Tick(1);
+        seen.push_back(scale.GetTransform().LocalScale().x);
+    }
+    // Up at the old step to the end, then down at the new one.
+    EXPECT_EQ(seen, (std::vector<float>{0.75f, 0.6875f, 0.625f, 0.5625f}));
+}
+
 TEST_F(AutoMotionsTest, ASpinAddsItsSpeedEveryFrameWhateverTheFrameTime) {
     AutoRotate& spin = AddInactive<AutoRotate>();
     spin.rotationSpeed = {0, 0, 7};

@@ -4,6 +4,7 @@
 #include "tables/records/CharacterTables.h"
 #include "tables/records/ModelTables.h"
 #include "tests/ui/content/ui3d/Ui3dFixture.h"
+#include "ui/content/tweens/AutoAdjustCamSize.h"
 #include "ui/content/ui3d/ModelRTTMgr.h"
 
 namespace Nimbus {
@@ -187,6 +188,44 @@ TEST_F(Units, AFullPlacementLiftsAndFitsTheCapsuleAndPlaysItsAnimationThenIdle) 
     EXPECT_EQ(mgr.RTTList().back(), unit);
 }
 
+TEST_F(Units, TheCameraIsFittedToHeadCentredModelsAndToFullPlacementsThatAskForIt) {
+    ModelRTTMgr::Placement fitted = Facing;
+    fitted.useCameraCom = true;
+    struct Case {
+        std::shared_ptr<SingleModelRTT> unit;
+        bool fits;
+        bool isWhole;
+        bool isCareZ;
+    };
+    const Case cases[] = {
+        {mgr.AddSingleModel(Sample::Trainer, &image), true, false, false},
+        {mgr.AddSingleModelWhole(Sample::Trainer, &image), true, true, false},
+        {mgr.AddModelRTTNew(Sample::Trainer, &image, true, 64, fitted), true, true, true},
+        {mgr.AddModelRTTNew(Sample::Trainer, &image, true, 64, Facing), false, false, false},
+        {mgr.AddModelRTT(Sample::Trainer, &image, 0, -20.8f, 1), false, false, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(AwaitLoaded(c.unit->ObjectModel()));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit->RTTGo()->Name());
+        const auto* fit = c.unit->RTTGo()->GetComponent<AutoAdjustCamSize>();
+        ASSERT_EQ(fit != nullptr, c.fits);
+        if (!fit) {
+            continue;
+        }
+        EXPECT_EQ(fit->m_camera.Get(), c.unit->GetCamera());
+        EXPECT_EQ(fit->m_Xmodel, c.unit->ObjectModel());
+        EXPECT_EQ(fit->m_bIsWhole, c.isWhole);
+        EXPECT_EQ(fit->m_bIsCareZ, c.isCareZ);
+    }
+    // The fit measures on the frames after the first, and then holds the size.
+    Step(20);
+    EXPECT_NE(cases[0].unit->GetCamera()->orthographicSize, 0.8f);
+    EXPECT_NE(cases[2].unit->GetCamera()->orthographicSize, 1.0f);
+    EXPECT_EQ(cases[3].unit->GetCamera()->orthographicSize, 1.0f);
+}
+
 TEST_F(Units, WithoutAdaptiveScalingTheModelKeepsItsSize) {
     const auto unit = mgr.AddModelRTTNew(Sample::Trainer, &image, false, 64, Facing);
     ASSERT_TRUE(AwaitLoaded(unit->ObjectModel()));
@@ -254,6 +293,17 @@ TEST_F(Units, AUnitWithoutAModelDoesNothingWithIt) {
     EXPECT_TRUE(unit.GetCamera()->orthographic);
     EXPECT_EQ(unit.Texture()->Width(), 32);
     EXPECT_TRUE(unit.Texture()->GetFormat().depth);
+}
+
+TEST_F(Units, AHiddenObjectModelIsPlacedByItsCapsuleAndStaysHidden) {
+    const ModelPtr owned = NBU3dModel::Create("hidden", Sample::Trainer);
+    ASSERT_TRUE(AwaitLoaded(owned));
+    owned->GameObject()->SetActive(false);
+    const auto unit = mgr.AddObjectRTT(owned, &image, Facing);
+    EXPECT_TRUE(unit->RTTGo()->IsActiveSelf());
+    EXPECT_TRUE(IsUnder(*owned, unit->RTTGo()));
+    EXPECT_EQ(image.MainTexture(), unit->Texture());
+    EXPECT_FALSE(owned->GameObject()->IsActiveSelf());
 }
 
 TEST_F(Units, LeavingAnotherPartsModelKeepsItWhereItStands) {
