@@ -19,6 +19,7 @@
 #include "bindings/uilists/UIListBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
+#include "bindings/world/WorldBindings.h"
 
 namespace Nimbus {
 
@@ -42,6 +43,7 @@ void BindAll(Lua::Binder& lua) {
     BindAssets(lua);
     BindUi(lua);
     BindLogin(lua);
+    BindWorld(lua);
 }
 
 } // namespace Nimbus
