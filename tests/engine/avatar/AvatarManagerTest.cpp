@@ -174,6 +174,30 @@ TEST_F(AvatarAssembly, DressesASceneCharacterFromItsGameCharacter) {
     EXPECT_EQ(avatar.GetPartByType(CLOTH)->Apd()->Mats, wearer->ids.body->mats);
 }
 
+TEST_F(AvatarAssembly, TheClickListenerGoesOnAtOnceUnderTheTypeAsked) {
+    const auto wearer = std::make_shared<Wearer>();
+    wearer->ids.body = NBSkinInfo::Create(Sample::Trainer, 0);
+    const CharacterPtr builder = Dressed(wearer);
+    const CharacterPtr other = Dressed(wearer);
+    NBAvatarManager::UpdateAvatar(builder, {}, EBehaviourType::e_BehaviourType_Build);
+    NBAvatarManager::UpdateAvatar(other, true, {});
+    // Before the parts have loaded, the body that every avatar starts with already hears clicks.
+    EXPECT_EQ(builder->GetAvatarPartByType(CLOTH)->Apd()->ModelID, 0u);
+    const auto typeOf = [](const SceneCharacter& character) {
+        NBBehaviour* behaviour = character.GetAvatarPartByType(CLOTH)->Behaviour();
+        return behaviour ? std::optional(behaviour->BehaType) : std::nullopt;
+    };
+    ASSERT_TRUE(RunUntil([&] { return ModelOf(*other->TAvatar(), CLOTH) == Sample::Trainer && other->IsDone(); }));
+    RunFrames(30);
+    EXPECT_EQ(typeOf(*builder), EBehaviourType::e_BehaviourType_Build);
+    EXPECT_EQ(typeOf(*other), EBehaviourType::e_BehaviourType_OtherPlayer);
+    Value clicked;
+    builder->ClickListenerObj->mouseUpAsButtonSignal().AddListener(
+        [&](int, Vector3, Value target) { clicked = std::move(target); });
+    builder->GetAvatarPartByType(CLOTH)->Behaviour()->WeOnMouseUpAsButton(0, Vector3(0));
+    EXPECT_EQ(clicked.AsObject<SceneCharacter>(), builder);
+}
+
 TEST_F(AvatarAssembly, AModelFaceRowLeavesTheHandsEmptyAndGivesTheSkin) {
     const CharacterPtr character = AddCharacter(4);
     const CfgModelFace row{.id = 61,

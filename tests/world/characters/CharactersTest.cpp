@@ -158,6 +158,10 @@ TEST_F(Characters, CreatedNpcsNeedAFaceRowAndReportTheIdTheyWereGiven) {
     EXPECT_EQ(npc->bodyModelId(), Sample::Trainer);
     EXPECT_TRUE(InScene(npc->sc));
     ASSERT_TRUE(Dressed(*npc->sc, Sample::Trainer));
+    const CharacterPtr sc = npc->sc;
+    npc->sc = nullptr;
+    EXPECT_EQ(npc->name(), "Porter");
+    npc->sc = sc;
 
     const auto lost = NBNPC::Create(5012, LowFaceless, "Ghost");
     EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("NPC模型外观配置CfgModelFace中找不到ID:7003的配置")));
@@ -202,7 +206,10 @@ TEST_F(Characters, PlayersBuildingsAndMazeEventsStandOnBoxCollidersOnceDressed) 
     ASSERT_TRUE(Dressed(*mill, Sample::Ram));
 
     const CharacterPtr gate = Unplaced();
+    // Maze events keep their height; the scripts place them.
+    gate->SetPosition(Vector3(12, 5, 20));
     const auto event = NBMazeEvent::New(gate, 90017);
+    EXPECT_NEAR(gate->Position().y, 5, 1e-4);
     EXPECT_EQ(gate->Name(), "90017");
     EXPECT_EQ(gate->ID(), 90017u);
     EXPECT_TRUE(InScene(gate));
