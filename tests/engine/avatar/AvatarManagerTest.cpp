@@ -202,7 +202,7 @@ TEST_F(AvatarAssembly, AModelFaceRowLeavesTheHandsEmptyAndGivesTheSkin) {
     const CharacterPtr character = AddCharacter(4);
     const CfgModelFace row{.id = 61,
                            .bodyModelId = Sample::Trainer,
-                           .skinMatId = 4017,
+                           .skinMatId = 4093,
                            .backModelId = Sample::Pack,
                            .headModelId = Sample::Hat,
                            .lHandModelId = Sample::Staff,
@@ -211,9 +211,9 @@ TEST_F(AvatarAssembly, AModelFaceRowLeavesTheHandsEmptyAndGivesTheSkin) {
     ASSERT_TRUE(Settled(*character->TAvatar()));
     const NBAvatar& avatar = *character->TAvatar();
     EXPECT_THAT(Types(avatar), UnorderedElementsAre(CLOTH, HEAD, BACK));
-    EXPECT_EQ(*avatar.GetPartByType(CLOTH)->Apd()->Mats->Find("Obj_Skin"), 4017u);
+    EXPECT_EQ(*avatar.GetPartByType(CLOTH)->Apd()->Mats->Find("Obj_Skin"), 4093u);
     // The sample has no such material; asking for it shows that the skin was put on.
-    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("cant find Mat ID 4017")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("cant find Mat ID 4093")));
     EXPECT_EQ(avatar.GetPartByType(CLOTH)->Apd()->TgtType, None);
 }
 
