@@ -88,6 +88,20 @@ TEST_F(FlowMessageTest, ANewerMessageFadesTheOlderOneWhileBothRise) {
     EXPECT_FALSE(second);
 }
 
+TEST_F(FlowMessageTest, TheFadeStartsFromFullAndEasesOutOverThreeTenthsOfASecond) {
+    MessageManager::instance().FlowMessage("first");
+    Step();
+    const Ref<MessageFlow> first(Flows().at(0));
+    first->m_canvas->alpha = 0.4f;
+    MessageManager::instance().FlowMessage("second");
+    // Eased out, the alpha after t of the 0.3 seconds is (1 - t / 0.3)²; the fade counts from the frame of the newer
+    // message: (1 - 0.033 / 0.3)² = 0.89², then five frames in 0.45².
+    Step();
+    EXPECT_NEAR(first->m_canvas->alpha, 0.7921f, 1e-4f);
+    Step(4);
+    EXPECT_NEAR(first->m_canvas->alpha, 0.2025f, 1e-4f);
+}
+
 TEST_F(FlowMessageTest, DataThatIsNoTextShowsNoText) {
     Entity& entity = Entity::Create("flow");
     Entity& text = Entity::Create("text", &Entity::Create("bg", &entity));
