@@ -54,8 +54,9 @@ TEST_F(FlowMessageTest, AMessageRisesForTwoSecondsFromTheNextFrameOnAndThenIsGon
     EXPECT_TRUE(flow->GetEntity().IsActive());
     EXPECT_EQ(flow->GetEntity().GetTransform().LocalPosition().z, 0);
     Step(30);
-    EXPECT_GT(Height(*flow), 0);
-    EXPECT_LT(Height(*flow), MessageFlow::RiseHeight);
+    // Eased out from 0 to 200 over 2 seconds, counted from the frame that made it: 31 frames are 1.023 seconds, and
+    // 200 × (1 − (1 − 1.023 / 2)²) = 152.274.
+    EXPECT_NEAR(Height(*flow), 152.274f, 0.01f);
     EXPECT_EQ(flow->m_canvas->alpha, 1);
     Step(29);
     ASSERT_TRUE(flow);
