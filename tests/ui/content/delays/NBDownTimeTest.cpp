@@ -113,6 +113,19 @@ TEST_F(NBDownTimeTest, DisabledForTenSecondsItRunsOnByTheClockOrPausesWhenAskedT
     }
 }
 
+TEST_F(NBDownTimeTest, RunningOnWhileDisabledCountsFromTheMomentOfDisablingNotFromTheLastSecondShown) {
+    NBDownTime& count = MakeCountDown(30);
+    Start(count);
+    Wait(3.05f);
+    EXPECT_EQ(Shown(count), "00:00:27");
+    // Stamped at 3.6 seconds, which rounds to 4; enabled again at 13.6, which rounds to 14: 27 − 10.
+    Wait(0.5f);
+    count.GetEntity().SetActive(false);
+    Wait(10);
+    count.GetEntity().SetActive(true);
+    EXPECT_EQ(Shown(count), "00:00:17");
+}
+
 TEST_F(NBDownTimeTest, ACountThatRanOutWhileDisabledShowsZeroAndCallsNothing) {
     NBDownTime& count = MakeCountDown(5);
     Start(count);
