@@ -87,5 +87,21 @@ TEST_F(UIMessageBindingsTest, AnOfficialPackageShowsTheCommunityLineOfItsServerT
     PlatformConfig::instance().ServerType = 0;
 }
 
+TEST_F(UIMessageBindingsTest, APackageTheScriptsDoNotCallOfficialHidesTheCommunityLine) {
+    scripts.IsInitDone = true;
+    Run("GameUtility = {JudgeOfficialPackage = function() return false end}");
+    Entity& entity = Entity::Create("Loading", &NBUIGlobals::app->removelayer->GetEntity());
+    entity.AddComponent<LayoutRect>();
+    Entity& line = Entity::Create("ComunityInfo", &Entity::Create("LoadSceneUI", &entity));
+    line.AddComponent<LayoutRect>();
+    line.AddComponent<Text>().SetText("社区");
+    LoadingUI& loading = entity.AddComponent<LoadingUI>();
+    loading.HideOnCreate();
+    loading.Show(nullptr, "", 0, nullptr);
+    Step();
+    EXPECT_FALSE(line.IsActiveSelf());
+    EXPECT_EQ(line.GetComponent<Text>()->GetText(), "社区");
+}
+
 } // namespace
 } // namespace Nimbus
