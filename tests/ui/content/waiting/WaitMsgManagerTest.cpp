@@ -141,6 +141,11 @@ TEST_F(WaitMsgManagerTest, AReconnectWaitPostsItsNoteToTheWebLogAndWaitsAsAShow)
     EXPECT_THAT(waits.SendCmds(), ElementsAre(9U));
     // The count-down takes its first second at once.
     EXPECT_EQ(waits.ShowTime(), 2);
+    Wait(1.8f);
+    EXPECT_TRUE(waits.ShowProcess());
+    Wait(0.4f);
+    EXPECT_FALSE(waits.ShowProcess());
+    // The post is awaited last, since waiting for it steps frames.
     ASSERT_TRUE(StepUntil([&] {
         const std::lock_guard lock(mutex);
         return !body.empty();
@@ -150,10 +155,6 @@ TEST_F(WaitMsgManagerTest, AReconnectWaitPostsItsNoteToTheWebLogAndWaitsAsAShow)
     EXPECT_EQ(form.find("access_token")->second, "WaitMsgManager");
     const auto record = nlohmann::json::parse(FromBase64(form.find("data")->second));
     EXPECT_EQ(record["info"], "1 LogicApp.instance == null ");
-    Wait(1.8f);
-    EXPECT_TRUE(waits.ShowProcess());
-    Wait(0.4f);
-    EXPECT_FALSE(waits.ShowProcess());
 }
 
 } // namespace
