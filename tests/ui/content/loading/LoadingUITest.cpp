@@ -130,6 +130,13 @@ TEST_F(LoadingUITest, ThePictureAskedForLastWinsAndAHideDropsOneStillOnItsWay) {
     loading->Hide();
     Settle({RedPicture});
     EXPECT_FALSE(loading->Bg->MainTexture());
+
+    // Switched off without a hide, it drops what is on its way too.
+    ResourceMgr::FindTexture(RedPicture)->UnloadAssets();
+    loading->Show(&red, "", 0, nullptr);
+    loading->GetEntity().SetActive(false);
+    Settle({RedPicture});
+    EXPECT_FALSE(loading->Bg->MainTexture());
 }
 
 TEST_F(LoadingUITest, TheGivenLayerIsUsedButTheGenericWindowAlwaysTakesThePopupLayer) {
