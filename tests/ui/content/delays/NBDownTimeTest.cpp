@@ -127,15 +127,20 @@ TEST_F(NBDownTimeTest, RunningOnWhileDisabledCountsFromTheMomentOfDisablingNotFr
 }
 
 TEST_F(NBDownTimeTest, ACountThatRanOutWhileDisabledShowsZeroAndCallsNothing) {
-    NBDownTime& count = MakeCountDown(5);
-    Start(count);
-    count.GetEntity().SetActive(false);
-    Wait(8);
-    count.GetEntity().SetActive(true);
-    EXPECT_EQ(Shown(count), "00:00:00");
-    EXPECT_FALSE(count.IsTimerRunning());
-    Wait(2);
-    EXPECT_EQ(completions, 0);
+    // Run out to exactly zero, and beyond it.
+    for (const float disabled : {5.0f, 8.0f}) {
+        SCOPED_TRACE(disabled);
+        NBDownTime& count = MakeCountDown(5);
+        Start(count);
+        count.GetEntity().SetActive(false);
+        Wait(disabled);
+        count.GetEntity().SetActive(true);
+        EXPECT_EQ(Shown(count), "00:00:00");
+        EXPECT_FALSE(count.IsTimerRunning());
+        Wait(2);
+        EXPECT_EQ(completions, 0);
+        count.GetEntity().Destroy();
+    }
 }
 
 TEST_F(NBDownTimeTest, EnablingAfterASetUpWithoutStartUsesNoStampThatWasNeverTakenAndStartsOneTimer) {
