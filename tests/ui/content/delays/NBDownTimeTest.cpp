@@ -1,8 +1,11 @@
 #include "ui/content/delays/NBDownTime.h"
 #include "base/Clock.h"
 #include "framework/core/NBTimer.h"
+#include "platform/assets/Template.h"
 #include "platform/widgets/text/Text.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/support/engine/EngineTest.h"
+#include "ui/content/delays/Registration.h"
 
 namespace Nimbus {
 namespace {
@@ -59,6 +62,21 @@ TEST_F(NBDownTimeTest, TheStampCountsWholeSecondsSinceTwentyNineteenWithHalvesTo
             time_point_cast<Clock::Duration>(epoch + duration_cast<Clock::Duration>(duration<double>(second))));
         EXPECT_EQ(NBDownTime::TimeStamp(), stamp) << second;
     }
+}
+
+TEST_F(NBDownTimeTest, APanelSetsTheCountItsPausingFormatPeriodRepeatsAndName) {
+    RegisterDelayComponents();
+    const auto panel = AssetFromJson<Template>(R"({"type": "Template", "components": [
+        {"type": "NBDownTime", "m_CountTime": 75, "disableStopTime": true, "m_format": "{1:00}分{2:00}秒",
+         "delay": 250, "repeatCount": 12, "timerName": "NBDownTime..shop"}]})");
+    const NBDownTime* count = panel->Instantiate().GetComponent<NBDownTime>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->m_CountTime, 75);
+    EXPECT_TRUE(count->disableStopTime);
+    EXPECT_EQ(count->TimeText(75), "01分15秒");
+    EXPECT_EQ(count->delay, 250);
+    EXPECT_EQ(count->repeatCount, 12);
+    EXPECT_EQ(count->timerName, "NBDownTime..shop");
 }
 
 TEST_F(NBDownTimeTest, TheTextIsHoursMinutesAndSecondsOfAtLeastTwoDigits) {
