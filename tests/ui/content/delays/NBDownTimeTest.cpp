@@ -90,6 +90,7 @@ TEST_F(NBDownTimeTest, TheTextIsHoursMinutesAndSecondsOfAtLeastTwoDigits) {
 TEST_F(NBDownTimeTest, ACountOfFiveShowsThreeAfterTwoSecondsAndCompletesOnceAtZero) {
     NBDownTime& count = MakeCountDown(5);
     Start(count);
+    EXPECT_EQ(count.timerName, "NBDownTime..test");
     Wait(1.05f);
     EXPECT_EQ(Shown(count), "00:00:04");
     Wait(1);
