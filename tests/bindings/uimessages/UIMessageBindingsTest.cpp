@@ -60,6 +60,19 @@ TEST_F(UIMessageBindingsTest, ADelayThatAScriptAddsIsCountedByTheClientsManager)
     EXPECT_EQ(DelayDisplayManager::instance().Count(), 1U);
 }
 
+/// A loading window with its community line "LoadSceneUI/ComunityInfo", shown once.
+LoadingUI& ShowLoadingWindow() {
+    Entity& entity = Entity::Create("Loading", &NBUIGlobals::app->removelayer->GetEntity());
+    entity.AddComponent<LayoutRect>();
+    Entity& line = Entity::Create("ComunityInfo", &Entity::Create("LoadSceneUI", &entity));
+    line.AddComponent<LayoutRect>();
+    line.AddComponent<Text>().SetText("社区");
+    LoadingUI& loading = entity.AddComponent<LoadingUI>();
+    loading.HideOnCreate();
+    loading.Show(nullptr, "", 0, nullptr);
+    return loading;
+}
+
 struct CommunityCase {
     int serverType;
     const char* shown;
@@ -71,20 +84,24 @@ TEST_F(UIMessageBindingsTest, AnOfficialPackageShowsTheCommunityLineOfItsServerT
     // Without a string table each text shows its id.
     for (const CommunityCase& community : {CommunityCase{0, "{5163}"}, CommunityCase{2, "{100040028}"}}) {
         PlatformConfig::instance().ServerType = community.serverType;
-        Entity& entity = Entity::Create("Loading", &NBUIGlobals::app->removelayer->GetEntity());
-        entity.AddComponent<LayoutRect>();
-        Entity& line = Entity::Create("ComunityInfo", &Entity::Create("LoadSceneUI", &entity));
-        line.AddComponent<LayoutRect>();
-        const Text& text = line.AddComponent<Text>();
-        LoadingUI& loading = entity.AddComponent<LoadingUI>();
-        loading.HideOnCreate();
-        loading.Show(nullptr, "", 0, nullptr);
+        LoadingUI& loading = ShowLoadingWindow();
         Step();
+        const Entity& line = *loading.GetEntity().FindChild("LoadSceneUI/ComunityInfo");
         EXPECT_TRUE(line.IsActiveSelf());
-        EXPECT_EQ(text.GetText(), community.shown);
+        EXPECT_EQ(line.GetComponent<Text>()->GetText(), community.shown);
         loading.Hide();
     }
     PlatformConfig::instance().ServerType = 0;
+}
+
+TEST_F(UIMessageBindingsTest, APackageTheScriptsDoNotCallOfficialHidesTheCommunityLine) {
+    scripts.IsInitDone = true;
+    Run("GameUtility = {JudgeOfficialPackage = function() return false end}");
+    const LoadingUI& loading = ShowLoadingWindow();
+    Step();
+    const Entity& line = *loading.GetEntity().FindChild("LoadSceneUI/ComunityInfo");
+    EXPECT_FALSE(line.IsActiveSelf());
+    EXPECT_EQ(line.GetComponent<Text>()->GetText(), "社区");
 }
 
 } // namespace

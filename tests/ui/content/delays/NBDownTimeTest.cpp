@@ -1,8 +1,11 @@
 #include "ui/content/delays/NBDownTime.h"
 #include "base/Clock.h"
 #include "framework/core/NBTimer.h"
+#include "platform/assets/Template.h"
 #include "platform/widgets/text/Text.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/support/engine/EngineTest.h"
+#include "ui/content/delays/Registration.h"
 
 namespace Nimbus {
 namespace {
@@ -61,6 +64,21 @@ TEST_F(NBDownTimeTest, TheStampCountsWholeSecondsSinceTwentyNineteenWithHalvesTo
     }
 }
 
+TEST_F(NBDownTimeTest, APanelSetsTheCountItsPausingFormatPeriodRepeatsAndName) {
+    RegisterDelayComponents();
+    const auto panel = AssetFromJson<Template>(R"({"type": "Template", "components": [
+        {"type": "NBDownTime", "m_CountTime": 75, "disableStopTime": true, "m_format": "{1:00}分{2:00}秒",
+         "delay": 250, "repeatCount": 12, "timerName": "NBDownTime..shop"}]})");
+    const NBDownTime* count = panel->Instantiate().GetComponent<NBDownTime>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->m_CountTime, 75);
+    EXPECT_TRUE(count->disableStopTime);
+    EXPECT_EQ(count->TimeText(75), "01分15秒");
+    EXPECT_EQ(count->delay, 250);
+    EXPECT_EQ(count->repeatCount, 12);
+    EXPECT_EQ(count->timerName, "NBDownTime..shop");
+}
+
 TEST_F(NBDownTimeTest, TheTextIsHoursMinutesAndSecondsOfAtLeastTwoDigits) {
     const NBDownTime& count = MakeCountDown(0);
     EXPECT_EQ(count.TimeText(3661), "01:01:01");
@@ -72,6 +90,7 @@ TEST_F(NBDownTimeTest, TheTextIsHoursMinutesAndSecondsOfAtLeastTwoDigits) {
 TEST_F(NBDownTimeTest, ACountOfFiveShowsThreeAfterTwoSecondsAndCompletesOnceAtZero) {
     NBDownTime& count = MakeCountDown(5);
     Start(count);
+    EXPECT_EQ(count.timerName, "NBDownTime..test");
     Wait(1.05f);
     EXPECT_EQ(Shown(count), "00:00:04");
     Wait(1);
@@ -113,16 +132,34 @@ TEST_F(NBDownTimeTest, DisabledForTenSecondsItRunsOnByTheClockOrPausesWhenAskedT
     }
 }
 
-TEST_F(NBDownTimeTest, ACountThatRanOutWhileDisabledShowsZeroAndCallsNothing) {
-    NBDownTime& count = MakeCountDown(5);
+TEST_F(NBDownTimeTest, RunningOnWhileDisabledCountsFromTheMomentOfDisablingNotFromTheLastSecondShown) {
+    NBDownTime& count = MakeCountDown(30);
     Start(count);
+    Wait(3.05f);
+    EXPECT_EQ(Shown(count), "00:00:27");
+    // Stamped at 3.6 seconds, which rounds to 4; enabled again at 13.6, which rounds to 14: 27 − 10.
+    Wait(0.5f);
     count.GetEntity().SetActive(false);
-    Wait(8);
+    Wait(10);
     count.GetEntity().SetActive(true);
-    EXPECT_EQ(Shown(count), "00:00:00");
-    EXPECT_FALSE(count.IsTimerRunning());
-    Wait(2);
-    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(Shown(count), "00:00:17");
+}
+
+TEST_F(NBDownTimeTest, ACountThatRanOutWhileDisabledShowsZeroAndCallsNothing) {
+    // Run out to exactly zero, and beyond it.
+    for (const float disabled : {5.0f, 8.0f}) {
+        SCOPED_TRACE(disabled);
+        NBDownTime& count = MakeCountDown(5);
+        Start(count);
+        count.GetEntity().SetActive(false);
+        Wait(disabled);
+        count.GetEntity().SetActive(true);
+        EXPECT_EQ(Shown(count), "00:00:00");
+        EXPECT_FALSE(count.IsTimerRunning());
+        Wait(2);
+        EXPECT_EQ(completions, 0);
+        count.GetEntity().Destroy();
+    }
 }
 
 TEST_F(NBDownTimeTest, EnablingAfterASetUpWithoutStartUsesNoStampThatWasNeverTakenAndStartsOneTimer) {

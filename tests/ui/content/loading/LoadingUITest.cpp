@@ -99,8 +99,11 @@ TEST_F(LoadingUITest, TheBoxGrowsWithTheBarFromThirtyUpToNinetyWithNoLowerBound)
 TEST_F(LoadingUITest, TheFirstShowClearsTheFirstLoadFlagAndShowsTheScenesPicture) {
     EXPECT_TRUE(loading->FirstLoad);
     const CfgSceneInfo row = Row(RedPicture);
+    loading->InfoText->SetText("old tip");
     loading->Show(&row, "5%", 0.05f, nullptr);
     EXPECT_FALSE(loading->FirstLoad);
+    // With a row the tip rolls on; without rolling texts loaded the next one is empty.
+    EXPECT_EQ(loading->InfoText->GetText(), "");
     EXPECT_TRUE(manager.IsContains(loading));
     Settle({RedPicture});
     EXPECT_EQ(Shown(), Colors::Red);
@@ -128,6 +131,13 @@ TEST_F(LoadingUITest, ThePictureAskedForLastWinsAndAHideDropsOneStillOnItsWay) {
     ResourceMgr::FindTexture(RedPicture)->UnloadAssets();
     loading->Show(&red, "", 0, nullptr);
     loading->Hide();
+    Settle({RedPicture});
+    EXPECT_FALSE(loading->Bg->MainTexture());
+
+    // Switched off without a hide, it drops what is on its way too.
+    ResourceMgr::FindTexture(RedPicture)->UnloadAssets();
+    loading->Show(&red, "", 0, nullptr);
+    loading->GetEntity().SetActive(false);
     Settle({RedPicture});
     EXPECT_FALSE(loading->Bg->MainTexture());
 }

@@ -54,8 +54,9 @@ TEST_F(FlowMessageTest, AMessageRisesForTwoSecondsFromTheNextFrameOnAndThenIsGon
     EXPECT_TRUE(flow->GetEntity().IsActive());
     EXPECT_EQ(flow->GetEntity().GetTransform().LocalPosition().z, 0);
     Step(30);
-    EXPECT_GT(Height(*flow), 0);
-    EXPECT_LT(Height(*flow), MessageFlow::RiseHeight);
+    // Eased out from 0 to 200 over 2 seconds, counted from the frame that made it: 31 frames are 1.023 seconds, and
+    // 200 × (1 − (1 − 1.023 / 2)²) = 152.274.
+    EXPECT_NEAR(Height(*flow), 152.274f, 0.01f);
     EXPECT_EQ(flow->m_canvas->alpha, 1);
     Step(29);
     ASSERT_TRUE(flow);
@@ -86,6 +87,20 @@ TEST_F(FlowMessageTest, ANewerMessageFadesTheOlderOneWhileBothRise) {
     EXPECT_TRUE(second);
     Step();
     EXPECT_FALSE(second);
+}
+
+TEST_F(FlowMessageTest, TheFadeStartsFromFullAndEasesOutOverThreeTenthsOfASecond) {
+    MessageManager::instance().FlowMessage("first");
+    Step();
+    const Ref<MessageFlow> first(Flows().at(0));
+    first->m_canvas->alpha = 0.4f;
+    MessageManager::instance().FlowMessage("second");
+    // Eased out, the alpha after t of the 0.3 seconds is (1 - t / 0.3)²; the fade counts from the frame of the newer
+    // message: (1 - 0.033 / 0.3)² = 0.89², then five frames in 0.45².
+    Step();
+    EXPECT_NEAR(first->m_canvas->alpha, 0.7921f, 1e-4f);
+    Step(4);
+    EXPECT_NEAR(first->m_canvas->alpha, 0.2025f, 1e-4f);
 }
 
 TEST_F(FlowMessageTest, DataThatIsNoTextShowsNoText) {

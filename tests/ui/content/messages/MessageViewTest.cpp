@@ -124,6 +124,20 @@ TEST_F(MessageViewTest, AShortTextIsCentredAndALongOneStartsAtTheTopReadingFromT
     EXPECT_NEAR(Size(content).x, 300, Near);
 }
 
+TEST_F(MessageViewTest, AFewLinesThatFitReadFromTheLeftYetStayCentredInTheArea) {
+    // The reading side and the anchoring follow two different heights: 74, and the height of the area.
+    Open(Data("第一行\n第二行\n第三行\n第四行", false, true));
+    const float preferred = view->m_messageText->PreferredHeight();
+    ASSERT_GE(preferred, 74);
+    ASSERT_LT(preferred, 280);
+    EXPECT_EQ(view->m_messageText->GetAlignment(), Alignment::Left);
+    const LayoutRect& content = Rect("BG/Bg/Viewport/Content");
+    EXPECT_EQ(content.Pivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(content.AnchorMin(), Vector2(0.5f, 0.5f));
+    EXPECT_NEAR(Size(content).x, 600, Near);
+    EXPECT_NEAR(Size(content).y, preferred + 10, Near);
+}
+
 TEST_F(MessageViewTest, CloseAndCancelRunTheCancelActionConfirmTheConfirmOneAndEachClosesTheBox) {
     // The window finds its close button when it first wakes.
     using Member = Ref<Button> MessageView::*;

@@ -1,6 +1,13 @@
 #include "ui/content/waiting/WaitMsgManager.h"
+#include "base/crypto/Crypto.h"
+#include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/http/HttpServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
 
 namespace Nimbus {
 namespace {
@@ -117,6 +124,37 @@ TEST_F(WaitMsgManagerTest, ItAnswersAsAProgressThatIsFinishedWhenNothingIsWanted
     EXPECT_TRUE(progress.GetIsFinish());
     waits.Show(7, 0);
     EXPECT_FALSE(progress.GetIsFinish());
+}
+
+TEST_F(WaitMsgManagerTest, AReconnectWaitPostsItsNoteToTheWebLogAndWaitsAsAShow) {
+    std::mutex mutex;
+    std::string body;
+    HttpServer sink;
+    sink.Post("/web", [&](const httplib::Request& request, httplib::Response&) {
+        const std::lock_guard lock(mutex);
+        body = request.body;
+    });
+    sink.Start();
+    Log::Init(folder.Path(), sink.Url("/web"), "", 12, 34, LogLevel::INFO, 0);
+
+    waits.ShowReconnect(9, 3);
+    EXPECT_THAT(waits.SendCmds(), ElementsAre(9U));
+    // The count-down takes its first second at once.
+    EXPECT_EQ(waits.ShowTime(), 2);
+    Wait(1.8f);
+    EXPECT_TRUE(waits.ShowProcess());
+    Wait(0.4f);
+    EXPECT_FALSE(waits.ShowProcess());
+    // The post is awaited last, since waiting for it steps frames.
+    ASSERT_TRUE(StepUntil([&] {
+        const std::lock_guard lock(mutex);
+        return !body.empty();
+    }));
+    httplib::Params form;
+    httplib::detail::parse_query_text(body, form);
+    EXPECT_EQ(form.find("access_token")->second, "WaitMsgManager");
+    const auto record = nlohmann::json::parse(FromBase64(form.find("data")->second));
+    EXPECT_EQ(record["info"], "1 LogicApp.instance == null ");
 }
 
 } // namespace
