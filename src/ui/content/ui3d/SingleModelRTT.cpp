@@ -9,6 +9,7 @@
 #include "platform/widgets/Image.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/records/CharacterTables.h"
+#include "ui/content/tweens/AutoAdjustCamSize.h"
 #include "ui/content/ui3d/CapsuleFit.h"
 
 #include <string>
@@ -126,6 +127,7 @@ void SingleModelRTT::PlaceHeadCentred(const std::shared_ptr<NBU3dModel>& loaded,
     loaded->PlayAnimation(EAnimName::Idle, 1);
     BindTexture();
     if (fitCamera) {
+        FitCamera(loaded, bIsWhole, false, m_RTTGo->AddComponent<AutoAdjustCamSize>());
         m_camera->orthographicSize = HeadCentredCameraSize;
         m_camera->nearClipPlane = HeadCentredNearPlane;
     }
@@ -180,7 +182,7 @@ void SingleModelRTT::ShowObjModel(std::shared_ptr<NBU3dModel> objmodel, RawImage
     Place(m_ObjectModel, placement.rotate, placement.useCameraCom, EAnimName::Idle);
 }
 
-void SingleModelRTT::Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rotate, bool /*useCameraCom*/,
+void SingleModelRTT::Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rotate, bool useCameraCom,
                            EAnimName defaultAnim) {
     if (!m_ObjectModel) {
         m_ObjectModel = model;
@@ -208,6 +210,17 @@ void SingleModelRTT::Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rot
     }
     BindTexture();
     m_RTTGo->SetActive(true);
+    if (useCameraCom) {
+        FitCamera(model, true, true, m_RTTGo->GetOrAddComponent<AutoAdjustCamSize>());
+    }
+}
+
+void SingleModelRTT::FitCamera(const std::shared_ptr<NBU3dModel>& model, bool whole, bool careZ,
+                               AutoAdjustCamSize& fit) {
+    fit.camera(m_camera.Get());
+    fit.model(model);
+    fit.isWhole(whole);
+    fit.isCareZ(careZ);
 }
 
 void SingleModelRTT::BindTexture() {

@@ -10,6 +10,7 @@
 
 namespace Nimbus {
 
+class AutoAdjustCamSize;
 class Camera;
 class Entity;
 class NBU3dModel;
@@ -79,6 +80,8 @@ private:
                    float baseNum);
     /// Places the model at `TexturePos`, if it has a character capsule.
     void Place(const std::shared_ptr<NBU3dModel>& model, Vector3 rotate, bool useCameraCom, EAnimName defaultAnim);
+    /// Sets up the component that widens the camera until the model fits.
+    void FitCamera(const std::shared_ptr<NBU3dModel>& model, bool whole, bool careZ, AutoAdjustCamSize& fit);
     void HandOverRider(const std::shared_ptr<NBU3dModel>& mount);
     void BindTexture();
     /// The camera object's next place along x.
