@@ -294,6 +294,9 @@ TEST_F(Canvases, DestroyingACanvasEndsItsRig) {
     Step();
     EXPECT_FALSE(canvas->m_mainGo());
     EXPECT_FALSE(shown->IsExist());
+    // Its descriptors and objects are removed first, not only destroyed with the rig.
+    EXPECT_THAT(canvas->m_objects(), IsEmpty());
+    EXPECT_THAT(canvas->m_objectData(), IsEmpty());
     EXPECT_EQ(canvas->m_anchorObject(eCenter), nullptr);
     canvas->SetCamera(CameraSize(1));
     canvas->InitAnchor(eTop);
