@@ -124,6 +124,11 @@ TEST_F(Canvases, AnchorsSitAtTheScreensCornersEdgesAndCentreAtTheNodesDepth) {
     ASSERT_NE(windows, nullptr);
     EXPECT_EQ(windows->GetEntity().Parent(), canvas->m_objectNode());
     EXPECT_EQ(windows->Position(), Vector3(0));
+    // A value past the named ones is named by its number.
+    const auto beyond = static_cast<EUIAnchor>(12);
+    canvas->InitAnchor(beyond);
+    ASSERT_NE(canvas->m_anchorObject(beyond), nullptr);
+    EXPECT_EQ(canvas->m_anchorObject(beyond)->GetEntity().Name(), "12");
 }
 
 TEST_F(Canvases, ADescriptorIsAddedOnceAndOneOfAnotherKindStaysWithoutAnObject) {
