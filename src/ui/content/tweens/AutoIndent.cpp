@@ -1,9 +1,12 @@
 #include "ui/content/tweens/AutoIndent.h"
 
 #include "base/Format.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/widgets/text/Text.h"
+
+#include <algorithm>
 
 namespace Nimbus {
 
@@ -11,6 +14,8 @@ namespace {
 
 /// A text this much higher than its font size has more than one line.
 constexpr float OneLineHeight = 1.5f;
+/// An indent is a few letters; a script's huge count must not take the memory.
+constexpr int MostLetters = 256;
 
 } // namespace
 
@@ -25,7 +30,12 @@ void AutoIndent::OnStarted() {
     if (text) {
         oriAnchor = text->GetAlignment();
     }
-    addValue = Format("<color=#00000000>{0}</color>", std::string(static_cast<std::size_t>(std::max(count, 0)), 's'));
+    if (count > MostLetters) {
+        EngineLog::Error("AutoIndent on {0}: count {1} is more than {2} letters; {2} are used", GetEntity().Name(),
+                         count, MostLetters);
+    }
+    const int letters = std::clamp(count, 0, MostLetters);
+    addValue = Format("<color=#00000000>{0}</color>", std::string(static_cast<std::size_t>(letters), 's'));
 }
 
 void AutoIndent::OnFrame() {

@@ -245,11 +245,10 @@ TEST_F(Images, AFilledProgressTweensItsAmountAndSwitchesSpritesOnTheWay) {
     image.SetFillAmount(0.1f);
     image.m_Duration = 0.33f;
     image.SetProgress(0.8f, -1, Levels, {"0.75", "0.3", "high", "mid"});
-    Settle([&] { return image.FillAmount() == 0.8f; });
-    // The atlas loads on another thread and may come after the tween.
-    Settle([&] { return image.GetSprite() != nullptr; });
-    ASSERT_TRUE(image.GetSprite());
+    // The sprite comes from an atlas that may load after the fill has ended.
+    Settle([&] { return image.FillAmount() == 0.8f && image.GetSprite(); });
     // The steps pass 0.3 first, and "high" comes earlier in the list.
+    ASSERT_NE(image.GetSprite(), nullptr);
     EXPECT_EQ(image.GetSprite()->Name(), "mid");
     EXPECT_THAT(PixelAt(2, 8), LooksLike(Colors::Green));
     EXPECT_THAT(PixelAt(14, 8), LooksLike(Colors::Black)) << "beyond the fill";

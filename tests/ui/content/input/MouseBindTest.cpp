@@ -87,12 +87,15 @@ protected:
         Entity::Create("hub").AddComponent<HubPoller>();
         command->GetHandle({});
         CommonUISignal& ui = CommonUISignal::Instance();
-        ui.MouseDrag().AddListener([this](bool dragging) { signals.push_back(dragging ? "drag" : "drag end"); });
-        ui.DoubleTouchDrag().AddListener(
-            [this](float step) { signals.push_back("pinch " + std::to_string(static_cast<int>(step))); });
+        ui.MouseDrag().AddListener(onDrag);
+        ui.DoubleTouchDrag().AddListener(onPinch);
         Step();
     }
     ~MouseBindTest() override {
+        // The signals outlive the test, and with it what the listeners write to.
+        CommonUISignal& ui = CommonUISignal::Instance();
+        ui.MouseDrag().RemoveListener(onDrag);
+        ui.DoubleTouchDrag().RemoveListener(onPinch);
         NBUIGlobals::RegiestAudioManager(nullptr);
         AudioManager::IsGeneralClickPlay = true;
     }
@@ -130,6 +133,10 @@ protected:
     std::shared_ptr<MouseBindCommand> command = std::make_shared<MouseBindCommand>();
     std::vector<std::string> heard;
     std::vector<std::string> signals;
+    Delegate<void(bool)> onDrag = [this](bool dragging) { signals.push_back(dragging ? "drag" : "drag end"); };
+    Delegate<void(float)> onPinch = [this](float step) {
+        signals.push_back("pinch " + std::to_string(static_cast<int>(step)));
+    };
 };
 
 constexpr Vector2 Middle{640, 360};

@@ -59,6 +59,17 @@ TEST_F(AutoIndentTest, ForcedOneLineIsIndentedAndACountOfNoneOnlyAligns) {
     EXPECT_EQ(other.GetAlignment(), Alignment::Bottom);
 }
 
+TEST_F(AutoIndentTest, AHugeCountIsCutToAFewHundredLettersAndNamed) {
+    AutoIndent& indent = text.GetEntity().AddComponent<AutoIndent>();
+    indent.count = 2'000'000'000;
+    indent.force = true;
+    text.SetText("one");
+    Tick();
+    EXPECT_EQ(indent.addValue, "<color=#00000000>" + std::string(256, 's') + "</color>");
+    EXPECT_EQ(text.GetText(), indent.addValue + "one");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("count 2000000000")));
+}
+
 /// Remembers what each placement said.
 class NotingFollower final : public UIFollowTarget {
 public:

@@ -124,6 +124,11 @@ TEST_F(Canvases, AnchorsSitAtTheScreensCornersEdgesAndCentreAtTheNodesDepth) {
     ASSERT_NE(windows, nullptr);
     EXPECT_EQ(windows->GetEntity().Parent(), canvas->m_objectNode());
     EXPECT_EQ(windows->Position(), Vector3(0));
+    // A value past the named ones is named by its number.
+    const auto beyond = static_cast<EUIAnchor>(12);
+    canvas->InitAnchor(beyond);
+    ASSERT_NE(canvas->m_anchorObject(beyond), nullptr);
+    EXPECT_EQ(canvas->m_anchorObject(beyond)->GetEntity().Name(), "12");
 }
 
 TEST_F(Canvases, ADescriptorIsAddedOnceAndOneOfAnotherKindStaysWithoutAnObject) {
@@ -294,6 +299,9 @@ TEST_F(Canvases, DestroyingACanvasEndsItsRig) {
     Step();
     EXPECT_FALSE(canvas->m_mainGo());
     EXPECT_FALSE(shown->IsExist());
+    // Its descriptors and objects are removed first, not only destroyed with the rig.
+    EXPECT_THAT(canvas->m_objects(), IsEmpty());
+    EXPECT_THAT(canvas->m_objectData(), IsEmpty());
     EXPECT_EQ(canvas->m_anchorObject(eCenter), nullptr);
     canvas->SetCamera(CameraSize(1));
     canvas->InitAnchor(eTop);
