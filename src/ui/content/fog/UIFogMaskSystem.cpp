@@ -1,5 +1,6 @@
 #include "ui/content/fog/UIFogMaskSystem.h"
 
+#include "base/Numbers.h"
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/render/Material.h"
@@ -18,9 +19,15 @@ constexpr std::uint8_t Clearest = 255;
 /// A point reveal is fully clear where 1 − e/c reaches 2/3.
 constexpr float PointBoost = 1.5f;
 
-/// Halves go to the even integer.
+/// Far beyond the mask on every side, and small enough that its square still fits in 64 bits.
+constexpr float FarOutside = 1 << 20;
+
+/// Halves go to the even integer. A script may pass anything: what lies far outside the mask stays far outside it.
 int Nearest(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<int>(std::nearbyint(std::clamp(value, -FarOutside, FarOutside)));
 }
 
 /// The largest d with d² < value, for a value above 0.
@@ -190,7 +197,7 @@ void UIFogMaskSystem::InitItemMask(UIFogMaskItem* item) {
 
 void UIFogMaskSystem::ClearMaskByPoint(Vector3 pos) {
     const Vector3 point = (pos - offSet) / scale;
-    const int radius = static_cast<int>(static_cast<float>(fogRange) / scale);
+    const int radius = Truncate<int>(std::clamp(static_cast<float>(fogRange) / scale, -FarOutside, FarOutside));
     ClearTextureMask(point, radius);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/content/video/NBUIVideoPlayer.h"
 
+#include "base/Numbers.h"
 #include "config/ServiceInfo.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
@@ -128,7 +129,7 @@ int NBUIVideoPlayer::GetTime() const {
     if (!player || player->FrameRate() <= 0) {
         return 0;
     }
-    return static_cast<int>(player->Length() + 0.5);
+    return Truncate<int>(player->Length() + 0.5);
 }
 
 void NBUIVideoPlayer::SetTime(int time) {
@@ -136,26 +137,26 @@ void NBUIVideoPlayer::SetTime(int time) {
         return;
     }
     const double rate = player->FrameRate();
-    const auto frame = static_cast<long long>(rate * time);
+    const auto frame = Truncate<long long>(rate * time);
     player->Seek(rate > 0 ? static_cast<double>(frame) / rate : time);
     player->Play();
 }
 
 void NBUIVideoPlayer::OnValueChanged(float value) {
-    SetTime(static_cast<int>(value));
+    SetTime(Truncate<int>(value));
 }
 
 void NBUIVideoPlayer::ProgressPlus() {
     Pause();
     if (player) {
-        SetTime(static_cast<int>(player->Position() + progressValue));
+        SetTime(Truncate<int>(player->Position() + progressValue));
     }
 }
 
 void NBUIVideoPlayer::ProgressSub() {
     Pause();
     if (player) {
-        SetTime(static_cast<int>(player->Position() - progressValue));
+        SetTime(Truncate<int>(player->Position() - progressValue));
     }
 }
 

@@ -8,6 +8,8 @@
 #include "ui/content/fog/UIFogMaskItem.h"
 #include "ui/content/fog/UIFogMaskSystem.h"
 
+#include <cmath>
+
 namespace Nimbus {
 namespace {
 
@@ -110,6 +112,19 @@ TEST_F(FogMask, ARevealCentreRoundsHalvesToEven) {
     fog->ClearTextureMask({101.5f, 300.5f, 0}, 10);
     EXPECT_EQ(fog->AlphaAt(111, 300), 72);
     EXPECT_EQ(fog->AlphaAt(93, 300), 72);
+}
+
+// A script may hand over any number: what lies far off stays far off, and a scale of 0 reveals no pixel twice.
+TEST_F(FogMask, RevealsFarOffOrNotANumberLeaveTheMaskAsItWas) {
+    fog->ClearTextureMask({3e38f, -3e38f, 0}, 20);
+    fog->ClearTextureMask({std::nanf(""), 200, 0}, 0);
+    fog->scale = 0;
+    fog->ClearMaskByPoint({5e37f, 5e37f, 0});
+    for (const int y : {0, 200, 511}) {
+        for (const int x : {0, 200, 511}) {
+            EXPECT_EQ(fog->AlphaAt(x, y), 0) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(FogMask, ALargerPixelSizeFromAScriptStillWritesOnlyInsideTheBuffer) {
