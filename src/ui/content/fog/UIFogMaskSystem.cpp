@@ -202,6 +202,7 @@ void UIFogMaskSystem::ClearMaskByPoint(Vector3 pos) {
 }
 
 void UIFogMaskSystem::ClearTextureMask(Vector3 curPos, int curRange) {
+    curRange = std::clamp(curRange, 0, static_cast<int>(FarOutside));
     const int a = Nearest(curPos.x);
     const int b = Nearest(curPos.y);
     const long long c = static_cast<long long>(curRange) * curRange;

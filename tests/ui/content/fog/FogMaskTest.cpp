@@ -9,6 +9,7 @@
 #include "ui/content/fog/UIFogMaskSystem.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Nimbus {
 namespace {
@@ -118,6 +119,7 @@ TEST_F(FogMask, ARevealCentreRoundsHalvesToEven) {
 TEST_F(FogMask, RevealsFarOffOrNotANumberLeaveTheMaskAsItWas) {
     fog->ClearTextureMask({3e38f, -3e38f, 0}, 20);
     fog->ClearTextureMask({std::nanf(""), 200, 0}, 0);
+    fog->ClearTextureMask({-3e6f, 0, 0}, std::numeric_limits<int>::max() - 7);
     fog->scale = 0;
     fog->ClearMaskByPoint({5e37f, 5e37f, 0});
     for (const int y : {0, 200, 511}) {
