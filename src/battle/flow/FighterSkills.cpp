@@ -98,7 +98,7 @@ const std::vector<FightBuffCard>& FightCharacterManage::Cards(bool atk) const {
 }
 
 bool FightCharacterManage::GiveSkill(UserInfo& user, std::uint32_t skillId, std::uint32_t slot, std::uint32_t winNum) {
-    const std::shared_ptr<SkillInfo> skill = SkillInfoManage::Instance().NewSkillInfo(skillId, slot);
+    const std::shared_ptr<SkillInfo> skill = m_fightManage.ContextInfo().SkillPool().NewSkillInfo(skillId, slot);
     if (!skill) {
         return false;
     }

@@ -310,6 +310,7 @@ void CharacterInfo::Unlink() {
 }
 
 void CharacterInfo::DropServices() {
+    SkillInfoManage* const skillPool = m_sceneContextInfo ? &m_sceneContextInfo->SkillPool() : nullptr;
     m_baseProperty.RemoveAllListeners();
     m_actualProperty.RemoveAllListeners();
     m_sceneContextInfo = nullptr;
@@ -322,7 +323,7 @@ void CharacterInfo::DropServices() {
     m_skillController.reset();
     // Corrections hold their skills, which the pool takes only once they are free.
     m_correctStateInfo->Reset();
-    m_skillStateInfo.Reset();
+    m_skillStateInfo.Reset(skillPool);
 }
 
 } // namespace Vantor

@@ -2,6 +2,7 @@
 
 #include "battle/model/CharacterManager.h"
 #include "battle/model/CombatStatisticInfo.h"
+#include "battle/skills/SkillInfoManage.h"
 
 #include <optional>
 
@@ -39,6 +40,8 @@ public:
     const CharacterManager& Characters() const { return m_characterMgr; }
     std::vector<SummonObjectInfo>& Summons() { return m_summons; }
     const std::vector<SummonObjectInfo>& Summons() const { return m_summons; }
+    /// Kept by a reset, so that the next battle of this context takes the records back.
+    SkillInfoManage& SkillPool() { return m_skillPool; }
     MysticStaticData& GetMysticStaticData() { return m_mysticStaticData; }
     const MysticStaticData& GetMysticStaticData() const { return m_mysticStaticData; }
 
@@ -72,6 +75,8 @@ public:
     void Reset(bool outScene);
 
 private:
+    // First, so that it outlives the fighters, which give their skills back to it.
+    SkillInfoManage m_skillPool;
     ArenaBounds m_bounds;
     CharacterManager m_characterMgr;
     std::vector<SummonObjectInfo> m_summons;

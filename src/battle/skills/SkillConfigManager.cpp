@@ -27,7 +27,7 @@ std::string SkillConfigManager::ScriptPath(std::string_view dslPath) {
 }
 
 std::shared_ptr<const SkillInstance> SkillConfigManager::GetSkillInstanceResource(std::int32_t id) const {
-    const std::scoped_lock lock(m_Lock);
+    const std::shared_lock lock(m_Lock);
     const auto found = m_skillInstances.find(id);
     return found == m_skillInstances.end() ? nullptr : found->second;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
+#include <shared_mutex>
 #include <string>
 
 namespace Nimbus {
@@ -37,7 +37,8 @@ public:
     void Clear();
 
 private:
-    mutable std::mutex m_Lock;
+    // Battles on every thread read it at once; only loading writes.
+    mutable std::shared_mutex m_Lock;
     std::map<std::int32_t, std::shared_ptr<const SkillInstance>> m_skillInstances;
 };
 

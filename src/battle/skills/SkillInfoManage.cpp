@@ -7,12 +7,6 @@
 
 namespace Vantor {
 
-SkillInfoManage& SkillInfoManage::Instance() {
-    // Never destroyed: a battle that ends with the process still hands its records back.
-    static auto* const s_instance = new SkillInfoManage();
-    return *s_instance;
-}
-
 std::shared_ptr<SkillInfo> SkillInfoManage::NewSkillInfo(std::uint32_t skillId, std::uint32_t skillPos) {
     const CfgSkillBase* row = DBConfigManager::Instance().cfgSkillBaseMgr().GetConfig(skillId);
     if (!row) {
@@ -20,26 +14,20 @@ std::shared_ptr<SkillInfo> SkillInfoManage::NewSkillInfo(std::uint32_t skillId, 
         return nullptr;
     }
     std::shared_ptr<SkillInfo> skill;
-    {
-        const std::scoped_lock lock(m_Lock);
-        if (!m_skills.empty()) {
-            skill = std::move(m_skills.front());
-            m_skills.pop_front();
-        }
-    }
-    if (!skill) {
+    if (m_skills.empty()) {
         skill = std::make_shared<SkillInfo>();
+    } else {
+        skill = std::move(m_skills.back());
+        m_skills.pop_back();
     }
     skill->Init(skillId, skillPos, row);
     return skill;
 }
 
 void SkillInfoManage::RecycleSkillInfo(std::shared_ptr<SkillInfo> skill) {
-    // The next user may be a battle on another thread, so the record leaves this one's here.
     if (!skill || !skill->LeaveBattle() || skill.use_count() > 1) {
         return;
     }
-    const std::scoped_lock lock(m_Lock);
     if (m_skills.size() < m_poolSize) {
         m_skills.push_back(std::move(skill));
     }

@@ -2,17 +2,15 @@
 
 #include "battle/model/BattleTypes.h"
 
-#include <deque>
 #include <memory>
-#include <mutex>
+#include <vector>
 
 namespace Vantor {
 
-/// The pool of skill records that all battles share. Any thread.
+/// The skill records that one battle's context hands out and takes back, so that they stay on the battle's own
+/// thread. Not locked: a battle runs on one thread at a time.
 class SkillInfoManage {
 public:
-    static SkillInfoManage& Instance();
-
     /// Null, and logged, for an id without a row.
     std::shared_ptr<SkillInfo> NewSkillInfo(std::uint32_t skillId, std::uint32_t skillPos);
     /// Keeps the record only if nothing else holds it.
@@ -21,8 +19,7 @@ public:
 private:
     static constexpr std::size_t m_poolSize = 50;
 
-    std::mutex m_Lock;
-    std::deque<std::shared_ptr<SkillInfo>> m_skills;
+    std::vector<std::shared_ptr<SkillInfo>> m_skills;
 };
 
 } // namespace Vantor

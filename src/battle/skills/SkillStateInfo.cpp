@@ -33,9 +33,11 @@ SkillInfo* SkillStateInfo::GetSkillByPos(std::uint32_t skillPos) const {
     return found == m_skillList.end() ? nullptr : found->get();
 }
 
-void SkillStateInfo::Reset() {
-    for (std::shared_ptr<SkillInfo>& skill : m_skillList) {
-        SkillInfoManage::Instance().RecycleSkillInfo(std::move(skill));
+void SkillStateInfo::Reset(SkillInfoManage* pool) {
+    if (pool) {
+        for (std::shared_ptr<SkillInfo>& skill : m_skillList) {
+            pool->RecycleSkillInfo(std::move(skill));
+        }
     }
     m_skillList.clear();
     m_haveStartSkill = false;

@@ -7,6 +7,8 @@
 
 namespace Vantor {
 
+class SkillInfoManage;
+
 /// The skills of the fighter that owns it.
 class SkillStateInfo : public Trackable {
 public:
@@ -25,8 +27,8 @@ public:
     /// The first match, or null.
     SkillInfo* GetSkill(std::uint32_t skillId) const;
     SkillInfo* GetSkillByPos(std::uint32_t skillPos) const;
-    /// Gives the records back to the pool.
-    void Reset();
+    /// Gives the records back to the pool of their battle, or frees them without one.
+    void Reset(SkillInfoManage* pool);
 
 private:
     const CfgDymaicTabItem1KeyMgr* m_dymaicData = nullptr;

@@ -223,7 +223,7 @@ TEST_F(Ai, AnEmptyReachIsHeardOnceAtTheFirstNormalAttackThatFindsNobody) {
         int heard;
     } cases[] = {{{3, 4}, 1}, {{6, 4}, 1}, {{4, 6}, 1}, {{6, 11}, 0}, {{}, 0}};
     for (const auto& c : cases) {
-        hero.SkillStateInfo().Reset();
+        hero.SkillStateInfo().Reset(&context.SkillPool());
         for (const int reach : c.reaches) {
             Learn({.TriggerDistance = reach});
         }

@@ -9,7 +9,6 @@ import sys
 
 KNOWN = {
     # Locked, or filled before any battle starts.
-    "SkillInfoManage::Instance",
     "SkillConfigManager::Instance",
     "SkillTrigerManager::Instance",
     # Constant, but made on first use.

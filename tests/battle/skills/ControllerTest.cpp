@@ -2,8 +2,6 @@
 #include "battle/skills/SkillInfoManage.h"
 #include "tests/battle/skills/SkillTest.h"
 
-#include <thread>
-
 namespace Vantor {
 
 using SkillRecords = SkillTest;
@@ -69,8 +67,8 @@ TEST_F(SkillRecords, BadRowsAreLoggedAndLeftOut) {
     EXPECT_EQ(skill.ReplyPower(), Fix64::Zero);
     EXPECT_EQ(skill.ActionCD(), Fix(50));
 
-    hero.SkillStateInfo().AddSkill(SkillInfoManage::Instance().NewSkillInfo(7, 1));
-    EXPECT_FALSE(SkillInfoManage::Instance().NewSkillInfo(8, 2));
+    hero.SkillStateInfo().AddSkill(context.SkillPool().NewSkillInfo(7, 1));
+    EXPECT_FALSE(context.SkillPool().NewSkillInfo(8, 2));
     EXPECT_THAT(log.TakeErrors(), ElementsAre("策划bug：同一个英雄不能有相同槽位的技能7", "策划bug，技能数据错误8"));
 }
 
@@ -97,20 +95,22 @@ TEST_F(SkillRecords, ReturnToThePoolOnlyWhenNothingHoldsThem) {
     EXPECT_EQ(heard, 1);
 }
 
-TEST_F(SkillRecords, PassBetweenThreads) {
+TEST_F(SkillRecords, GoBackToTheContextOfTheirBattle) {
     Learn(hero, {}, {.ID = 7});
-    const auto useMany = [] {
-        for (int i = 0; i < 200; ++i) {
-            SkillStateInfo skills;
-            skills.SetDymaicData(DBConfigManager::Instance().BattleDisPlayData());
-            skills.AddSkill(SkillInfoManage::Instance().NewSkillInfo(7, 1));
-            EXPECT_EQ(skills.GetSkill(7)->Times(), 0);
-            skills.GetSkill(7)->SetTimes(3);
-            skills.Reset();
-        }
-    };
-    const std::jthread first(useMany);
-    const std::jthread second(useMany);
+    const std::weak_ptr<SkillInfo> learned = hero.SkillStateInfo().GetAllSkill().front();
+    SceneContextInfo other{clock};
+    context.Reset(true);
+    EXPECT_NE(other.SkillPool().NewSkillInfo(7, 1), learned.lock());
+    EXPECT_EQ(context.SkillPool().NewSkillInfo(7, 1), learned.lock());
+    EXPECT_TRUE(learned.expired());
+
+    // Without a context the records are freed, not left in some other battle's pool.
+    SkillStateInfo skills;
+    skills.SetDymaicData(DBConfigManager::Instance().BattleDisPlayData());
+    skills.AddSkill(context.SkillPool().NewSkillInfo(7, 1));
+    const std::weak_ptr<SkillInfo> loose = skills.GetAllSkill().front();
+    skills.Reset(nullptr);
+    EXPECT_TRUE(loose.expired());
 }
 
 TEST_F(Controllers, PhasesFollowTheAttackSpeedAndDropTheirOvershoot) {

@@ -70,7 +70,7 @@ SkillInfo& BattleWorld::AddSkill(UserInfo& fighter, CfgSkillBase row) {
     SkillStateInfo& skills = fighter.SkillStateInfo();
     skills.SetDymaicData(DBConfigManager::Instance().BattleDisPlayData());
     const auto skill =
-        SkillInfoManage::Instance().NewSkillInfo(row.ID, static_cast<std::uint32_t>(skills.GetAllSkill().size()) + 1);
+        context.SkillPool().NewSkillInfo(row.ID, static_cast<std::uint32_t>(skills.GetAllSkill().size()) + 1);
     skills.AddSkill(skill);
     return *skill;
 }
