@@ -23,7 +23,6 @@
 #include "bindings/uipictures/UIPictureBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
-#include "bindings/world/WorldBindings.h"
 
 namespace Nimbus {
 
@@ -51,7 +50,6 @@ void BindAll(Lua::Binder& lua) {
     BindUi3d(lua);
     BindLogin(lua);
     BindUIMessages(lua);
-    BindWorld(lua);
 }
 
 } // namespace Nimbus

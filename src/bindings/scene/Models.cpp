@@ -147,9 +147,7 @@ void BindAvatar(Lua::Binder& lua) {
         .Field("SrcSke", &NBAvatarPartData::SrcSke)
         .Field("TgtSke", &NBAvatarPartData::TgtSke)
         .Field("PartName", &NBAvatarPartData::PartName)
-        .Property(
-            "Mats", [](const NBAvatarPartData& self) { return *self.Mats; },
-            [](NBAvatarPartData& self, MaterialOverrides mats) { *self.Mats = std::move(mats); })
+        .Field("Mats", &NBAvatarPartData::Mats)
         .Field("AnimResDic", &NBAvatarPartData::AnimResDic);
     lua.Class<NBAvatarPart, NBU3dModel>("NBAvatarPart")
         .Static("New", &NBAvatarPart::Create, nullptr)

@@ -246,7 +246,6 @@ void BindSceneParts(Lua::Binder& lua) {
 void BindScene(Lua::Binder& lua) {
     BindSceneObjects(lua);
     BindModels(lua);
-    BindAvatars(lua);
     BindSceneCamera(lua);
     BindLook(lua);
     BindSound(lua);
