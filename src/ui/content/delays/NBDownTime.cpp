@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/widgets/text/Text.h"
@@ -151,7 +152,7 @@ void NBDownTime::SubtractElapsed() {
     if (!m_stamped) {
         return;
     }
-    const auto elapsed = static_cast<std::int32_t>(static_cast<std::int64_t>(TimeStamp() - recordTimeSpan));
+    const auto elapsed = static_cast<std::int32_t>(Truncate<std::int64_t>(TimeStamp() - recordTimeSpan));
     m_CountTime -= elapsed;
 }
 

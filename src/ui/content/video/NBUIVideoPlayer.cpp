@@ -175,7 +175,7 @@ void NBUIVideoPlayer::OnErrorReceived(const std::string& message) {
 
 void NBUIVideoPlayer::OnVideoPlaying(int) {
     if (slider && player) {
-        slider->SetValueWithoutNotify(static_cast<float>(static_cast<int>(player->Position())));
+        slider->SetValueWithoutNotify(static_cast<float>(Truncate<int>(player->Position())));
     }
 }
 
