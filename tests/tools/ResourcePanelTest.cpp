@@ -45,10 +45,13 @@ TEST_F(ResourcePanel, LoadsTheModelsOfEachPressAndSetsTheStatusOfTheUiButtons) {
     const ResourcePtr coat = ResourceMgr::m_ResMgr()->GetResourceById(420001);
     ASSERT_TRUE(coat);
 
+    const ResourcePtr hat = ResourceMgr::m_ResMgr()->GetResourceById(610001);
+    ASSERT_TRUE(hat);
+
+    // The two loads run side by side, and either may end first.
     ClickButton(0, 0);
-    ASSERT_TRUE(StepUntil([&] { return coat->Res() != nullptr; }));
+    ASSERT_TRUE(StepUntil([&] { return coat->Res() && hat->Res(); }));
     EXPECT_EQ(NBEngine::resMgr(), ResourceMgr::m_ResMgr());
-    EXPECT_TRUE(ResourceMgr::m_ResMgr()->GetResourceById(610001)->Res());
     // A second press loads again: an asset given back in between is taken again from its loaded bundle.
     coat->UnloadAssets();
     ASSERT_FALSE(coat->Res());
