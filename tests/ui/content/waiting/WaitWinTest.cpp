@@ -111,6 +111,15 @@ TEST_F(WaitWinTest, TheRingTurnsBackwardsAtAHundredDegreesASecond) {
     EXPECT_LT(glm::axis(turned).z, 0);
 }
 
+// The pictures step once a frame, not once a second: seven frames of a tenth take the first from 1 to 0.65.
+TEST_F(WaitWinTest, EveryFrameOfAShownWindowStepsTheLogoPictures) {
+    WaitWin& window = MakeWaitWin(2);
+    Open(window, 30, true);
+    Wait(0.7f);
+    EXPECT_NEAR(window.imgList[0]->GetColor().a, 1 - 7 * 0.05f, Near);
+    EXPECT_EQ(window.imgList[1]->GetColor().a, 1);
+}
+
 TEST_F(WaitWinTest, TheLogoPicturesFadeAndShrinkInTurnThenGrowBackInTurn) {
     WaitWin& window = MakeWaitWin(2);
     // Opened, but with the logo not yet turning by itself.
