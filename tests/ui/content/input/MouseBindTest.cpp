@@ -9,6 +9,7 @@
 #include "platform/widgets/controls/Selectable.h"
 #include "tests/support/scene/TestScene.h"
 #include "tests/support/widgets/WidgetTest.h"
+#include "tests/ui/controls/ControlTest.h"
 #include "ui/content/input/KeyBindCommand.h"
 #include "ui/content/input/MouseBindCommand.h"
 #include "ui/content/input/MouseStateMgr.h"
@@ -28,19 +29,6 @@ using testing::IsEmpty;
 /// Polls the input hub once a frame, as the game's frame does.
 class HubPoller final : public Component {
     void OnFrame() override { HardWareManager::instance().Breathe(); }
-};
-
-class HeardClicks final : public IAudioManager {
-public:
-    void PlayAudio(std::uint32_t id, bool, bool, bool) override { played.push_back(static_cast<int>(id)); }
-    void StopAudio(std::uint32_t, bool) override {}
-    void PlayAudioE(int id, bool loop, bool music, bool language) override {
-        played.push_back(loop || music || language ? -id : id);
-    }
-    void StopAudioE(int, bool) override {}
-    bool IsAudioPlayingE(int) const override { return false; }
-
-    std::vector<int> played;
 };
 
 /// Writes "name event" for each call it gets.
@@ -129,7 +117,7 @@ protected:
     TestWorld world;
     GameWorld::Wiring wiring{world};
     NBSceneCamera& rig = (StartSceneEngine(), AddCameraRig());
-    HeardClicks audio;
+    HeardAudio audio;
     std::shared_ptr<MouseBindCommand> command = std::make_shared<MouseBindCommand>();
     std::vector<std::string> heard;
     std::vector<std::string> signals;
