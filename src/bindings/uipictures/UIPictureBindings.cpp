@@ -105,6 +105,7 @@ void BindLook(Lua::Binder& lua) {
         .Field("m_IsFadeIn", &FadeEffect::m_IsFadeIn)
         .Field("mShader", &FadeEffect::mShader)
         .Field("newShaderPath", &FadeEffect::newShaderPath)
+        .Field("AlphaIEnumerator", &FadeEffect::AlphaIEnumerator)
         .Property("CurAlpha", &FadeEffect::CurAlpha)
         .Property("m_CanUse", &FadeEffect::CanUse)
         .Method("Init", &FadeEffect::Init)

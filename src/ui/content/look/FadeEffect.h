@@ -47,6 +47,8 @@ public:
     std::shared_ptr<Shader> mShader;
     /// Found by name when `mShader` is none.
     std::string newShaderPath;
+    /// Kept for the scripts, which may store a routine here; the effect itself never reads it.
+    RoutineHandle AlphaIEnumerator;
 
 protected:
     void OnEnabled() override;
