@@ -87,6 +87,7 @@ private:
 
     /// Rows that feed each other without end are cut off by refusing events and new groups for a while.
     bool IsRefusing() const { return m_tooDeep || m_tooManyStops; }
+    void RunCorrections(CharacterInfo& sender, CorrectEvent triggerType, CorrectValue& value, CorrectData data);
     static void RunActions(CharacterInfo& sender, CorrectInfo& correct, CorrectValue& value, CorrectData data);
     void TickGroup(CharacterInfo& charInfo, BuffGroupInfo& group, Fix64 delta);
     void QueueStop(CharacterInfo& owner, BuffInfo& buff);
