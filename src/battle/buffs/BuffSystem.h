@@ -99,6 +99,9 @@ private:
     BuffGroupInfoManage m_buffGroupInfoManage;
     BuffInfoManage m_buffInfoManage;
     std::vector<BuffHandle> m_removes;
+    /// The copies of the group and buff lists that `Tick` walks, the innermost last.
+    std::vector<std::shared_ptr<BuffGroupInfo>> m_tickedGroups;
+    std::vector<BuffInfo*> m_tickedBuffs;
     int m_depth = 0;
     bool m_addNew = false;
     bool m_tooDeep = false;
