@@ -15,6 +15,14 @@ namespace {
 
 using GroupSnapshot = ShortList<std::shared_ptr<BuffGroupInfo>>;
 
+/// Drops what a nested walk stacked, without the call that `resize` makes.
+template <class Item>
+void Truncate(std::vector<Item>& items, std::size_t size) {
+    while (items.size() > size) {
+        items.pop_back();
+    }
+}
+
 GroupSnapshot CollectGroups(CharacterInfo& fighter, auto&& matches) {
     GroupSnapshot found;
     fighter.BuffStateInfo().ForEachGroup([&](BuffGroupInfo& group) {
@@ -45,12 +53,14 @@ void BuffSystem::Tick(CharacterInfo& charInfo, Fix64 delta) {
         if (type >= types.Count() || types.GetTempList()[type].empty()) {
             continue;
         }
-        GroupSnapshot groups;
-        for (const std::shared_ptr<BuffGroupInfo>& group : types.GetTempList()[type]) {
-            groups.Add(group);
-        }
-        for (std::size_t i = groups.size(); i-- > 0;) {
-            BuffGroupInfo& group = *groups[i];
+        // A tick may end or file groups, and one ended meanwhile still has its turn, so a copy of the list is
+        // ticked. A nested tick stacks its own copy above this one and takes it away again.
+        const std::size_t first = m_tickedGroups.size();
+        const ScopeExit done([&] { Truncate(m_tickedGroups, first); });
+        const BuffGroupList& listed = types.GetTempList()[type];
+        m_tickedGroups.insert(m_tickedGroups.end(), listed.begin(), listed.end());
+        for (std::size_t i = m_tickedGroups.size(); i-- > first;) {
+            BuffGroupInfo& group = *m_tickedGroups[i];
             if (group.Star()) {
                 const bool paced = &group == skillsOwn.get() && charInfo.AsUser();
                 TickGroup(charInfo, group, paced ? delta * charInfo.AsUser()->TickAtkSpeed() : delta);
@@ -65,9 +75,16 @@ void BuffSystem::Tick(CharacterInfo& charInfo, Fix64 delta) {
 }
 
 void BuffSystem::TickGroup(CharacterInfo& charInfo, BuffGroupInfo& group, Fix64 delta) {
-    for (BuffInfo* buff : CopyBuffs(group)) {
-        if (const IBuffLogic* logic = BuffLogicManager::LogicOf(*buff)) {
-            logic->TickLogic(charInfo, *buff, delta);
+    // A copy, as in `Tick`: a buff's logic may change the group's list.
+    const std::size_t first = m_tickedBuffs.size();
+    const ScopeExit done([&] { Truncate(m_tickedBuffs, first); });
+    for (const std::shared_ptr<BuffInfo>& buff : group.BuffDatas()) {
+        m_tickedBuffs.push_back(buff.get());
+    }
+    for (std::size_t i = first; i < m_tickedBuffs.size(); ++i) {
+        BuffInfo& buff = *m_tickedBuffs[i];
+        if (const IBuffLogic* logic = BuffLogicManager::LogicOf(buff)) {
+            logic->TickLogic(charInfo, buff, delta);
         }
     }
     group.SetCountTime(group.CountTime() + delta);

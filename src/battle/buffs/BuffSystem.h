@@ -87,6 +87,7 @@ private:
 
     /// Rows that feed each other without end are cut off by refusing events and new groups for a while.
     bool IsRefusing() const { return m_tooDeep || m_tooManyStops; }
+    void RunCorrections(CharacterInfo& sender, CorrectEvent triggerType, CorrectValue& value, CorrectData data);
     static void RunActions(CharacterInfo& sender, CorrectInfo& correct, CorrectValue& value, CorrectData data);
     void TickGroup(CharacterInfo& charInfo, BuffGroupInfo& group, Fix64 delta);
     void QueueStop(CharacterInfo& owner, BuffInfo& buff);
@@ -98,6 +99,9 @@ private:
     BuffGroupInfoManage m_buffGroupInfoManage;
     BuffInfoManage m_buffInfoManage;
     std::vector<BuffHandle> m_removes;
+    /// The copies of the group and buff lists that `Tick` walks, the innermost last.
+    std::vector<std::shared_ptr<BuffGroupInfo>> m_tickedGroups;
+    std::vector<BuffInfo*> m_tickedBuffs;
     int m_depth = 0;
     bool m_addNew = false;
     bool m_tooDeep = false;

@@ -32,6 +32,19 @@ struct CampFilter {
     std::uint8_t campType = CampCode::Opponents;
 };
 
+/// The places of the fighters that a crowding sum counts, in the order of the fighters. Taken once for a search
+/// that rates many points, during which nobody moves.
+class Crowd {
+public:
+    /// The sum of the squared distances of those within the radius; 0 is free.
+    Fix64 SumAround(const Fix64Vector3& center, Fix64 radius) const;
+
+private:
+    friend class CharacterManager;
+
+    std::vector<Fix64Vector3> m_places;
+};
+
 /// The fighters and bullets of one battle, and the queries over them. Its context owns it.
 class CharacterManager {
 public:
@@ -111,6 +124,9 @@ public:
     Fix64 GetCharactersInCircle(const CharacterInfo* self, const CharacterInfo* target, Fix64Vector3 center,
                                 Fix64 radius) const;
     Fix64 GetCharactersInCircleByNow(const CharacterInfo* self, Fix64Vector3 center, Fix64 radius) const;
+    /// The others that these two sums count, for many points.
+    Crowd GetCrowd(const CharacterInfo* self, const CharacterInfo* target) const;
+    Crowd GetCrowdByNow(const CharacterInfo* self) const;
     /// Also lowers `minDis` to the squared distance of the nearest opponent, inside the circle or not.
     std::int32_t GetEnemysCountInCircle(const CharacterInfo* self, Fix64Vector3 center, std::int32_t campId,
                                         Fix64 radius, Fix64& minDis) const;

@@ -54,27 +54,6 @@ Fix64 AngleBetween(Fix64 heading, const Fix64Vector3& direction) {
     return angle > Fix64::HalfRound ? Fix64::TotalRound - angle : angle;
 }
 
-Fix64 CrowdingSum(const UserManager& users, const CharacterInfo* self, const Fix64Vector3& center, Fix64 radius,
-                  auto&& placeOf) {
-    const Fix64 limit = Square(radius);
-    const Fix64Vector3 corner(Fix64::Abs(radius), Zero, Fix64::Abs(radius));
-    const Fix64Vector3 min = center - corner;
-    const Fix64Vector3 max = center + corner;
-    Fix64 sum;
-    users.ForEachUser([&](const UserInfo& user) {
-        const Fix64Vector3& place = placeOf(user);
-        // The searches rate many points, and most fighters fail on one axis alone.
-        if (place.X < min.X || place.X > max.X || place.Z < min.Z || place.Z > max.Z || &user == self ||
-            user.IsDead()) {
-            return;
-        }
-        if (const Fix64 square = Fix64Vector3::GroundDistanceSquare(center, place); square < limit) {
-            sum += square;
-        }
-    });
-    return sum;
-}
-
 void ForEachOpponent(const UserManager& users, std::int32_t campId, auto&& visit) {
     for (const std::int32_t camp : FightCamp::Both) {
         if (camp == campId) {
@@ -170,14 +149,50 @@ void CharacterManager::GetCharactersInFan(const CharacterInfo* self, Fix64Vector
 
 Fix64 CharacterManager::GetCharactersInCircle(const CharacterInfo* self, const CharacterInfo* target,
                                               Fix64Vector3 center, Fix64 radius) const {
-    return CrowdingSum(m_userMgr, self, center, radius, [&](const UserInfo& user) -> const Fix64Vector3& {
-        const MovementStateInfo& movement = user.MovementStateInfo();
-        return &user != target && movement.IsMoving() ? movement.Target() : movement.Position();
-    });
+    return GetCrowd(self, target).SumAround(center, radius);
 }
 
 Fix64 CharacterManager::GetCharactersInCircleByNow(const CharacterInfo* self, Fix64Vector3 center, Fix64 radius) const {
-    return CrowdingSum(m_userMgr, self, center, radius, [](const UserInfo& user) { return user.Position(); });
+    return GetCrowdByNow(self).SumAround(center, radius);
+}
+
+Crowd CharacterManager::GetCrowd(const CharacterInfo* self, const CharacterInfo* target) const {
+    Crowd crowd;
+    m_userMgr.ForEachUser([&](const UserInfo& user) {
+        if (&user != self && !user.IsDead()) {
+            const MovementStateInfo& movement = user.MovementStateInfo();
+            crowd.m_places.push_back(&user != target && movement.IsMoving() ? movement.Target() : movement.Position());
+        }
+    });
+    return crowd;
+}
+
+Crowd CharacterManager::GetCrowdByNow(const CharacterInfo* self) const {
+    Crowd crowd;
+    m_userMgr.ForEachUser([&](const UserInfo& user) {
+        if (&user != self && !user.IsDead()) {
+            crowd.m_places.push_back(user.Position());
+        }
+    });
+    return crowd;
+}
+
+Fix64 Crowd::SumAround(const Fix64Vector3& center, Fix64 radius) const {
+    const Fix64 limit = Square(radius);
+    const Fix64Vector3 corner(Fix64::Abs(radius), Zero, Fix64::Abs(radius));
+    const Fix64Vector3 min = center - corner;
+    const Fix64Vector3 max = center + corner;
+    Fix64 sum;
+    for (const Fix64Vector3& place : m_places) {
+        // The searches rate many points, and most fighters fail on one axis alone.
+        if (place.X < min.X || place.X > max.X || place.Z < min.Z || place.Z > max.Z) {
+            continue;
+        }
+        if (const Fix64 square = Fix64Vector3::GroundDistanceSquare(center, place); square < limit) {
+            sum += square;
+        }
+    }
+    return sum;
 }
 
 std::int32_t CharacterManager::GetEnemysCountInCircle(const CharacterInfo* self, Fix64Vector3 center,

@@ -101,14 +101,14 @@ std::optional<Fix64Vector3> SearchGrid(const CharacterInfo& self, const Characte
     const Lines columns(start.X, -bounds.HalfBoundWidth, bounds.HalfBoundWidth, targetPos.X, range);
     const Lines rows(start.Z, -bounds.HalfBoundHeight, bounds.MaxZ(context.IsNormalBossFight()), targetPos.Z, range);
 
+    const Crowd crowd = context.Characters().GetCrowd(&self, target);
     Choice choice;
     VisitRings(columns, rows, Lines::Below(reach), [&](const Fix64Vector3& point) {
         const Fix64 square = Fix64Vector3::GroundDistanceSquare(point, centre);
         if (square > Square(range) || (aroundBoss && square <= Square(ArenaBounds::BossInterval))) {
             return false;
         }
-        return choice.Offer(point,
-                            context.Characters().GetCharactersInCircle(&self, target, point, ArenaBounds::Interval));
+        return choice.Offer(point, crowd.SumAround(point, ArenaBounds::Interval));
     });
     return choice.point;
 }
@@ -207,8 +207,9 @@ Fix64Vector3 GetVacancyPosition(const CharacterInfo& self, const CharacterInfo& 
         return target.Position();
     }
     const SceneContextInfo& context = ContextOf(self);
+    const Crowd crowd = context.Characters().GetCrowdByNow(&self);
     const auto crowdingAt = [&](const Fix64Vector3& point) {
-        return std::optional(context.Characters().GetCharactersInCircleByNow(&self, point, ArenaBounds::Interval));
+        return std::optional(crowd.SumAround(point, ArenaBounds::Interval));
     };
     if (target.IsBigBoss()) {
         constexpr Fix64 MinRadius = ArenaBounds::BossInterval + Fix64::One / Fix64::Ten;
@@ -231,12 +232,13 @@ Fix64Vector3 GetVacancyPosition(const CharacterInfo& self, Fix64Vector3 targetPo
         return targetPos;
     }
     const SceneContextInfo& context = ContextOf(self);
+    const Crowd crowd = context.Characters().GetCrowd(&self, nullptr);
     const auto crowdingAt = [&](const Fix64Vector3& point) -> std::optional<Fix64> {
         if (context.IsNormalBossFight() &&
             DudgeInRange(point, ArenaBounds::BossCenter, ArenaBounds::BossInterval, false)) {
             return std::nullopt;
         }
-        return context.Characters().GetCharactersInCircle(&self, nullptr, point, ArenaBounds::Interval);
+        return crowd.SumAround(point, ArenaBounds::Interval);
     };
     const Arc arc(targetPos, self.MovementStateInfo().Rotate().Y, direct, false);
     return SearchArcs(context, arc, curDis, Fix64::Zero, crowdingAt).value_or(targetPos);

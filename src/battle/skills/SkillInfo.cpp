@@ -1,6 +1,7 @@
 #include "battle/skills/SkillInfo.h"
 
 #include "base/Numbers.h"
+#include "battle/skills/DisplayRowCache.h"
 #include "framework/log/front/LogSystem.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/records/SkillDisplayTable.h"
@@ -179,7 +180,17 @@ void SkillInfo::InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable) {
 }
 
 void SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) {
-    SkillTexts& texts = *m_disPlaydata;
+    const DisplayColumns& columns = DisplayRowCache::Get(*m_data, row, [&] { return ParseDisplayRow(row); });
+    *m_disPlaydata = columns.texts;
+    *m_fixCon = columns.fixes;
+    m_fixCon->Add("PrepareCD", m_prepareCD);
+    m_fixCon->Add("ActionCD", m_actionCD);
+    m_fixCon->Add("CD", m_cd);
+}
+
+DisplayColumns SkillInfo::ParseDisplayRow(const CfgDymaicTabItem1Key& row) const {
+    DisplayColumns columns;
+    SkillTexts& texts = columns.texts;
     for (const auto& [title, text] : row.ObjDic()) {
         texts.Add(title, text);
     }
@@ -201,11 +212,9 @@ void SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) {
             continue;
         }
         const Fix64 value(ReadColumn(texts, title));
-        m_fixCon->Add(std::string(title), isPerMille ? value / Fix64::Thousand : value);
+        columns.fixes.Add(std::string(title), isPerMille ? value / Fix64::Thousand : value);
     }
-    m_fixCon->Add("PrepareCD", m_prepareCD);
-    m_fixCon->Add("ActionCD", m_actionCD);
-    m_fixCon->Add("CD", m_cd);
+    return columns;
 }
 
 void SkillInfo::InitEffectData() {

@@ -10,6 +10,8 @@ class CfgDymaicTabItem1Key;
 
 namespace Vantor {
 
+struct DisplayColumns;
+
 /// One skill of one fighter: its row, and all that changes during a battle. Times are milliseconds. The fighter's
 /// `SkillStateInfo` holds it, and so does whatever may outlast that fighter's reset.
 class SkillInfo : public SignalSet {
@@ -110,6 +112,8 @@ public:
 
 private:
     void ReadDisplayRow(const CfgDymaicTabItem1Key& row);
+    /// The dictionaries as the rows give them, before the phase lengths. Throws on a bad column.
+    DisplayColumns ParseDisplayRow(const CfgDymaicTabItem1Key& row) const;
     void InitEffectData();
     void InitPowerReplyData();
 

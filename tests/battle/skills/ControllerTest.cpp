@@ -23,6 +23,22 @@ TEST_F(SkillRecords, ReadTheirRows) {
     EXPECT_EQ(skill.SkillState(), SkillState::Begin);
 }
 
+// A buff changes the dictionaries of one record only, so another fighter's use of the same row starts from the row.
+TEST_F(SkillRecords, KeepTheirChangesToThemselves) {
+    SkillInfo& changed = Learn(hero, {{"Crit", "1500"}}, {.ID = 7, .ActionCD = 300});
+    const std::size_t fixedCount = changed.FixCon()->Count();
+    (*changed.DisplayData())["Crit"] = "2500";
+    (*changed.FixCon())["Crit"] = Fix(2.5);
+    changed.FixCon()->GetOrAdd(std::string_view("Added")) = Fix(1);
+
+    const SkillInfo& fresh = AddSkill(foe, changed.Data());
+    EXPECT_EQ((*fresh.DisplayData())["Crit"], "1500");
+    EXPECT_EQ((*fresh.FixCon())["Crit"], Fix(1.5));
+    EXPECT_EQ((*fresh.FixCon())["CD"], Fix(300));
+    EXPECT_EQ(fresh.FixCon()->Count(), fixedCount);
+    EXPECT_EQ((*changed.DisplayData())["Crit"], "2500");
+}
+
 TEST_F(SkillRecords, SharePowerAmongTriggersAndHits) {
     const struct {
         std::uint8_t type, displayType;

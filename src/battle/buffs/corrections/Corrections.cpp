@@ -39,10 +39,15 @@ bool BuffSystem::HaveTriggerCorrect(CharacterInfo& sender, CorrectEvent triggerT
 
 void BuffSystem::TriggerCorrect(CharacterInfo& sender, CorrectEvent triggerType, CorrectValue& value,
                                 CorrectData data) {
-    const CorrectStateInfo& state = sender.CorrectStateInfo();
-    if (!state.MayListenTo(triggerType)) {
-        return;
+    // Most events meet no listener, and this test alone keeps them cheap.
+    if (sender.CorrectStateInfo().MayListenTo(triggerType)) {
+        RunCorrections(sender, triggerType, value, data);
     }
+}
+
+void BuffSystem::RunCorrections(CharacterInfo& sender, CorrectEvent triggerType, CorrectValue& value,
+                                CorrectData data) {
+    const CorrectStateInfo& state = sender.CorrectStateInfo();
     const Nesting nesting(*this);
     const CorrectTrigger condition = GetCorrectTrigger(triggerType);
     for (std::size_t i = 0; i < state.CorrectList().size() && !IsRefusing(); ++i) {

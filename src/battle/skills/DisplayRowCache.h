@@ -1,0 +1,29 @@
+#pragma once
+
+#include "battle/model/BattleTypes.h"
+
+#include <functional>
+
+namespace Nimbus {
+class CfgDymaicTabItem1Key;
+}
+
+namespace Vantor {
+
+/// A skill's dictionaries as its rows give them, before any battle changes them.
+struct DisplayColumns {
+    SkillTexts texts;
+    SkillFixes fixes;
+};
+
+/// The dictionaries read from each pair of skill and display rows, for all battles. Loaded tables are never freed,
+/// so a row's address names it for the life of the process. Locked: battles on other threads read it too.
+class DisplayRowCache {
+public:
+    using Reader = std::function<DisplayColumns()>;
+
+    /// Reads the pair the first time it is asked for. What `read` throws passes through, and nothing is kept then.
+    static const DisplayColumns& Get(const CfgSkillBase& skill, const CfgDymaicTabItem1Key& row, const Reader& read);
+};
+
+} // namespace Vantor
