@@ -6,27 +6,23 @@
 
 namespace Vantor {
 
-namespace {
+struct DisplayRowCache::Cache {
+    using RowPair = std::pair<const CfgSkillBase*, const CfgDymaicTabItem1Key*>;
 
-using RowPair = std::pair<const CfgSkillBase*, const CfgDymaicTabItem1Key*>;
-
-struct Cache {
     std::shared_mutex mutex;
     // A map, whose entries stay where they are while others are added.
     std::map<RowPair, DisplayColumns> entries;
 };
 
-Cache& TheCache() {
+DisplayRowCache::Cache& DisplayRowCache::TheCache() {
     static Cache cache;
     return cache;
 }
 
-} // namespace
-
 const DisplayColumns& DisplayRowCache::Get(const CfgSkillBase& skill, const CfgDymaicTabItem1Key& row,
                                            const Reader& read) {
     Cache& cache = TheCache();
-    const RowPair key(&skill, &row);
+    const Cache::RowPair key(&skill, &row);
     {
         const std::shared_lock reading(cache.mutex);
         if (const auto found = cache.entries.find(key); found != cache.entries.end()) {

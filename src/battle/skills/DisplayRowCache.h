@@ -24,6 +24,10 @@ public:
 
     /// Reads the pair the first time it is asked for. What `read` throws passes through, and nothing is kept then.
     static const DisplayColumns& Get(const CfgSkillBase& skill, const CfgDymaicTabItem1Key& row, const Reader& read);
+
+private:
+    struct Cache;
+    static Cache& TheCache();
 };
 
 } // namespace Vantor

@@ -11,6 +11,7 @@ KNOWN = {
     # Locked, or filled before any battle starts.
     "SkillConfigManager::Instance",
     "SkillTrigerManager::Instance",
+    "DisplayRowCache::TheCache",
     # Constant, but made on first use.
     "BuffLogicManager::Instance",
     "BuffRules::CampOf",
