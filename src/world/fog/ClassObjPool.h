@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Shared.h"
+
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -30,10 +32,8 @@ private:
 };
 
 /// The base of every pooled class. Shared, as Lua may hold one.
-class PooledClassObject : public std::enable_shared_from_this<PooledClassObject> {
+class PooledClassObject : public Shared {
 public:
-    virtual ~PooledClassObject() = default;
-
     virtual void OnRelease() = 0;
     virtual void OnInit() = 0;
     virtual void Dispose() {}

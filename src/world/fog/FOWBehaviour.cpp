@@ -4,7 +4,6 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Time.h"
 #include "world/fog/FOWLogic.h"
-#include "world/fog/FOWRender.h"
 #include "world/fog/FOWSystem.h"
 
 namespace Nimbus {
@@ -39,10 +38,6 @@ void FOWBehaviour::OnFrame() {
 
 void FOWBehaviour::OnDistory() {
     FOWLogic::instance().Dispose();
-}
-
-void RegisterWorldFogComponents() {
-    ComponentType::Register<FOWSystem, FOWRender, FOWBehaviour>();
 }
 
 } // namespace Nimbus

@@ -26,6 +26,4 @@ private:
     void OnFrame() override;
 };
 
-void RegisterWorldFogComponents();
-
 } // namespace Nimbus

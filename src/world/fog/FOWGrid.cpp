@@ -35,16 +35,21 @@ FOWGrid::FOWGrid(int textureSize) : m_size(textureSize) {
     mBuffer2.assign(count, Pixel());
 }
 
-void FOWGrid::UpdateBuffer(const FogPass& pass) {
+bool FOWGrid::UpdateBuffer(const FogPass& pass, const std::atomic<bool>& keepGoing) {
     Blend(pass.catchUp);
     for (const RevealerValue& revealer : pass.revealers) {
         RevealUsingRadius(revealer, pass);
     }
+    // A script may ask for any number of passes; the fog's end must not wait for them all.
     for (int i = 0; i < pass.blurIterations; ++i) {
+        if (!keepGoing) {
+            return false;
+        }
         BlurVisibility();
     }
     RevealMap();
     MergeBuffer();
+    return true;
 }
 
 void FOWGrid::Blend(float t) {

@@ -3,6 +3,7 @@
 #include "base/Vector.h"
 #include "platform/assets/Texture.h"
 
+#include <atomic>
 #include <vector>
 
 namespace Nimbus {
@@ -35,8 +36,8 @@ public:
     explicit FOWGrid(int textureSize);
 
     int TextureSize() const { return m_size; }
-    /// A whole recomputation.
-    void UpdateBuffer(const FogPass& pass);
+    /// A whole recomputation. It stops between its steps once `keepGoing` is false, and then says false.
+    bool UpdateBuffer(const FogPass& pass, const std::atomic<bool>& keepGoing);
 
     /// The previous channels of `mBuffer0` move toward the work grid by `t`, and the visible channel is cleared.
     void Blend(float t);

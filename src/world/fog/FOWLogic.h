@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "base/Value.h"
 #include "base/Vector.h"
 #include "framework/singleton/Singleton.h"
@@ -17,7 +18,7 @@ class MapFOWRender;
 class Transform;
 
 /// What the scripts drive: the fog of one exploration map, its revealers and its render objects. Main thread only.
-class FOWLogic final : public NBSingleton<FOWLogic> {
+class FOWLogic final : public NBSingleton<FOWLogic>, public Trackable {
 public:
     /// The built-in template of a fog render object: a quad with the fog material.
     static constexpr char RenderTemplate[] = "FOWRender";

@@ -28,6 +28,9 @@ namespace {
 /// Above this the previous visible value alone makes a texel visible.
 constexpr std::uint8_t SeenThreshold = 64;
 constexpr auto WorkerPause = std::chrono::milliseconds(1);
+constexpr float SecondsPerMillisecond = 0.001f;
+/// A pass blurs at most this often, so that a script's larger number cannot stall the frame or the fog's end.
+constexpr int MostBlurPasses = 64;
 
 } // namespace
 
@@ -202,7 +205,7 @@ FogPass FOWSystem::TakePass() {
                  .worldSize = worldSize,
                  .radiusOffsetX = radiusOffsetX,
                  .radiusOffsetY = radiusOffsetY,
-                 .blurIterations = blurIterations,
+                 .blurIterations = std::clamp(blurIterations, 0, MostBlurPasses),
                  .catchUp = textureBlendTime > 0 ? Clamp01(mBlendFactor + mElapsed / textureBlendTime) : 1};
     for (const std::shared_ptr<IFOWRevealer>& revealer : mRevealers) {
         if (revealer->IsValid()) {
@@ -218,10 +221,12 @@ void FOWSystem::ThreadUpdate() {
         if (mState == State::NeedUpdate) {
             try {
                 const auto start = std::chrono::steady_clock::now();
-                m_grid->UpdateBuffer(m_pass);
+                if (!m_grid->UpdateBuffer(m_pass, mThreadWork)) {
+                    break;
+                }
                 const auto taken = std::chrono::steady_clock::now() - start;
-                mElapsed =
-                    static_cast<float>(std::chrono::duration_cast<std::chrono::milliseconds>(taken).count()) * 0.001f;
+                const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(taken).count();
+                mElapsed = static_cast<float>(milliseconds) * SecondsPerMillisecond;
             } catch (const std::exception& error) {
                 Log::Write(LogLevel::ERROR, "The fog was not recomputed: {0}", error.what());
             }
@@ -266,7 +271,8 @@ void FOWSystem::RenderImmediately() {
         std::this_thread::sleep_for(WorkerPause);
     }
     m_finishedTaken = false;
-    m_grid->UpdateBuffer(TakePass());
+    const std::atomic<bool> always = true;
+    m_grid->UpdateBuffer(TakePass(), always);
     mState = State::UpdateTexture;
     UpdateTexture();
     mBlendFactor = 1;

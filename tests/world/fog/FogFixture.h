@@ -9,6 +9,7 @@
 #include "world/fog/FOWLogic.h"
 #include "world/fog/FOWSystem.h"
 #include "world/fog/FogConfig.h"
+#include "world/fog/Registration.h"
 
 namespace Nimbus {
 

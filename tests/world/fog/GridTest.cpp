@@ -16,6 +16,8 @@ using testing::Pair;
 
 using Texel = std::pair<int, int>;
 
+const std::atomic<bool> going = true;
+
 /// The texels whose visible value is not 0, by (column, row).
 std::map<Texel, int> Lit(const FOWGrid& grid) {
     std::map<Texel, int> lit;
@@ -138,7 +140,7 @@ TEST(FogGrid, APassRevealsBlursMarksExploredAndMergesTheNewValues) {
     grid.mBuffer1[2 * 4 + 2].r = 201;
     FogPass pass{.worldSize = 4, .blurIterations = 1, .catchUp = 1};
     pass.revealers.push_back({.position = {2.5f, 0, 0.5f}, .radius = 1});
-    grid.UpdateBuffer(pass);
+    EXPECT_TRUE(grid.UpdateBuffer(pass, going));
 
     std::vector<int> visible;
     std::vector<int> explored;
@@ -151,6 +153,21 @@ TEST(FogGrid, APassRevealsBlursMarksExploredAndMergesTheNewValues) {
     // The old channels caught up fully with the work grid of before.
     EXPECT_EQ(grid.mBuffer0[2 * 4 + 2].r, 201);
     EXPECT_EQ(grid.mBuffer0[3 * 4 + 0].g, 120);
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+TEST(FogGrid, APassThatIsToldToStopEndsBeforeItsNextBlur) {
+    FOWGrid grid(3);
+    grid.mBuffer1[0].r = 90;
+    const std::atomic<bool> stopped = false;
+    EXPECT_FALSE(grid.UpdateBuffer({.worldSize = 3, .blurIterations = 1000000000}, stopped));
+    EXPECT_EQ(grid.mBuffer0[0].r, 90);
+    EXPECT_EQ(grid.mBuffer0[0].b, 0);
 }
 
 } // namespace
