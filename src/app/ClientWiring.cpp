@@ -81,6 +81,7 @@
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/framework/windows/UIManager.h"
 #include "ui/update/UpdateView.h"
+#include "world/fog/Registration.h"
 
 namespace Nimbus {
 
@@ -267,6 +268,7 @@ void RegisterComponents() {
     RegisterImageComponents();
     RegisterFadeAndBloomComponents();
     RegisterFogComponents();
+    RegisterWorldFogComponents();
     RegisterVideoWidgetComponents();
     RegisterRichTextComponents();
     RegisterInputComponents();

@@ -4,6 +4,7 @@
 #include "bindings/config/ConfigBindings.h"
 #include "bindings/fighters/FighterBindings.h"
 #include "bindings/flow/FlowBindings.h"
+#include "bindings/fog/FogBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
 #include "bindings/loading/LoadingBindings.h"
 #include "bindings/login/LoginBindings.h"
@@ -50,6 +51,7 @@ void BindAll(Lua::Binder& lua) {
     BindUi3d(lua);
     BindLogin(lua);
     BindUIMessages(lua);
+    BindWorldFog(lua);
 }
 
 } // namespace Nimbus

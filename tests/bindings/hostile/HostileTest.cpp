@@ -69,6 +69,7 @@
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/update/UpdateView.h"
+#include "world/fog/Registration.h"
 
 #include <array>
 #include <filesystem>
@@ -116,6 +117,10 @@ constexpr LeftOutFunction LeftOut[] = {
     {"StartService", "leaves the machine"},
     {"OpenURL", "leaves the machine"},
     {"OpenUrl", "leaves the machine"},
+    {"FogConfig.FogDataId", "writes files"},
+    {"FogConfig.FogDatas", "writes files"},
+    {"FogConfig.FogAlpha", "writes files"},
+    {"FOWLogic.ClearCache", "writes files"},
 };
 
 /// Classes that scripts reach and the test may give no object, and why. Any other such class without one fails it,
@@ -257,6 +262,7 @@ struct HostileTest : LuaTest {
         RegisterLoadingComponents();
         RegisterDelayComponents();
         RegisterUi3dComponents();
+        RegisterWorldFogComponents();
         ProgramObjects();
     }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Nimbus {
+
+/// Makes the fog's components known to templates and scripts.
+void RegisterWorldFogComponents();
+
+} // namespace Nimbus

@@ -1,0 +1,187 @@
+#include "engine/scene/NBScene.h"
+#include "engine/scene/SceneCharacter.h"
+#include "platform/core/Time.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "tests/support/content/TestContent.h"
+#include "tests/world/fog/FogFixture.h"
+#include "world/fog/FOWRender.h"
+#include "world/fog/FOWRevealer.h"
+
+#include <gmock/gmock.h>
+
+namespace Nimbus {
+namespace {
+
+class FogLogicTest : public FogFixture {
+protected:
+    FogLogicTest() {
+        LoadConfig(4001);
+        FOWLogic::instance().Init(256, 10, 20);
+    }
+    ~FogLogicTest() override { FOWLogic::instance().Dispose(); }
+
+    /// One upkeep in a frame of its own.
+    void Upkeep(int deltaMS) {
+        Step();
+        FOWLogic::instance().Update(deltaMS);
+    }
+
+    std::shared_ptr<SceneCharacter> Character() {
+        return std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "someone");
+    }
+
+    FOWLogic& logic = FOWLogic::instance();
+    const std::shared_ptr<NBScene> scene = std::make_shared<NBScene>();
+};
+
+TEST_F(FogLogicTest, ATemporaryRevealerLastsWhileTimeIsLeft) {
+    const std::shared_ptr<FOWTempRevealer> revealer = logic.AddTempRevealer({1, 0, 2}, 3, 1000);
+    ASSERT_TRUE(revealer);
+    EXPECT_TRUE(revealer->IsValid());
+    EXPECT_EQ(revealer->GetRadius(), 3);
+    for (const auto& [delta, left] : std::vector<std::pair<int, int>>{{400, 600}, {599, 1}}) {
+        Upkeep(delta);
+        EXPECT_EQ(revealer->m_leftMS, left);
+        EXPECT_EQ(logic.Revealers().size(), 1u);
+    }
+    Upkeep(1);
+    EXPECT_TRUE(logic.Revealers().empty());
+    EXPECT_FALSE(revealer->IsValid());
+    EXPECT_EQ(revealer->usingSeq, 0u);
+}
+
+TEST_F(FogLogicTest, NoTemporaryRevealerWithoutTime) {
+    for (const int leftMS : {0, -5}) {
+        EXPECT_FALSE(logic.AddTempRevealer({1, 0, 2}, 3, leftMS));
+    }
+    EXPECT_TRUE(logic.Revealers().empty());
+}
+
+TEST_F(FogLogicTest, ARemovedRevealerLeavesAtTheNextUpkeepAndAnOldHandleReachesNoOtherRevealer) {
+    const std::shared_ptr<FOWTempRevealer> first = logic.AddTempRevealer({1, 0, 2}, 3, 5000);
+    logic.RemoveTempRevealer(first);
+    EXPECT_FALSE(first->IsValid());
+    EXPECT_EQ(logic.Revealers().size(), 1u);
+    Upkeep(1);
+    EXPECT_TRUE(logic.Revealers().empty());
+
+    const std::shared_ptr<FOWTempRevealer> second = logic.AddTempRevealer({4, 0, 5}, 2, 5000);
+    logic.RemoveTempRevealer(first);
+    logic.RemoveTempRevealer(nullptr);
+    EXPECT_TRUE(second->IsValid());
+    Upkeep(1);
+    EXPECT_EQ(logic.Revealers().size(), 1u);
+}
+
+TEST_F(FogLogicTest, ACharacterHasOneRevealerThatFollowsItAndEndsWithIt) {
+    const std::shared_ptr<SceneCharacter> character = Character();
+    character->SetPosition({3, 0, 4});
+    logic.AddCharactor(Value(character));
+    logic.AddCharactor(Value(character));
+    ASSERT_EQ(logic.Revealers().size(), 1u);
+    const std::shared_ptr<IFOWRevealer> revealer = logic.Revealers().front();
+    EXPECT_EQ(revealer->GetRadius(), 16);
+    EXPECT_TRUE(FOWCharactorRevealer::Contains(character->TransForm()));
+
+    character->SetPosition({-7, 0, 9});
+    Upkeep(33);
+    EXPECT_EQ(revealer->GetPosition(), Vector3(-7, 0, 9));
+    EXPECT_TRUE(revealer->IsValid());
+
+    const Transform* gone = character->TransForm();
+    character->Destroy(true);
+    Step();
+    Upkeep(33);
+    EXPECT_TRUE(logic.Revealers().empty());
+    EXPECT_FALSE(FOWCharactorRevealer::Contains(gone));
+}
+
+TEST_F(FogLogicTest, OnlyASceneCharacterCounts) {
+    for (const Value& other : {Value(), Value(5), Value("someone"), Value(std::make_shared<NBScene>())}) {
+        logic.AddCharactor(other);
+    }
+    EXPECT_TRUE(logic.Revealers().empty());
+}
+
+TEST_F(FogLogicTest, ABehaviourHandsOverItsSettingsAndTheUpkeepCountsEachFrameOnce) {
+    FOWSystem& fog = FOWSystem::instance();
+    FOWBehaviour& behaviour = Entity::Create("settings").AddComponent<FOWBehaviour>();
+    behaviour.enableFog = false;
+    behaviour.updateFrequency = 0.45f;
+    behaviour.textureBlendTime = 0.7f;
+    behaviour.blurIterations = 3;
+    behaviour.radiusOffset = 5;
+    const std::shared_ptr<FOWTempRevealer> revealer = logic.AddTempRevealer({1, 0, 2}, 3, 1000);
+    Step(1, 0.1f);
+    EXPECT_FALSE(fog.enableFog);
+    EXPECT_EQ(fog.updateFrequency, 0.45f);
+    EXPECT_EQ(fog.textureBlendTime, 0.7f);
+    EXPECT_EQ(fog.blurIterations, 3);
+    EXPECT_EQ(fog.radiusOffsetX, 5);
+    EXPECT_EQ(fog.radiusOffsetY, 3);
+    // The world scene's call in the same frame loses no further time.
+    logic.Update(100);
+    EXPECT_EQ(revealer->m_leftMS, 900);
+}
+
+TEST_F(FogLogicTest, TheMapRenderDrawsTheFogTextureUnderTheApplication) {
+    RegisterRenderComponents();
+    InstallAssets(
+        {{"art/fog.json", R"({"type": "Material", "shader": "Nimbus/Fog Of War"})"},
+         {"builtin/FOWRender.json",
+          R"({"type": "Template", "components": [{"type": "MeshRenderer", "materials": [{"asset": "art/fog.json"}]}]})"}});
+    Entity& app = Entity::Create("LogicApp");
+    logic.Init(256, 10, 20);
+    ASSERT_TRUE(logic.MapRender() && logic.MapRender()->Render());
+    FOWRender& render = *logic.MapRender()->Render();
+    EXPECT_EQ(render.GetEntity().Parent(), &app);
+    EXPECT_EQ(render.GetTransform().Position(), Vector3(10, 0, 20));
+    EXPECT_NEAR(render.GetTransform().LocalScale().x, 5.12f, 1e-5f);
+    EXPECT_NEAR(render.GetTransform().LocalScale().y, 5.12f, 1e-5f);
+    EXPECT_EQ(render.GetTransform().LocalScale().z, 1);
+
+    RunPasses(1);
+    Step();
+    ASSERT_TRUE(render.mMat);
+    EXPECT_EQ(render.mMat->GetTexture(PropertyId("_MainTex")), FOWSystem::instance().texture());
+    EXPECT_EQ(render.mMat->GetColor(PropertyId("_Unexplored")), render.unexploredColor);
+    EXPECT_EQ(render.mMat->GetColor(PropertyId("_Explored")), render.exploredColor);
+    EXPECT_EQ(render.mMat->GetFloat(PropertyId("_BlendFactor")), FOWSystem::instance().blendFactor());
+
+    // Without the fog the unexplored area has the explored colour; hidden, the renders go at the next upkeep.
+    FOWSystem::instance().enableFog = false;
+    Step();
+    EXPECT_EQ(render.mMat->GetColor(PropertyId("_Unexplored")), render.exploredColor);
+    logic.Hide();
+    Upkeep(1);
+    EXPECT_FALSE(render.IsActive());
+    logic.Show();
+    Upkeep(1);
+    EXPECT_TRUE(render.IsActive());
+
+    logic.Dispose();
+    Step();
+    EXPECT_TRUE(logic.Renders().empty());
+    EXPECT_EQ(app.Children().size(), 0u);
+}
+
+TEST_F(FogLogicTest, WithoutATemplateOrAParentThereIsNoRender) {
+    EXPECT_EQ(logic.CreateRender(nullptr), nullptr);
+    Entity& parent = Entity::Create("parent");
+    EXPECT_EQ(logic.CreateRender(&parent.GetTransform()), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("FOWRender")));
+}
+
+TEST_F(FogLogicTest, ARenderWithoutAMaterialSwitchesItselfOff) {
+    InstallAssets({{"builtin/FOWRender.json", R"({"type": "Template"})"}});
+    Entity& parent = Entity::Create("parent");
+    FOWRender* render = logic.CreateRender(&parent.GetTransform());
+    ASSERT_TRUE(render);
+    Step();
+    EXPECT_FALSE(render->Enabled());
+}
+
+} // namespace
+} // namespace Nimbus

@@ -1,0 +1,227 @@
+#include "engine/scene/WorldPorts.h"
+#include "platform/core/Input.h"
+#include "tests/world/fog/FogFixture.h"
+#include "world/fog/FOWRevealer.h"
+
+#include <gmock/gmock.h>
+
+namespace Nimbus {
+namespace {
+
+/// 10 texels over 48 units from the origin, no blur and no blending, and the offsets (−3, 3). A temporary revealer of
+/// radius 16 at (21.7, 26.3) spans 4 texels: its centre (5, 5) moves to (2, 8), and (5, 5) itself stays dark, since
+/// (5 − 2)² + (5 − 8)² = 18 is beyond R² = 16.
+class FogSystemTest : public FogFixture {
+protected:
+    static constexpr Vector3 Revealer{21.7f, 0, 26.3f};
+    /// Texel (2, 8), the shifted centre, and texel (7, 3).
+    static constexpr Vector3 ShiftedCentre{9.6f, 0, 38.4f};
+    static constexpr Vector3 Cached{33.6f, 0, 14.4f};
+    static constexpr std::size_t ShiftedTexel = 8 * 10 + 2;
+    static constexpr std::size_t CachedTexel = 3 * 10 + 7;
+    static constexpr int MapId = 4001;
+
+    void SetUpFog() {
+        FOWSystem& fog = FOWSystem::instance();
+        fog.textureSize = 10;
+        fog.blurIterations = 0;
+        fog.textureBlendTime = 0;
+        FOWLogic::instance().Init(48, 24, 24);
+    }
+
+    /// A saved cache of this map whose texel (7, 3) is explored.
+    void PersistCache() {
+        IniBytes bytes(100);
+        bytes[CachedTexel] = 0x2a;
+        Persist("[FogCfg]\nFogDataId=4001\nFogDatas=" + ToIniText(bytes) + "\n");
+    }
+
+    FOWSystem& Fog() { return FOWSystem::instance(); }
+};
+
+TEST_F(FogSystemTest, TheWorkerRevealsAroundTheShiftedCentreAndExploredFollowsAPassLater) {
+    LoadConfig(MapId);
+    SetUpFog();
+    EXPECT_EQ(Fog().mOrigin, Vector3(0));
+    EXPECT_FALSE(Fog().IsVisible(ShiftedCentre));
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    RunPasses(1);
+    EXPECT_TRUE(Fog().IsVisible(ShiftedCentre));
+    EXPECT_FALSE(Fog().IsVisible(Revealer));
+    // Explored reads the previous channel, which catches up at the next pass.
+    EXPECT_FALSE(Fog().IsExplored(ShiftedCentre));
+    ASSERT_TRUE(Fog().texture());
+    EXPECT_EQ(Fog().texture()->Width(), 10);
+    EXPECT_EQ(Fog().texture()->Pixels()[ShiftedTexel], (Pixel{0, 0, 255, 255}));
+    RunPasses(1);
+    EXPECT_TRUE(Fog().IsExplored(ShiftedCentre));
+    EXPECT_FALSE(Fog().IsExplored(Revealer));
+    // Outside the square the nearest edge texel answers: (0, 9) lies in the circle, (9, 0) does not.
+    EXPECT_TRUE(Fog().IsVisible({-1000, 0, 1000}));
+    EXPECT_TRUE(Fog().IsExplored({-1000, 0, 1000}));
+    EXPECT_FALSE(Fog().IsVisible({1000, 0, -1000}));
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, TheCachedAreaComesBackAndTheDisposeSavesItWithTheNewReveal) {
+    PersistCache();
+    LoadConfig(MapId);
+    SetUpFog();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    RunPasses(1);
+    EXPECT_TRUE(FOWLogic::instance().IsExplored(Cached));
+    FOWLogic::instance().Dispose();
+    EXPECT_EQ(FOWSystem::Existing(), nullptr);
+    const std::optional<IniBytes>& saved = FogConfig::instance().FogDatas();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 100u);
+    EXPECT_EQ((*saved)[CachedTexel], 0x2a);
+    EXPECT_EQ((*saved)[ShiftedTexel], 0xff);
+    EXPECT_EQ((*saved)[5 * 10 + 5], 0);
+    EXPECT_THAT(SavedText(), testing::HasSubstr(ToIniText(*saved)));
+}
+
+TEST_F(FogSystemTest, ADisposeBeforeAnyPassKeepsTheCachedArea) {
+    PersistCache();
+    LoadConfig(MapId);
+    SetUpFog();
+    FOWLogic::instance().Dispose();
+    ASSERT_TRUE(FogConfig::instance().FogDatas());
+    EXPECT_EQ((*FogConfig::instance().FogDatas())[CachedTexel], 0x2a);
+}
+
+TEST_F(FogSystemTest, AFogWhoseMapIsNoLongerTheCachedOneIsNotSaved) {
+    PersistCache();
+    LoadConfig(MapId);
+    SetUpFog();
+    RunPasses(1);
+    LoadConfig(4002);
+    FOWLogic::instance().Dispose();
+    EXPECT_EQ(FogConfig::instance().FogDatas(), std::nullopt);
+}
+
+class WorldMaze final : public GameWorld {
+public:
+    std::optional<int> MainType() override { return SceneMainType::WorldMazeScene; }
+};
+
+TEST_F(FogSystemTest, AWorldMazeNeitherLoadsNorSavesTheCache) {
+    PersistCache();
+    LoadConfig(MapId);
+    WorldMaze maze;
+    const GameWorld::Wiring wiring(maze);
+    SetUpFog();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    RunPasses(2);
+    EXPECT_FALSE(Fog().IsExplored(Cached));
+    Input::InjectKey(Key::Escape, true);
+    Step();
+    Input::InjectKey(Key::Escape, false);
+    FOWLogic::instance().Dispose();
+    ASSERT_TRUE(FogConfig::instance().FogDatas());
+    EXPECT_EQ((*FogConfig::instance().FogDatas())[ShiftedTexel], 0);
+    EXPECT_EQ((*FogConfig::instance().FogDatas())[CachedTexel], 0x2a);
+}
+
+TEST_F(FogSystemTest, TheBackAndHomeKeysSaveOncePerPress) {
+    LoadConfig(MapId);
+    SetUpFog();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    RunPasses(1);
+    for (const Key key : {Key::Escape, Key::Home}) {
+        FogConfig::instance().SetFogDatas(IniBytes{1});
+        Input::InjectKey(key, true);
+        Step();
+        ASSERT_TRUE(FogConfig::instance().FogDatas());
+        EXPECT_EQ(FogConfig::instance().FogDatas()->size(), 100u);
+        EXPECT_EQ((*FogConfig::instance().FogDatas())[ShiftedTexel], 0xff);
+        // Held on, it saves no more.
+        FogConfig::instance().SetFogDatas(IniBytes{1});
+        Step(5);
+        EXPECT_EQ(FogConfig::instance().FogDatas(), IniBytes{1});
+        Input::InjectKey(key, false);
+        Step();
+    }
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, DestroyingTheFogObjectStopsTheWorkerWithoutSaving) {
+    PersistCache();
+    LoadConfig(MapId);
+    SetUpFog();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    RunPasses(1);
+    Fog().GetEntity().Destroy();
+    Step(3);
+    EXPECT_EQ((*FogConfig::instance().FogDatas())[ShiftedTexel], 0);
+    EXPECT_EQ(FOWSystem::Existing(), nullptr);
+    // A fog that runs when the engine ends goes with it.
+    SetUpFog();
+    RestartEngine();
+}
+
+TEST_F(FogSystemTest, ASecondInitTearsTheFirstFogDownAndSavesItsCache) {
+    LoadConfig(MapId);
+    SetUpFog();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    RunPasses(1);
+    FOWLogic::instance().Init(48, 24, 24);
+    EXPECT_EQ(Entity::FindAll<FOWSystem>().size(), 1u);
+    EXPECT_TRUE(FOWLogic::instance().Revealers().empty());
+    ASSERT_TRUE(FogConfig::instance().FogDatas());
+    EXPECT_EQ((*FogConfig::instance().FogDatas())[ShiftedTexel], 0xff);
+    // The new fog, of the default 512 texels, starts from that cache: byte 82 is texel (82, 0).
+    RunPasses(1);
+    const Vector3 texel82{82 * 48 / 512.0f, 0, 0};
+    EXPECT_TRUE(FOWSystem::instance().IsExplored(texel82));
+    EXPECT_FALSE(FOWSystem::instance().IsVisible(texel82));
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, WhileRenderingIsOffTheFinishedGridWaitsAndNoOtherPassStarts) {
+    LoadConfig(MapId);
+    SetUpFog();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    FOWLogic::instance().Hide();
+    ASSERT_TRUE(StepUntil([&] { return Fog().state() == FOWSystem::State::UpdateTexture; }));
+    Step(20);
+    EXPECT_EQ(Fog().state(), FOWSystem::State::UpdateTexture);
+    EXPECT_FALSE(Fog().texture());
+    EXPECT_TRUE(Fog().IsVisible(ShiftedCentre));
+    FOWLogic::instance().Show();
+    Step();
+    EXPECT_EQ(Fog().state(), FOWSystem::State::Blending);
+    EXPECT_TRUE(Fog().texture());
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, TheBlendRisesFromZeroAfterEachUploadButTheFirst) {
+    LoadConfig(MapId);
+    SetUpFog();
+    Fog().textureBlendTime = 0.33f;
+    Fog().updateFrequency = 1;
+    RunPasses(1);
+    EXPECT_GT(Fog().blendFactor(), 0.0f);
+    RunPasses(1);
+    EXPECT_EQ(Fog().blendFactor(), 0.0f);
+    Step(1, 0.033f);
+    EXPECT_NEAR(Fog().blendFactor(), 0.1f, 1e-5f);
+    Step(20, 0.033f);
+    EXPECT_EQ(Fog().blendFactor(), 1.0f);
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, RenderingAtOnceShowsTheRevealWithoutWaiting) {
+    LoadConfig(MapId);
+    SetUpFog();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    Fog().RenderImmediately();
+    EXPECT_EQ(Fog().blendFactor(), 1.0f);
+    ASSERT_TRUE(Fog().texture());
+    EXPECT_EQ(Fog().texture()->Pixels()[ShiftedTexel].b, 255);
+    EXPECT_TRUE(Fog().IsVisible(ShiftedCentre));
+    FOWLogic::instance().Dispose();
+}
+
+} // namespace
+} // namespace Nimbus
