@@ -8,8 +8,10 @@ namespace Nimbus {
 namespace {
 
 const char* const RoomJson = R"({"type": "Template", "name": "Room",
-    "components": [{"type": "NBNodeBehavior", "doors": [{"object": "Door0"}, {"object": "Door1"}]}],
+    "components": [{"type": "NBNodeBehavior", "doors": [{"object": "Door0"}, {"object": "Door1"}]},
+                   {"type": "NavMeshSourceTag"}, {"type": "RoomAppearCtrl", "Chunks": [{"object": "Walls"}]}],
     "children": [
+        {"name": "Walls", "children": [{"name": "North"}, {"name": "South"}]},
         {"name": "Door0", "position": [2.625, 0, 0.5], "rotation": [0, 270, 0],
          "components": [{"type": "NBDoorBehaviour"}]},
         {"name": "Door1", "position": [-2.625, 0, -0.5], "rotation": [0, 90, 0],
@@ -22,7 +24,10 @@ BoardTest::BoardTest() : board(TreeMap::NBTreeMapMgr::instance()), root(Entity::
     InstallAssets({{"scene/100130_room.json", RoomJson},
                    {"scene/100131_road.json", R"({"type": "Template", "name": "Road",
                        "components": [{"type": "NBLinkBehavior"}]})"},
-                   {"scene/100132_bare.json", R"({"type": "Template", "name": "Bare"})"}});
+                   {"scene/100132_bare.json", R"({"type": "Template", "name": "Bare"})"},
+                   {"scene/100133_bridge.json", R"({"type": "Template", "name": "Bridge",
+                       "components": [{"type": "NBLinkBehavior", "NormalLength": 2.75, "LineCount": 3}],
+                       "children": [{"name": "Plank", "layer": 11}, {"name": "Rail"}]})"}});
     StartResources();
     EXPECT_TRUE(StepUntil([] { return ResourceMgr::m_SceneMgr()->Init(); }));
     board.Init(root, ResourceMgr::m_SceneMgr());
@@ -33,7 +38,7 @@ BoardTest::~BoardTest() {
 }
 
 void BoardTest::PreloadRoads() {
-    for (const std::uint32_t id : {RoadTemplate, BareTemplate}) {
+    for (const std::uint32_t id : {RoadTemplate, BareTemplate, BridgeTemplate}) {
         const ResourcePtr road = ResourceMgr::m_SceneMgr()->Load(id, true);
         EXPECT_TRUE(StepUntil([&] { return road->IsDone; }));
     }

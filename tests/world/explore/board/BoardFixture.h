@@ -3,7 +3,7 @@
 #include "platform/core/Entity.h"
 #include "resources/loading/NBResourceManager.h"
 #include "resources/loading/ResourceMgr.h"
-#include "tests/support/engine/EngineTest.h"
+#include "tests/support/lua/LuaTest.h"
 #include "tests/support/resources/TestResources.h"
 #include "world/explore/NBTreeMapMgr.h"
 #include "world/explore/Registration.h"
@@ -11,10 +11,17 @@
 namespace Nimbus {
 
 /// Room and road templates among the scene resources, and a board on the root "CJ". A room's door 0 lies on its +x
-/// side and door 1 on its -x side, each facing into the room.
-class BoardTest : public EngineTest {
+/// side and door 1 on its -x side, each facing into the room; its one part "Walls" has two pieces.
+class BoardTest : public LuaTest {
 protected:
-    enum : std::uint32_t { RoomTemplate = 100130, RoadTemplate = 100131, BareTemplate = 100132, Unknown = 999 };
+    enum : std::uint32_t {
+        RoomTemplate = 100130,
+        RoadTemplate = 100131,
+        BareTemplate = 100132,
+        /// Three lanes of planks, 2.75 a step.
+        BridgeTemplate = 100133,
+        Unknown = 999
+    };
 
     BoardTest();
     ~BoardTest() override;
