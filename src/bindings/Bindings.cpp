@@ -2,6 +2,7 @@
 
 #include "bindings/assets/AssetBindings.h"
 #include "bindings/config/ConfigBindings.h"
+#include "bindings/explore/ExploreBindings.h"
 #include "bindings/fighters/FighterBindings.h"
 #include "bindings/flow/FlowBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
@@ -50,6 +51,7 @@ void BindAll(Lua::Binder& lua) {
     BindUi3d(lua);
     BindLogin(lua);
     BindUIMessages(lua);
+    BindExplore(lua);
 }
 
 } // namespace Nimbus

@@ -69,6 +69,7 @@
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/update/UpdateView.h"
+#include "world/explore/Registration.h"
 
 #include <array>
 #include <filesystem>
@@ -257,6 +258,7 @@ struct HostileTest : LuaTest {
         RegisterLoadingComponents();
         RegisterDelayComponents();
         RegisterUi3dComponents();
+        RegisterExploreComponents();
         ProgramObjects();
     }
 
