@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/records/ModelTables.h"
+#include "world/explore/tables/ExplorationTables.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,35 @@ void WriteMountTable(DBConfigManager& tables, const std::string& output) {
 } // namespace
 
 constexpr std::string_view SkillScriptFolder = "config/skilldsl/";
+/// Each map's tables lie in a folder of their own, which the index does not list.
+constexpr std::string_view ExplorationFolder = "config/explorationmap/";
+
+namespace {
+
+template <class Table>
+void WriteExplorationTable(const DBConfigManager& tables, const std::string& path, const std::string& output) {
+    Table table;
+    if (tables.LoadTable(table, path)) {
+        WriteFile(output + "/" + path, table.ToBinary());
+    }
+}
+
+void WriteExplorationMaps(const DBConfigManager& tables, const FileSet& content, const std::string& output) {
+    for (const auto& [path, bytes] : content) {
+        if (!path.starts_with(ExplorationFolder)) {
+            continue;
+        }
+        if (path.ends_with("/cfgexplorationroom.txt")) {
+            WriteExplorationTable<CfgExplorationRoomMgr>(tables, path, output);
+        } else if (path.ends_with("/cfgexplorationroad.txt")) {
+            WriteExplorationTable<CfgExplorationRoadMgr>(tables, path, output);
+        } else if (path.ends_with("/cfgexplorationevent.txt")) {
+            WriteExplorationTable<CfgExplorationEventMgr>(tables, path, output);
+        }
+    }
+}
+
+} // namespace
 
 void AddBinaryTables(const FileSet& content, FileSet& package) {
     if (!content.contains(ToLower(DBConfigManager::IndexPath))) {
@@ -54,6 +84,7 @@ void AddBinaryTables(const FileSet& content, FileSet& package) {
     DBConfigManager::ResetAssetsPathNoHead(source);
     tables.WriteData(true, output);
     WriteMountTable(tables, output);
+    WriteExplorationMaps(tables, content, output);
     tables.Restart();
     if (!fs::exists(output)) {
         return;

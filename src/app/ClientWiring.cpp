@@ -82,6 +82,7 @@
 #include "ui/framework/windows/UIManager.h"
 #include "ui/update/UpdateView.h"
 #include "world/fog/Registration.h"
+#include "world/explore/Registration.h"
 
 namespace Nimbus {
 
@@ -286,6 +287,7 @@ void RegisterComponents() {
     RegisterAppComponents();
     RegisterStartUpComponents();
     RegisterUi3dComponents();
+    RegisterExploreComponents();
 }
 
 /// Hands the shipped keys to the libraries that use them. Without them the sockets get none, so that every connect

@@ -2,6 +2,7 @@
 
 #include "bindings/assets/AssetBindings.h"
 #include "bindings/config/ConfigBindings.h"
+#include "bindings/explore/ExploreBindings.h"
 #include "bindings/fighters/FighterBindings.h"
 #include "bindings/flow/FlowBindings.h"
 #include "bindings/fog/FogBindings.h"
@@ -52,6 +53,7 @@ void BindAll(Lua::Binder& lua) {
     BindLogin(lua);
     BindUIMessages(lua);
     BindWorldFog(lua);
+    BindExplore(lua);
 }
 
 } // namespace Nimbus

@@ -5,6 +5,7 @@
 #include "tables/records/CharacterTables.h"
 #include "tables/records/SkillTables.h"
 #include "tests/support/engine/EngineTest.h"
+#include "world/explore/tables/ExplorationTables.h"
 
 namespace Nimbus::Packer {
 namespace {
@@ -31,6 +32,24 @@ TEST(BinaryTables, ThePackagedClientReadsWhatTheTextTablesHold) {
     EXPECT_EQ(binaryRows, tables.cfgHeroBaseMgr().RowCount());
     EXPECT_EQ(skillRows, tables.cfgSkillBaseMgr().RowCount());
     tables.Restart();
+}
+
+TEST(BinaryTables, ExplorationMapsArePackagedInTheBinaryFormToo) {
+    FileSet content;
+    ReadFolder(SourcePath("sandbox/content"), content);
+    TempFolder folder;
+    WriteFolder(folder.Path(), Pack(content));
+    DBConfigManager& tables = DBConfigManager::Instance();
+    tables.Restart();
+    DBConfigManager::ResetAssetsPathNoHead(folder.Path() + "/resource");
+    tables.SetIsBinary(true);
+    const ExplorationMapTables map = LoadExplorationMap(1);
+    tables.Restart();
+    EXPECT_EQ(map.rooms->RowCount(), 3U);
+    ASSERT_EQ(map.roads->RowCount(), 2U);
+    EXPECT_EQ(map.roads->list[1]->back_flag, 0U);
+    ASSERT_EQ(map.events->RowCount(), 1U);
+    EXPECT_EQ(map.events->list[0]->npc_name, "守桥人");
 }
 
 TEST(BinaryTables, ContentWithoutATableIndexGetsNone) {

@@ -17,16 +17,16 @@ void Require(bool condition) {
     }
 }
 
-void CheckBinary(const TableInfo& info, const IConfigManager& table) {
+void CheckBinary(TableMaker create, const IConfigManager& table) {
     const std::string bytes = table.ToBinary();
-    const auto copy = info.create();
+    const auto copy = create();
     Require(copy->InitFromBytes(bytes, "copy") && copy->RowCount() == table.RowCount());
     Require(copy->ToBinary() == bytes);
 }
 
 // Only the rows are counted: a float that is not a number has no text that reads back.
-void CheckText(const TableInfo& info, const IConfigManager& table) {
-    const auto copy = info.create();
+void CheckText(TableMaker create, const IConfigManager& table) {
+    const auto copy = create();
     Require(copy->Init(std::string(WithoutByteOrderMark(table.ToText())), "copy"));
     Require(copy->RowCount() == table.RowCount());
 }
@@ -34,12 +34,23 @@ void CheckText(const TableInfo& info, const IConfigManager& table) {
 } // namespace
 
 void FuzzTable(FuzzedForm form, const std::uint8_t* data, std::size_t size) {
+    static const std::vector<TableMaker> all = [] {
+        std::vector<TableMaker> makers;
+        for (const TableInfo& info : DBConfigManager::Tables()) {
+            makers.push_back(info.create);
+        }
+        return makers;
+    }();
+    FuzzTable(form, all, data, size);
+}
+
+void FuzzTable(FuzzedForm form, std::span<const TableMaker> tables, const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return;
     }
-    const TableInfo& info = DBConfigManager::Tables()[data[0] % DBConfigManager::Tables().size()];
+    const TableMaker create = tables[data[0] % tables.size()];
     const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
-    const auto table = info.create();
+    const auto table = create();
     if (form == FuzzedForm::Text) {
         table->Init(std::string(file), "input");
     } else {
@@ -47,7 +58,7 @@ void FuzzTable(FuzzedForm form, const std::uint8_t* data, std::size_t size) {
     }
     for (const auto check : {CheckBinary, CheckText}) {
         try {
-            check(info, *table);
+            check(create, *table);
         } catch (const TableFormatError&) {
             // A writer may refuse what its form cannot hold.
         }

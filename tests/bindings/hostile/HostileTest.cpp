@@ -70,6 +70,7 @@
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/update/UpdateView.h"
 #include "world/fog/Registration.h"
+#include "world/explore/Registration.h"
 
 #include <array>
 #include <filesystem>
@@ -263,6 +264,7 @@ struct HostileTest : LuaTest {
         RegisterDelayComponents();
         RegisterUi3dComponents();
         RegisterWorldFogComponents();
+        RegisterExploreComponents();
         ProgramObjects();
     }
 

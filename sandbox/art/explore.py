@@ -1,0 +1,41 @@
+"""The pieces of the exploration board: a room with four doors and walls that are revealed, and a road of planks."""
+from content import component
+from palette import ROCK, STONE, WOOD
+from shapes import BOX, Mesh
+
+GROUND_LAYER = 11
+WALKABLE_LAYER = 14
+ROOM_SIDE = 9
+# Door index, where it stands and its yaw, facing into the room: north, east, south, west.
+DOORS = ((0, 0, ROOM_SIDE / 2, 180), (1, ROOM_SIDE / 2, 0, 270), (2, 0, -ROOM_SIDE / 2, 0),
+         (3, -ROOM_SIDE / 2, 0, 90))
+# The walls stand in the corners, clear of the doors.
+CORNERS = ((-3.3, -3.3), (3.3, -3.3), (3.3, 3.3), (-3.3, 3.3))
+
+
+def generate(content):
+    material = content.material("explore", "Nimbus/Scenery")
+    floor = Mesh("RoomFloor")
+    floor.add(BOX, STONE, (0, -0.1, 0), (ROOM_SIDE, 0.2, ROOM_SIDE))
+    wall = Mesh("RoomWall")
+    wall.add(BOX, ROCK, (0, 0.6, 0), (2.2, 1.2, 2.2))
+    plank = Mesh("RoadPlank")
+    plank.add(BOX, WOOD, (0, -0.05, 0), (3.4, 0.1, 3.4))
+    model = content.model("explore", [floor, wall, plank])["asset"]
+
+    def shown(name):
+        return component("MeshRenderer", mesh={"asset": f"{model}#{name}"}, materials=[material])
+
+    doors = [{"name": f"Door{index}", "position": [x, 0, z], "rotation": [0, yaw, 0],
+              "components": [component("NBDoorBehaviour")]} for index, x, z, yaw in DOORS]
+    walls = [{"name": f"Wall{i}", "position": [x, 0, z], "components": [shown("RoomWall")]}
+             for i, (x, z) in enumerate(CORNERS)]
+    content.json("scene/100130_room.json", type="Template", name="Room",
+                 components=[component("NBNodeBehavior", doors=[{"object": door["name"]} for door in doors]),
+                             component("NavMeshSourceTag"),
+                             component("RoomAppearCtrl", Chunks=[{"object": "Walls"}])],
+                 children=[{"name": "Floor", "layer": WALKABLE_LAYER, "components": [shown("RoomFloor")]},
+                           {"name": "Walls", "children": walls}, *doors])
+    content.json("scene/100131_road.json", type="Template", name="Road",
+                 components=[component("NBLinkBehavior"), component("NavMeshSourceTag")],
+                 children=[{"name": "Plank", "layer": GROUND_LAYER, "components": [shown("RoadPlank")]}])

@@ -1,0 +1,91 @@
+#include "platform/core/Folders.h"
+#include "platform/core/ThreadPool.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Graphics.h"
+#include "tables/managers/DBConfigManager.h"
+#include "tests/support/engine/Near.h"
+#include "tests/support/lua/LuaTest.h"
+#include "tests/support/resources/TestResources.h"
+#include "world/explore/NBTreeMapMgr.h"
+#include "world/explore/Registration.h"
+#include "world/explore/RoomAppearCtrl.h"
+#include "world/explore/TreeMapNavMeshManager.h"
+#include "world/explore/tables/ExplorationTables.h"
+
+namespace Nimbus {
+namespace {
+
+using namespace TreeMap;
+
+/// Exploration map 1 of the sample, from its shipped tables and templates: rooms 1, 2 and 3 in a row along +x, road 1
+/// from room 1 to 2 both ways and road 2 from room 2 to 3 one way.
+class SampleMap : public LuaTest {
+protected:
+    SampleMap() : board(NBTreeMapMgr::instance()), mesh(TreeMapNavMeshManager::instance()) {
+        Run("CreateRiskRoomCommand = {FixTerrainHeight = function() end, BridgeEvent = function() end}");
+        RegisterRenderComponents();
+        RegisterPhysicsComponents();
+        RegisterNavigationComponents();
+        RegisterExploreComponents();
+        Folders::SetPackage(BuildPath("sandbox/package"));
+        DBConfigManager::ResetAssetsPathNoHead(SourcePath("sandbox/content"));
+        StartResources();
+        EXPECT_TRUE(StepUntil([] { return ResourceMgr::m_SceneMgr()->Init(); }));
+        // The scene's resources bring the road template before the board is built.
+        const ResourcePtr road = ResourceMgr::m_SceneMgr()->Load(RoadTemplate, true);
+        EXPECT_TRUE(StepUntil([&] { return road->IsDone && road->Res(); }));
+        board.Init(Entity::Create("CJ"), ResourceMgr::m_SceneMgr());
+        const ExplorationMapTables map = LoadExplorationMap(1);
+        board.Crate(map.rooms, map.roads, map.events);
+        EXPECT_TRUE(StepUntil([&] { return board.GetAllRooms().size() == 3; }));
+        const RoutineHandle positioning = Start(board.RefreshPostion());
+        EXPECT_TRUE(StepUntil([&] { return !positioning.IsRunning(); }));
+    }
+    ~SampleMap() override {
+        mesh.Reset();
+        TreeMapNavMeshManager::DestroyInstance();
+        NBTreeMapMgr::DestroyInstance();
+        DBConfigManager::Instance().Restart();
+    }
+
+    Vector3 Centre(std::uint32_t room) const { return board.GetNodeTransform(room)->GetTransform().Position(); }
+    PathStatus Walk(std::uint32_t from, std::uint32_t to) {
+        Step();
+        return Navigation::FindPath(Centre(from), Centre(to)).status;
+    }
+
+    static constexpr std::uint32_t RoadTemplate = 100131;
+    NBTreeMapMgr& board;
+    TreeMapNavMeshManager& mesh;
+};
+
+TEST_F(SampleMap, TheRoomsLieInARowJoinedByRoadsOfThreeSteps) {
+    EXPECT_FALSE(board.HaveResError());
+    EXPECT_EQ(board.GetAllLinks().size(), 2U);
+    // A door 4.5 from each centre, and 3 steps of 3.5 between doors.
+    EXPECT_THAT(Centre(1), IsNear(0, 0, 0));
+    EXPECT_THAT(Centre(2), IsNear(19.5f, 0, 0));
+    EXPECT_THAT(Centre(3), IsNear(39, 0, 0));
+    ASSERT_NE(board.GetEventData(201), nullptr);
+    EXPECT_EQ(board.GetEventData(201)->npc_name, "守桥人");
+}
+
+TEST_F(SampleMap, TheWayBackFromTheLastRoomIsBlockedOnceItsOneWayRoadIsForbidden) {
+    mesh.StarAnalysis(1, false);
+    EXPECT_EQ(mesh.m_FirstRoodId, 1U);
+    ThreadPool::WaitUntilIdle();
+    EXPECT_EQ(Walk(1, 2), PathStatus::Complete);
+    // Road 2 is still blocked from room 1.
+    EXPECT_EQ(Walk(1, 3), PathStatus::Partial);
+    mesh.CalcLinkState(2);
+    EXPECT_EQ(Walk(2, 3), PathStatus::Complete);
+    mesh.CalcLinkState(3);
+    mesh.SetUnWalkRoad(3);
+    EXPECT_EQ(Walk(3, 2), PathStatus::Partial);
+    EXPECT_EQ(Walk(2, 1), PathStatus::Complete);
+    EXPECT_TRUE(board.GetNodeTransform(1)->ShowState);
+}
+
+} // namespace
+} // namespace Nimbus
