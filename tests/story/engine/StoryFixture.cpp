@@ -64,8 +64,10 @@ std::string Describe(const Value& value) {
 }
 
 StoryInstance& StoryTest::Start(std::string_view script, std::int32_t storyId) {
-    m_store.LoadStoryText(script, "test.dsl", 0);
-    m_story = m_store.NewStoryInstance(storyId, 0);
+    // A store of its own, so that a test may start another script with the same story number.
+    StoryConfigManager store;
+    store.LoadStoryText(script, "test.dsl", 0);
+    m_story = store.NewStoryInstance(storyId, 0);
     if (!m_story) {
         throw std::logic_error("The test's story did not load");
     }

@@ -17,7 +17,8 @@ class StoryTest : public testing::Test {
 protected:
     static constexpr std::int64_t Step = 33;
 
-    /// Loads the script as scene 0, clones the story and starts it with the test's global variables.
+    /// Loads the script as scene 0 into a store of its own, clones the story and starts it with the test's global
+    /// variables.
     StoryInstance& Start(std::string_view script, std::int32_t storyId = 1);
     /// One tick, `milliseconds` after the last.
     void Tick(std::int64_t milliseconds = Step);
