@@ -56,13 +56,14 @@ private:
     void LoadLocals(const FunctionData& block);
     void DispatchMessage();
 
+    // What every tick reads comes first, so that it shares the fewest cache lines.
     std::int64_t m_LastTickTime = 0;
+    std::vector<std::unique_ptr<StoryMessageHandler>> m_MessageHandlers;
+    std::deque<MessageInfo> m_MessageQueue;
     VariableMap m_LocalVariables;
     VariableMap* m_GlobalVariables = nullptr;
     std::int32_t m_StoryId = 0;
     bool m_IsTerminated = false;
-    std::deque<MessageInfo> m_MessageQueue;
-    std::vector<std::unique_ptr<StoryMessageHandler>> m_MessageHandlers;
 };
 
 } // namespace Nimbus::StorySystem

@@ -59,8 +59,8 @@ const Value* FindVariable(const VariableMap* variables, const std::string& name)
 
 StoryValueSource::StoryValueSource(const StoryValueSource& other)
     : m_ArgIndex(other.m_ArgIndex),
-      m_LocalName(other.m_LocalName),
-      m_GlobalName(other.m_GlobalName),
+      m_Scope(other.m_Scope),
+      m_VariableName(other.m_VariableName),
       m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr) {}
 
 StoryValueSource& StoryValueSource::operator=(const StoryValueSource& other) {
@@ -81,12 +81,9 @@ std::optional<Value> StoryValueSource::Load(const ISyntaxComponent& param) {
             m_ArgIndex = ReadArgumentIndex(id);
             return std::nullopt;
         }
-        if (id.starts_with("@@")) {
-            m_GlobalName = id;
-            return std::nullopt;
-        }
         if (id.starts_with('@')) {
-            m_LocalName = id;
+            m_Scope = id.starts_with("@@") ? Scope::Global : Scope::Local;
+            m_VariableName = id;
             return std::nullopt;
         }
     }
@@ -121,12 +118,10 @@ std::optional<Value> StoryValueSource::Take(const Value& iterator, ValueSpan arg
 }
 
 std::optional<Value> StoryValueSource::Take(StoryInstance& instance) const {
-    if (!m_LocalName.empty()) {
-        if (const Value* variable = FindVariable(&instance.LocalVariables(), m_LocalName)) {
-            return *variable;
-        }
-    } else if (!m_GlobalName.empty()) {
-        if (const Value* variable = FindVariable(instance.GlobalVariables(), m_GlobalName)) {
+    if (m_Scope != Scope::None) {
+        const VariableMap* variables =
+            m_Scope == Scope::Local ? &instance.LocalVariables() : instance.GlobalVariables();
+        if (const Value* variable = FindVariable(variables, m_VariableName)) {
             return *variable;
         }
     } else if (m_Proxy) {

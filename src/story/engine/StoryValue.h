@@ -13,10 +13,13 @@ struct StoryValueSource {
     static constexpr int NotArgument = -1;
     static constexpr int Iterator = -2;
 
+    enum class Scope : char { None, Local, Global };
+
     /// −1: not an argument; −2: the iterator "$$"; 0 or more: that message argument.
     int m_ArgIndex = NotArgument;
-    std::string m_LocalName;
-    std::string m_GlobalName;
+    /// Whether `m_VariableName` names a local ("@") or a global ("@@") variable.
+    Scope m_Scope = Scope::None;
+    std::string m_VariableName;
     std::unique_ptr<IStoryValue> m_Proxy;
 
     StoryValueSource() = default;
