@@ -116,8 +116,8 @@ TEST_F(Values, ConversionsFollowTheKindTable) {
 
 TEST_F(Values, LiteralsLoadAsTheirKinds) {
     const Parameters params(R"(0x10, 1.5, -3, 7, true, "$1", "@x", "time", "", "a b", 0xFFFFFFFF)");
-    const std::string_view expected[] = {"uint 16", "float 1.5", "int -3",   "int 7", "text true",      "text $1",
-                                         "text @x", "none",      "text ",    "text a b", "uint 4294967295"};
+    const std::string_view expected[] = {"uint 16", "float 1.5", "int -3", "int 7",    "text true",      "text $1",
+                                         "text @x", "none",      "text ",  "text a b", "uint 4294967295"};
     for (int i = 0; i < std::ssize(expected); ++i) {
         StoryValue<> value;
         value.InitFromDsl(params[i]);
