@@ -11,7 +11,7 @@ from pathlib import Path
 
 TOPS = ("src", "packer", "sandbox")
 # A battle runs with no engine: these libraries may not reach the ones below, however indirectly.
-HEADLESS = re.compile(r"battle(?!_view)|net|tables|framework_(signals|script|log_front)")
+HEADLESS = re.compile(r"battle(?!_view)|net|tables|framework_(signals|script|log_front)|story_engine")
 ENGINE = re.compile(r"platform_|lua|pkg::(sdl|gles|openal|luajit)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 

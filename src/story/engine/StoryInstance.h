@@ -1,0 +1,69 @@
+#pragma once
+
+#include "story/engine/StoryMessageHandler.h"
+#include "story/engine/StoryValueHelper.h"
+
+#include <deque>
+
+namespace Nimbus {
+class StatementData;
+}
+
+namespace Nimbus::StorySystem {
+
+/// A story number as written after `story`; throws `StoryParseError` if it is no decimal 32-bit integer.
+std::int32_t ReadStoryNumber(const std::string& id);
+
+/// One runnable copy of a story: its local variables, its queue of messages and its handlers. The template store
+/// keeps one per story, which never runs; the runner clones it for each run, binds its global variables, starts it
+/// and ticks it once a frame. Main thread only.
+class StoryInstance {
+public:
+    struct MessageInfo {
+        std::string m_MsgId;
+        ValueList m_Args;
+    };
+
+    StoryInstance() = default;
+    StoryInstance(const StoryInstance&) = delete;
+    StoryInstance& operator=(const StoryInstance&) = delete;
+
+    /// Builds the story from a top-level statement; false if it is no story. Throws `StoryParseError` for a story
+    /// number or parameter that cannot be read.
+    bool Init(const StatementData& statement);
+    /// The locals share their values with this one's; no global map is bound.
+    std::unique_ptr<StoryInstance> Clone() const;
+    /// Prepares a used instance for another run; its locals stay as they are.
+    void Reset();
+    /// Queues "start" and restarts the clock.
+    void Start();
+    /// Looked at no earlier than the next tick.
+    void SendMessage(std::string msgId, ValueList args);
+    /// Dispatches at most one message and ticks the triggered handlers, the last declared first.
+    void Tick(std::int64_t time);
+
+    std::int32_t StoryId() const { return m_StoryId; }
+    bool IsTerminated() const { return m_IsTerminated; }
+    void SetIsTerminated(bool terminated) { m_IsTerminated = terminated; }
+    VariableMap& LocalVariables() { return m_LocalVariables; }
+    const VariableMap& LocalVariables() const { return m_LocalVariables; }
+    /// Null while none is bound; every global read then finds nothing and every write does nothing.
+    VariableMap* GlobalVariables() const { return m_GlobalVariables; }
+    /// The map is the caller's, and must outlive the binding.
+    void SetGlobalVariables(VariableMap* variables) { m_GlobalVariables = variables; }
+
+private:
+    void LoadLocals(const FunctionData& block);
+    void DispatchMessage();
+
+    // What every tick reads comes first, so that it shares the fewest cache lines.
+    std::int64_t m_LastTickTime = 0;
+    std::vector<std::unique_ptr<StoryMessageHandler>> m_MessageHandlers;
+    std::deque<MessageInfo> m_MessageQueue;
+    VariableMap m_LocalVariables;
+    VariableMap* m_GlobalVariables = nullptr;
+    std::int32_t m_StoryId = 0;
+    bool m_IsTerminated = false;
+};
+
+} // namespace Nimbus::StorySystem

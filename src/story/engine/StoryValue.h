@@ -1,0 +1,86 @@
+#pragma once
+
+#include "story/engine/IStoryValue.h"
+#include "story/engine/StoryValueHelper.h"
+
+#include <optional>
+#include <string>
+
+namespace Nimbus::StorySystem {
+
+/// Where a parameter takes its value from. Exactly one source is set; none at all is a constant.
+struct StoryValueSource {
+    static constexpr int NotArgument = -1;
+    static constexpr int Iterator = -2;
+
+    enum class Scope : char { None, Local, Global };
+
+    /// −1: not an argument; −2: the iterator "$$"; 0 or more: that message argument.
+    int m_ArgIndex = NotArgument;
+    /// Whether `m_VariableName` names a local ("@") or a global ("@@") variable.
+    Scope m_Scope = Scope::None;
+    std::string m_VariableName;
+    std::unique_ptr<IStoryValue> m_Proxy;
+
+    StoryValueSource() = default;
+    StoryValueSource(const StoryValueSource& other);
+    StoryValueSource& operator=(const StoryValueSource& other);
+    StoryValueSource(StoryValueSource&&) = default;
+    StoryValueSource& operator=(StoryValueSource&&) = default;
+
+    /// Reads the notation of a parameter. A constant comes back as the value; the sources are set otherwise.
+    /// Throws `StoryParseError` for a malformed argument or number.
+    std::optional<Nimbus::Value> Load(const ISyntaxComponent& param);
+    /// What the argument phase takes, if anything.
+    std::optional<Nimbus::Value> Take(const Nimbus::Value& iterator, ValueSpan arguments) const;
+    /// What the variable phase takes, if anything.
+    std::optional<Nimbus::Value> Take(StoryInstance& instance) const;
+};
+
+/// A command's parameter converted to `T`, or untyped with `T` = `Value`. A value keeps its last result when its
+/// source is missing, and a conversion that fails is logged and leaves it unchanged.
+template <class T = Nimbus::Value>
+class StoryValue {
+public:
+    StoryValue() = default;
+    /// A constant, as if it had been written.
+    explicit StoryValue(const Nimbus::Value& constant) { Store(constant); }
+
+    void InitFromDsl(const ISyntaxComponent& param) {
+        m_Source = {};
+        m_HaveValue = false;
+        m_Value = T();
+        if (std::optional<Nimbus::Value> constant = m_Source.Load(param)) {
+            Store(*constant);
+        }
+    }
+
+    void Evaluate(const Nimbus::Value& iterator, ValueSpan arguments) {
+        if (std::optional<Nimbus::Value> taken = m_Source.Take(iterator, arguments)) {
+            Store(*taken);
+        }
+    }
+
+    void Evaluate(StoryInstance& instance) {
+        if (std::optional<Nimbus::Value> taken = m_Source.Take(instance)) {
+            Store(*taken);
+        }
+    }
+
+    bool HaveValue() const { return m_HaveValue; }
+    const T& Value() const { return m_Value; }
+
+private:
+    void Store(const Nimbus::Value& value) {
+        if (std::optional<T> converted = StoryValueHelper::CastTo<T>(value)) {
+            m_Value = std::move(*converted);
+            m_HaveValue = true;
+        }
+    }
+
+    StoryValueSource m_Source;
+    bool m_HaveValue = false;
+    T m_Value{};
+};
+
+} // namespace Nimbus::StorySystem

@@ -1,0 +1,203 @@
+#include "base/Format.h"
+#include "story/engine/commands/CompositeCommands.h"
+#include "tests/story/engine/StoryFixture.h"
+
+namespace Nimbus::StorySystem {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Lines = std::vector<std::string>;
+
+class Commands : public StoryTest {
+protected:
+    std::vector<Lines> LogsOfTicks(int count) {
+        std::vector<Lines> logs;
+        for (int i = 0; i < count; ++i) {
+            Tick();
+            logs.push_back(Logged());
+        }
+        return logs;
+    }
+
+    /// Runs the commands as the start handler of a story with those locals, for one tick.
+    void RunOnce(std::string_view locals, std::string_view commands) {
+        Start(Format(R"(story(1) {{ local {{ {0} }}; onmessage("start") {{ {1} }}; }};)", locals, commands));
+        Tick();
+    }
+};
+
+TEST_F(Commands, AWaitEndsAtTheFirstExecutionAfterItsTimeIsExceeded) {
+    struct Case {
+        int time;
+        int executions;
+    };
+    // The sums before each execution are 0, 33, 66, 99, 132.
+    for (const Case test : {Case{100, 5}, Case{99, 5}, Case{98, 4}, Case{0, 2}, Case{-1, 1}}) {
+        Start(Format(R"(story(1) {{ onmessage("go") {{ wait({0}); log("after"); }}; }};)", test.time));
+        Tick();
+        m_story->SendMessage("go", {});
+        int executions = 0;
+        while (Logged().empty() && executions < 10) {
+            Tick();
+            ++executions;
+        }
+        EXPECT_EQ(executions, test.executions) << test.time;
+    }
+}
+
+TEST_F(Commands, ALoopRunsBackToBackUnlessItsBodyWaits) {
+    Start(R"(story(1) {
+        onmessage("start") { loop(3) { log("i {0}", $$); }; log("end"); };
+        onmessage("slow") { loop(2) { log("s {0}", $$); wait(0); }; log("slow end"); };
+    };)");
+    Tick();
+    EXPECT_THAT(Logged(), ElementsAre("i 0", "i 1", "i 2", "end"));
+    m_story->SendMessage("slow", {});
+    // Each wait(0) waits one tick of 33 ms, and the next iteration starts in the tick where it ends.
+    EXPECT_THAT(LogsOfTicks(4),
+                ElementsAre(ElementsAre("s 0"), ElementsAre("s 1"), ElementsAre("slow end"), IsEmpty()));
+}
+
+TEST_F(Commands, AForeachVisitsItsValuesInOrderOnEveryRun) {
+    Start(R"(story(1) {
+        local { @x(7.5); };
+        onmessage("go") { foreach(3, "b", @x, $0) { log("v {0}", $$); }; };
+    };)");
+    Tick();
+    m_story->SendMessage("go", {"a0"});
+    m_story->SendMessage("go", {"a1"});
+    EXPECT_THAT(LogsOfTicks(2),
+                ElementsAre(ElementsAre("v 3", "v b", "v 7.5", "v a0"), ElementsAre("v 3", "v b", "v 7.5", "v a1")));
+}
+
+TEST_F(Commands, ALoopListTakesTheListAsItIsAtEachRun) {
+    Start(R"(story(1) {
+        local { @list(list(1, 2)); };
+        onmessage("go") { looplist(@list) { log("e {0}", $$); wait(0); }; log("done"); };
+        onmessage("text") { looplist("a汉😀") { log("c {0}", $$); }; };
+    };)");
+    Tick();
+    m_story->SendMessage("go", {});
+    EXPECT_THAT(LogsOfTicks(4), ElementsAre(ElementsAre("e 1"), ElementsAre("e 2"), ElementsAre("done"), IsEmpty()));
+    m_story->LocalVariables()["@list"] = StoryValueHelper::MakeList({5});
+    m_story->SendMessage("go", {});
+    Ticks(5);
+    EXPECT_THAT(Logged(), ElementsAre("e 5", "done"));
+    m_story->SendMessage("text", {});
+    Tick();
+    EXPECT_THAT(Logged(), ElementsAre("c a", "c 汉", "c 😀"));
+}
+
+TEST_F(Commands, AnIfCostsATickOnEntryAndOneOnExit) {
+    struct Case {
+        std::string_view statement;
+        std::vector<Lines> logs;
+    };
+    const Case cases[] = {
+        {R"(if (1) { log("then"); })", {{"before"}, {"then"}, {"after"}}},
+        {R"(if (0) { log("then"); })", {{"before"}, {"after"}, {}}},
+        {R"(if (2 > 3) { log("then"); } else { log("else"); })", {{"before"}, {"else"}, {"after"}}},
+        {R"(if ($5) { log("then"); } else { log("else"); })", {{"before"}, {"else"}, {"after"}}},
+        {R"(if (1) { if (1) { log("inner"); }; })", {{"before"}, {}, {"inner"}, {}, {"after"}}},
+    };
+    for (const Case& test : cases) {
+        Start(Format(R"(story(1) {{ onmessage("start") {{ log("before"); {0}; log("after"); }}; }};)", test.statement));
+        EXPECT_EQ(LogsOfTicks(static_cast<int>(test.logs.size())), test.logs) << test.statement;
+    }
+}
+
+TEST_F(Commands, IncAndDecStepIntegersAsIntegersAndAnythingElseAsFloats) {
+    struct Case {
+        std::string_view local;
+        std::string_view command;
+        std::string_view result;
+        bool error;
+    };
+    const Case cases[] = {
+        {"@v(1)", "inc(@v, 2.5)", "int 3", false},
+        {"@v(1)", "inc(@v, 3.5)", "int 5", false},
+        {"@v(1)", "dec(@v)", "int 0", false},
+        {"@v(10)", "dec(@v, $4)", "int 9", false},
+        {"@v(2147483647)", "inc(@v)", "int -2147483648", false},
+        {"@v(-2147483647)", "dec(@v, 3)", "int 2147483646", false},
+        {"@v(0x10)", "inc(@v)", "float 17", false},
+        {"@v(\"2.5\")", "inc(@v, 1)", "float 3.5", false},
+        {"@v(1.5)", "dec(@v, 0.25)", "float 1.25", false},
+        {"@v(1)", "inc(@v, \"x\")", "int 1", true},
+        {"@v(1)", "inc(@v, 3000000000.0)", "int 1", true},
+        {"@v(\"abc\")", "inc(@v)", "text abc", true},
+        {"@v(list(1))", "dec(@v)", "list [int 1]", true},
+        {"@w(1)", "inc(@v)", "missing", false},
+    };
+    for (const Case& test : cases) {
+        RunOnce(test.local, Format("{0};", test.command));
+        EXPECT_EQ(Local("@v"), test.result) << test.local << " " << test.command;
+        EXPECT_EQ(!Errors().empty(), test.error) << test.local << " " << test.command;
+    }
+}
+
+TEST_F(Commands, VariablesAreWrittenWhereTheirSigilsSay) {
+    m_globals["@@g"] = 4;
+    RunOnce("@a(1);", R"(
+        @b = @a + 1; assign(@@c, "c"); plain = 5; inc(@@g); dec(@@missing);
+        propset("@x", 5); propset("name", 6); propset(format("@{0}", "a"), 7); propset("@@h", 8);
+        @z = $3; assign(@y);)");
+    EXPECT_EQ(Local("@a"), "int 7");
+    EXPECT_EQ(Local("@b"), "int 2");
+    EXPECT_EQ(Local("@x"), "missing");
+    EXPECT_EQ(Local("@z"), "missing");
+    EXPECT_EQ(Local("@y"), "missing");
+    EXPECT_EQ(Local("plain"), "missing");
+    EXPECT_EQ(Global("@@c"), "text c");
+    EXPECT_EQ(Global("@@g"), "int 5");
+    EXPECT_EQ(Global("@@missing"), "missing");
+    EXPECT_EQ(Global("name"), "int 6");
+    EXPECT_EQ(Global("@@h"), "int 8");
+    EXPECT_EQ(Global("plain"), "missing");
+}
+
+TEST_F(Commands, WithoutAGlobalMapGlobalsAreNeitherReadNorWritten) {
+    m_globals["@@g"] = 4;
+    Start(R"(story(1) { onmessage("start") { @@g = 9; propset("name", 1); @a = @@g; inc(@@g); }; };)");
+    m_story->SetGlobalVariables(nullptr);
+    Tick();
+    EXPECT_EQ(Global("@@g"), "int 4");
+    EXPECT_EQ(Global("name"), "missing");
+    EXPECT_EQ(Local("@a"), "missing");
+}
+
+TEST_F(Commands, TerminateLetsTheRestOfTheTickRun) {
+    Start(R"(story(1) { onmessage("start") { terminate(); log("still"); wait(10); log("next tick"); }; };)");
+    Tick();
+    EXPECT_TRUE(m_story->IsTerminated());
+    EXPECT_THAT(Logged(), ElementsAre("still"));
+}
+
+TEST_F(Commands, ALocalMessageIsSeenOnTheNextTick) {
+    Start(R"(story(1) {
+        local { @v(2); };
+        onmessage("start") { localmessage("ping", 4, @v, $7); log("sent"); };
+        onmessage("ping") { log("ping {0} {1} [{2}] {3}", $0, $1, $2, $$); };
+    };)");
+    EXPECT_THAT(LogsOfTicks(2), ElementsAre(ElementsAre("sent"), ElementsAre("ping 4 2 [] 3")));
+}
+
+TEST_F(Commands, AWhileThatNeverWaitsRereadsItsConditionAndGivesUpTheTick) {
+    RunOnce("@n(0); @m(0);", R"(while (@n < 5) { inc(@n); }; log("out {0}", @n); while (1) { inc(@m); };)");
+    EXPECT_THAT(Logged(), ElementsAre("out 5"));
+    EXPECT_EQ(Local("@m"), Format("int {0}", CommonCommands::WhileCommand::MaxIterationsWithoutWait));
+    Tick();
+    EXPECT_EQ(Local("@m"), Format("int {0}", 2 * CommonCommands::WhileCommand::MaxIterationsWithoutWait));
+}
+
+TEST_F(Commands, ALogFormatIsStoryTextThatCannotFail) {
+    RunOnce(R"(@s("{oops}");)",
+            R"(log("{0}-{1}", 3, "x"); log("hp {0"); log("{2}", 1); log(@s); log("{0:0.0}", 2.25);)");
+    EXPECT_THAT(Logged(), ElementsAre("3-x", "hp {0 []", "{2} [1]", "{oops} []", "2.3"));
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace Nimbus::StorySystem

@@ -1,0 +1,128 @@
+#include "tests/story/engine/StoryFixture.h"
+
+namespace Nimbus::StorySystem {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Lines = std::vector<std::string>;
+
+class Instance : public StoryTest {
+protected:
+    /// What each of that many ticks logged.
+    std::vector<Lines> LogsOfTicks(int count) {
+        std::vector<Lines> logs;
+        for (int i = 0; i < count; ++i) {
+            Tick();
+            logs.push_back(Logged());
+        }
+        return logs;
+    }
+};
+
+TEST_F(Instance, AMessageWithoutHandlerIsDroppedButTakesItsTick) {
+    Start(R"(story(1) { onmessage("a") { log("a"); }; };)");
+    m_story->SendMessage("x", {});
+    m_story->SendMessage("a", {});
+    EXPECT_THAT(LogsOfTicks(3), ElementsAre(IsEmpty(), IsEmpty(), ElementsAre("a")));
+}
+
+TEST_F(Instance, AMessageForABusyHandlerBlocksTheQueueUntilItIsIdle) {
+    Start(R"(story(1) {
+        onmessage("a") { log("a {0}", $0); wait(50); };
+        onmessage("b") { log("b"); };
+    };)");
+    Tick();
+    m_story->SendMessage("a", {1});
+    m_story->SendMessage("a", {2});
+    m_story->SendMessage("b", {});
+    // A wait of 50 runs three ticks of 33 ms, and the second "a" is seen on the tick after it ends. It holds "b"
+    // back only while it is itself at the head.
+    EXPECT_THAT(LogsOfTicks(7), ElementsAre(ElementsAre("a 1"), IsEmpty(), IsEmpty(), ElementsAre("a 2"),
+                                            ElementsAre("b"), IsEmpty(), IsEmpty()));
+}
+
+TEST_F(Instance, AnIdleHandlerTakesTheMessageThatABusyOneOfTheSameIdCannot) {
+    Start(R"(story(1) {
+        onmessage("a") { log("first"); wait(100); };
+        onmessage("a") { log("second"); wait(0); };
+    };)");
+    Tick();
+    m_story->SendMessage("a", {});
+    Tick();
+    // The later handler runs first.
+    EXPECT_THAT(Logged(), ElementsAre("second", "first"));
+    m_story->SendMessage("a", {});
+    EXPECT_THAT(LogsOfTicks(6),
+                ElementsAre(IsEmpty(), ElementsAre("second"), IsEmpty(), IsEmpty(), IsEmpty(), IsEmpty()));
+}
+
+TEST_F(Instance, AHandlerReadsTheArgumentCountAndTheArguments) {
+    Start(R"(story(1) {
+        onmessage("start") { log("start {0}", $$); };
+        onmessage("pair") { log("{0}|{1}|{2}|{3}", $$, $0, $1, $2); };
+        onmessage(pair, 1) { log("colon {0}", $$); };
+    };)");
+    Tick();
+    EXPECT_THAT(Logged(), ElementsAre("start 0"));
+    m_story->SendMessage("pair", {"x", 7});
+    m_story->SendMessage("pair:1", {});
+    EXPECT_THAT(LogsOfTicks(2), ElementsAre(ElementsAre("2|x|7|"), ElementsAre("colon 0")));
+}
+
+TEST_F(Instance, TheStartHandlerRunsOnTheFirstTickWithNoElapsedTime) {
+    Start(R"(story(1) { onmessage("start") { wait(0); log("waited"); }; };)");
+    Tick(500);
+    Tick(0);
+    EXPECT_THAT(Logged(), IsEmpty());
+    // Only a positive delta counts, and it is seen at the execution after it.
+    Tick(40);
+    EXPECT_THAT(Logged(), IsEmpty());
+    Tick(40);
+    EXPECT_THAT(Logged(), ElementsAre("waited"));
+}
+
+TEST_F(Instance, AHandlerWithoutCommandsIsIdleAgainInTheTickItIsTriggered) {
+    Start(R"(story(1) { onmessage("e") {}; onmessage("z") { log("z"); }; };)");
+    Tick();
+    m_story->SendMessage("e", {});
+    m_story->SendMessage("e", {});
+    m_story->SendMessage("z", {});
+    EXPECT_THAT(LogsOfTicks(3), ElementsAre(IsEmpty(), IsEmpty(), ElementsAre("z")));
+}
+
+TEST_F(Instance, AResetStopsTheRunAndKeepsTheLocals) {
+    Start(R"(story(1) {
+        local { @n(0); };
+        onmessage("start") { inc(@n); log("run {0}", @n); wait(100); log("late"); };
+    };)");
+    Ticks(2);
+    EXPECT_THAT(Logged(), ElementsAre("run 1"));
+    m_story->SetIsTerminated(true);
+    m_story->Reset();
+    EXPECT_FALSE(m_story->IsTerminated());
+    Ticks(5);
+    EXPECT_THAT(Logged(), IsEmpty());
+    m_story->Start();
+    Ticks(5);
+    EXPECT_THAT(Logged(), ElementsAre("run 2"));
+    Tick();
+    EXPECT_THAT(Logged(), ElementsAre("late"));
+}
+
+TEST_F(Instance, ARunningCommandKeepsTheVariablesItReadFirstAndALoopRereadsThem) {
+    Start(R"(story(1) {
+        local { @t(100); @go(1); };
+        onmessage("start") { wait(@t); log("waited"); };
+        onmessage("start") { while (@go) { log("lap {0}", $$); wait(0); }; log("out"); };
+    };)");
+    Tick();
+    EXPECT_THAT(Logged(), ElementsAre("lap 0"));
+    m_story->LocalVariables()["@t"] = 0;
+    m_story->LocalVariables()["@go"] = 0;
+    EXPECT_THAT(LogsOfTicks(5),
+                ElementsAre(IsEmpty(), ElementsAre("out"), IsEmpty(), IsEmpty(), ElementsAre("waited")));
+}
+
+} // namespace
+} // namespace Nimbus::StorySystem
