@@ -84,8 +84,8 @@
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/framework/windows/UIManager.h"
 #include "ui/update/UpdateView.h"
-#include "world/fog/Registration.h"
 #include "world/explore/Registration.h"
+#include "world/fog/Registration.h"
 
 namespace Nimbus {
 

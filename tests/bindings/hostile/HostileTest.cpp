@@ -69,8 +69,8 @@
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/update/UpdateView.h"
-#include "world/fog/Registration.h"
 #include "world/explore/Registration.h"
+#include "world/fog/Registration.h"
 
 #include <array>
 #include <filesystem>
