@@ -23,6 +23,7 @@
 #include "bindings/uipictures/UIPictureBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
+#include "bindings/world/WorldBindings.h"
 
 namespace Nimbus {
 
@@ -50,6 +51,7 @@ void BindAll(Lua::Binder& lua) {
     BindUi3d(lua);
     BindLogin(lua);
     BindUIMessages(lua);
+    BindWorld(lua);
 }
 
 } // namespace Nimbus

@@ -1,0 +1,76 @@
+#include "world/characters/NBBaseCharacter.h"
+#include "engine/scene/NBScene.h"
+#include "engine/scene/WorldPorts.h"
+#include "framework/log/Log.h"
+
+namespace Nimbus {
+
+void NBBaseCharacter::SetID(std::uint32_t id) {
+    if (sc) {
+        sc->SetID(id);
+    }
+}
+
+std::string NBBaseCharacter::name() const {
+    if (sc) {
+        return sc->Name();
+    }
+    return mName.value_or("");
+}
+
+void NBBaseCharacter::SetName(const std::string& name) {
+    if (sc) {
+        sc->SetName(name);
+    }
+    mName = name;
+}
+
+const SkinInfoPtr& NBBaseCharacter::bodyModelInfo() {
+    if (!mBodyModelInfo) {
+        mBodyModelInfo = std::make_shared<NBSkinInfo>();
+    }
+    return mBodyModelInfo;
+}
+
+NBGameObjectSignal& NBBaseCharacter::signals() {
+    if (!mSignals) {
+        mSignals = std::make_shared<CharacterSignal>();
+    }
+    return *mSignals;
+}
+
+AvatarModelIds NBBaseCharacter::AvatarModels() {
+    return {bodyModelInfo(), mMountId, mHeadModelId, mBackModelId, mLHandModelId, mRHandModelId};
+}
+
+void NBBaseCharacter::SwapToBoxColliders(const std::shared_ptr<NBAvatar>& avatar) {
+    if (!avatar) {
+        return;
+    }
+    for (const AvatarPartPtr& part : avatar->AvatarParts) {
+        part->SetIBehaviourListener(false);
+        part->SetBehaviousBoxCtrl(true);
+    }
+}
+
+void NBBaseCharacter::JoinScene(bool snap) const {
+    NBScene* scene = GameWorld::Get().Scene();
+    if (!scene) {
+        Log::Write(LogLevel::ERROR, "character {0} ({1}) has no scene to join", sc->ID(), sc->Name());
+        return;
+    }
+    if (snap) {
+        scene->FixTerrainHeight(*sc);
+    }
+    scene->AddCharacter(sc);
+}
+
+void NBBaseCharacter::RequestAvatar(EBehaviourType type, bool boxed) const {
+    NBAvatarManager::Loaded loaded;
+    if (boxed) {
+        loaded = [](const std::shared_ptr<NBAvatar>& avatar) { SwapToBoxColliders(avatar); };
+    }
+    NBAvatarManager::UpdateAvatar(sc, loaded, type);
+}
+
+} // namespace Nimbus

@@ -1,0 +1,232 @@
+#include "engine/scene/WorldPorts.h"
+#include "resources/loading/NBResourceBase.h"
+#include "tables/records/BuildingTables.h"
+#include "tables/records/CharacterTables.h"
+#include "tables/records/ModelTables.h"
+#include "tables/records/SceneTables.h"
+#include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/tables/TestTables.h"
+#include "world/characters/NBBuild.h"
+#include "world/characters/NBNPC.h"
+#include "world/characters/NBPlayer.h"
+
+namespace Nimbus {
+namespace {
+
+using namespace testing;
+using namespace NBAvatarPartType;
+
+/// The model ids of the tables below: 7002 stands in for 7001 at low detail, and 7003 for 7004, which has no face.
+enum : std::uint32_t { Faced = 7001, LowFaced = 7002, LowFaceless = 7003, Faceless = 7004, Bare = 7005 };
+
+class Characters : public SceneFixture<EngineTest>, public GameWorld {
+protected:
+    Characters() {
+        tables.Add(CfgModelFace{.id = Faced,
+                                .bodyModelId = Sample::Trainer,
+                                .skinMatId = 0,
+                                .backModelId = Sample::Pack,
+                                .headModelId = Sample::Hat,
+                                .mountId = 0,
+                                .lHandModelId = Sample::Staff,
+                                .rHandModelId = Sample::Staff},
+                   CfgSceneModel{.id = LowFaced, .lowmodelid = Faced},
+                   CfgSceneModel{.id = LowFaceless, .lowmodelid = Faceless});
+        EXPECT_TRUE(Load());
+    }
+
+    NBScene* Scene() override { return scene.get(); }
+
+    CharacterPtr Unplaced(std::uint32_t id = 0) {
+        auto character = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "someone");
+        character->SetID(id);
+        return character;
+    }
+
+    bool InScene(const CharacterPtr& character) const {
+        return std::ranges::find(scene->charList, character) != scene->charList.end();
+    }
+
+    static std::vector<int> Types(const SceneCharacter& character) {
+        std::vector<int> types;
+        for (const AvatarPartPtr& part : character.TAvatar()->AvatarParts) {
+            types.push_back(part->Apd()->Type());
+        }
+        return types;
+    }
+
+    bool Dressed(const SceneCharacter& character, std::uint32_t body) {
+        const bool arrived = RunUntil([&] {
+            const AvatarPartPtr cloth = character.GetAvatarPartByType(CLOTH);
+            return cloth && cloth->Apd()->ModelID == body && character.IsDone();
+        });
+        RunFrames(30);
+        return arrived;
+    }
+
+    TestTables tables;
+    Wiring wiring{*this};
+};
+
+TEST_F(Characters, ABoundCharacterIsTheDataOfItsSceneCharacterAndMakesItsLookOnFirstRead) {
+    const CharacterPtr sc = Unplaced(61);
+    const GameCharacterPtr character = NBBaseCharacter::New(sc);
+    EXPECT_EQ(sc->Data().AsObject<NBBaseCharacter>(), character);
+    EXPECT_EQ(character->speed, 12);
+    EXPECT_EQ(character->ID(), 61u);
+    EXPECT_EQ(character->skinMatId(), 0u);
+    EXPECT_EQ(character->bodyModelId(), 0u);
+    const SkinInfoPtr body = character->bodyModelInfo();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(character->bodyModelInfo(), body);
+    character->SetSkinMatId(4017);
+    character->SetBodyModelId(Sample::Trainer);
+    EXPECT_EQ(*body->mats->Find("Obj_Skin"), 4017u);
+    EXPECT_EQ(body->modelID, Sample::Trainer);
+    character->SetID(67);
+    EXPECT_EQ(sc->ID(), 67u);
+    EXPECT_THROW(NBBaseCharacter::New(nullptr), std::invalid_argument);
+}
+
+TEST_F(Characters, TheNameIsTheSceneObjectsAndIsKeptWithoutOne) {
+    const CharacterPtr sc = Unplaced();
+    const GameCharacterPtr character = NBBaseCharacter::New(sc);
+    EXPECT_EQ(character->name(), "someone");
+    character->SetName("Mira");
+    EXPECT_EQ(sc->Name(), "Mira");
+    character->sc = nullptr;
+    EXPECT_EQ(character->name(), "Mira");
+    EXPECT_EQ(character->ID(), 0u);
+    const GameCharacterPtr unnamed = NBBaseCharacter::New(Unplaced());
+    unnamed->sc = nullptr;
+    EXPECT_EQ(unnamed->name(), "");
+}
+
+TEST_F(Characters, TheSignalsAreMadeOnceAndCarryAnId) {
+    const GameCharacterPtr character = NBBaseCharacter::New(Unplaced());
+    NBGameObjectSignal& signals = character->signals();
+    EXPECT_EQ(&character->signals(), &signals);
+    EXPECT_NE(dynamic_cast<CharacterSignal*>(&signals), nullptr);
+    std::vector<std::uint32_t> heard;
+    signals.Appear().AddListener([&](std::uint32_t id) { heard.push_back(id); });
+    signals.DisAppear().AddListener([&](std::uint32_t id) { heard.push_back(id + 1000); });
+    signals.Appear().Dispatch(43);
+    signals.DisAppear().Dispatch(47);
+    signals.MainModelFinish().Dispatch(53);
+    EXPECT_THAT(heard, ElementsAre(43u, 1047u));
+}
+
+TEST_F(Characters, AnNpcRowPlacesNamesAndDressesItsNpcFromTheFaceOfItsLowModel) {
+    const CfgNpcBase row{.id = 4021, .name = "Guard", .modelId = LowFaced, .cellx = 12, .dir = 95, .celly = 20};
+    const CharacterPtr sc = Unplaced();
+    const auto npc = NBNPC::New(sc, &row);
+    EXPECT_EQ(sc->ID(), 4021u);
+    EXPECT_EQ(sc->Name(), "Guard_4021");
+    EXPECT_EQ(npc->mName, "Guard");
+    Vector3 ground(12, 50, 20);
+    ASSERT_TRUE(scene->FixTerrainHeight(ground));
+    EXPECT_GT(ground.y, 0.01f);
+    EXPECT_NEAR(sc->Position().x, 12, 1e-4);
+    EXPECT_NEAR(sc->Position().y, ground.y, 1e-4);
+    EXPECT_NEAR(sc->Position().z, 20, 1e-4);
+    EXPECT_NEAR(sc->Direction().y, 95, 1e-3);
+    EXPECT_TRUE(InScene(sc));
+    EXPECT_EQ(npc->mHeadModelId, Sample::Hat);
+    EXPECT_EQ(npc->mLHandModelId, 0u);
+    ASSERT_TRUE(Dressed(*sc, Sample::Trainer));
+    EXPECT_THAT(Types(*sc), UnorderedElementsAre(CLOTH, HEAD, BACK));
+}
+
+TEST_F(Characters, AnNpcRowWithoutAFaceWearsTheLowModelItselfAndANullRowOnlyBinds) {
+    const CfgNpcBase row{.id = 4022, .name = "Smith", .modelId = LowFaceless};
+    const auto npc = NBNPC::New(Unplaced(), &row);
+    EXPECT_EQ(npc->bodyModelId(), Faceless);
+    const CharacterPtr sc = Unplaced(88);
+    const auto plain = NBNPC::New(sc, nullptr);
+    EXPECT_EQ(sc->Data().AsObject<NBNPC>(), plain);
+    EXPECT_EQ(sc->ID(), 88u);
+    EXPECT_FALSE(InScene(sc));
+    TakeErrors();
+}
+
+TEST_F(Characters, CreatedNpcsNeedAFaceRowAndReportTheIdTheyWereGiven) {
+    const auto npc = NBNPC::Create(5011, LowFaced, "Porter");
+    EXPECT_EQ(npc->ID(), 5011u);
+    EXPECT_EQ(npc->name(), "Porter");
+    EXPECT_EQ(npc->sc->Type(), ESceneObjectType::Npc);
+    EXPECT_EQ(npc->sc->Layer(), ELayer::Layer_GameObject);
+    EXPECT_EQ(npc->bodyModelId(), Sample::Trainer);
+    EXPECT_TRUE(InScene(npc->sc));
+    ASSERT_TRUE(Dressed(*npc->sc, Sample::Trainer));
+    const CharacterPtr sc = npc->sc;
+    npc->sc = nullptr;
+    EXPECT_EQ(npc->name(), "Porter");
+    npc->sc = sc;
+
+    const auto lost = NBNPC::Create(5012, LowFaceless, "Ghost");
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("NPC模型外观配置CfgModelFace中找不到ID:7003的配置")));
+    EXPECT_EQ(lost->ID(), 5012u);
+    EXPECT_FALSE(InScene(lost->sc));
+    RunFrames(20);
+    EXPECT_THAT(Types(*lost->sc), ElementsAre(CLOTH));
+    EXPECT_EQ(lost->sc->GetAvatarPartByType(CLOTH)->Apd()->ModelID, 0u);
+}
+
+TEST_F(Characters, ACreatedEudemonWearsItsModelWithoutAFaceRow) {
+    const auto fox = NBEudemon::Create(6013, Sample::Fox, "Ember");
+    EXPECT_EQ(fox->sc->Type(), ESceneObjectType::Eudemon);
+    EXPECT_EQ(fox->sc->Name(), "Ember");
+    EXPECT_EQ(fox->ID(), 6013u);
+    EXPECT_TRUE(InScene(fox->sc));
+    ASSERT_TRUE(Dressed(*fox->sc, Sample::Fox));
+}
+
+TEST_F(Characters, PlayersBuildingsAndMazeEventsStandOnBoxCollidersOnceDressed) {
+    const auto hero = NBMainPlayer::New(Unplaced(9));
+    RunFrames(30);
+    const AvatarPartPtr bare = hero->sc->GetAvatarPartByType(CLOTH);
+    EXPECT_FALSE(bare->CharCtrlEnable);
+    EXPECT_TRUE(bare->BoxCtrlEnable);
+    // A rebuild by the scripts brings a mount with its own controller, until the swap runs again.
+    hero->SetBodyModelId(Sample::Trainer);
+    hero->mMountId = Sample::Ram;
+    NBAvatarManager::UpdateAvatar(hero->sc);
+    ASSERT_TRUE(Dressed(*hero->sc, Sample::Trainer));
+    EXPECT_TRUE(hero->sc->GetAvatarPartByType(MOUNT)->CharCtrlEnable);
+    hero->SetCharaterCtrl2BoxCtrl();
+
+    const CfgBuildBaseInfo row{.building_type = 3, .building_name = "Mill", .model = Sample::Ram, .pos = {4, 0, -7}};
+    const CharacterPtr mill = Unplaced();
+    const auto build = NBBuild::New(mill, row);
+    EXPECT_EQ(mill->ID(), 3u);
+    EXPECT_EQ(mill->Name(), "Mill");
+    EXPECT_NEAR(mill->Position().x, 4, 1e-4);
+    EXPECT_NEAR(mill->Position().z, -7, 1e-4);
+    EXPECT_TRUE(InScene(mill));
+    ASSERT_TRUE(Dressed(*mill, Sample::Ram));
+
+    const CharacterPtr gate = Unplaced();
+    // Maze events keep their height; the scripts place them.
+    gate->SetPosition(Vector3(12, 5, 20));
+    const auto event = NBMazeEvent::New(gate, 90017);
+    EXPECT_NEAR(gate->Position().y, 5, 1e-4);
+    EXPECT_EQ(gate->Name(), "90017");
+    EXPECT_EQ(gate->ID(), 90017u);
+    EXPECT_TRUE(InScene(gate));
+    event->SetBodyModelId(Sample::Fox);
+    NBAvatarManager::UpdateAvatar(gate);
+    ASSERT_TRUE(Dressed(*gate, Sample::Fox));
+
+    for (const CharacterPtr& character : {hero->sc, mill, gate}) {
+        for (const AvatarPartPtr& part : character->TAvatar()->AvatarParts) {
+            EXPECT_FALSE(part->CharCtrlEnable) << character->Name();
+            EXPECT_TRUE(part->BoxCtrlEnable) << character->Name();
+        }
+    }
+    EXPECT_EQ(hero->sc->TAvatar()->AvatarParts.size(), 2u);
+    build->UnloadAssets();
+    EXPECT_FALSE(mill->GetAvatarPartByType(CLOTH)->DynResource()->Res());
+}
+
+} // namespace
+} // namespace Nimbus
