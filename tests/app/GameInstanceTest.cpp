@@ -26,7 +26,7 @@ TEST_F(GameInstanceTest, MakesAFreshMainCharacterOnceTheOldOnesObjectIsGone) {
     EXPECT_NE(second->GameObject(), nullptr);
     EXPECT_EQ(GameInstance::scene().mainChar, second);
     EXPECT_NE(GameInstance::hero(), firstHero);
-    EXPECT_EQ(GameInstance::hero()->sc, second);
+    EXPECT_EQ(GameInstance::hero()->sc(), second);
 }
 
 TEST_F(GameInstanceTest, GivesOneNamedSignalForEachModuleAndName) {

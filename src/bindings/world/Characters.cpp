@@ -35,7 +35,7 @@ void BindBase(Lua::Binder& lua) {
         .Field("rHandModelId", &NBBaseCharacter::mRHandModelId)
         .Field("Level", &NBBaseCharacter::mLevel)
         .Field("speed", &NBBaseCharacter::speed)
-        .Field("sc", &NBBaseCharacter::sc)
+        .Property("sc", &NBBaseCharacter::sc, &NBBaseCharacter::SetSc)
         .Property("signals", [](NBBaseCharacter& self) -> NBGameObjectSignal& { return self.signals(); })
         .Method("OnDead", &NBBaseCharacter::OnDead);
 }

@@ -1,5 +1,6 @@
 #include "engine/avatar/NBAvatarManager.h"
 #include "framework/log/Log.h"
+#include "platform/core/EngineLog.h"
 #include "tables/records/ModelTables.h"
 
 namespace Nimbus {
@@ -70,7 +71,7 @@ void NBAvatarManager::UpdateAvatar(const std::shared_ptr<NBAvatar>& nbAvatar, co
 AvatarModelSource* NBAvatarManager::SourceOf(const CharacterPtr& sc) {
     if (!sc || !sc->TAvatar()) {
         // The text is the message itself, placeholder and all.
-        Log::Write(LogLevel::ERROR, "{0}", "UpdateAvatar SceneCharacter is null id:{0}");
+        EngineLog::Error("{0}", "UpdateAvatar SceneCharacter is null id:{0}");
         return nullptr;
     }
     auto* source = dynamic_cast<AvatarModelSource*>(sc->Data().AsObject().get());

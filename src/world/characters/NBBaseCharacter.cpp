@@ -5,22 +5,27 @@
 
 namespace Nimbus {
 
+std::uint32_t NBBaseCharacter::ID() const {
+    const CharacterPtr character = sc();
+    return character ? character->ID() : 0;
+}
+
 void NBBaseCharacter::SetID(std::uint32_t id) {
-    if (sc) {
-        sc->SetID(id);
+    if (const CharacterPtr character = sc()) {
+        character->SetID(id);
     }
 }
 
 std::string NBBaseCharacter::name() const {
-    if (sc) {
-        return sc->Name();
+    if (const CharacterPtr character = sc()) {
+        return character->Name();
     }
     return mName.value_or("");
 }
 
 void NBBaseCharacter::SetName(const std::string& name) {
-    if (sc) {
-        sc->SetName(name);
+    if (const CharacterPtr character = sc()) {
+        character->SetName(name);
     }
     mName = name;
 }
@@ -53,16 +58,27 @@ void NBBaseCharacter::SwapToBoxColliders(const std::shared_ptr<NBAvatar>& avatar
     }
 }
 
-void NBBaseCharacter::JoinScene(bool snap) const {
+void NBBaseCharacter::SetCharaterCtrl2BoxCtrl() const {
+    if (const CharacterPtr character = sc()) {
+        SwapToBoxColliders(character->TAvatar());
+    }
+}
+
+bool NBBaseCharacter::JoinScene(bool snap) const {
+    const CharacterPtr character = sc();
+    if (!character) {
+        return false;
+    }
     NBScene* scene = GameWorld::Get().Scene();
     if (!scene) {
-        Log::Write(LogLevel::ERROR, "character {0} ({1}) has no scene to join", sc->ID(), sc->Name());
-        return;
+        Log::Write(LogLevel::ERROR, "character {0} ({1}) has no scene to join", character->ID(), character->Name());
+        return false;
     }
     if (snap) {
-        scene->FixTerrainHeight(*sc);
+        scene->FixTerrainHeight(*character);
     }
-    scene->AddCharacter(sc);
+    scene->AddCharacter(character);
+    return true;
 }
 
 void NBBaseCharacter::RequestAvatar(EBehaviourType type, bool boxed) const {
@@ -70,7 +86,7 @@ void NBBaseCharacter::RequestAvatar(EBehaviourType type, bool boxed) const {
     if (boxed) {
         loaded = [](const std::shared_ptr<NBAvatar>& avatar) { SwapToBoxColliders(avatar); };
     }
-    NBAvatarManager::UpdateAvatar(sc, loaded, type);
+    NBAvatarManager::UpdateAvatar(sc(), loaded, type);
 }
 
 } // namespace Nimbus

@@ -16,14 +16,14 @@ public:
 class CharacterSignal final : public NBGameObjectSignal {};
 
 /// The game's side of a scene character: what it wears, its level, name, speed and signals. It installs itself as the
-/// scene character's `Data`, which keeps it alive. Made with `New`.
+/// scene character's `Data`, so the scene character owns it; its own link back is weak. Made with `New`.
 class NBBaseCharacter : public SignalSet, public AvatarModelSource {
 public:
     /// Throws `std::invalid_argument` for a null scene character.
     static std::shared_ptr<NBBaseCharacter> New(const CharacterPtr& sc) { return Bound<NBBaseCharacter>(sc); }
 
     /// The scene character's element id; 0 when none is bound.
-    std::uint32_t ID() const { return sc ? sc->ID() : 0; }
+    std::uint32_t ID() const;
     void SetID(std::uint32_t id);
     /// The scene character's object name, or else the kept one.
     std::string name() const;
@@ -42,11 +42,13 @@ public:
 
     AvatarModelIds AvatarModels() override;
 
+    /// The bound scene character; null once it is freed or unset.
+    CharacterPtr sc() const { return m_sc.lock(); }
+    void SetSc(const CharacterPtr& character) { m_sc = character; }
+
     /// World units a second when the game walks it on its own.
     std::int32_t speed = 12;
     std::uint32_t mMountId = 0;
-    /// Not owned: the scene removes and destroys it.
-    CharacterPtr sc;
     std::uint32_t mBackModelId = 0;
     std::uint32_t mHeadModelId = 0;
     std::uint32_t mLHandModelId = 0;
@@ -55,7 +57,7 @@ public:
     std::optional<std::string> mName;
 
 protected:
-    explicit NBBaseCharacter(CharacterPtr character) : sc(std::move(character)) {}
+    explicit NBBaseCharacter(const CharacterPtr& character) : m_sc(character) {}
 
     /// Makes a `T` on `sc` and installs it as `sc`'s data, so that the avatar assembler can read it.
     template <class T, class... Args>
@@ -71,13 +73,14 @@ protected:
     /// Frees the avatar's parts of their character controllers, giving each a box collider in its place.
     static void SwapToBoxColliders(const std::shared_ptr<NBAvatar>& avatar);
     /// The kinds that stand still on their colliders make this public.
-    void SetCharaterCtrl2BoxCtrl() { SwapToBoxColliders(sc ? sc->TAvatar() : nullptr); }
-    /// Puts the scene character into the current scene, on the ground when `snap` is set.
-    void JoinScene(bool snap) const;
+    void SetCharaterCtrl2BoxCtrl() const;
+    /// Puts the scene character into the current scene, on the ground when `snap` is set. False when there is none.
+    bool JoinScene(bool snap) const;
     /// Builds the avatar from this character's models, swapping in box colliders once it is dressed when `boxed`.
     void RequestAvatar(EBehaviourType type, bool boxed = false) const;
 
 private:
+    std::weak_ptr<SceneCharacter> m_sc;
     SkinInfoPtr mBodyModelInfo;
     std::shared_ptr<NBGameObjectSignal> mSignals;
 };

@@ -17,10 +17,11 @@ std::shared_ptr<NBBuild> NBBuild::New(const CharacterPtr& sc, const CfgBuildBase
 }
 
 void NBBuild::UnloadAssets() const {
-    if (!sc || !sc->TAvatar()) {
+    const CharacterPtr character = sc();
+    if (!character || !character->TAvatar()) {
         return;
     }
-    for (const AvatarPartPtr& part : sc->TAvatar()->AvatarParts) {
+    for (const AvatarPartPtr& part : character->TAvatar()->AvatarParts) {
         if (const auto& resource = part->DynResource()) {
             resource->UnloadAssets();
         }

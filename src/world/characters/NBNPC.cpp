@@ -22,6 +22,12 @@ CharacterPtr NewSceneCharacter(int type, std::uint32_t id, const std::string& na
     return sc;
 }
 
+/// The scene owns what a factory makes. One that stays out of it has no owner, so its engine object goes now and the
+/// game character keeps only its name.
+void DropUnplaced(const CharacterPtr& sc) {
+    sc->Destroy();
+}
+
 } // namespace
 
 std::shared_ptr<NBNPC> NBNPC::New(const CharacterPtr& sc, const CfgNpcBase* cfgnpc) {
@@ -33,8 +39,9 @@ std::shared_ptr<NBNPC> NBNPC::New(const CharacterPtr& sc, const CfgNpcBase* cfgn
 }
 
 void NBNPC::SetUp(const CfgNpcBase& cfgnpc) {
+    const CharacterPtr character = sc();
     SetID(cfgnpc.id);
-    sc->SetName(cfgnpc.name + "_" + std::to_string(cfgnpc.id));
+    character->SetName(cfgnpc.name + "_" + std::to_string(cfgnpc.id));
     mName = cfgnpc.name;
     const std::uint32_t key = ToolsHelper::GetLowModelId(cfgnpc.modelId);
     if (const CfgModelFace* face = FaceOf(key)) {
@@ -46,19 +53,21 @@ void NBNPC::SetUp(const CfgNpcBase& cfgnpc) {
         SetBodyModelId(key);
     }
     // NPC cells are world units, unlike map positions.
-    sc->SetPosition(Vector3(static_cast<float>(cfgnpc.cellx), 0, static_cast<float>(cfgnpc.celly)));
-    sc->SetDirection(Vector3(0, cfgnpc.dir, 0));
+    character->SetPosition(Vector3(static_cast<float>(cfgnpc.cellx), 0, static_cast<float>(cfgnpc.celly)));
+    character->SetDirection(Vector3(0, cfgnpc.dir, 0));
     JoinScene(true);
     RequestAvatar(EBehaviourType::e_BehaviourType_Npc);
 }
 
 std::shared_ptr<NBNPC> NBNPC::Create(std::uint32_t id, std::uint32_t bodyModelId, const std::string& name) {
-    auto npc = New(NewSceneCharacter(ESceneObjectType::Npc, id, name));
+    const CharacterPtr sc = NewSceneCharacter(ESceneObjectType::Npc, id, name);
+    auto npc = New(sc);
     npc->SetName(name);
     // Looked up under the low-detail stand-in, but reported under the id asked for.
     const CfgModelFace* face = FaceOf(ToolsHelper::GetLowModelId(bodyModelId));
     if (!face) {
         Log::Write(LogLevel::ERROR, "NPC模型外观配置CfgModelFace中找不到ID:{0}的配置", bodyModelId);
+        DropUnplaced(sc);
         return npc;
     }
     // This path takes no skin material.
@@ -66,16 +75,23 @@ std::shared_ptr<NBNPC> NBNPC::Create(std::uint32_t id, std::uint32_t bodyModelId
     npc->mHeadModelId = face->headModelId;
     npc->mMountId = face->mountId;
     npc->mBackModelId = face->backModelId;
-    npc->JoinScene(false);
+    if (!npc->JoinScene(false)) {
+        DropUnplaced(sc);
+        return npc;
+    }
     npc->RequestAvatar(EBehaviourType::e_BehaviourType_Npc);
     return npc;
 }
 
 std::shared_ptr<NBEudemon> NBEudemon::Create(std::uint32_t id, std::uint32_t bodyModelId, const std::string& name) {
-    auto eudemon = New(NewSceneCharacter(ESceneObjectType::Eudemon, id, name));
+    const CharacterPtr sc = NewSceneCharacter(ESceneObjectType::Eudemon, id, name);
+    auto eudemon = New(sc);
     eudemon->SetName(name);
     eudemon->SetBodyModelId(bodyModelId);
-    eudemon->JoinScene(false);
+    if (!eudemon->JoinScene(false)) {
+        DropUnplaced(sc);
+        return eudemon;
+    }
     eudemon->RequestAvatar(EBehaviourType::e_BehaviourType_Npc);
     return eudemon;
 }

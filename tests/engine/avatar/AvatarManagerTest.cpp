@@ -234,8 +234,8 @@ TEST_F(AvatarAssembly, RefusesMissingDestroyedOrPlainCharactersWithItsMessage) {
     const CharacterPtr gone = Dressed(std::make_shared<Wearer>());
     gone->Destroy();
     NBAvatarManager::UpdateAvatar(gone, true, {});
-    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(", UpdateAvatar SceneCharacter is null id:{0}"),
-                                          EndsWith(", UpdateAvatar SceneCharacter is null id:{0}")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("UpdateAvatar SceneCharacter is null id:{0}",
+                                          "UpdateAvatar SceneCharacter is null id:{0}"));
     const CharacterPtr plain = AddCharacter(83);
     plain->SetData(Value(std::string("not a character")));
     bool called = false;

@@ -35,7 +35,7 @@ protected:
         EXPECT_TRUE(Load());
     }
 
-    NBScene* Scene() override { return scene.get(); }
+    NBScene* Scene() override { return sceneShown ? scene.get() : nullptr; }
 
     CharacterPtr Unplaced(std::uint32_t id = 0) {
         auto character = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "someone");
@@ -66,6 +66,7 @@ protected:
 
     TestTables tables;
     Wiring wiring{*this};
+    bool sceneShown = true;
 };
 
 TEST_F(Characters, ABoundCharacterIsTheDataOfItsSceneCharacterAndMakesItsLookOnFirstRead) {
@@ -94,12 +95,32 @@ TEST_F(Characters, TheNameIsTheSceneObjectsAndIsKeptWithoutOne) {
     EXPECT_EQ(character->name(), "someone");
     character->SetName("Mira");
     EXPECT_EQ(sc->Name(), "Mira");
-    character->sc = nullptr;
+    character->SetSc(nullptr);
     EXPECT_EQ(character->name(), "Mira");
     EXPECT_EQ(character->ID(), 0u);
     const GameCharacterPtr unnamed = NBBaseCharacter::New(Unplaced());
-    unnamed->sc = nullptr;
+    unnamed->SetSc(nullptr);
     EXPECT_EQ(unnamed->name(), "");
+}
+
+TEST_F(Characters, TheSceneCharacterOwnsItsGameCharacterAndNotTheOtherWayRound) {
+    CharacterPtr sc = Unplaced(71);
+    const std::weak_ptr<NBNPC> npc = NBNPC::New(sc);
+    const std::weak_ptr<SceneCharacter> body = sc;
+    ASSERT_FALSE(npc.expired());
+    sc.reset();
+    EXPECT_TRUE(body.expired());
+    EXPECT_TRUE(npc.expired());
+
+    // A character that a script keeps beyond its scene character reads it as gone.
+    CharacterPtr kept = Unplaced(73);
+    const auto player = NBPlayer::New(kept);
+    player->SetName("Tam");
+    ASSERT_EQ(player->sc(), kept);
+    kept.reset();
+    EXPECT_EQ(player->sc(), nullptr);
+    EXPECT_EQ(player->ID(), 0u);
+    EXPECT_EQ(player->name(), "Tam");
 }
 
 TEST_F(Characters, TheSignalsAreMadeOnceAndCarryAnId) {
@@ -153,46 +174,66 @@ TEST_F(Characters, CreatedNpcsNeedAFaceRowAndReportTheIdTheyWereGiven) {
     const auto npc = NBNPC::Create(5011, LowFaced, "Porter");
     EXPECT_EQ(npc->ID(), 5011u);
     EXPECT_EQ(npc->name(), "Porter");
-    EXPECT_EQ(npc->sc->Type(), ESceneObjectType::Npc);
-    EXPECT_EQ(npc->sc->Layer(), ELayer::Layer_GameObject);
+    const CharacterPtr sc = npc->sc();
+    ASSERT_NE(sc, nullptr);
+    EXPECT_EQ(sc->Type(), ESceneObjectType::Npc);
+    EXPECT_EQ(sc->Layer(), ELayer::Layer_GameObject);
     EXPECT_EQ(npc->bodyModelId(), Sample::Trainer);
-    EXPECT_TRUE(InScene(npc->sc));
-    ASSERT_TRUE(Dressed(*npc->sc, Sample::Trainer));
-    const CharacterPtr sc = npc->sc;
-    npc->sc = nullptr;
-    EXPECT_EQ(npc->name(), "Porter");
-    npc->sc = sc;
+    EXPECT_TRUE(InScene(sc));
+    ASSERT_TRUE(Dressed(*sc, Sample::Trainer));
+    EXPECT_EQ(sc->Data().AsObject<NBNPC>(), npc);
 
+    // Nothing but the scene could own the scene character of one that stays out of it, so that goes at once.
+    const std::size_t entities = EntityCount();
     const auto lost = NBNPC::Create(5012, LowFaceless, "Ghost");
     EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("NPC模型外观配置CfgModelFace中找不到ID:7003的配置")));
-    EXPECT_EQ(lost->ID(), 5012u);
-    EXPECT_FALSE(InScene(lost->sc));
-    RunFrames(20);
-    EXPECT_THAT(Types(*lost->sc), ElementsAre(CLOTH));
-    EXPECT_EQ(lost->sc->GetAvatarPartByType(CLOTH)->Apd()->ModelID, 0u);
+    EXPECT_EQ(lost->sc(), nullptr);
+    EXPECT_EQ(lost->ID(), 0u);
+    EXPECT_EQ(lost->name(), "Ghost");
+    EXPECT_EQ(lost->bodyModelId(), 0u);
+    EXPECT_EQ(scene->charList.size(), 1u);
+    RunFrames(2);
+    EXPECT_EQ(EntityCount(), entities);
+}
+
+TEST_F(Characters, WithoutASceneTheFactoriesLogAndKeepNoSceneCharacter) {
+    sceneShown = false;
+    const std::size_t entities = EntityCount();
+    const auto npc = NBNPC::Create(5013, LowFaced, "Porter");
+    const auto fox = NBEudemon::Create(6014, Sample::Fox, "Ember");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("character 5013 (Porter) has no scene"),
+                                          HasSubstr("character 6014 (Ember) has no scene")));
+    EXPECT_EQ(npc->sc(), nullptr);
+    EXPECT_EQ(fox->sc(), nullptr);
+    EXPECT_EQ(fox->name(), "Ember");
+    RunFrames(2);
+    EXPECT_EQ(EntityCount(), entities);
 }
 
 TEST_F(Characters, ACreatedEudemonWearsItsModelWithoutAFaceRow) {
     const auto fox = NBEudemon::Create(6013, Sample::Fox, "Ember");
-    EXPECT_EQ(fox->sc->Type(), ESceneObjectType::Eudemon);
-    EXPECT_EQ(fox->sc->Name(), "Ember");
+    const CharacterPtr sc = fox->sc();
+    ASSERT_NE(sc, nullptr);
+    EXPECT_EQ(sc->Type(), ESceneObjectType::Eudemon);
+    EXPECT_EQ(sc->Name(), "Ember");
     EXPECT_EQ(fox->ID(), 6013u);
-    EXPECT_TRUE(InScene(fox->sc));
-    ASSERT_TRUE(Dressed(*fox->sc, Sample::Fox));
+    EXPECT_TRUE(InScene(sc));
+    ASSERT_TRUE(Dressed(*sc, Sample::Fox));
 }
 
 TEST_F(Characters, PlayersBuildingsAndMazeEventsStandOnBoxCollidersOnceDressed) {
-    const auto hero = NBMainPlayer::New(Unplaced(9));
+    const CharacterPtr heroSc = Unplaced(9);
+    const auto hero = NBMainPlayer::New(heroSc);
     RunFrames(30);
-    const AvatarPartPtr bare = hero->sc->GetAvatarPartByType(CLOTH);
+    const AvatarPartPtr bare = heroSc->GetAvatarPartByType(CLOTH);
     EXPECT_FALSE(bare->CharCtrlEnable);
     EXPECT_TRUE(bare->BoxCtrlEnable);
     // A rebuild by the scripts brings a mount with its own controller, until the swap runs again.
     hero->SetBodyModelId(Sample::Trainer);
     hero->mMountId = Sample::Ram;
-    NBAvatarManager::UpdateAvatar(hero->sc);
-    ASSERT_TRUE(Dressed(*hero->sc, Sample::Trainer));
-    EXPECT_TRUE(hero->sc->GetAvatarPartByType(MOUNT)->CharCtrlEnable);
+    NBAvatarManager::UpdateAvatar(heroSc);
+    ASSERT_TRUE(Dressed(*heroSc, Sample::Trainer));
+    EXPECT_TRUE(heroSc->GetAvatarPartByType(MOUNT)->CharCtrlEnable);
     hero->SetCharaterCtrl2BoxCtrl();
 
     const CfgBuildBaseInfo row{.building_type = 3, .building_name = "Mill", .model = Sample::Ram, .pos = {4, 0, -7}};
@@ -217,13 +258,13 @@ TEST_F(Characters, PlayersBuildingsAndMazeEventsStandOnBoxCollidersOnceDressed) 
     NBAvatarManager::UpdateAvatar(gate);
     ASSERT_TRUE(Dressed(*gate, Sample::Fox));
 
-    for (const CharacterPtr& character : {hero->sc, mill, gate}) {
+    for (const CharacterPtr& character : {heroSc, mill, gate}) {
         for (const AvatarPartPtr& part : character->TAvatar()->AvatarParts) {
             EXPECT_FALSE(part->CharCtrlEnable) << character->Name();
             EXPECT_TRUE(part->BoxCtrlEnable) << character->Name();
         }
     }
-    EXPECT_EQ(hero->sc->TAvatar()->AvatarParts.size(), 2u);
+    EXPECT_EQ(heroSc->TAvatar()->AvatarParts.size(), 2u);
     build->UnloadAssets();
     EXPECT_FALSE(mill->GetAvatarPartByType(CLOTH)->DynResource()->Res());
 }
