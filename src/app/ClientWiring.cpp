@@ -56,6 +56,7 @@
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
+#include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Delay.h"
 #include "ui/content/delays/Registration.h"
 #include "ui/content/fog/Registration.h"
@@ -284,6 +285,7 @@ void RegisterComponents() {
     RegisterAppComponents();
     RegisterStartUpComponents();
     RegisterUi3dComponents();
+    RegisterContainerComponents();
 }
 
 /// Hands the shipped keys to the libraries that use them. Without them the sockets get none, so that every connect

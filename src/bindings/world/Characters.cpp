@@ -1,8 +1,10 @@
 #include "bindings/world/WorldBindings.h"
 #include "lua/Binder.h"
+#include "resources/loading/NBResourceManager.h"
 #include "tables/records/BuildingTables.h"
 #include "tables/records/CharacterTables.h"
 #include "world/characters/NBBuild.h"
+#include "world/characters/NBGuidePlayer.h"
 #include "world/characters/NBNPC.h"
 #include "world/characters/NBPlayer.h"
 
@@ -61,6 +63,9 @@ void BindKinds(Lua::Binder& lua) {
         .Static("New", &NBBuild::New)
         .Method("SetCharaterCtrl2BoxCtrl", &NBBuild::SetCharaterCtrl2BoxCtrl)
         .Method("UnloadAssets", &NBBuild::UnloadAssets);
+    lua.Class<NBGuidePlayer, NBBaseCharacter>("NBGuidePlayer")
+        .Static("New", &NBGuidePlayer::New)
+        .Static("Create", &NBGuidePlayer::Create, nullptr);
     lua.Class<NBMazeEvent, NBBaseCharacter>("NBMazeEvent")
         .Static("New", &NBMazeEvent::New)
         .Method("SetCharaterCtrl2BoxCtrl", &NBMazeEvent::SetCharaterCtrl2BoxCtrl);

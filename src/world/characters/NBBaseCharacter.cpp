@@ -81,6 +81,17 @@ bool NBBaseCharacter::JoinScene(bool snap) const {
     return true;
 }
 
+CharacterPtr NBBaseCharacter::NewSceneCharacter(int type, std::uint32_t id, std::optional<std::string> name,
+                                                NBEngine::Manager resMgr) {
+    if (!resMgr) {
+        resMgr = NBEngine::resMgr();
+    }
+    auto sc = std::make_shared<SceneCharacter>(type, GameWorld::Get().Scene(), std::move(resMgr), std::move(name),
+                                               ELayer::Layer_GameObject);
+    sc->SetID(id);
+    return sc;
+}
+
 void NBBaseCharacter::RequestAvatar(EBehaviourType type, bool boxed) const {
     NBAvatarManager::Loaded loaded;
     if (boxed) {

@@ -76,6 +76,12 @@ protected:
     void SetCharaterCtrl2BoxCtrl() const;
     /// Puts the scene character into the current scene, on the ground when `snap` is set. False when there is none.
     bool JoinScene(bool snap) const;
+    /// A scene character for a factory, in the current scene. Only the scene will own it: see `DropUnplaced`.
+    static CharacterPtr NewSceneCharacter(int type, std::uint32_t id, std::optional<std::string> name,
+                                          NBEngine::Manager resMgr = nullptr);
+    /// Nothing but the scene could own the scene character that a factory made, so one that stays out of the scene
+    /// goes at once, and the game character keeps only its name.
+    static void DropUnplaced(const CharacterPtr& sc) { sc->Destroy(); }
     /// Builds the avatar from this character's models, swapping in box colliders once it is dressed when `boxed`.
     void RequestAvatar(EBehaviourType type, bool boxed = false) const;
 

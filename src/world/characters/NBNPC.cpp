@@ -15,19 +15,6 @@ const CfgModelFace* FaceOf(std::uint32_t key) {
     return DBConfigManager::Instance().cfgModelFaceMgr().GetConfig(static_cast<int>(key));
 }
 
-CharacterPtr NewSceneCharacter(int type, std::uint32_t id, const std::string& name) {
-    auto sc = std::make_shared<SceneCharacter>(type, GameWorld::Get().Scene(), NBEngine::resMgr(), name,
-                                               ELayer::Layer_GameObject);
-    sc->SetID(id);
-    return sc;
-}
-
-/// The scene owns what a factory makes. One that stays out of it has no owner, so its engine object goes now and the
-/// game character keeps only its name.
-void DropUnplaced(const CharacterPtr& sc) {
-    sc->Destroy();
-}
-
 } // namespace
 
 std::shared_ptr<NBNPC> NBNPC::New(const CharacterPtr& sc, const CfgNpcBase* cfgnpc) {

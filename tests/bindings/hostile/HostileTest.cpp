@@ -48,6 +48,7 @@
 #include "resources/update/UpdateInfo.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Registration.h"
 #include "ui/content/fog/Registration.h"
 #include "ui/content/guide/Registration.h"
@@ -257,6 +258,7 @@ struct HostileTest : LuaTest {
         RegisterLoadingComponents();
         RegisterDelayComponents();
         RegisterUi3dComponents();
+        RegisterContainerComponents();
         ProgramObjects();
     }
 

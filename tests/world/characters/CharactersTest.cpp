@@ -7,6 +7,7 @@
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/support/tables/TestTables.h"
 #include "world/characters/NBBuild.h"
+#include "world/characters/NBGuidePlayer.h"
 #include "world/characters/NBNPC.h"
 #include "world/characters/NBPlayer.h"
 
@@ -219,6 +220,35 @@ TEST_F(Characters, ACreatedEudemonWearsItsModelWithoutAFaceRow) {
     EXPECT_EQ(fox->ID(), 6013u);
     EXPECT_TRUE(InScene(sc));
     ASSERT_TRUE(Dressed(*sc, Sample::Fox));
+}
+
+TEST_F(Characters, AGuideWearsEveryPartOfItsFaceRowHandsIncludedAndJoinsTheSceneOnce) {
+    const auto guide = NBGuidePlayer::Create(Faced, 8123);
+    const CharacterPtr sc = guide->sc();
+    ASSERT_NE(sc, nullptr);
+    EXPECT_EQ(sc->Type(), ESceneObjectType::Guide);
+    EXPECT_EQ(sc->Layer(), ELayer::Layer_GameObject);
+    EXPECT_EQ(sc->Name(), "8123");
+    EXPECT_EQ(guide->ID(), 8123u);
+    EXPECT_EQ(sc->Data().AsObject<NBGuidePlayer>(), guide);
+    EXPECT_EQ(std::ranges::count(scene->charList, sc), 1);
+    EXPECT_EQ(guide->mLHandModelId, Sample::Staff);
+    ASSERT_TRUE(Dressed(*sc, Sample::Trainer));
+    EXPECT_THAT(Types(*sc), UnorderedElementsAre(CLOTH, HEAD, BACK, LHAND, RHAND));
+
+    // Without a row the model is the body, and the low-detail table is not asked.
+    const auto plain = NBGuidePlayer::Create(LowFaced, 8124);
+    EXPECT_EQ(plain->bodyModelId(), LowFaced);
+    EXPECT_EQ(plain->mHeadModelId, 0u);
+    const auto fox = NBGuidePlayer::Create(Sample::Fox, 8125);
+    ASSERT_TRUE(Dressed(*fox->sc(), Sample::Fox));
+    EXPECT_THAT(Types(*fox->sc()), ElementsAre(CLOTH));
+    TakeErrors();
+
+    sceneShown = false;
+    const auto lost = NBGuidePlayer::Create(Faced, 8126);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("character 8126 (8126) has no scene")));
+    EXPECT_EQ(lost->sc(), nullptr);
 }
 
 TEST_F(Characters, PlayersBuildingsAndMazeEventsStandOnBoxCollidersOnceDressed) {
