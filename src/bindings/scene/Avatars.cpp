@@ -40,9 +40,9 @@ void BindAvatars(Lua::Binder& lua) {
                 NBAvatarManager::UpdateAvatar(nbAvatar, body, mountId, headModelId, backModelId, lHandModelId,
                                               rHandModelId, listObj, std::move(loadedHandler), type);
             },
-            0u, 0u, 0u, 0u, 0u, nullptr, Loaded(), Npc)
+            0u, 0u, 0u, 0u, 0u, nullptr, nullptr, Npc)
         .Static("UpdateAvatar", Overload<const CharacterPtr&, Loaded, EBehaviourType>(&NBAvatarManager::UpdateAvatar),
-                Loaded(), Npc)
+                nullptr, Npc)
         .Static("UpdateAvatar", Overload<const CharacterPtr&, bool, Loaded>(&NBAvatarManager::UpdateAvatar))
         .Method("UpdateAvatar", Overload<const Avatar&, const NBAvatarInfo&>(&NBAvatarManager::UpdateAvatar))
         .Method("UpdateAvatar", Overload<const Avatar&, const CfgModelFace&>(&NBAvatarManager::UpdateAvatar))

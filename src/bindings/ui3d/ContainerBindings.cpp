@@ -31,9 +31,9 @@ void BindAvatarContainer(Lua::Binder& lua) {
         .Property("clickListenerObj", &Container::ClickListenerObj)
         .Property("idResource", &Container::IdResource)
         .Method("Init", &Container::Init)
-        .Method("UpdateAvatar", static_cast<Ids>(&Container::UpdateAvatar), nullptr, Loaded())
-        .Method("UpdateAvatar", static_cast<Skin>(&Container::UpdateAvatar), nullptr, Loaded())
-        .Method("UpdateAvatarByEudID", &Container::UpdateAvatarByEudID, nullptr, Loaded())
+        .Method("UpdateAvatar", static_cast<Ids>(&Container::UpdateAvatar), nullptr, nullptr)
+        .Method("UpdateAvatar", static_cast<Skin>(&Container::UpdateAvatar), nullptr, nullptr)
+        .Method("UpdateAvatarByEudID", &Container::UpdateAvatarByEudID, nullptr, nullptr)
         .Method("RemoveModel", &Container::RemoveModel)
         .Method("PlayAnimation", &Container::PlayAnimation, 1.0f, false, 0.0f, false)
         .Method("PushAnimation", &Container::PushAnimation, 1.0f)
@@ -61,7 +61,7 @@ void BindEffectContainer(Lua::Binder& lua) {
                                        {"Layer_BackEffect", Layer_BackEffect}});
     lua.Class<NBUIEffect, NBU3dEffect>("NBUIEffect").Static("New", &NBUIEffect::Create);
     lua.Class<Effects, Component>("NBUIEffectContainer")
-        .Method("Play", &Effects::Play, Action(), OnEffectLoaded())
+        .Method("Play", &Effects::Play, nullptr, nullptr)
         .Method("RemoveEffect", &Effects::RemoveEffect)
         .Method("SetDeep", &Effects::SetDeep)
         .Method("AddLoadHandle", &Effects::AddLoadHandle)

@@ -63,5 +63,26 @@ TEST_F(WorldScripts, KeepTheMainPlayersAccount) {
     )");
 }
 
+TEST_F(WorldScripts, DressAGuideThroughTheAssemblersDefaults) {
+    const auto sc = Run<CharacterPtr>(R"(
+        local scene = NBScene.New()
+        local sc = SceneCharacter.New(ESceneObjectType.Guide, scene, NBEngine.resMgr, "guide")
+        local guide = NBGuidePlayer.New(sc, 31)
+        assert(sc.Data == guide and sc.Name == "31" and guide.ID == 31)
+        guide.bodyModelId = 210000
+        guide.headModelId = 210001
+        NBAvatarManager.UpdateAvatar(sc)
+        NBAvatarManager.UpdateAvatar(sc.TAvatar, NBSkinInfo.Create(210000, 0))
+        NBAvatarManager.UpdateAvatar(sc, false, nil)
+        return sc
+    )");
+    ASSERT_TRUE(StepUntil([&] {
+        const AvatarPartPtr head = sc->GetAvatarPartByType(NBAvatarPartType::HEAD);
+        return head && head->Apd()->ModelID == 210001;
+    }));
+    // Without a world scene there is none to join.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("character 31 (31) has no scene")));
+}
+
 } // namespace
 } // namespace Nimbus
