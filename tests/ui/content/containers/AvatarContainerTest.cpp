@@ -26,12 +26,14 @@ protected:
     /// A container of 150 x 130.
     NBUIAvatarContainer& AddContainer() { return Add<NBUIAvatarContainer>({20, 30, 150, 130}); }
 
-    /// Builds the trainer and waits for its completion.
+    /// Builds the trainer and waits for its completion. The container keeps the callback for its later builds.
     bool Show(NBUIAvatarContainer& container, std::uint32_t body = Sample::Trainer) {
-        bool loaded = false;
-        container.UpdateAvatar(body, 0, 0, 0, 0, 0, 0, nullptr, [&](std::shared_ptr<NBAvatar>) { loaded = true; });
-        return StepUntil([&] { return loaded; });
+        const int before = loads;
+        container.UpdateAvatar(body, 0, 0, 0, 0, 0, 0, nullptr, [this](std::shared_ptr<NBAvatar>) { ++loads; });
+        return StepUntil([&] { return loads > before; });
     }
+
+    int loads = 0;
 
     static EAnimName BodyAnimation(const NBUIAvatarContainer& container) {
         const AvatarPartPtr body = container.TAvatar()->GetPartByType(CLOTH);
@@ -108,10 +110,9 @@ TEST_F(AvatarContainer, ABuildWithoutAnAvatarOrAHeroRowIsReportedAndBuildsNothin
     container.UpdateAvatarByEudID(5302, 0, 0, 0, 0, 0, 0);
     EXPECT_THAT(TakeErrors(), ElementsAre("TAvatar 是空的", "CfgEudemonBase can not find id:5302"));
     EXPECT_EQ(container.eudBaseId, 0u);
-    bool loaded = false;
     container.UpdateAvatarByEudID(5301, Sample::Ram, 0, 0, 0, 0, 0, nullptr,
-                                  [&](std::shared_ptr<NBAvatar>) { loaded = true; });
-    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+                                  [this](std::shared_ptr<NBAvatar>) { ++loads; });
+    ASSERT_TRUE(StepUntil([&] { return loads > 0; }));
     EXPECT_EQ(container.eudBaseId, 5301u);
     EXPECT_EQ(container.TAvatar()->GetPartByType(CLOTH)->Apd()->ModelID, Sample::Trainer);
     EXPECT_EQ(container.TAvatar()->GetPartByType(MOUNT)->Apd()->ModelID, Sample::Ram);
@@ -135,12 +136,11 @@ TEST_F(AvatarContainer, HoldsOneReferenceOnTheBodyAndGivesBackExactlyThatOne) {
     EXPECT_EQ(References(), others) << "nothing is given back twice";
 
     // A removal before the completion gives back nothing, and the completion then takes its one.
-    bool loaded = false;
-    container.UpdateAvatar(Sample::Trainer, 0, 0, 0, 0, 0, 0, nullptr,
-                           [&](std::shared_ptr<NBAvatar>) { loaded = true; });
+    const int before = loads;
+    container.UpdateAvatar(Sample::Trainer, 0, 0, 0, 0, 0, 0, nullptr, [this](std::shared_ptr<NBAvatar>) { ++loads; });
     container.RemoveModel();
     EXPECT_EQ(References(), others);
-    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+    ASSERT_TRUE(StepUntil([&] { return loads > before; }));
     EXPECT_EQ(References(), others + 1);
     container.GetEntity().SetActive(false);
     EXPECT_EQ(References(), others) << "disabling with autoUpdate removes the model";
