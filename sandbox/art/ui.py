@@ -233,6 +233,11 @@ def windows(content, sprites):
     battle.append(node("Portrait", rect((0, 1), (0, 1), (240, 300), (540, -180)),
                        image(sprites["frame"], backdrop, sliced=True),
                        children=[node("Trainer", rect(size=(-24, -24)), component("RawImage", takesHits=False))]))
+    # The trainer again, standing in an avatar container that a drag turns.
+    battle.append(node("Stage", rect((0, 1), (0, 1), (240, 300), (800, -180)),
+                       image(sprites["frame"], backdrop, sliced=True),
+                       children=[node("Avatar", rect(size=(-24, -24), pivot=(0.5, 0)),
+                                      component("NBUIAvatarContainer", isFix=True, autoUpdate=False))]))
     # The tutorial's veil, which the sample scripts show once the trainer has walked.
     battle.append(node("Guide", rect(), component("GuideHighlightMask", color="#000000B4", arrow={"object": "Frame/Fight"}),
                        active=False))

@@ -1,5 +1,6 @@
 #include "sandbox/tour/Stages.h"
 
+#include "sandbox/tour/ModelStages.h"
 #include "sandbox/tour/NoticeStages.h"
 #include "sandbox/tour/TourInput.h"
 
@@ -112,6 +113,7 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
          {}},
         {"battle window", 20 * Seconds, [] { return FindActive("Battle") != nullptr; }, {}},
         {"models in the UI", 20 * Seconds, &ShowsTheTrainer, {}},
+        AvatarDragStage(),
         {"guide", 10 * Seconds, &GuideShown, [] { ClickButton("Battle", "Fight"); }},
     };
     // The battle button opens the message box, whose confirm asks for the battle behind the wait window.

@@ -59,6 +59,7 @@
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
+#include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Delay.h"
 #include "ui/content/delays/Registration.h"
 #include "ui/content/fog/Registration.h"
@@ -308,6 +309,7 @@ void RegisterComponents() {
     RegisterStartUpComponents();
     RegisterUi3dComponents();
     RegisterExploreComponents();
+    RegisterContainerComponents();
 }
 
 /// Hands the shipped keys to the libraries that use them. Without them the sockets get none, so that every connect

@@ -26,6 +26,7 @@
 #include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
+#include "world/characters/NBPlayer.h"
 
 #include <chrono>
 #include <cmath>
@@ -45,6 +46,7 @@ public:
     void Stop() override {
         // Characters and pooled models own entities, which must go while the engine still has them.
         mainChar.reset();
+        hero.reset();
         scene.reset();
         modelObjectPool.reset();
     }
@@ -53,6 +55,7 @@ public:
     std::unique_ptr<ManagerInstance> mgrs;
     std::shared_ptr<NBScene> scene;
     std::shared_ptr<SceneCharacter> mainChar;
+    std::shared_ptr<NBMainPlayer> hero;
     std::shared_ptr<StrDBConfigManager> strConfig;
     std::unique_ptr<NBObjectPool> modelObjectPool;
 };
@@ -148,7 +151,18 @@ const std::shared_ptr<SceneCharacter>& GameInstance::mainChar() {
                                                           MainCharacterName, ELayer::Layer_MainPlayer);
     }
     context.mainChar = world.mainChar;
+    // Every new pass dresses the character anew, even one that the scene still held.
+    NBMainPlayer::New(context.mainChar);
+    context.hero = context.mainChar->Data().AsObject<NBMainPlayer>();
     return context.mainChar;
+}
+
+const std::shared_ptr<NBMainPlayer>& GameInstance::hero() {
+    GameContext& context = GameContext::Get();
+    if (!context.hero) {
+        context.hero = mainChar()->Data().AsObject<NBMainPlayer>();
+    }
+    return context.hero;
 }
 
 DBConfigManager& GameInstance::configs() {

@@ -76,6 +76,8 @@ public:
 
 /// The client's global context, the front door for the program and for the scripts. Each object is made on its first
 /// request and lives as long as the engine. Main thread only, but for posting to the graphics invoker.
+class NBMainPlayer;
+
 class GameInstance {
 public:
     static SignalInstance& signals();
@@ -83,6 +85,8 @@ public:
     static NBScene& scene();
     /// Made again, with its engine object, when that is gone.
     static const std::shared_ptr<SceneCharacter>& mainChar();
+    /// The game character of `mainChar`, made with it.
+    static const std::shared_ptr<NBMainPlayer>& hero();
     static DBConfigManager& configs();
     static StrDBConfigManager& strConfigs();
     static AudioManager& audioMgr();

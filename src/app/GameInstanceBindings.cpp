@@ -19,6 +19,7 @@
 #include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
+#include "world/characters/NBPlayer.h"
 
 namespace Nimbus {
 
@@ -65,6 +66,7 @@ void BindContext(Lua::Binder& lua) {
         .StaticProperty("mgrs", &GameInstance::mgrs)
         .StaticProperty("scene", &GameInstance::scene)
         .StaticProperty("mainChar", [] { return GameInstance::mainChar(); })
+        .StaticProperty("hero", [] { return GameInstance::hero(); })
         .StaticProperty("strConfigs", &GameInstance::strConfigs)
         .StaticProperty("audioMgr", &GameInstance::audioMgr)
         .StaticProperty("fightPlaybackMgr", &GameInstance::fightPlaybackMgr)

@@ -25,6 +25,7 @@
 #include "bindings/uipictures/UIPictureBindings.h"
 #include "bindings/update/UpdateBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
+#include "bindings/world/WorldBindings.h"
 
 namespace Nimbus {
 
@@ -54,6 +55,7 @@ void BindAll(Lua::Binder& lua) {
     BindUIMessages(lua);
     BindWorldFog(lua);
     BindExplore(lua);
+    BindWorld(lua);
 }
 
 } // namespace Nimbus

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "engine/scene/NBScene.h"
 #include "tests/support/engine/EngineTest.h"
+#include "world/characters/NBPlayer.h"
 
 namespace Nimbus {
 namespace {
@@ -14,11 +15,18 @@ class GameInstanceTest : public EngineTest {};
 TEST_F(GameInstanceTest, MakesAFreshMainCharacterOnceTheOldOnesObjectIsGone) {
     const std::shared_ptr<SceneCharacter> first = GameInstance::mainChar();
     EXPECT_EQ(GameInstance::mainChar(), first);
+    const std::shared_ptr<NBMainPlayer> firstHero = GameInstance::hero();
+    ASSERT_NE(firstHero, nullptr);
+    EXPECT_EQ(first->Data().AsObject<NBMainPlayer>(), firstHero);
+    EXPECT_EQ(first->Name(), "主角");
+    EXPECT_EQ(first->Layer(), ELayer::Layer_MainPlayer);
     first->GameObject()->DestroyNow();
     const std::shared_ptr<SceneCharacter>& second = GameInstance::mainChar();
     ASSERT_NE(second, first);
     EXPECT_NE(second->GameObject(), nullptr);
     EXPECT_EQ(GameInstance::scene().mainChar, second);
+    EXPECT_NE(GameInstance::hero(), firstHero);
+    EXPECT_EQ(GameInstance::hero()->sc(), second);
 }
 
 TEST_F(GameInstanceTest, GivesOneNamedSignalForEachModuleAndName) {

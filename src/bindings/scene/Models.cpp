@@ -147,7 +147,9 @@ void BindAvatar(Lua::Binder& lua) {
         .Field("SrcSke", &NBAvatarPartData::SrcSke)
         .Field("TgtSke", &NBAvatarPartData::TgtSke)
         .Field("PartName", &NBAvatarPartData::PartName)
-        .Field("Mats", &NBAvatarPartData::Mats)
+        .Property(
+            "Mats", [](const NBAvatarPartData& self) { return *self.Mats; },
+            [](NBAvatarPartData& self, MaterialOverrides mats) { *self.Mats = std::move(mats); })
         .Field("AnimResDic", &NBAvatarPartData::AnimResDic);
     lua.Class<NBAvatarPart, NBU3dModel>("NBAvatarPart")
         .Static("New", &NBAvatarPart::Create, nullptr)

@@ -246,6 +246,7 @@ void BindSceneParts(Lua::Binder& lua) {
 void BindScene(Lua::Binder& lua) {
     BindSceneObjects(lua);
     BindModels(lua);
+    BindAvatars(lua);
     BindSceneCamera(lua);
     BindLook(lua);
     BindSound(lua);

@@ -13,6 +13,8 @@ void BindScene(Lua::Binder& lua);
 void BindSceneObjects(Lua::Binder& lua);
 /// Models, avatars and their animation.
 void BindModels(Lua::Binder& lua);
+/// The avatar assembler and the looks it reads.
+void BindAvatars(Lua::Binder& lua);
 void BindSceneCamera(Lua::Binder& lua);
 void BindSound(Lua::Binder& lua);
 /// Effects, dynamic elements and the trigger artist.

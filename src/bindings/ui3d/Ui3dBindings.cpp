@@ -269,6 +269,7 @@ void BindUi3d(Lua::Binder& lua) {
     BindNames(lua);
     BindDescriptors(lua);
     BindCanvas(lua);
+    BindContainers(lua);
 }
 
 } // namespace Nimbus

@@ -39,7 +39,7 @@ AvatarPartPtr NBAvatar::AddAvatarPart(const PartDataPtr& Apd) {
     AvatarPartPtr part = GetAvatarPart(*Apd);
     if (part) {
         part->SetApd(Apd);
-        part->RefreshDynObject(Apd->ModelID, Apd->Mats);
+        part->RefreshDynObject(Apd->ModelID, *Apd->Mats);
     } else {
         part = NBAvatarPart::Create(this, Apd, m_resMgr);
         AvatarParts.push_back(part);
@@ -67,7 +67,7 @@ void NBAvatar::AddAvatarParts(Loaded LoadComplete, std::vector<PartDataPtr> apds
     };
     for (const PartDataPtr& apd : apds) {
         preload(apd->ModelID);
-        if (const std::uint32_t* skin = apd->Mats.Find(SkinNode); skin && apd->ModelID != 0) {
+        if (const std::uint32_t* skin = apd->Mats ? apd->Mats->Find(SkinNode) : nullptr; skin && apd->ModelID != 0) {
             preload(*skin);
         }
     }

@@ -40,7 +40,8 @@ public:
     ESkeleton SrcSke;
     ESkeleton TgtSke;
     std::string PartName;
-    MaterialOverrides Mats;
+    /// Held by pointer, since a body part shares the map of the skin it was built from. Never null.
+    std::shared_ptr<MaterialOverrides> Mats = std::make_shared<MaterialOverrides>();
     /// Clip resources that are added to the model when it is to play them.
     std::map<EAnimName, std::uint32_t> AnimResDic;
 

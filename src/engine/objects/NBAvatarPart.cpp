@@ -30,13 +30,13 @@ AvatarPartPtr NBAvatarPart::Create(NBAvatar* avatar, PartDataPtr Apd, NBEngine::
     const AvatarPartPtr part(new NBAvatarPart());
     part->SetApd(Apd);
     part->m_avatar = avatar;
-    part->Start(Apd->PartName, Apd->ModelID, {.mats = Apd->Mats, .resMgr = std::move(resMgr)});
+    part->Start(Apd->PartName, Apd->ModelID, {.mats = *Apd->Mats, .resMgr = std::move(resMgr)});
     return part;
 }
 
 void NBAvatarPart::SetApd(PartDataPtr Apd) {
-    if (!Apd) {
-        throw std::invalid_argument("an avatar part needs its part data");
+    if (!Apd || !Apd->Mats) {
+        throw std::invalid_argument("an avatar part needs its part data and its material map");
     }
     m_apd = std::move(Apd);
 }

@@ -34,6 +34,8 @@ public:
     void RemoveTriggerListener(const TriggerListenerPtr& listen);
 
     virtual void RefreshDynObject(std::uint32_t /*id*/, MaterialOverrides /*mats*/ = {}) {}
+    /// The resource of the content; null until one is asked for.
+    const std::shared_ptr<NBResourceBase>& DynResource() const { return m_dynObject; }
 
     Ref<NBTriggerBehaviour> m_triggerBehaviour;
     Ref<Collider> m_collider;

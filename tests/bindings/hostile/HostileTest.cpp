@@ -48,6 +48,7 @@
 #include "resources/update/UpdateInfo.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Registration.h"
 #include "ui/content/fog/Registration.h"
 #include "ui/content/guide/Registration.h"
@@ -265,6 +266,7 @@ struct HostileTest : LuaTest {
         RegisterUi3dComponents();
         RegisterWorldFogComponents();
         RegisterExploreComponents();
+        RegisterContainerComponents();
         ProgramObjects();
     }
 

@@ -67,6 +67,42 @@ TEST_F(SceneScripts, LoadTheTownDressAHeroAndWalk) {
         assert(clicked == hero))");
 }
 
+TEST_F(SceneScripts, DressCharactersThroughTheAvatarAssembler) {
+    Run(R"(
+        scene = NBScene.New()
+        scene:Regiest(NBEngine.objRoot, nil)
+        rider = SceneCharacter.New(ESceneObjectType.Npc, scene, NBEngine.resMgr, "rider")
+        walker = SceneCharacter.New(ESceneObjectType.Npc, scene, NBEngine.resMgr, "walker")
+        rider.ID = 31
+        walker.ID = 32
+        scene:AddCharacter(rider)
+        scene:AddCharacter(walker)
+        skin = NBSkinInfo.Create(210000, 0)
+        assert(skin.modelID == 210000 and skin.mats.Obj_Skin == 0 and NBSkinInfo.Create(5, 7).mats.Obj_Skin == 7)
+        local clicks = BehaviourListener.New(rider)
+        clicks.mouseUpAsButtonSignal:AddListener(function(button, _, target) clicked = button == 0 and target end)
+        NBAvatarManager.UpdateAvatar(rider.TAvatar, skin, 230001, 210001, 0, 0, 210003, clicks,
+                                     function(avatar) dressed = avatar end, EBehaviourType.e_BehaviourType_Npc)
+        local info = NBAvatarInfo.New()
+        info.bodyModelInfo = NBSkinInfo.Create(210000, 0)
+        info.backModelId = 210002
+        NBAvatarManager.New():UpdateAvatar(walker.TAvatar, info)
+        NBAvatarManager.UpdateAnimResList(NBAvatarPartData.New(NBAvatarPartType.HEAD, 3)))");
+    ASSERT_TRUE(RunUntil("dressed and walker:GetAvatarPartByType(NBAvatarPartType.BACK)"));
+    Run(R"(
+        assert(dressed == rider.TAvatar)
+        local body = rider:GetAvatarPartByType(NBAvatarPartType.CLOTH)
+        assert(body.Apd.TgtType == NBAvatarPartType.MOUNT and body.Apd.TgtSke == ESkeleton.eMountZuo)
+        assert(rider:GetAvatarPartByType(NBAvatarPartType.RHAND).Apd.ModelID == 210003)
+        assert(rider:GetAvatarPartByType(NBAvatarPartType.MOUNT).Apd.TgtType == NBAvatarPartType.None)
+        skin.mats = {Obj_Skin = 4005}
+        assert(body.Apd.Mats.Obj_Skin == 4005)
+        body.Behaviour:WeOnMouseUpAsButton(0, Vector3(0, 0, 0))
+        assert(clicked == rider)
+        local walking = walker:GetAvatarPartByType(NBAvatarPartType.CLOTH)
+        assert(walking.Apd.TgtType == NBAvatarPartType.None and walking.Apd.ModelID == 210000))");
+}
+
 TEST_F(SceneScripts, SteerTheCamera) {
     SetGlobal("rig", Ref<NBSceneCamera>(AddCameraRig()));
     Run(R"(

@@ -9,6 +9,8 @@
 #include "ui/framework/windows/NBLuaWindow.h"
 #include "ui/framework/windows/Registration.h"
 
+#include <climits>
+
 namespace Nimbus {
 namespace {
 
@@ -187,6 +189,20 @@ TEST_F(DisplayListTest, AWindowSortsByItsPlaceAndAFixedDepthWindowKeepsItsDepth)
     loose.RenderDeep();
     EXPECT_EQ(loose.mCanvas->sortingOrder, 0);
     EXPECT_EQ(loose.myRectTransform->AnchoredPosition3D().z, 99000);
+}
+
+TEST_F(DisplayListTest, AnExtremeBaseOrDepthSaturatesTheSortingOrder) {
+    DisplayObjectContainer& layer = Container();
+    auto& window = Entity::Create("window").AddComponent<BaseWindow>();
+    layer.AddChildAt(&window, 0);
+    layer.startRenderDeep = INT_MIN;
+    window.SetDeep(-1);
+    window.RenderDeep();
+    EXPECT_EQ(window.mCanvas->sortingOrder, INT_MIN);
+    layer.startRenderDeep = INT_MAX - 7;
+    window.SetDeep(3);
+    window.RenderDeep();
+    EXPECT_EQ(window.mCanvas->sortingOrder, INT_MAX);
 }
 
 TEST_F(DisplayListTest, DataIsAnnouncedEvenWhenUnchanged) {

@@ -108,6 +108,9 @@ local function ShowTrainer(panel)
     local image = panel:FindChild("Portrait/Trainer"):GetComponent("RawImage")
     GameInstance.mgrs.modelRTTMgr:AddModelRTT(TrainerModel, image, false, EAnimName.Idle, PortraitSide, 0.8,
         Vector3(0, -0.7, 3), Vector3(0, 180, 0), Vector3(1, 1, 1))
+    local stage = panel:FindChild("Stage/Avatar"):GetComponent("NBUIAvatarContainer")
+    stage:Init(NBEngine.resMgr)
+    stage:UpdateAvatar(TrainerModel, 0, 0, 0, 0, 0, 0)
 end
 
 local function Open(panel)

@@ -7,7 +7,10 @@
 #include "platform/widgets/controls/Selectable.h"
 #include "resources/loading/NBResourceBase.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 namespace Nimbus {
 
@@ -113,7 +116,9 @@ void BaseWindow::RenderDeep() {
     if (!layer) {
         return;
     }
-    const int sortingOrder = layer->startRenderDeep + deep() * SortingStep;
+    // Scripts may set any base and depth; the order saturates rather than overflows.
+    const std::int64_t wide = std::int64_t{layer->startRenderDeep} + std::int64_t{deep()} * SortingStep;
+    const int sortingOrder = static_cast<int>(std::clamp<std::int64_t>(wide, INT_MIN, INT_MAX));
     mCanvas->sortingOrder = sortingOrder;
     OnRenderDeep(sortingOrder);
 }
