@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <type_traits>
 
 namespace Vantor {
 
@@ -100,7 +101,7 @@ public:
             return DivideLarge(x, y);
         }
         const auto halves = static_cast<unsigned __int128>(dividend) << (FRACTIONAL_PLACES + 1);
-        return RoundHalves(static_cast<std::uint64_t>(halves / divider), SameSign(x, y));
+        return RoundHalves(DivideNarrow(halves, divider), SameSign(x, y));
     }
 
     /// Has the dividend's sign. A zero divisor gives the dividend.
@@ -172,6 +173,23 @@ private:
     static constexpr Fix64 RoundHalves(std::uint64_t halves, bool positive) {
         const std::int64_t magnitude = Wrap((halves + 1) >> 1);
         return FromRaw(positive ? magnitude : -magnitude);
+    }
+
+    /// For a quotient known to fit 64 bits. On x86-64 that is one `divq`, where the compiler would call a routine
+    /// that divides by all 128 bits; the quotient is the same.
+    static constexpr std::uint64_t DivideNarrow(unsigned __int128 dividend, std::uint64_t divider) {
+#if defined(__x86_64__)
+        if (!std::is_constant_evaluated()) {
+            std::uint64_t quotient = 0;
+            std::uint64_t remainder = 0;
+            asm("divq %[divider]"
+                : "=a"(quotient), "=d"(remainder)
+                : [divider] "rm"(divider), "a"(static_cast<std::uint64_t>(dividend)),
+                  "d"(static_cast<std::uint64_t>(dividend >> NUM_BITS)));
+            return quotient;
+        }
+#endif
+        return static_cast<std::uint64_t>(dividend / divider);
     }
 
     [[gnu::cold]] static Fix64 MultiplyLarge(Fix64 x, Fix64 y);

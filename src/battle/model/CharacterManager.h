@@ -42,6 +42,8 @@ public:
 private:
     friend class CharacterManager;
 
+    explicit Crowd(std::vector<Fix64Vector3> places) : m_places(std::move(places)) {}
+
     std::vector<Fix64Vector3> m_places;
 };
 

@@ -205,8 +205,14 @@ void CharacterProperty::DiapchProperty(SignalType type, Fix64 oldValue, Fix64 ne
 }
 
 void CharacterProperty::RemoveAllListeners() {
+    if (!HasSignals()) {
+        return;
+    }
     for (std::size_t type = 1; type < m_knownSignals.size(); ++type) {
-        if (BaseSignal* signal = FindSignal(GetCharacterPropertyDes(static_cast<SignalType>(type)))) {
+        // One asked for by name alone is not remembered.
+        BaseSignal* signal = m_knownSignals[type];
+        signal = signal ? signal : FindSignal(GetCharacterPropertyDes(static_cast<SignalType>(type)));
+        if (signal) {
             signal->RemoveAllListener();
         }
     }

@@ -181,6 +181,9 @@ void CombatStatisticInfo::DispatchProperty(std::string_view property, std::uint3
 }
 
 void CombatStatisticInfo::RemoveAllListeners() {
+    if (!HasSignals()) {
+        return;
+    }
     for (const std::string_view name : SignalNames) {
         if (BaseSignal* signal = FindSignal(name)) {
             signal->RemoveAllListener();

@@ -54,6 +54,18 @@ Fix64 AngleBetween(Fix64 heading, const Fix64Vector3& direction) {
     return angle > Fix64::HalfRound ? Fix64::TotalRound - angle : angle;
 }
 
+/// Of the living fighters but `self`, in the fighters' order.
+std::vector<Fix64Vector3> PlacesOfOthers(const UserManager& users, const CharacterInfo* self, auto&& placeOf) {
+    std::vector<Fix64Vector3> places;
+    places.reserve(users.CampUsers(FightCamp::Atk).size() + users.CampUsers(FightCamp::Def).size());
+    users.ForEachUser([&](const UserInfo& user) {
+        if (&user != self && !user.IsDead()) {
+            places.push_back(placeOf(user));
+        }
+    });
+    return places;
+}
+
 void ForEachOpponent(const UserManager& users, std::int32_t campId, auto&& visit) {
     for (const std::int32_t camp : FightCamp::Both) {
         if (camp == campId) {
@@ -157,24 +169,14 @@ Fix64 CharacterManager::GetCharactersInCircleByNow(const CharacterInfo* self, Fi
 }
 
 Crowd CharacterManager::GetCrowd(const CharacterInfo* self, const CharacterInfo* target) const {
-    Crowd crowd;
-    m_userMgr.ForEachUser([&](const UserInfo& user) {
-        if (&user != self && !user.IsDead()) {
-            const MovementStateInfo& movement = user.MovementStateInfo();
-            crowd.m_places.push_back(&user != target && movement.IsMoving() ? movement.Target() : movement.Position());
-        }
-    });
-    return crowd;
+    return Crowd(PlacesOfOthers(m_userMgr, self, [&](const UserInfo& user) -> const Fix64Vector3& {
+        const MovementStateInfo& movement = user.MovementStateInfo();
+        return &user != target && movement.IsMoving() ? movement.Target() : movement.Position();
+    }));
 }
 
 Crowd CharacterManager::GetCrowdByNow(const CharacterInfo* self) const {
-    Crowd crowd;
-    m_userMgr.ForEachUser([&](const UserInfo& user) {
-        if (&user != self && !user.IsDead()) {
-            crowd.m_places.push_back(user.Position());
-        }
-    });
-    return crowd;
+    return Crowd(PlacesOfOthers(m_userMgr, self, [](const UserInfo& user) { return user.Position(); }));
 }
 
 Fix64 Crowd::SumAround(const Fix64Vector3& center, Fix64 radius) const {

@@ -22,6 +22,7 @@ public:
     }
 
     BaseSignal* Find(std::string_view name) const;
+    bool IsEmpty() const { return m_byName.empty(); }
 
 private:
     BaseSignal& Add(std::string_view name, std::shared_ptr<BaseSignal> signal);
@@ -47,6 +48,8 @@ public:
 
     /// Of any kind; null when nobody has asked for it yet.
     BaseSignal* FindSignal(std::string_view name) const { return m_signals.Find(name); }
+    /// False until somebody asks for a signal, as nobody does of most objects.
+    bool HasSignals() const { return !m_signals.IsEmpty(); }
 
     int numListeners() const { return 0; }
 
