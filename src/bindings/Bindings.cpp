@@ -14,6 +14,7 @@
 #include "bindings/render/RenderBindings.h"
 #include "bindings/scene/SceneBindings.h"
 #include "bindings/scripting/ScriptingBindings.h"
+#include "bindings/sdk/SdkBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
 #include "bindings/ui/UiBindings.h"
@@ -52,6 +53,7 @@ void BindAll(Lua::Binder& lua) {
     BindUi(lua);
     BindUi3d(lua);
     BindLogin(lua);
+    BindSdk(lua);
     BindUIMessages(lua);
     BindWorldFog(lua);
     BindExplore(lua);

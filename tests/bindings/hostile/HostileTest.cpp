@@ -22,6 +22,8 @@
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/util/engine/ObjectHelpers.h"
 #include "login/PrivacyClause.h"
+#include "login/sdk/PlatformSdkManager.h"
+#include "login/sdk/hall/QQHallHandler.h"
 #include "lua/Binder.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationComponents.h"
@@ -123,6 +125,14 @@ constexpr LeftOutFunction LeftOut[] = {
     {"FogConfig.FogDatas", "writes files"},
     {"FogConfig.FogAlpha", "writes files"},
     {"FOWLogic.ClearCache", "writes files"},
+    {"SendFastLoginToken", "leaves the machine"},
+    {"SDKStatistics.init", "leaves the machine"},
+    {"SetWanIP", "leaves the machine"},
+    {"QQHallHandler.ReConnect", "leaves the machine"},
+    {"DoQuit", "ends the program"},
+    {"SDKStatistics.SaveFile", "writes files"},
+    {"SDKStatistics.ClearFile", "writes files"},
+    {"CaptureScreen", "writes files"},
 };
 
 /// Classes that scripts reach and the test may give no object, and why. Any other such class without one fails it,
@@ -253,6 +263,8 @@ struct HostileTest : LuaTest {
         RegisterInputComponents();
         RegisterTweenComponents();
         RegisterPrivacyComponents();
+        RegisterSdkComponents();
+        RegisterHallComponents();
         RegisterAppComponents();
         RegisterStartUpComponents();
         RegisterImageComponents();
