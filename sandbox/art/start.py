@@ -159,7 +159,8 @@ def update_screen(content, picture):
 
 
 def first_level(content):
-    """The start-up object, and the logo in screen pixels with its health notice, which ends after the splash."""
+    """The start-up object, the persistent log object that the platform bridge sets up, and the logo in screen pixels
+    with its health notice, which ends after the splash."""
     notice = label("Notice", "抵制不良游戏，拒绝盗版游戏。 Play in moderation.", 20, (0, 40), (900, 30), PAPER,
                    anchor=(0.5, 0))
     notice["components"].append(component("AutoDestruct", enabled=False, lifeTime=3))
@@ -167,7 +168,7 @@ def first_level(content):
                 children=[label("Title", "Nimbus", 96, (0, 60), (800, 140), PAPER), notice])
     content.json("builtin/start.json", type="Level", objects=[
         camera("StartCamera", 0, True), {"name": "StartUpHandler", "components": [component("StartUpHandler")]},
-        logo])
+        {"name": "Log", "components": []}, logo])
 
 
 def generate(content):

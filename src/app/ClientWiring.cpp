@@ -3,6 +3,7 @@
 #include "app/GameInstance.h"
 #include "app/GameInstanceBindings.h"
 #include "app/LogicApp.h"
+#include "app/SdkWiring.h"
 #include "app/StartUpHandler.h"
 #include "app/battle/EngineFightServices.h"
 #include "battle/flow/BattleHandlers.h"
@@ -29,6 +30,8 @@
 #include "helpers/StringTable.h"
 #include "helpers/widgets/WidgetHelpers.h"
 #include "login/PrivacyClause.h"
+#include "login/sdk/PlatformHelp.h"
+#include "login/sdk/PlatformSdkManager.h"
 #include "lua/LuaScriptManager.h"
 #include "net/NetworkHelper.h"
 #include "platform/animation/AnimationComponents.h"
@@ -192,7 +195,7 @@ public:
     void SetErrorText(const std::string& text) override { UpdateHandler::SetErrorText(text); }
 };
 
-/// The platform SDK's statistics are not here, nor the login's account and server.
+/// The login's account and server are not here.
 class ClientLevelPackageHost final : public LevelPackageHost {
 public:
     std::optional<ContentAddresses> UpdateAddresses() override {
@@ -203,7 +206,23 @@ public:
         return ContentAddresses{info->szResAddr(), info->szPcAddr()};
     }
     bool IsWorldSceneLoaded() override { return !GameInstance::scene().IsLoading; }
-    StatisticsPlayer Player() override { return {.userid = std::to_string(MainCharacterId())}; }
+    StatisticsPlayer Player() override {
+        return {.userid = std::to_string(MainCharacterId()), .marksign = PlatformHelp::StartProcessTimeStr()};
+    }
+    void SendStatistics(const std::string& event, const StatisticsFields& fields) override {
+        if (PlatformSdkManager* bridge = PlatformHelp::SdkManager()) {
+            PlatformSdkManager::Dictionary record;
+            for (const auto& [name, value] : fields) {
+                record[name] = value;
+            }
+            bridge->mrStatistics(event, record, false);
+        }
+    }
+    void SendStatisticsText(const std::string& event, const std::string& text) override {
+        if (PlatformSdkManager* bridge = PlatformHelp::SdkManager()) {
+            bridge->mrStatistics(event, text, false);
+        }
+    }
 };
 
 /// Hands the sockets' events to the main thread at the start of each frame, from the first level on, as the pool
@@ -279,6 +298,7 @@ void RegisterComponents() {
     RegisterDelayComponents();
     RegisterWidgetHelpers();
     RegisterPrivacyComponents();
+    RegisterSdkComponents();
     RegisterUpdateComponents();
     RegisterToolComponents();
     RegisterAppComponents();
@@ -296,6 +316,7 @@ NetworkSettings ReadNetworkSettings(NetworkRun& mainThread) {
         NBEncryptor::SetKeys(keys);
         settings.cipherKey = std::move(keys.socketCipher);
         settings.preamble = std::move(keys.socketPreamble);
+        PlatformSdkManager::SetKeys({std::move(keys.accountAppKey), std::move(keys.accountGameId), keys.logBody});
         Log::SetUploadKeys(std::move(keys.logToken), std::move(keys.logBody));
     } catch (const std::exception& error) {
         EngineLog::Error("{0}", error.what());
@@ -332,6 +353,7 @@ struct ClientWiring::Wired {
     ClientDelayDriver delayDriver;
     DelayedDisplayByDelay delayedDisplay;
     NetworkSettings network;
+    SdkWiring sdk;
 
     GameWorld::Wiring worldWiring{world};
     UiRoots::Wiring uiRootsWiring{uiRoots};

@@ -13,6 +13,8 @@
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
 #include "login/PrivacyClause.h"
+#include "login/sdk/PlatformHelp.h"
+#include "login/sdk/PlatformSdkManager.h"
 #include "net/NetworkHelper.h"
 #include "platform/animation/EffectAddOns.h"
 #include "platform/assets/BuiltIn.h"
@@ -189,6 +191,26 @@ void StartUpHandler::ShowPrivacyGate() {
     }
 }
 
+Routine StartUpHandler::WaitForSdk(std::shared_ptr<std::optional<std::int32_t>> result) {
+    while (true) {
+        const PlatformSdkManager* bridge = PlatformHelp::SdkManager();
+        if (!bridge) {
+            Fail("the platform bridge was not made");
+            co_return;
+        }
+        if (PlatformHelp::IsInitDon() && bridge->IsSDKInitDone()) {
+            *result = bridge->SDKInitResult();
+            co_return;
+        }
+        // A reported failure will not turn into success: waiting on would never end.
+        if (bridge->SDKInitResult() != 0) {
+            Fail(Format("the platform SDK reports the failed initialisation {0}", bridge->SDKInitResult()));
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
 void StartUpHandler::Fail(const std::string& cause) {
     EngineLog::Error("The start-up stops: {0}", cause);
     QuitHelper::Quit(FailureCode);
@@ -212,13 +234,26 @@ Routine StartUpHandler::StartUpdate() {
     } else {
         Log::Write(LogLevel::INFO, "The crash reporter is not started, since the privacy policy is not agreed to");
     }
-    // There is no platform SDK to wait for: its initialisation counts as done at once.
-    ReportStep(ERegisterProcessSts::InitSDKComplete, 0);
+    try {
+        PlatformHelp::Init();
+    } catch (const std::exception& error) {
+        Log::Write(LogLevel::ERROR, "starup crach{0}", error.what());
+    }
+    const auto initResult = std::make_shared<std::optional<std::int32_t>>();
+    co_await WaitForSdk(initResult);
+    if (!*initResult) {
+        co_return;
+    }
+    ReportStep(ERegisterProcessSts::InitSDKComplete, **initResult);
     ReportStep(EStsStartProcess::InitSDKComplete);
     ThreadPool::SetThreadLimit(PoolThreads);
     co_await GameConfig::instance().LoadOtherConfig();
     co_await LanConfig::instance().LoadConfig();
     co_await UpdateContentConfig::instance().LoadConfig();
+    const UpdateContentConfig& texts = UpdateContentConfig::instance();
+    PlatformHelp::SdkManager()->SetExitShowText(
+        texts.GetStaticUpdateContent("1000"), texts.GetStaticUpdateContent("1001"),
+        texts.GetStaticUpdateContent("1002"), texts.GetStaticUpdateContent("1003"));
     ReportStep(ERegisterProcessSts::LoadGameConfigDone, 0);
     ReportStep(EStsStartProcess::LoadGameConfigDone);
 

@@ -2,6 +2,10 @@
 
 #include "framework/core/SingletonComponents.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+
 namespace Nimbus {
 
 class LoadRequest;
@@ -55,6 +59,9 @@ private:
     /// Logs why the start-up cannot go on and ends the run with a failure.
     void Fail(const std::string& cause);
     void ShowPrivacyGate();
+    /// Until the platform helper has started and the SDK is ready; then the SDK's result, or none once the start-up
+    /// has failed.
+    Routine WaitForSdk(std::shared_ptr<std::optional<std::int32_t>> result);
 
     static inline Ref<Entity> m_platformRoot;
 };

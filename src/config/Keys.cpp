@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "config/IniDocument.h"
 #include "config/NBEncryptor.h"
+#include "framework/log/Log.h"
 #include "platform/assets/BundleFile.h"
 
 #include <algorithm>
@@ -36,6 +37,17 @@ bool IsPrefixTable(std::string_view text) {
     return IsHexadecimal(text) && text.size() == 2 * PrefixTableLength;
 }
 
+constexpr std::size_t AppKeyLength = 32;
+
+bool IsAppKey(std::string_view text) {
+    return text.size() == AppKeyLength &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool IsDecimal(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 Keys Keys::Read(const std::string& resourceFolder) {
@@ -48,6 +60,16 @@ Keys Keys::Read(const std::string& resourceFolder) {
         }
         return text;
     };
+    // The value is never shown, only the setting's name.
+    const auto optional = [&](const char* section, const char* key, bool (*valid)(std::string_view)) {
+        std::string text = file.Read(section, key).value_or("");
+        if (!valid(text)) {
+            Log::Write(LogLevel::WARN, "{0}: {1} in [{2}] is missing or malformed, so what needs it is off", path, key,
+                       section);
+            return std::string();
+        }
+        return text;
+    };
     return {
         .socketCipher = read("Socket", "CipherKey", IsHexadecimal),
         .socketPreamble = read("Socket", "Preamble", IsHexadecimal),
@@ -56,6 +78,8 @@ Keys Keys::Read(const std::string& resourceFolder) {
         .scramblerDefault = read("Scrambler", "DefaultKey", IsScramblerKey),
         .scramblerKeyKey = read("Scrambler", "KeyKey", IsScramblerKey),
         .bundlePrefixTable = FromHex(read("Scrambler", "PrefixTable", IsPrefixTable)),
+        .accountAppKey = optional("Account", "AppKey", IsAppKey),
+        .accountGameId = optional("Account", "GameId", IsDecimal),
     };
 }
 

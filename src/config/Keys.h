@@ -18,8 +18,13 @@ struct Keys {
     std::string scramblerDefault;
     std::string scramblerKeyKey;
     std::string bundlePrefixTable;
+    /// [Account], optional: the account service's application key, 32 lowercase hexadecimal digits, and the game's
+    /// decimal id there. Empty when missing or malformed, which turns off only what signs with them.
+    std::string accountAppKey;
+    std::string accountGameId;
 
-    /// From under that resource folder. Throws, naming the file and the entry, if one is missing or malformed.
+    /// From under that resource folder. Throws, naming the file and the entry, if one that is not optional is missing
+    /// or malformed; an optional one is logged by name and left empty.
     static Keys Read(const std::string& resourceFolder);
 };
 

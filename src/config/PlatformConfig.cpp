@@ -24,6 +24,7 @@ void PlatformConfig::ReadFields() {
     read("AutoLoginHost", AutoLoginHost);
     read("StsHostLogic", StsHostLogic);
     read("StsHostStartUp", StsHostStartUp);
+    read("AddressEchoHost", AddressEchoHost);
 
     section = PLATFORM_CONFIG;
     read("AutoLoginInterface", AutoLoginInterface);

@@ -42,6 +42,8 @@ public:
     std::string AutoLoginHost;
     std::string StsHostLogic;
     std::string StsHostStartUp;
+    /// Answers a plain GET with the caller's address.
+    std::string AddressEchoHost;
 
     std::string AutoLoginInterface;
     std::string LogInterface;

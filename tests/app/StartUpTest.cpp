@@ -171,7 +171,7 @@ TEST_F(StartUp, HandsOverToTheUpdateAfterTheSplashOnceForAllLevels) {
     ASSERT_TRUE(RunToUpdate());
     EXPECT_GE(Time::Now() - started, StartUpHandler::SplashSeconds);
     EXPECT_EQ(update.starts, 1);
-    EXPECT_THAT(steps, ElementsAre(24, 25, 7));
+    EXPECT_THAT(steps, ElementsAre(0, 24, 25, 7));
     EXPECT_FALSE(NBDontDestroyOnLoadMgr::Instance().isDebugger);
 
     // The splash holds the channel's loading effect first in its UI, and the health notice has ended.
@@ -190,7 +190,7 @@ TEST_F(StartUp, HandsOverToTheUpdateAfterTheSplashOnceForAllLevels) {
     EXPECT_EQ(Entity::FindAll<StartUpHandler>().size(), 1u);
     EXPECT_EQ(StartUpHandler::PlatformRoot(), first);
     EXPECT_EQ(update.starts, 1);
-    EXPECT_THAT(steps, ElementsAre(24, 25, 7));
+    EXPECT_THAT(steps, ElementsAre(0, 24, 25, 7));
 }
 
 class EmptyPackage : public StartUp {

@@ -1,0 +1,86 @@
+#include "app/SdkWiring.h"
+
+#include "app/GameInstance.h"
+#include "config/ConfigPorts.h"
+#include "engine/scene/SceneCharacter.h"
+#include "login/PrivacyClause.h"
+#include "login/sdk/PlatformHelp.h"
+#include "login/sdk/PlatformSdkManager.h"
+#include "login/sdk/SdkPorts.h"
+#include "login/sdk/UrlOpener.h"
+#include "platform/core/Engine.h"
+#include "resources/update/UpdatePorts.h"
+
+namespace Nimbus {
+
+namespace {
+
+/// Before the bridge is made the lower libraries hear nothing from it.
+PlatformSdkManager* Bridge() {
+    return PlatformHelp::SdkManager();
+}
+
+class ClientDeviceReport final : public DeviceReport {
+public:
+    std::int64_t TotalMemoryKilobytes() override { return Bridge() ? Bridge()->GetPerformsInfo().ramTotalSize : 0; }
+    std::optional<std::string> SystemLanguage() override {
+        return Bridge() ? std::optional(Bridge()->GetSysDefaultLanguage()) : std::nullopt;
+    }
+};
+
+class ClientUpdateSdk final : public UpdateSdk {
+public:
+    std::string GetAppName() override { return Bridge() ? Bridge()->GetAppName() : std::string(); }
+    std::string GetChannelID() override { return Bridge() ? Bridge()->GetChannelID() : std::string(); }
+    std::string GetClientVer() override { return Bridge() ? std::to_string(Bridge()->GetClientVer()) : std::string(); }
+    std::string Identifier() override { return Bridge() ? PlatformHelp::Identifier() : std::string(); }
+    std::string StartProcessTimeStr() override { return PlatformHelp::StartProcessTimeStr(); }
+    void mrStatistics(const std::string& name, const Fields& fields, bool store) override {
+        if (Bridge()) {
+            Bridge()->mrStatistics(name, fields, store);
+        }
+    }
+    void InstallApk(const std::string& path) override {
+        if (Bridge()) {
+            Bridge()->InstallApk(path);
+        }
+    }
+};
+
+class DesktopAgreementLinks final : public AgreementLinks {
+public:
+    void OpenURL(const std::string& url) override { OpenAddress(url); }
+};
+
+class ClientStatisticsHost final : public StatisticsHost {
+public:
+    MainPlayerFigures MainPlayer() override {
+        MainPlayerFigures figures;
+        if (Engine::IsRunning()) {
+            figures.userid = std::to_string(GameInstance::mainChar()->ID());
+        }
+        return figures;
+    }
+    std::uint32_t ServerTime() override { return GameInstance::ServerTime(); }
+    std::uint32_t ClientTime() override { return GameInstance::ClientTime(); }
+};
+
+} // namespace
+
+struct SdkWiring::Wired {
+    ClientDeviceReport deviceReport;
+    ClientUpdateSdk updateSdk;
+    DesktopAgreementLinks agreementLinks;
+    ClientStatisticsHost statisticsHost;
+
+    DeviceReport::Wiring deviceReportWiring{deviceReport};
+    UpdateSdk::Wiring updateSdkWiring{updateSdk};
+    AgreementLinks::Wiring agreementLinksWiring{agreementLinks};
+    StatisticsHost::Wiring statisticsHostWiring{statisticsHost};
+};
+
+SdkWiring::SdkWiring() : m_wired(std::make_unique<Wired>()) {}
+
+SdkWiring::~SdkWiring() = default;
+
+} // namespace Nimbus

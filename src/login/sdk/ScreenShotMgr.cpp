@@ -1,0 +1,75 @@
+#include "login/sdk/ScreenShotMgr.h"
+
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "framework/log/Log.h"
+#include "framework/routines/CoroutineManager.h"
+#include "platform/assets/Texture.h"
+#include "platform/core/Folders.h"
+#include "platform/render/Graphics.h"
+
+#include <filesystem>
+
+namespace Nimbus {
+
+namespace {
+
+/// "yyyyMMddHHmmss" and six digits of the second's fraction.
+std::string TimeStampName() {
+    const Clock::LocalTime now = Clock::LocalNow();
+    const auto fraction = now.time_since_epoch() % std::chrono::seconds(1);
+    return Clock::FormatTime(now, "yyyyMMddHHmmss") + Format("{0:000000}", fraction.count());
+}
+
+/// The error, or empty once the file is written.
+std::string WriteScreen(const std::string& path) {
+    try {
+        WriteFile(path, Graphics::CaptureScreen()->ToPng());
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+} // namespace
+
+ScreenShotMgr& ScreenShotMgr::instance() {
+    static ScreenShotMgr manager;
+    return manager;
+}
+
+void ScreenShotMgr::CaptureScreen(const std::string& path, ShotDone doneCall) {
+    Log::Write("mrfenxiang,CaptureScreen");
+    m_shotDone = std::move(doneCall);
+    const std::string folder = Folders::Writable() + ShotFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Log::Write(LogLevel::ERROR, "The screenshot folder {0} cannot be made: {1}", folder, error.message());
+    }
+    m_savePath = path.empty() ? folder + "/" + TimeStampName() + ".png" : path;
+    m_capture.Stop();
+    m_capture = CoroutineManager::StartCoroutine(Capture());
+}
+
+Routine ScreenShotMgr::Capture() {
+    co_await FrameEnd();
+    ScreenShotMgr& self = instance();
+    const std::string error = WriteScreen(self.m_savePath);
+    if (!error.empty()) {
+        Log::Write(LogLevel::ERROR, "The screenshot {0} cannot be written: {1}", self.m_savePath, error);
+        self.m_savePath.clear();
+    }
+    for (int second = 1; !self.m_savePath.empty() && !FileExists(self.m_savePath) && second <= MaxWaitSeconds;
+         ++second) {
+        Log::Write("mrfenxiang,CaptureScreen,sec:{0}", second);
+        co_await Seconds(1);
+    }
+    if (self.m_shotDone) {
+        Log::Write("mrfenxiang,CaptureScreen,m_shotDone");
+        self.m_shotDone(self.m_savePath);
+    }
+    co_await NextFrame();
+}
+
+} // namespace Nimbus
