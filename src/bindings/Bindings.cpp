@@ -12,6 +12,7 @@
 #include "bindings/render/RenderBindings.h"
 #include "bindings/scene/SceneBindings.h"
 #include "bindings/scripting/ScriptingBindings.h"
+#include "bindings/sdk/SdkBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/tables/TableBindings.h"
 #include "bindings/ui/UiBindings.h"
@@ -49,6 +50,7 @@ void BindAll(Lua::Binder& lua) {
     BindUi(lua);
     BindUi3d(lua);
     BindLogin(lua);
+    BindSdk(lua);
     BindUIMessages(lua);
 }
 

@@ -104,6 +104,10 @@ std::uint32_t PlatformHelp::romTotalSize() {
 }
 
 void PlatformHelp::Start() {
+    if (s_isInitDon) {
+        Log::Write(LogLevel::WARN, "The platform helper has started already");
+        return;
+    }
     PlatformSdkManager& bridge = Bridge();
     bridge.mrInitStatistics();
     bridge.InitSdk();

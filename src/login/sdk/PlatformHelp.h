@@ -14,6 +14,11 @@ namespace Nimbus {
 class MemoryState;
 class PlatformSdkManager;
 
+struct PlatformDefine {
+    /// The update server's version check.
+    static constexpr std::uint16_t MESSAGE_COMMAND_UPDATE = 1504;
+};
+
 /// The static entry to the platform layer: it makes the SDK bridge, caches the device's identifier and model, and
 /// turns the funnel's statistics signals into records. Main thread only.
 class PlatformHelp {

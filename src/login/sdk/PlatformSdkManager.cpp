@@ -71,6 +71,10 @@ const SdkKeys& PlatformSdkManager::Keys() {
 }
 
 void PlatformSdkManager::OnStarted() {
+    if (PlatformHelp::SdkManager() != this) {
+        Log::Write(LogLevel::ERROR, "Only the bridge that PlatformHelp.Init made starts the SDK");
+        return;
+    }
     CoroutineManager::Init(this);
     StartRoutine(Init());
 }

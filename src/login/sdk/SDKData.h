@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include <cstdint>
 #include <string>
 
@@ -7,7 +8,7 @@ namespace Nimbus {
 
 /// The SDK's login result, held in the login data. The bridge fills it on each successful login and clears it when
 /// the SDK logs out.
-class SDKData {
+class SDKData : public Trackable {
 public:
     static constexpr std::int16_t NoCommand = -999;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "base/Trackable.h"
 #include "framework/singleton/Singleton.h"
 #include "platform/core/Routine.h"
 
@@ -12,7 +13,7 @@ namespace Nimbus {
 
 /// The game hall's login values, shared by the hall link, and the device's local and external addresses. Made on
 /// first use; main thread only.
-class SDKHelper final : public NBSingleton<SDKHelper> {
+class SDKHelper final : public NBSingleton<SDKHelper>, public Trackable {
 public:
     enum class ADDRESSFAM { IPv4 = 0, IPv6 = 1 };
 
@@ -21,6 +22,10 @@ public:
         ADDRESSFAM family;
         std::string text;
     };
+
+    SDKHelper() = default;
+    SDKHelper(const SDKHelper&) = delete;
+    SDKHelper& operator=(const SDKHelper&) = delete;
 
     void SetOpenid(std::string value) { m_openid = std::move(value); }
     const std::string& GetOpenid() const { return m_openid; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "base/Trackable.h"
 #include "platform/core/Routine.h"
 
 #include <string>
@@ -9,7 +10,7 @@ namespace Nimbus {
 
 /// Captures the screen into a PNG file and reports the path. One capture at a time: a new request stops the one in
 /// progress. Made on first use; main thread only.
-class ScreenShotMgr {
+class ScreenShotMgr : public Trackable {
 public:
     using ShotDone = Delegate<void(const std::string& path)>;
 
@@ -17,6 +18,9 @@ public:
     static constexpr int MaxWaitSeconds = 10;
 
     static ScreenShotMgr& instance();
+    ScreenShotMgr() = default;
+    ScreenShotMgr(const ScreenShotMgr&) = delete;
+    ScreenShotMgr& operator=(const ScreenShotMgr&) = delete;
 
     /// An empty path saves under the persistent data folder's "ScreenShot", named for the local time to the
     /// microsecond. A capture that cannot be written is logged and reported with an empty path.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "base/Trackable.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,11 +13,14 @@ class JavaObject;
 
 /// Voice recording and playback with no device behind it: it only remembers the file and the finish callback. Made
 /// on first use; main thread only.
-class SoundRecorder {
+class SoundRecorder : public Trackable {
 public:
     using FinishCallback = Delegate<void(const std::string& fileName)>;
 
     static SoundRecorder& instance();
+    SoundRecorder() = default;
+    SoundRecorder(const SoundRecorder&) = delete;
+    SoundRecorder& operator=(const SoundRecorder&) = delete;
     virtual ~SoundRecorder() = default;
 
     virtual void onSoundRecorderFinish(const std::string& fileName);

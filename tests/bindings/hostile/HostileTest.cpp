@@ -22,6 +22,7 @@
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/util/engine/ObjectHelpers.h"
 #include "login/PrivacyClause.h"
+#include "login/sdk/PlatformSdkManager.h"
 #include "lua/Binder.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationComponents.h"
@@ -116,6 +117,13 @@ constexpr LeftOutFunction LeftOut[] = {
     {"StartService", "leaves the machine"},
     {"OpenURL", "leaves the machine"},
     {"OpenUrl", "leaves the machine"},
+    {"SendFastLoginToken", "leaves the machine"},
+    {"SDKStatistics.init", "leaves the machine"},
+    {"SetWanIP", "leaves the machine"},
+    {"DoQuit", "ends the program"},
+    {"SDKStatistics.SaveFile", "writes files"},
+    {"SDKStatistics.ClearFile", "writes files"},
+    {"CaptureScreen", "writes files"},
 };
 
 /// Classes that scripts reach and the test may give no object, and why. Any other such class without one fails it,
@@ -246,6 +254,7 @@ struct HostileTest : LuaTest {
         RegisterInputComponents();
         RegisterTweenComponents();
         RegisterPrivacyComponents();
+        RegisterSdkComponents();
         RegisterAppComponents();
         RegisterStartUpComponents();
         RegisterImageComponents();
