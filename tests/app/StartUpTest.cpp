@@ -8,6 +8,8 @@
 #include "config/StatisticsSteps.h"
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "login/PrivacyClause.h"
+#include "login/sdk/JavaBridge.h"
+#include "login/sdk/PlatformHelp.h"
 #include "platform/assets/Levels.h"
 #include "platform/core/Device.h"
 #include "platform/core/Folders.h"
@@ -191,6 +193,67 @@ TEST_F(StartUp, HandsOverToTheUpdateAfterTheSplashOnceForAllLevels) {
     EXPECT_EQ(StartUpHandler::PlatformRoot(), first);
     EXPECT_EQ(update.starts, 1);
     EXPECT_THAT(steps, ElementsAre(0, 24, 25, 7));
+}
+
+/// The Java side of a third-party SDK, which reports its initialisation when the test says.
+class ThirdPartySdk final : public JavaBridge {
+public:
+    Value GetStaticField(const std::string&, const std::string&) override { return {}; }
+    Value CallStatic(const std::string&, const std::string& method, const ValueList& arguments) override {
+        if (method == "SetExitShowText") {
+            std::string texts;
+            for (const Value& argument : arguments) {
+                texts += argument.ToString() + "|";
+            }
+            exitTexts.push_back(texts);
+        }
+        return {};
+    }
+    Value Call(const std::shared_ptr<JavaObject>&, const std::string&, const ValueList&) override { return {}; }
+
+    std::vector<std::string> exitTexts;
+};
+
+class SdkStartUp : public StartUp {
+protected:
+    SdkStartUp() {
+        auto made = std::make_unique<ThirdPartySdk>();
+        sdk = made.get();
+        JavaBridge::Install(std::move(made));
+        WriteFile(folder / "data/resource/config/system/platformcfg.ini",
+                  "[PlatformCfg]\nUpdateMode=0\nSpecialOptions=0\n[SDKCfg]\nSDKType=2\n");
+        Launch();
+        RunPastSplash();
+    }
+
+    static void Report(const std::string& code) {
+        JavaBridge::SendMessage(PlatformHelp::SdkManagerRootName, "onInitResult", code);
+    }
+
+    ThirdPartySdk* sdk = nullptr;
+};
+
+TEST_F(SdkStartUp, WaitsForTheSdkAndReportsItsRealResult) {
+    ASSERT_TRUE(StepUntil([] { return PlatformHelp::IsInitDon(); }));
+    Step(20);
+    EXPECT_EQ(update.starts, 0);
+    EXPECT_THAT(steps, ElementsAre(0));
+    Report("0");
+    ASSERT_TRUE(RunToUpdate());
+    // Once from the SDK's report and once from the start-up, which the helper sends only once.
+    EXPECT_THAT(steps, ElementsAre(0, 24, 24, 25, 7));
+    // The Java side's own defaults first, then the update texts.
+    ASSERT_EQ(sdk->exitTexts.size(), 2u);
+    EXPECT_EQ(sdk->exitTexts[1], "退出游戏 Quit|确定要退出游戏吗？ Quit the game?|确定 Quit|取消 Cancel|");
+}
+
+TEST_F(SdkStartUp, StopsWithAFailureWhenTheSdkCannotStart) {
+    ASSERT_TRUE(StepUntil([] { return PlatformHelp::IsInitDon(); }));
+    Report("-3");
+    ASSERT_TRUE(StepUntil([] { return Engine::Current().ExitCode().has_value(); }));
+    EXPECT_EQ(Engine::Current().ExitCode(), StartUpHandler::FailureCode);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("failed initialisation -3")));
+    EXPECT_EQ(update.starts, 0);
 }
 
 class EmptyPackage : public StartUp {
