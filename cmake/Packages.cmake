@@ -25,6 +25,7 @@ nimbus_package(xml MODULES pugixml HEADERS pugixml)
 nimbus_package(zip MODULES libzip HEADERS zip.h)
 nimbus_package(zlib MODULES zlib HEADERS zlib.h)
 nimbus_package(cli HEADERS CLI/)
+nimbus_package(boost HEADERS boost/)
 
 nimbus_package(curl MODULES libcurl HEADERS curl/)
 nimbus_package(httplib MODULES cpp-httplib HEADERS httplib.h)

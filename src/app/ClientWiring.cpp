@@ -32,6 +32,7 @@
 #include "login/PrivacyClause.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
+#include "login/sdk/hall/QQHallHandler.h"
 #include "lua/LuaScriptManager.h"
 #include "net/NetworkHelper.h"
 #include "platform/animation/AnimationComponents.h"
@@ -299,6 +300,7 @@ void RegisterComponents() {
     RegisterWidgetHelpers();
     RegisterPrivacyComponents();
     RegisterSdkComponents();
+    RegisterHallComponents();
     RegisterUpdateComponents();
     RegisterToolComponents();
     RegisterAppComponents();
@@ -317,6 +319,8 @@ NetworkSettings ReadNetworkSettings(NetworkRun& mainThread) {
         settings.cipherKey = std::move(keys.socketCipher);
         settings.preamble = std::move(keys.socketPreamble);
         PlatformSdkManager::SetKeys({std::move(keys.accountAppKey), std::move(keys.accountGameId), keys.logBody});
+        QQHallHandler::SetKeys({std::move(keys.hallAppid), std::move(keys.hallAppkey), std::move(keys.hallSignkey),
+                                std::move(keys.hallReportKey)});
         Log::SetUploadKeys(std::move(keys.logToken), std::move(keys.logBody));
     } catch (const std::exception& error) {
         EngineLog::Error("{0}", error.what());

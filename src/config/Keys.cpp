@@ -9,6 +9,7 @@
 #include "platform/assets/BundleFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace Nimbus {
@@ -48,6 +49,27 @@ bool IsDecimal(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+constexpr std::size_t HallAppidLength = 10;
+constexpr std::size_t HallAppkeyLength = 16;
+constexpr std::size_t HallReportKeyLength = 20;
+
+bool IsHallAppid(std::string_view text) {
+    return text.size() == HallAppidLength && IsDecimal(text);
+}
+
+bool IsHallAppkey(std::string_view text) {
+    return text.size() == HallAppkeyLength &&
+           std::ranges::all_of(text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool IsHallSignkey(std::string_view text) {
+    return text.size() == HallAppkeyLength + 1 && text.ends_with('&') && IsHallAppkey(text.substr(0, HallAppkeyLength));
+}
+
+bool IsHallReportKey(std::string_view text) {
+    return text.size() == HallReportKeyLength;
+}
+
 } // namespace
 
 Keys Keys::Read(const std::string& resourceFolder) {
@@ -80,6 +102,10 @@ Keys Keys::Read(const std::string& resourceFolder) {
         .bundlePrefixTable = FromHex(read("Scrambler", "PrefixTable", IsPrefixTable)),
         .accountAppKey = optional("Account", "AppKey", IsAppKey),
         .accountGameId = optional("Account", "GameId", IsDecimal),
+        .hallAppid = optional("Hall", "AppId", IsHallAppid),
+        .hallAppkey = optional("Hall", "AppKey", IsHallAppkey),
+        .hallSignkey = optional("Hall", "SignKey", IsHallSignkey),
+        .hallReportKey = optional("Hall", "ReportKey", IsHallReportKey),
     };
 }
 

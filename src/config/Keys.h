@@ -22,6 +22,12 @@ struct Keys {
     /// decimal id there. Empty when missing or malformed, which turns off only what signs with them.
     std::string accountAppKey;
     std::string accountGameId;
+    /// [Hall], optional in the same way: the game's id at the desktop game hall (10 digits), its OpenAPI key (16
+    /// letters and digits), the signing key (that key and "&") and the report key (20 characters).
+    std::string hallAppid;
+    std::string hallAppkey;
+    std::string hallSignkey;
+    std::string hallReportKey;
 
     /// From under that resource folder. Throws, naming the file and the entry, if one that is not optional is missing
     /// or malformed; an optional one is logged by name and left empty.

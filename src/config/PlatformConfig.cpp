@@ -25,6 +25,9 @@ void PlatformConfig::ReadFields() {
     read("StsHostLogic", StsHostLogic);
     read("StsHostStartUp", StsHostStartUp);
     read("AddressEchoHost", AddressEchoHost);
+    read("HallApiHost", HallApiHost);
+    read("HallApiSandboxHost", HallApiSandboxHost);
+    read("HallReportHost", HallReportHost);
 
     section = PLATFORM_CONFIG;
     read("AutoLoginInterface", AutoLoginInterface);

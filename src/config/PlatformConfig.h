@@ -44,6 +44,10 @@ public:
     std::string StsHostStartUp;
     /// Answers a plain GET with the caller's address.
     std::string AddressEchoHost;
+    /// The game hall's OpenAPI, for production and for its sandbox, and its report endpoint.
+    std::string HallApiHost;
+    std::string HallApiSandboxHost;
+    std::string HallReportHost;
 
     std::string AutoLoginInterface;
     std::string LogInterface;

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-/// The shipped keys with the account section replaced, and what the log says of them.
+/// The shipped keys with one optional section replaced, and what the log says of them.
 class AccountKeys : public EngineTest {
 protected:
     AccountKeys() {
@@ -21,9 +21,11 @@ protected:
         TakeErrors();
     }
 
-    Keys Read(const std::string& account) {
+    Keys Read(const std::string& replacement, const std::string& section = "[Account]") {
         std::string shipped = ReadFile(SourcePath("sandbox/content/config/system/keys.ini"));
-        shipped = shipped.substr(0, shipped.find("[Account]")) + account;
+        const std::size_t start = shipped.find(section);
+        const std::size_t end = shipped.find("\n[", start);
+        shipped = shipped.substr(0, start) + replacement + (end == shipped.npos ? "" : shipped.substr(end));
         WriteFile(folder / "keys/config/system/keys.ini", shipped);
         return Keys::Read(folder / "keys");
     }
@@ -46,6 +48,18 @@ TEST_F(AccountKeys, TurnOffOnlyThemselvesWhenMissingOrMalformedAndAreNeverShown)
     warnings.clear();
     EXPECT_EQ(Read("[Account]\nAppKey=0123456789abcdef0123456789abcde\nGameId=10a\n").accountGameId, "");
     EXPECT_EQ(warnings.size(), 2u);
+}
+
+TEST_F(AccountKeys, TheHallsKeysKeepTheirShapes) {
+    const Keys shipped = Read("[Account]\nAppKey=0123456789abcdef0123456789abcdef\nGameId=1027\n");
+    EXPECT_EQ(shipped.hallSignkey, shipped.hallAppkey + "&");
+    EXPECT_EQ(shipped.hallAppid.size(), 10u);
+    const Keys keys =
+        Read("[Hall]\nAppId=110496372\nAppKey=Hx7Rk2mQ9vT4bW1z\nSignKey=Hx7Rk2mQ9vT4bW1z\nReportKey=short\n", "[Hall]");
+    EXPECT_EQ(keys.hallAppkey, "Hx7Rk2mQ9vT4bW1z");
+    EXPECT_EQ(keys.hallAppid + keys.hallSignkey + keys.hallReportKey, "");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("AppId in [Hall]"), HasSubstr("SignKey in [Hall]"),
+                                      HasSubstr("ReportKey in [Hall]")));
 }
 
 } // namespace

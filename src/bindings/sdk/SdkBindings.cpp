@@ -9,6 +9,7 @@
 #include "login/sdk/SDKStatistics.h"
 #include "login/sdk/ScreenShotMgr.h"
 #include "login/sdk/SoundRecorder.h"
+#include "login/sdk/hall/QQHallHandler.h"
 #include "lua/Binder.h"
 #include "resources/downloads/MemoryState.h"
 
@@ -257,6 +258,29 @@ void BindStatistics(Lua::Binder& lua) {
         .Method("CallPlatformMethod", &Desktop::CallPlatformMethod);
 }
 
+void BindHall(Lua::Binder& lua) {
+    using Link = QQHallHandler;
+    using HallMessage = void (*)(const OrderedMap<std::string, std::string>&);
+    using HallText = void (*)(const std::string&);
+    lua.Class<Link>("QQHallHandler")
+        .ReadOnly("CommandLine", &Link::CommandLine)
+        .ReadOnly("CommandLineArgs", &Link::CommandLineArgs)
+        .Field("bDebug", &Link::bDebug)
+        .ReadOnly("Openid", &Link::Openid)
+        .ReadOnly("Openkey", &Link::Openkey)
+        .ReadOnly("Pfkey", &Link::Pfkey)
+        .ReadOnly("Port", &Link::Port)
+        .ReadOnly("Appid", &Link::Appid)
+        .ReadOnly("Appkey", &Link::Appkey)
+        .ReadOnly("Signkey", &Link::Signkey)
+        .Static("SendMessageToHall", static_cast<HallMessage>(&Link::SendMessageToHall))
+        .Static("SendMessageToHall", static_cast<HallText>(&Link::SendMessageToHall))
+        .Static("HandleLog", &Link::HandleLog)
+        .Method("ReConnect", &Link::ReConnect)
+        .Method("Close", &Link::Close)
+        .Method("finalize", &Link::finalize);
+}
+
 } // namespace
 
 void BindSdk(Lua::Binder& lua) {
@@ -268,6 +292,7 @@ void BindSdk(Lua::Binder& lua) {
     BindHelpers(lua);
     BindDevices(lua);
     BindStatistics(lua);
+    BindHall(lua);
 }
 
 } // namespace Nimbus

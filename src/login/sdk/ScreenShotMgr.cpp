@@ -21,7 +21,8 @@ std::string TimeStampName() {
     return Clock::FormatTime(now, "yyyyMMddHHmmss") + Format("{0:000000}", fraction.count());
 }
 
-/// The error, or empty once the file is written.
+/// The error, or empty once the file is written: the write is done before this returns, so there is no need to
+/// wait for the file to appear.
 std::string WriteScreen(const std::string& path) {
     try {
         WriteFile(path, Graphics::CaptureScreen()->ToPng());
@@ -59,11 +60,6 @@ Routine ScreenShotMgr::Capture() {
     if (!error.empty()) {
         Log::Write(LogLevel::ERROR, "The screenshot {0} cannot be written: {1}", self.m_savePath, error);
         self.m_savePath.clear();
-    }
-    for (int second = 1; !self.m_savePath.empty() && !FileExists(self.m_savePath) && second <= MaxWaitSeconds;
-         ++second) {
-        Log::Write("mrfenxiang,CaptureScreen,sec:{0}", second);
-        co_await Seconds(1);
     }
     if (self.m_shotDone) {
         Log::Write("mrfenxiang,CaptureScreen,m_shotDone");

@@ -15,7 +15,6 @@ public:
     using ShotDone = Delegate<void(const std::string& path)>;
 
     static constexpr char ShotFolder[] = "/ScreenShot";
-    static constexpr int MaxWaitSeconds = 10;
 
     static ScreenShotMgr& instance();
     ScreenShotMgr() = default;

@@ -23,6 +23,7 @@
 #include "framework/util/engine/ObjectHelpers.h"
 #include "login/PrivacyClause.h"
 #include "login/sdk/PlatformSdkManager.h"
+#include "login/sdk/hall/QQHallHandler.h"
 #include "lua/Binder.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationComponents.h"
@@ -120,6 +121,7 @@ constexpr LeftOutFunction LeftOut[] = {
     {"SendFastLoginToken", "leaves the machine"},
     {"SDKStatistics.init", "leaves the machine"},
     {"SetWanIP", "leaves the machine"},
+    {"QQHallHandler.ReConnect", "leaves the machine"},
     {"DoQuit", "ends the program"},
     {"SDKStatistics.SaveFile", "writes files"},
     {"SDKStatistics.ClearFile", "writes files"},
@@ -255,6 +257,7 @@ struct HostileTest : LuaTest {
         RegisterTweenComponents();
         RegisterPrivacyComponents();
         RegisterSdkComponents();
+        RegisterHallComponents();
         RegisterAppComponents();
         RegisterStartUpComponents();
         RegisterImageComponents();

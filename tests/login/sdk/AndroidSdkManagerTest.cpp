@@ -1,4 +1,5 @@
 #include "login/sdk/AndroidSdkManager.h"
+#include "config/QuitHelper.h"
 #include "framework/routines/CoroutineManager.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/SdkPorts.h"
@@ -159,6 +160,58 @@ TEST_F(Android, PassesOperationsToTheJavaSide) {
     EXPECT_THAT(LinesWith("mrStatistics:isStore = True  msgHead = Login"), Not(IsEmpty()));
 }
 
+struct RoutingCase {
+    SDKType type;
+    std::vector<std::string> calls;
+};
+
+class AndroidRouting : public Android, public testing::WithParamInterface<RoutingCase> {};
+
+TEST_P(AndroidRouting, SendsEachAccountOperationWhereItsSdkTypeSays) {
+    PlatformConfig::instance().SDK_TYPE = GetParam().type;
+    bridge->SwitchAccount();
+    bridge->LogoutSDK();
+    bridge->PaySDK(30, "{\"sku\":\"g1\"}");
+    bridge->OnLoginAccServerSuccess("s5", "sdk-5");
+    bridge->SwitchAccountWithParam("{\"to\":2}");
+    bridge->DoRestart();
+    bridge->DoQuit();
+    bridge->LoginSuccess();
+    bridge->doShare("{\"s\":1}");
+    bridge->doInitShare("{\"i\":1}");
+    bridge->checkoutSdkAccount("{}");
+    bridge->LoadADVideo("{\"a\":1}");
+    bridge->PlayADVideo("{\"a\":2}");
+    bridge->LoadIronSource("{\"b\":1}");
+    bridge->PlayIronSource("{\"b\":2}");
+    bridge->InstallApk("/d/p.apk");
+    std::vector<std::string> expected = GetParam().calls;
+    for (const char* call :
+         {"switchAccountWithParam({\"to\":2})", "doRestart()", "doQuit()", "LoginSuccess()", "doShare({\"s\":1})",
+          "initShare({\"i\":1})", "checkoutSdkAccount({})", "loadADVideo({\"a\":1})", "playADVideo({\"a\":2})",
+          "loadIronSource({\"b\":1})", "playIronSource({\"b\":2})", "InstallApk(/d/p.apk)"}) {
+        expected.emplace_back(call);
+    }
+    EXPECT_EQ(java.CallsOn("SdkManager"), expected);
+    EXPECT_FALSE(QuitHelper::IsWantsToQuit);
+}
+
+INSTANTIATE_TEST_SUITE_P(AndroidSdkManager, AndroidRouting,
+                         testing::Values(RoutingCase{SDKType::SDK_NONE, {}},
+                                         RoutingCase{SDKType::SDK_QUARTO, {"charge(30,{\"sku\":\"g1\"})"}},
+                                         RoutingCase{SDKType::SDK_THIRD_PARTY,
+                                                     {"switchAccount()", "logout()", "charge(30,{\"sku\":\"g1\"})",
+                                                      "OnLoginAccServerSuccess(s5,sdk-5)"}}));
+
+TEST_F(Android, TalksToNoRecorderThatTheJavaSideDidNotHandOut) {
+    SoundRecorder& recorder = bridge->GetSoundRecorder();
+    recorder.StartRecord("/voice/9.amr", 5);
+    recorder.PlaySound("/voice/9.amr");
+    EXPECT_EQ(recorder.GetMaxAmplitude(), 0);
+    EXPECT_THAT(java.CallsOn("object"), IsEmpty());
+    EXPECT_EQ(TakeErrors().size(), 3u);
+}
+
 TEST_F(Android, ReadsTheDeviceFiguresOnlyWhenAllTenAreThere) {
     java.answers["getPerformsInfo"] =
         "4194304|split|1024|split|3|split|4|split|5|split|6|split|arm|split|2.1GHz|split|0.5";
@@ -270,13 +323,13 @@ TEST_F(Android, ReadsTheOverseasCallbacksAndLogsNoToken) {
     Accounts accounts;
     const QuartoPlatform::Wiring quarto(accounts);
     const OverseasAccounts::Wiring overseas(accounts);
-    Send("onFacebookLoginResult", R"({"status":"0","sdkType":3,"account":"fb-1","uid":"9","token":"fbtok-SECRET"})");
+    Send("onFacebookLoginResult", R"({"status":"0","sdkType":3,"account":"fb-脸书","uid":"9","token":"fbtok-SECRET"})");
     Send("onSdkCheckoutResult", R"({"country":"TH"})");
     Send("onSdkLoginInfo", R"({"sdkType":"x","account":"g-2","server":"s1"})");
     Send("onSdkLoginInfo", "not json");
-    EXPECT_THAT(accounts.heard, ElementsAre("0,3,fb-1,9,fbtok-SECRET", "country TH", "g-2 - s1", " - "));
+    EXPECT_THAT(accounts.heard, ElementsAre("0,3,fb-脸书,9,fbtok-SECRET", "country TH", "g-2 - s1", " - "));
     EXPECT_THAT(LinesWith("fbtok-SECRET"), IsEmpty());
-    EXPECT_THAT(LinesWith("haiwai, onFacebookLoginResult : "), ElementsAre(HasSubstr("\"account\":\"fb-1\"")));
+    EXPECT_THAT(LinesWith("haiwai, onFacebookLoginResult : "), ElementsAre(HasSubstr("\"account\":\"fb-脸书\"")));
 }
 
 TEST_F(Android, RecordsThroughTheJavaRecorderAndReportsTheFileAtOnce) {

@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "framework/routines/CoroutineManager.h"
 #include "login/sdk/ScreenShotMgr.h"
@@ -8,7 +9,6 @@
 #include "tests/support/graphics/GraphicsTest.h"
 
 #include <filesystem>
-#include <regex>
 #include <sys/stat.h>
 
 namespace Nimbus {
@@ -39,7 +39,11 @@ protected:
 };
 
 TEST_F(ScreenShots, SavesTheScreenUnderATimeStampAndOnlyTheLastRequestReports) {
-    Entity::Create().AddComponent<TestHost>();
+    // 2026-03-07 09:05:04.654321 local time, eight hours ahead of UTC.
+    using namespace std::chrono;
+    Clock::Freeze(
+        Clock::UtcTime(sys_days(year(2026) / 3 / 7) + hours(1) + minutes(5) + seconds(4) + microseconds(654321)),
+        hours(8));
     ScreenShotMgr::instance().CaptureScreen("",
                                             [this](const std::string& path) { reported.push_back("first " + path); });
     ScreenShotMgr::instance().CaptureScreen("", [this](const std::string& path) { reported.push_back(path); });
@@ -48,7 +52,8 @@ TEST_F(ScreenShots, SavesTheScreenUnderATimeStampAndOnlyTheLastRequestReports) {
     ASSERT_EQ(reported.size(), 1u);
     const std::string folder = Folders::Writable() + "/ScreenShot/";
     ASSERT_TRUE(reported[0].starts_with(folder)) << reported[0];
-    EXPECT_TRUE(std::regex_match(reported[0].substr(folder.size()), std::regex("[0-9]{20}\\.png")));
+    EXPECT_EQ(reported[0].substr(folder.size()), "20260307090504654321.png");
+    Clock::Thaw();
     const std::shared_ptr<Texture> shot = Texture::FromPng(ReadFile(reported[0]));
     EXPECT_EQ(shot->Width(), 64);
     EXPECT_THAT(LinesWith("mrfenxiang,CaptureScreen,m_shotDone"), testing::SizeIs(1));

@@ -1,0 +1,172 @@
+#include "sandbox/server/HallServer.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace Nimbus::Sandbox {
+
+namespace {
+
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+} // namespace
+
+struct HallServer::Hall {
+    /// One connection; used on the hall's thread only.
+    struct Session {
+        explicit Session(tcp::socket socket) : stream(std::move(socket)) {}
+
+        websocket::stream<tcp::socket> stream;
+        beast::flat_buffer incoming;
+        std::deque<std::string> outbox;
+        bool open = false;
+    };
+
+    Hall() {
+        acceptor.open(tcp::v4());
+        acceptor.bind({asio::ip::address_v4::loopback(), 0});
+        acceptor.listen();
+        Accept();
+        thread = std::thread([this] { context.run(); });
+    }
+
+    ~Hall() {
+        context.stop();
+        thread.join();
+    }
+
+    void Accept() {
+        acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+            if (error) {
+                return;
+            }
+            Start(std::make_shared<Session>(std::move(socket)));
+            Accept();
+        });
+    }
+
+    void Start(const std::shared_ptr<Session>& session) {
+        // The upgrade request is read first, so that its path is known.
+        auto buffer = std::make_shared<beast::flat_buffer>();
+        auto upgrade = std::make_shared<beast::http::request<beast::http::string_body>>();
+        beast::http::async_read(session->stream.next_layer(), *buffer, *upgrade,
+                                [this, session, buffer, upgrade](beast::error_code error, std::size_t) {
+                                    if (error) {
+                                        return;
+                                    }
+                                    {
+                                        const std::scoped_lock lock(mutex);
+                                        paths.emplace_back(upgrade->target());
+                                    }
+                                    session->stream.async_accept(*upgrade, [this, session](beast::error_code failed) {
+                                        if (failed) {
+                                            return;
+                                        }
+                                        session->open = true;
+                                        sessions.push_back(session);
+                                        Read(session);
+                                    });
+                                });
+    }
+
+    void Read(const std::shared_ptr<Session>& session) {
+        session->stream.async_read(session->incoming, [this, session](beast::error_code error, std::size_t) {
+            if (error) {
+                session->open = false;
+                return;
+            }
+            const std::scoped_lock lock(mutex);
+            heard.push_back(beast::buffers_to_string(session->incoming.data()));
+            session->incoming.consume(session->incoming.size());
+            Read(session);
+        });
+    }
+
+    void Write(const std::shared_ptr<Session>& session) {
+        session->stream.text(true);
+        session->stream.async_write(asio::buffer(session->outbox.front()),
+                                    [this, session](beast::error_code error, std::size_t) {
+                                        if (error) {
+                                            return;
+                                        }
+                                        session->outbox.pop_front();
+                                        if (!session->outbox.empty()) {
+                                            Write(session);
+                                        }
+                                    });
+    }
+
+    asio::io_context context;
+    tcp::acceptor acceptor{context};
+    std::vector<std::shared_ptr<Session>> sessions;
+    mutable std::mutex mutex;
+    std::vector<std::string> paths;
+    std::vector<std::string> heard;
+    std::thread thread;
+};
+
+HallServer::HallServer() : m_hall(std::make_unique<Hall>()) {}
+
+HallServer::~HallServer() = default;
+
+int HallServer::Port() const {
+    return m_hall->acceptor.local_endpoint().port();
+}
+
+void HallServer::Push(const std::string& text) {
+    asio::post(m_hall->context, [hall = m_hall.get(), text] {
+        for (const auto& session : hall->sessions) {
+            if (session->open) {
+                session->outbox.push_back(text);
+                if (session->outbox.size() == 1) {
+                    hall->Write(session);
+                }
+            }
+        }
+    });
+}
+
+void HallServer::CloseAll(const std::string& reason) {
+    asio::post(m_hall->context, [hall = m_hall.get(), reason] {
+        for (const auto& session : hall->sessions) {
+            if (session->open) {
+                session->stream.async_close(websocket::close_reason(websocket::close_code::going_away, reason),
+                                            [](beast::error_code) {});
+            }
+        }
+    });
+}
+
+std::vector<std::string> HallServer::Paths() const {
+    const std::scoped_lock lock(m_hall->mutex);
+    return m_hall->paths;
+}
+
+std::vector<std::string> HallServer::Heard() const {
+    const std::scoped_lock lock(m_hall->mutex);
+    return m_hall->heard;
+}
+
+int HallServer::OpenConnections() const {
+    std::promise<int> count;
+    asio::post(m_hall->context, [hall = m_hall.get(), &count] {
+        int open = 0;
+        for (const auto& session : hall->sessions) {
+            open += session->open ? 1 : 0;
+        }
+        count.set_value(open);
+    });
+    return count.get_future().get();
+}
+
+} // namespace Nimbus::Sandbox

@@ -1,0 +1,214 @@
+#include "login/sdk/hall/QQHallHandler.h"
+#include "framework/routines/CoroutineManager.h"
+#include "login/sdk/PlatformHelp.h"
+#include "login/sdk/SDKHelper.h"
+#include "login/sdk/hall/HallSocket.h"
+#include "sandbox/server/HallServer.h"
+#include "tests/login/sdk/RecordingJava.h"
+#include "tests/login/sdk/SdkTest.h"
+#include "tests/support/http/HttpServer.h"
+#include "tests/support/lua/LuaTest.h"
+
+#include <mutex>
+
+namespace Nimbus {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char SessionKey[] = "k3yS3cr3t";
+
+/// The hall's OpenAPI on loopback, which keeps the queries of the login checks.
+class OpenApi : public HttpServer {
+public:
+    OpenApi() {
+        Get("/v3/user/is_login", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(m_mutex);
+            checks.push_back(request.get_param_value("appid") + " " + request.get_param_value("openid") + " " +
+                             request.get_param_value("openkey") + " " + request.get_param_value("pf") + " " +
+                             request.get_param_value("sig"));
+            response.status = checks.size() == 1 ? 200 : 500;
+            response.set_content("{\"ret\":0}", "application/json");
+        });
+        Start();
+    }
+
+    std::vector<std::string> Checks() {
+        const std::scoped_lock lock(m_mutex);
+        return checks;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> checks;
+};
+
+/// The hall link started by a stand-in hall, with the sandbox's hall keys and scripts that hear its commands.
+class Hall : public SdkTestOf<LuaTest> {
+protected:
+    Hall() : java(RecordingJava::Install()) {
+        QQHallHandler::SetKeys({"1104963720", "Hx7Rk2mQ9vT4bW1z", "Hx7Rk2mQ9vT4bW1z&", "rpt-sandbox-key-0420"});
+        PlatformConfig::instance().HallApiHost = api.Url("");
+        PlatformConfig::instance().HallReportHost = "https://report.test/webgame/report/";
+        Entity::Create("Log");
+        PlatformHelp::Init();
+        Run("GameUtility = {heard = {}}; function GameUtility.HallMessagePush(cmd) table.insert(GameUtility.heard, "
+            "cmd) end");
+    }
+
+    QQHallHandler& Launch(std::vector<std::string> arguments) {
+        QQHallHandler::SetCommandLine(std::move(arguments));
+        QQHallHandler& link = Entity::Create("Hall").AddComponent<QQHallHandler>();
+        Step();
+        return link;
+    }
+
+    std::string Port() const { return "port=" + std::to_string(hall.Port()); }
+
+    [[nodiscard]] bool Opened() {
+        return StepUntil([] { return QQHallHandler::WebSocket() && QQHallHandler::WebSocket()->IsOpen(); });
+    }
+
+    std::vector<std::string> Heard() { return Run<std::vector<std::string>>("return GameUtility.heard"); }
+
+    RecordingJava& java;
+    OpenApi api;
+    Sandbox::HallServer hall;
+};
+
+TEST_F(Hall, HandsTheIdentityOnWithoutShowingTheKeys) {
+    Launch({"/opt/nimbus", "id=o-1", "key=k3yS3cr3t=tail", "pfkey=pf-9", Port(), "port", "mode=x", "id=o 2"});
+    const QQHallHandler& link = *Entity::FindAll<QQHallHandler>().front();
+    EXPECT_EQ(link.Openid, "o 2");
+    EXPECT_EQ(link.Openkey, SessionKey);
+    const SDKHelper& helper = SDKHelper::instance();
+    EXPECT_EQ(helper.GetOpenid() + "|" + helper.GetOpenkey() + "|" + helper.GetPfkey(), "o 2|k3yS3cr3t|pf-9");
+    EXPECT_EQ(helper.GetPort(), hall.Port());
+    EXPECT_EQ(helper.GetAppid() + "|" + helper.GetSignkey(), "1104963720|Hx7Rk2mQ9vT4bW1z&");
+    EXPECT_EQ(helper.GetUrl(), api.Url(""));
+    EXPECT_EQ(helper.GetStsUrl(), "https://report.test/webgame/report/");
+    EXPECT_EQ(helper.GetStsSignkey(), "rpt-sandbox-key-0420");
+    EXPECT_THAT(LinesWith(SessionKey), IsEmpty());
+    EXPECT_THAT(LinesWith("pf-9"), IsEmpty());
+    EXPECT_THAT(LinesWith("解析到key="), ElementsAre(HasSubstr("key=******")));
+    ASSERT_TRUE(Opened());
+    EXPECT_THAT(hall.Paths(), ElementsAre("/websocket/o%202"));
+    EXPECT_THAT(LinesWith("连接建立成功"), testing::SizeIs(1));
+}
+
+struct InactiveCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* error;
+};
+
+class InactiveHall : public Hall, public testing::WithParamInterface<InactiveCase> {};
+
+TEST_P(InactiveHall, StaysOffWithOneLine) {
+    Launch(GetParam().arguments);
+    Step(3);
+    EXPECT_EQ(QQHallHandler::WebSocket(), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(GetParam().error)));
+    EXPECT_THAT(hall.Paths(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QQHallHandler, InactiveHall,
+    testing::Values(InactiveCase{"NoCommandLine", {}, "启动命令行参数为空"},
+                    InactiveCase{"NoPort", {"/opt/nimbus", "id=o-1"}, "未检查到openid和端口号"},
+                    InactiveCase{"PortZero", {"/opt/nimbus", "id=o-1", "port=0"}, "未检查到openid和端口号"},
+                    InactiveCase{"NoId", {"/opt/nimbus", "port=47123"}, "未检查到openid和端口号"},
+                    InactiveCase{"PortTooHigh", {"/opt/nimbus", "id=o-1", "port=65536"}, "1 to 65535"},
+                    InactiveCase{"PortNotANumber", {"/opt/nimbus", "id=o-1", "port=47a"}, "1 to 65535"}),
+    [](const testing::TestParamInfo<InactiveCase>& info) { return info.param.name; });
+
+TEST_F(Hall, PassesTheHallsCommandsToTheScriptsOnceTheyAreReady) {
+    Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    scripts.IsInitDone = false;
+    hall.Push(R"({"cmd":"early"})");
+    ASSERT_TRUE(StepUntil([&] { return !LinesWith("early").empty(); }));
+    EXPECT_THAT(Heard(), IsEmpty());
+    scripts.IsInitDone = true;
+    hall.Push(R"({"cmd":"show \"gift\"","n":1})");
+    hall.Push(R"({"n":2})");
+    hall.Push("not json");
+    hall.Push(R"({"cmd":"last"})");
+    ASSERT_TRUE(StepUntil([&] { return Heard().size() >= 3; }));
+    EXPECT_THAT(Heard(), ElementsAre("show \"gift\"", "", "last"));
+}
+
+TEST_F(Hall, TellsTheHallOfTheExitAfterTheSdkAndClosesTheSocket) {
+    QQHallHandler& link = Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    java.calls.clear();
+    link.GetEntity().DestroyNow();
+    EXPECT_THAT(java.CallsOn("SdkManager"), ElementsAre("CallPlatformMethod(GameLogout,)"));
+    EXPECT_EQ(QQHallHandler::WebSocket(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !hall.Heard().empty(); }));
+    EXPECT_THAT(hall.Heard(), ElementsAre(R"({"cmd":"game_exit"})"));
+    ASSERT_TRUE(StepUntil([&] { return hall.OpenConnections() == 0; }));
+}
+
+TEST_F(Hall, ADroppedConnectionStaysClosedAndTheExitIsOnlyLogged) {
+    QQHallHandler& link = Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    hall.CloseAll("bye");
+    ASSERT_TRUE(StepUntil([] { return !QQHallHandler::WebSocket()->IsOpen(); }));
+    EXPECT_THAT(LinesWith("连接关闭：bye"), testing::SizeIs(1));
+    QQHallHandler::SendMessageToHall(OrderedMap<std::string, std::string>{{"cmd", "x\"y"}});
+    link.GetEntity().DestroyNow();
+    EXPECT_THAT(LinesWith("连接已断开，消息发送失败"), testing::SizeIs(2));
+    EXPECT_THAT(hall.Heard(), IsEmpty());
+}
+
+TEST_F(Hall, ReconnectsOnlyWhenAskedAndWritesProperJson) {
+    QQHallHandler& link = Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    hall.CloseAll("bye");
+    ASSERT_TRUE(StepUntil([] { return !QQHallHandler::WebSocket()->IsOpen(); }));
+    link.ReConnect();
+    ASSERT_TRUE(Opened());
+    QQHallHandler::SendMessageToHall(OrderedMap<std::string, std::string>{{"cmd", "say \"hi\""}, {"to", "a\\b"}});
+    ASSERT_TRUE(StepUntil([&] { return !hall.Heard().empty(); }));
+    EXPECT_THAT(hall.Heard(), ElementsAre(R"({"cmd":"say \"hi\"","to":"a\\b"})"));
+    EXPECT_THAT(hall.Paths(), ElementsAre("/websocket/o-1", "/websocket/o-1"));
+}
+
+TEST_F(Hall, ChecksTheHallLoginSignedUntilTheFirstFailure) {
+    Launch({"/opt/nimbus", "id=o 2", "key=k3yS3cr3t", Port()});
+    Step(1, 7139);
+    EXPECT_THAT(api.Checks(), IsEmpty());
+    Step(1, 2);
+    ASSERT_TRUE(StepUntil([&] { return !LinesWith("验证用户的登录态").empty(); }));
+    // The signature is worked out beside the test over the plain query; the address carries it escaped.
+    EXPECT_THAT(api.Checks(), ElementsAre("1104963720 o 2 k3yS3cr3t qqgame UOeQp1ee8edGo64DDxLa3hFl8hU="));
+    EXPECT_THAT(LinesWith("验证用户的登录态 {\"ret\":0}"), testing::SizeIs(1));
+    Step(1, 7141);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(StepUntil([&] {
+        for (std::string& error : TakeErrors()) {
+            errors.push_back(std::move(error));
+        }
+        return !errors.empty();
+    }));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("error:")));
+    EXPECT_THAT(errors, testing::Each(testing::Not(HasSubstr(SessionKey))));
+    Step(1, 7141);
+    Step(20);
+    EXPECT_EQ(api.Checks().size(), 2u);
+}
+
+TEST_F(Hall, WritesLogEntriesErrorsInRedAndWarningsNotAtAll) {
+    lines.clear();
+    QQHallHandler::HandleLog("boom", "stack", LogKind::Exception);
+    QQHallHandler::HandleLog("careful", "stack", LogKind::Warning);
+    QQHallHandler::HandleLog("plain", "stack", LogKind::Log);
+    EXPECT_THAT(lines, ElementsAre("<color=red>condition = boom \n </color>", "plain"));
+}
+
+} // namespace
+} // namespace Nimbus
