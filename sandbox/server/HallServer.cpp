@@ -23,8 +23,8 @@ using tcp = asio::ip::tcp;
 
 struct HallServer::Hall {
     /// One connection; used on the hall's thread only.
-    struct Session {
-        explicit Session(tcp::socket socket) : stream(std::move(socket)) {}
+    struct Peer {
+        explicit Peer(tcp::socket socket) : stream(std::move(socket)) {}
 
         websocket::stream<tcp::socket> stream;
         beast::flat_buffer incoming;
@@ -50,17 +50,17 @@ struct HallServer::Hall {
             if (error) {
                 return;
             }
-            Start(std::make_shared<Session>(std::move(socket)));
+            Start(std::make_shared<Peer>(std::move(socket)));
             Accept();
         });
     }
 
-    void Start(const std::shared_ptr<Session>& session) {
+    void Start(const std::shared_ptr<Peer>& peer) {
         // The upgrade request is read first, so that its path is known.
         auto buffer = std::make_shared<beast::flat_buffer>();
         auto upgrade = std::make_shared<beast::http::request<beast::http::string_body>>();
-        beast::http::async_read(session->stream.next_layer(), *buffer, *upgrade,
-                                [this, session, buffer, upgrade](beast::error_code error, std::size_t) {
+        beast::http::async_read(peer->stream.next_layer(), *buffer, *upgrade,
+                                [this, peer, buffer, upgrade](beast::error_code error, std::size_t) {
                                     if (error) {
                                         return;
                                     }
@@ -68,47 +68,47 @@ struct HallServer::Hall {
                                         const std::scoped_lock lock(mutex);
                                         paths.emplace_back(upgrade->target());
                                     }
-                                    session->stream.async_accept(*upgrade, [this, session](beast::error_code failed) {
+                                    peer->stream.async_accept(*upgrade, [this, peer](beast::error_code failed) {
                                         if (failed) {
                                             return;
                                         }
-                                        session->open = true;
-                                        sessions.push_back(session);
-                                        Read(session);
+                                        peer->open = true;
+                                        peers.push_back(peer);
+                                        Read(peer);
                                     });
                                 });
     }
 
-    void Read(const std::shared_ptr<Session>& session) {
-        session->stream.async_read(session->incoming, [this, session](beast::error_code error, std::size_t) {
+    void Read(const std::shared_ptr<Peer>& peer) {
+        peer->stream.async_read(peer->incoming, [this, peer](beast::error_code error, std::size_t) {
             if (error) {
-                session->open = false;
+                peer->open = false;
                 return;
             }
             const std::scoped_lock lock(mutex);
-            heard.push_back(beast::buffers_to_string(session->incoming.data()));
-            session->incoming.consume(session->incoming.size());
-            Read(session);
+            heard.push_back(beast::buffers_to_string(peer->incoming.data()));
+            peer->incoming.consume(peer->incoming.size());
+            Read(peer);
         });
     }
 
-    void Write(const std::shared_ptr<Session>& session) {
-        session->stream.text(true);
-        session->stream.async_write(asio::buffer(session->outbox.front()),
-                                    [this, session](beast::error_code error, std::size_t) {
-                                        if (error) {
-                                            return;
-                                        }
-                                        session->outbox.pop_front();
-                                        if (!session->outbox.empty()) {
-                                            Write(session);
-                                        }
-                                    });
+    void Write(const std::shared_ptr<Peer>& peer) {
+        peer->stream.text(true);
+        peer->stream.async_write(asio::buffer(peer->outbox.front()),
+                                 [this, peer](beast::error_code error, std::size_t) {
+                                     if (error) {
+                                         return;
+                                     }
+                                     peer->outbox.pop_front();
+                                     if (!peer->outbox.empty()) {
+                                         Write(peer);
+                                     }
+                                 });
     }
 
     asio::io_context context;
     tcp::acceptor acceptor{context};
-    std::vector<std::shared_ptr<Session>> sessions;
+    std::vector<std::shared_ptr<Peer>> peers;
     mutable std::mutex mutex;
     std::vector<std::string> paths;
     std::vector<std::string> heard;
@@ -125,11 +125,11 @@ int HallServer::Port() const {
 
 void HallServer::Push(const std::string& text) {
     asio::post(m_hall->context, [hall = m_hall.get(), text] {
-        for (const auto& session : hall->sessions) {
-            if (session->open) {
-                session->outbox.push_back(text);
-                if (session->outbox.size() == 1) {
-                    hall->Write(session);
+        for (const auto& peer : hall->peers) {
+            if (peer->open) {
+                peer->outbox.push_back(text);
+                if (peer->outbox.size() == 1) {
+                    hall->Write(peer);
                 }
             }
         }
@@ -138,10 +138,10 @@ void HallServer::Push(const std::string& text) {
 
 void HallServer::CloseAll(const std::string& reason) {
     asio::post(m_hall->context, [hall = m_hall.get(), reason] {
-        for (const auto& session : hall->sessions) {
-            if (session->open) {
-                session->stream.async_close(websocket::close_reason(websocket::close_code::going_away, reason),
-                                            [](beast::error_code) {});
+        for (const auto& peer : hall->peers) {
+            if (peer->open) {
+                peer->stream.async_close(websocket::close_reason(websocket::close_code::going_away, reason),
+                                         [](beast::error_code) {});
             }
         }
     });
@@ -161,8 +161,8 @@ int HallServer::OpenConnections() const {
     std::promise<int> count;
     asio::post(m_hall->context, [hall = m_hall.get(), &count] {
         int open = 0;
-        for (const auto& session : hall->sessions) {
-            open += session->open ? 1 : 0;
+        for (const auto& peer : hall->peers) {
+            open += peer->open ? 1 : 0;
         }
         count.set_value(open);
     });
