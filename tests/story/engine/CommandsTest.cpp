@@ -108,6 +108,20 @@ TEST_F(Commands, AnIfCostsATickOnEntryAndOneOnExit) {
     }
 }
 
+TEST_F(Commands, AnIfBranchSeesTheArgumentsAndIsForgottenWhenTheStoryIsReset) {
+    Start(R"(story(1) {
+        onmessage("go") { if ($0) { log("then {0} {1}", $1, $$); wait(1000); log("late"); } else { log("else {0}", $1); }; };
+    };)");
+    Tick();
+    m_story->SendMessage("go", {1, "x"});
+    Ticks(3);
+    EXPECT_THAT(Logged(), ElementsAre("then x 2"));
+    m_story->Reset();
+    m_story->SendMessage("go", {0, "y"});
+    Ticks(40);
+    EXPECT_THAT(Logged(), ElementsAre("else y"));
+}
+
 TEST_F(Commands, IncAndDecStepIntegersAsIntegersAndAnythingElseAsFloats) {
     struct Case {
         std::string_view local;
