@@ -110,16 +110,40 @@ TEST_F(Commands, AnIfCostsATickOnEntryAndOneOnExit) {
 
 TEST_F(Commands, AnIfBranchSeesTheArgumentsAndIsForgottenWhenTheStoryIsReset) {
     Start(R"(story(1) {
-        onmessage("go") { if ($0) { log("then {0} {1}", $1, $$); wait(1000); log("late"); } else { log("else {0}", $1); }; };
+        onmessage("go") {
+            if ($0) { log("then {0} {1}", $1, $$); wait(1000); log("late then"); }
+            else { log("else {0}", $1); wait(1000); log("late else"); };
+        };
     };)");
     Tick();
-    m_story->SendMessage("go", {1, "x"});
-    Ticks(3);
-    EXPECT_THAT(Logged(), ElementsAre("then x 2"));
-    m_story->Reset();
-    m_story->SendMessage("go", {0, "y"});
-    Ticks(40);
-    EXPECT_THAT(Logged(), ElementsAre("else y"));
+    // A branch cut short by a reset must not resume under the other branch, which runs to its end.
+    struct Run {
+        int condition;
+        const char* text;
+        int ticks;
+    };
+    for (const Run run : {Run{1, "x", 3}, Run{0, "y", 40}, Run{0, "w", 3}, Run{1, "z", 40}}) {
+        m_story->Reset();
+        m_story->SendMessage("go", {run.condition, run.text});
+        Ticks(run.ticks);
+    }
+    EXPECT_THAT(Logged(), ElementsAre("then x 2", "else y", "late else", "else w", "then z 2", "late then"));
+}
+
+TEST_F(Commands, ALoopBodySeesTheMessageArguments) {
+    Start(R"(story(1) {
+        local { @n(0); };
+        onmessage("go") {
+            loop(1) { log("loop {0}", $0); };
+            while (@n < 1) { inc(@n); log("while {0}", $0); };
+            foreach(1) { log("foreach {0}", $0); };
+            looplist(list(1)) { log("looplist {0}", $0); };
+        };
+    };)");
+    Tick();
+    m_story->SendMessage("go", {"a"});
+    Tick();
+    EXPECT_THAT(Logged(), ElementsAre("loop a", "while a", "foreach a", "looplist a"));
 }
 
 TEST_F(Commands, IncAndDecStepIntegersAsIntegersAndAnythingElseAsFloats) {
@@ -170,6 +194,14 @@ TEST_F(Commands, VariablesAreWrittenWhereTheirSigilsSay) {
     EXPECT_EQ(Global("name"), "int 6");
     EXPECT_EQ(Global("@@h"), "int 8");
     EXPECT_EQ(Global("plain"), "missing");
+}
+
+TEST_F(Commands, APropSetNameMayComeFromTheArguments) {
+    Start(R"(story(1) { onmessage("go") { propset($0, $1); }; };)");
+    Tick();
+    m_story->SendMessage("go", {"dynamic", 5});
+    Tick();
+    EXPECT_EQ(Global("dynamic"), "int 5");
 }
 
 TEST_F(Commands, WithoutAGlobalMapGlobalsAreNeitherReadNorWritten) {
