@@ -84,6 +84,17 @@ TEST_F(Operators, AnOperandThatCannotBeConvertedIsLoggedAndGivesNoResult) {
         true);
 }
 
+TEST_F(Operators, AnIntegerArgumentBeyond32BitsIsAConversionError) {
+    Start(R"(story(1) { onmessage("go") { @sum = $0 + 1; @other = 1 - $0; }; };)");
+    Tick();
+    m_story->SendMessage("go", {std::int64_t{3000000000}});
+    Tick();
+    EXPECT_EQ(Local("@sum"), "missing");
+    EXPECT_EQ(Local("@other"), "missing");
+    // Each operator meets the argument when its command is prepared and again when it executes.
+    EXPECT_THAT(Errors(), testing::SizeIs(4));
+}
+
 TEST_F(Operators, VectorsAndRotationsNeedExactlyTheirComponents) {
     ExpectResults({
         {"vector3(1, 2, 3)", "vector3 (1, 2, 3)"},
@@ -144,6 +155,8 @@ TEST_F(Operators, FormatAndSubstringNeverFail) {
         {R"(substring("a😀b", 3))", "text b"},
         {R"(substring(@s, $1))", "text "},
         {"substring()", "missing"},
+        {R"(substring("abcdef", 1, @nope))", "missing"},
+        {R"(substring("abcdef", @nope, 2))", "missing"},
     });
 }
 
