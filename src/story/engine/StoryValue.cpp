@@ -60,8 +60,8 @@ const Value* FindVariable(const VariableMap* variables, const std::string& name)
 StoryValueSource::StoryValueSource(const StoryValueSource& other)
     : m_ArgIndex(other.m_ArgIndex),
       m_Scope(other.m_Scope),
-      m_VariableName(other.m_VariableName),
-      m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr) {}
+      m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr),
+      m_VariableName(other.m_VariableName) {}
 
 StoryValueSource& StoryValueSource::operator=(const StoryValueSource& other) {
     if (this != &other) {

@@ -19,8 +19,8 @@ struct StoryValueSource {
     int m_ArgIndex = NotArgument;
     /// Whether `m_VariableName` names a local ("@") or a global ("@@") variable.
     Scope m_Scope = Scope::None;
-    std::string m_VariableName;
     std::unique_ptr<IStoryValue> m_Proxy;
+    std::string m_VariableName;
 
     StoryValueSource() = default;
     StoryValueSource(const StoryValueSource& other);
@@ -78,9 +78,10 @@ private:
         }
     }
 
-    StoryValueSource m_Source;
+    // What every evaluation reads comes first, and the variable's name last.
     bool m_HaveValue = false;
     T m_Value{};
+    StoryValueSource m_Source;
 };
 
 } // namespace Nimbus::StorySystem
