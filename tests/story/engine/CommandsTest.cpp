@@ -165,6 +165,7 @@ TEST_F(Commands, IncAndDecStepIntegersAsIntegersAndAnythingElseAsFloats) {
         {"@v(1.5)", "dec(@v, 0.25)", "float 1.25", false},
         {"@v(1)", "inc(@v, \"x\")", "int 1", true},
         {"@v(1)", "inc(@v, 3000000000.0)", "int 1", true},
+        {"@v(300000000000000000000000000000000000000.0)", "inc(@v, @v)", "float 3E+38", true},
         {"@v(\"abc\")", "inc(@v)", "text abc", true},
         {"@v(list(1))", "dec(@v)", "list [int 1]", true},
         {"@w(1)", "inc(@v)", "missing", false},

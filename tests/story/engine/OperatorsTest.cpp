@@ -20,7 +20,7 @@ protected:
     /// What @r holds after `@r = expression;` has run at the top of a handler with the arguments "p" and 9.
     std::string Result(std::string_view expression) {
         Start(Format(R"(story(1) {{
-            local {{ @x(4); @s("b"); @f(2.5); }};
+            local {{ @x(4); @s("b"); @f(2.5); @big(30000000000000000000.0); }};
             onmessage("go") {{ @r = {0}; }};
         }};)",
                      expression));
@@ -71,7 +71,7 @@ TEST_F(Operators, ComparisonsAndLogicGiveTheIntegers1And0) {
     });
 }
 
-TEST_F(Operators, AnOperandThatCannotBeConvertedIsLoggedAndGivesNoResult) {
+TEST_F(Operators, AnOperandThatCannotBeConvertedOrAResultThatOverflowsIsLoggedAndGivesNoResult) {
     ExpectResults(
         {
             {R"("x" > 1)", "missing"},
@@ -80,6 +80,7 @@ TEST_F(Operators, AnOperandThatCannotBeConvertedIsLoggedAndGivesNoResult) {
             {"vector3(1, 2, 3) + 1", "missing"},
             {"list(1) == 1", "missing"},
             {"3000000000.0 == 1", "missing"},
+            {"@big * @big", "missing"},
         },
         true);
 }
