@@ -49,11 +49,12 @@ TEST_F(Commands, AWaitEndsAtTheFirstExecutionAfterItsTimeIsExceeded) {
 
 TEST_F(Commands, ALoopRunsBackToBackUnlessItsBodyWaits) {
     Start(R"(story(1) {
-        onmessage("start") { loop(3) { log("i {0}", $$); }; log("end"); };
+        local { @n(0); };
+        onmessage("start") { loop(3) { log("i {0}", $$); }; while (@n < 2) { log("w {0}", $$); inc(@n); }; log("end"); };
         onmessage("slow") { loop(2) { log("s {0}", $$); wait(0); }; log("slow end"); };
     };)");
     Tick();
-    EXPECT_THAT(Logged(), ElementsAre("i 0", "i 1", "i 2", "end"));
+    EXPECT_THAT(Logged(), ElementsAre("i 0", "i 1", "i 2", "w 0", "w 1", "end"));
     m_story->SendMessage("slow", {});
     // Each wait(0) waits one tick of 33 ms, and the next iteration starts in the tick where it ends.
     EXPECT_THAT(LogsOfTicks(4),
@@ -181,7 +182,7 @@ TEST_F(Commands, VariablesAreWrittenWhereTheirSigilsSay) {
     m_globals["@@g"] = 4;
     RunOnce("@a(1);", R"(
         @b = @a + 1; assign(@@c, "c"); plain = 5; inc(@@g); dec(@@missing);
-        propset("@x", 5); propset("name", 6); propset(format("@{0}", "a"), 7); propset("@@h", 8);
+        propset("@x", 5); propset("name", 6); propset(format("@{0}", "a"), 7); propset("@@h", 8); propset("copy", @b);
         @z = $3; assign(@y);)");
     EXPECT_EQ(Local("@a"), "int 7");
     EXPECT_EQ(Local("@b"), "int 2");
@@ -194,6 +195,7 @@ TEST_F(Commands, VariablesAreWrittenWhereTheirSigilsSay) {
     EXPECT_EQ(Global("@@missing"), "missing");
     EXPECT_EQ(Global("name"), "int 6");
     EXPECT_EQ(Global("@@h"), "int 8");
+    EXPECT_EQ(Global("copy"), "int 2");
     EXPECT_EQ(Global("plain"), "missing");
 }
 
