@@ -155,6 +155,7 @@ TEST_F(Operators, FormatAndSubstringNeverFail) {
         {R"(substring("a😀b", 1, 1))", "text 😀"},
         {R"(substring("a😀b", 3))", "text b"},
         {R"(substring(@s, $1))", "text "},
+        {R"(substring("abcdefghijk", 1, $1))", "text bcdefghij"},
         {"substring()", "missing"},
         {R"(substring("abcdef", 1, @nope))", "missing"},
         {R"(substring("abcdef", @nope, 2))", "missing"},
