@@ -24,7 +24,10 @@ void CommandQueue::Clear() {
 }
 
 void CommandQueue::Prepare(StoryInstance& instance, const Value& iterator, ValueSpan arguments) {
-    for (std::size_t i = m_head; !IsEmpty() && i < m_commands->size(); ++i) {
+    if (!m_commands) {
+        return;
+    }
+    for (std::size_t i = m_head; i < m_commands->size(); ++i) {
         (*m_commands)[i]->Prepare(instance, iterator, arguments);
     }
 }

@@ -60,8 +60,8 @@ const Value* FindVariable(const VariableMap* variables, const std::string& name)
 StoryValueSource::StoryValueSource(const StoryValueSource& other)
     : m_ArgIndex(other.m_ArgIndex),
       m_Scope(other.m_Scope),
-      m_VariableName(other.m_VariableName),
-      m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr) {}
+      m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr),
+      m_VariableName(other.m_VariableName) {}
 
 StoryValueSource& StoryValueSource::operator=(const StoryValueSource& other) {
     if (this != &other) {
@@ -101,36 +101,35 @@ std::optional<Value> StoryValueSource::Load(const ISyntaxComponent& param) {
     return Value(id);
 }
 
-std::optional<Value> StoryValueSource::Take(const Value& iterator, ValueSpan arguments) const {
+const Value* StoryValueSource::Take(const Value& iterator, ValueSpan arguments) const {
     if (m_ArgIndex >= 0 && m_ArgIndex < std::ssize(arguments)) {
-        return arguments[m_ArgIndex];
+        return &arguments[m_ArgIndex];
     }
     if (m_ArgIndex == Iterator) {
-        return iterator;
+        return &iterator;
     }
     if (m_Proxy) {
         m_Proxy->Evaluate(iterator, arguments);
         if (m_Proxy->HaveValue()) {
-            return m_Proxy->Value();
+            return &m_Proxy->Value();
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-std::optional<Value> StoryValueSource::Take(StoryInstance& instance) const {
+const Value* StoryValueSource::Take(StoryInstance& instance) const {
     if (m_Scope != Scope::None) {
         const VariableMap* variables =
             m_Scope == Scope::Local ? &instance.LocalVariables() : instance.GlobalVariables();
-        if (const Value* variable = FindVariable(variables, m_VariableName)) {
-            return *variable;
-        }
-    } else if (m_Proxy) {
+        return FindVariable(variables, m_VariableName);
+    }
+    if (m_Proxy) {
         m_Proxy->Evaluate(instance);
         if (m_Proxy->HaveValue()) {
-            return m_Proxy->Value();
+            return &m_Proxy->Value();
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 } // namespace Nimbus::StorySystem

@@ -19,8 +19,8 @@ struct StoryValueSource {
     int m_ArgIndex = NotArgument;
     /// Whether `m_VariableName` names a local ("@") or a global ("@@") variable.
     Scope m_Scope = Scope::None;
-    std::string m_VariableName;
     std::unique_ptr<IStoryValue> m_Proxy;
+    std::string m_VariableName;
 
     StoryValueSource() = default;
     StoryValueSource(const StoryValueSource& other);
@@ -31,10 +31,10 @@ struct StoryValueSource {
     /// Reads the notation of a parameter. A constant comes back as the value; the sources are set otherwise.
     /// Throws `StoryParseError` for a malformed argument or number.
     std::optional<Nimbus::Value> Load(const ISyntaxComponent& param);
-    /// What the argument phase takes, if anything.
-    std::optional<Nimbus::Value> Take(const Nimbus::Value& iterator, ValueSpan arguments) const;
-    /// What the variable phase takes, if anything.
-    std::optional<Nimbus::Value> Take(StoryInstance& instance) const;
+    /// What the argument phase takes, or null; good until the arguments or the proxy change.
+    const Nimbus::Value* Take(const Nimbus::Value& iterator, ValueSpan arguments) const;
+    /// What the variable phase takes, or null; good until the variables or the proxy change.
+    const Nimbus::Value* Take(StoryInstance& instance) const;
 };
 
 /// A command's parameter converted to `T`, or untyped with `T` = `Value`. A value keeps its last result when its
@@ -56,13 +56,13 @@ public:
     }
 
     void Evaluate(const Nimbus::Value& iterator, ValueSpan arguments) {
-        if (std::optional<Nimbus::Value> taken = m_Source.Take(iterator, arguments)) {
+        if (const Nimbus::Value* taken = m_Source.Take(iterator, arguments)) {
             Store(*taken);
         }
     }
 
     void Evaluate(StoryInstance& instance) {
-        if (std::optional<Nimbus::Value> taken = m_Source.Take(instance)) {
+        if (const Nimbus::Value* taken = m_Source.Take(instance)) {
             Store(*taken);
         }
     }
@@ -78,9 +78,10 @@ private:
         }
     }
 
-    StoryValueSource m_Source;
+    // What every evaluation reads comes first, and the variable's name last.
     bool m_HaveValue = false;
     T m_Value{};
+    StoryValueSource m_Source;
 };
 
 } // namespace Nimbus::StorySystem

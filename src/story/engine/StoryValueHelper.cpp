@@ -210,6 +210,14 @@ template std::optional<ValueList> CastTo(const Value&);
 template std::optional<Vector3> CastTo(const Value&);
 template std::optional<Value> CastTo(const Value&);
 
+std::optional<float> FiniteResult(float result) {
+    if (!std::isfinite(result)) {
+        LogSystem::Error("Story arithmetic gave {0}, which no float holds", NumberToText(result));
+        return std::nullopt;
+    }
+    return result;
+}
+
 Value MakeList(ValueList elements) {
     return Value::From(std::move(elements));
 }

@@ -23,6 +23,9 @@ namespace StoryValueHelper {
 template <class T>
 std::optional<T> CastTo(const Value& value);
 
+/// The result of float arithmetic, or none after logging one that overflowed.
+std::optional<float> FiniteResult(float result);
+
 /// A list as a story value.
 Value MakeList(ValueList elements);
 /// The elements if the value is a list, else null.

@@ -49,11 +49,12 @@ TEST_F(Commands, AWaitEndsAtTheFirstExecutionAfterItsTimeIsExceeded) {
 
 TEST_F(Commands, ALoopRunsBackToBackUnlessItsBodyWaits) {
     Start(R"(story(1) {
-        onmessage("start") { loop(3) { log("i {0}", $$); }; log("end"); };
+        local { @n(0); };
+        onmessage("start") { loop(3) { log("i {0}", $$); }; while (@n < 2) { log("w {0}", $$); inc(@n); }; log("end"); };
         onmessage("slow") { loop(2) { log("s {0}", $$); wait(0); }; log("slow end"); };
     };)");
     Tick();
-    EXPECT_THAT(Logged(), ElementsAre("i 0", "i 1", "i 2", "end"));
+    EXPECT_THAT(Logged(), ElementsAre("i 0", "i 1", "i 2", "w 0", "w 1", "end"));
     m_story->SendMessage("slow", {});
     // Each wait(0) waits one tick of 33 ms, and the next iteration starts in the tick where it ends.
     EXPECT_THAT(LogsOfTicks(4),
@@ -108,6 +109,44 @@ TEST_F(Commands, AnIfCostsATickOnEntryAndOneOnExit) {
     }
 }
 
+TEST_F(Commands, AnIfBranchSeesTheArgumentsAndIsForgottenWhenTheStoryIsReset) {
+    Start(R"(story(1) {
+        onmessage("go") {
+            if ($0) { log("then {0} {1}", $1, $$); wait(1000); log("late then"); }
+            else { log("else {0}", $1); wait(1000); log("late else"); };
+        };
+    };)");
+    Tick();
+    // A branch cut short by a reset must not resume under the other branch, which runs to its end.
+    struct Run {
+        int condition;
+        const char* text;
+        int ticks;
+    };
+    for (const Run run : {Run{1, "x", 3}, Run{0, "y", 40}, Run{0, "w", 3}, Run{1, "z", 40}}) {
+        m_story->Reset();
+        m_story->SendMessage("go", {run.condition, run.text});
+        Ticks(run.ticks);
+    }
+    EXPECT_THAT(Logged(), ElementsAre("then x 2", "else y", "late else", "else w", "then z 2", "late then"));
+}
+
+TEST_F(Commands, ALoopBodySeesTheMessageArguments) {
+    Start(R"(story(1) {
+        local { @n(0); };
+        onmessage("go") {
+            loop(1) { log("loop {0}", $0); };
+            while (@n < 1) { inc(@n); log("while {0}", $0); };
+            foreach(1) { log("foreach {0}", $0); };
+            looplist(list(1)) { log("looplist {0}", $0); };
+        };
+    };)");
+    Tick();
+    m_story->SendMessage("go", {"a"});
+    Tick();
+    EXPECT_THAT(Logged(), ElementsAre("loop a", "while a", "foreach a", "looplist a"));
+}
+
 TEST_F(Commands, IncAndDecStepIntegersAsIntegersAndAnythingElseAsFloats) {
     struct Case {
         std::string_view local;
@@ -127,6 +166,7 @@ TEST_F(Commands, IncAndDecStepIntegersAsIntegersAndAnythingElseAsFloats) {
         {"@v(1.5)", "dec(@v, 0.25)", "float 1.25", false},
         {"@v(1)", "inc(@v, \"x\")", "int 1", true},
         {"@v(1)", "inc(@v, 3000000000.0)", "int 1", true},
+        {"@v(300000000000000000000000000000000000000.0)", "inc(@v, @v)", "float 3E+38", true},
         {"@v(\"abc\")", "inc(@v)", "text abc", true},
         {"@v(list(1))", "dec(@v)", "list [int 1]", true},
         {"@w(1)", "inc(@v)", "missing", false},
@@ -142,7 +182,7 @@ TEST_F(Commands, VariablesAreWrittenWhereTheirSigilsSay) {
     m_globals["@@g"] = 4;
     RunOnce("@a(1);", R"(
         @b = @a + 1; assign(@@c, "c"); plain = 5; inc(@@g); dec(@@missing);
-        propset("@x", 5); propset("name", 6); propset(format("@{0}", "a"), 7); propset("@@h", 8);
+        propset("@x", 5); propset("name", 6); propset(format("@{0}", "a"), 7); propset("@@h", 8); propset("copy", @b);
         @z = $3; assign(@y);)");
     EXPECT_EQ(Local("@a"), "int 7");
     EXPECT_EQ(Local("@b"), "int 2");
@@ -155,7 +195,16 @@ TEST_F(Commands, VariablesAreWrittenWhereTheirSigilsSay) {
     EXPECT_EQ(Global("@@missing"), "missing");
     EXPECT_EQ(Global("name"), "int 6");
     EXPECT_EQ(Global("@@h"), "int 8");
+    EXPECT_EQ(Global("copy"), "int 2");
     EXPECT_EQ(Global("plain"), "missing");
+}
+
+TEST_F(Commands, APropSetNameMayComeFromTheArguments) {
+    Start(R"(story(1) { onmessage("go") { propset($0, $1); }; };)");
+    Tick();
+    m_story->SendMessage("go", {"dynamic", 5});
+    Tick();
+    EXPECT_EQ(Global("dynamic"), "int 5");
 }
 
 TEST_F(Commands, WithoutAGlobalMapGlobalsAreNeitherReadNorWritten) {

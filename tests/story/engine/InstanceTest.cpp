@@ -101,11 +101,13 @@ TEST_F(Instance, AResetStopsTheRunAndKeepsTheLocals) {
     m_story->SetIsTerminated(true);
     m_story->Reset();
     EXPECT_FALSE(m_story->IsTerminated());
-    Ticks(5);
-    EXPECT_THAT(Logged(), IsEmpty());
+    // The handler is idle at once, so the new "start" runs on the first tick.
     m_story->Start();
-    Ticks(5);
+    Tick();
     EXPECT_THAT(Logged(), ElementsAre("run 2"));
+    // The new wait began with no elapsed time: 0, 33, 66, 99 and 132 ms have passed before its executions.
+    Ticks(4);
+    EXPECT_THAT(Logged(), IsEmpty());
     Tick();
     EXPECT_THAT(Logged(), ElementsAre("late"));
 }

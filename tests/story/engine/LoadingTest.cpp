@@ -1,8 +1,11 @@
 #include "base/Files.h"
+#include "base/Format.h"
 #include "story/engine/StoryCommandManager.h"
 #include "story/engine/commands/SimpleCommands.h"
 #include "tests/story/engine/StoryFixture.h"
 #include "tests/support/Paths.h"
+
+#include <thread>
 
 namespace Nimbus::StorySystem {
 namespace {
@@ -158,6 +161,33 @@ TEST_F(Loading, FilesAreReadOnlyForKeysThatAreMissing) {
     EXPECT_EQ(Version(1), "int 1");
     m_store.LoadStory("", 0);
     EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(Loading, ThreadsMayLoadAndCloneSideBySide) {
+    constexpr int Threads = 4;
+    constexpr int StoriesEach = 20;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([this, t] {
+            std::string script;
+            for (int i = 0; i < StoriesEach; ++i) {
+                script += Format("story({0}) {{ local {{ @v({1}); }}; }};", t * StoriesEach + i, t);
+            }
+            // Every thread also loads story 0 of its own, of which only the first registration stays.
+            script += Format("story(0) {{ local {{ @v({0}); }}; }};", t);
+            m_store.LoadStoryText(script, Format("thread{0}.dsl", t), 0);
+            for (int i = 0; i < StoriesEach; ++i) {
+                EXPECT_NE(m_store.NewStoryInstance(t * StoriesEach + i, 0), nullptr);
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (int t = 0; t < Threads; ++t) {
+        EXPECT_EQ(Version(t * StoriesEach + 1), Format("int {0}", t));
+    }
+    EXPECT_TRUE(m_store.ExistStory(0, 0));
 }
 
 TEST_F(Loading, AKeywordRegisteredTwiceKeepsItsFirstFactory) {

@@ -20,7 +20,7 @@ protected:
     /// What @r holds after `@r = expression;` has run at the top of a handler with the arguments "p" and 9.
     std::string Result(std::string_view expression) {
         Start(Format(R"(story(1) {{
-            local {{ @x(4); @s("b"); @f(2.5); }};
+            local {{ @x(4); @s("b"); @f(2.5); @big(30000000000000000000.0); }};
             onmessage("go") {{ @r = {0}; }};
         }};)",
                      expression));
@@ -62,17 +62,16 @@ TEST_F(Operators, ArithmeticKeepsIntegersApartFromFloatsAndJoinsTexts) {
 
 TEST_F(Operators, ComparisonsAndLogicGiveTheIntegers1And0) {
     ExpectResults({
-        {"7 > 6.5", "int 1"},      {"2 >= 2", "int 1"},       {"1 < 0", "int 0"},
-        {"3 <= 2.5", "int 0"},     {"0x10 > 15.5", "int 1"},  {"2.4 == 2", "int 1"},
-        {"2.5 == 2", "int 1"},     {"3.5 == 4", "int 1"},     {R"("2" == "2.0")", "int 0"},
-        {R"("4" == @x)", "int 1"}, {R"(@s != "B")", "int 1"}, {"1 != 2", "int 1"},
-        {"!0", "int 1"},           {"!5", "int 0"},           {"!(0.4 + 0)", "int 1"},
-        {"2 && 3", "int 1"},       {"0 && 3", "int 0"},       {"0 || 0", "int 0"},
-        {"0 || 7", "int 1"},
+        {"7 > 6.5", "int 1"},      {"2 >= 2", "int 1"},       {"1 < 0", "int 0"},    {"3 <= 2.5", "int 0"},
+        {"2.5 <= 2.5", "int 1"},   {"2 < 2", "int 0"},        {"2 > 2", "int 0"},    {"0x10 > 15.5", "int 1"},
+        {"2.4 == 2", "int 1"},     {"2.5 == 2", "int 1"},     {"3.5 == 4", "int 1"}, {R"("2" == "2.0")", "int 0"},
+        {R"("4" == @x)", "int 1"}, {R"(@s != "B")", "int 1"}, {"1 != 2", "int 1"},   {"!0", "int 1"},
+        {"!5", "int 0"},           {"!(0.4 + 0)", "int 1"},   {"2 && 3", "int 1"},   {"0 && 3", "int 0"},
+        {"0 || 0", "int 0"},       {"0 || 7", "int 1"},
     });
 }
 
-TEST_F(Operators, AnOperandThatCannotBeConvertedIsLoggedAndGivesNoResult) {
+TEST_F(Operators, AnOperandThatCannotBeConvertedOrAResultThatOverflowsIsLoggedAndGivesNoResult) {
     ExpectResults(
         {
             {R"("x" > 1)", "missing"},
@@ -81,8 +80,20 @@ TEST_F(Operators, AnOperandThatCannotBeConvertedIsLoggedAndGivesNoResult) {
             {"vector3(1, 2, 3) + 1", "missing"},
             {"list(1) == 1", "missing"},
             {"3000000000.0 == 1", "missing"},
+            {"@big * @big", "missing"},
         },
         true);
+}
+
+TEST_F(Operators, AnIntegerArgumentBeyond32BitsIsAConversionError) {
+    Start(R"(story(1) { onmessage("go") { @sum = $0 + 1; @other = 1 - $0; }; };)");
+    Tick();
+    m_story->SendMessage("go", {std::int64_t{3000000000}});
+    Tick();
+    EXPECT_EQ(Local("@sum"), "missing");
+    EXPECT_EQ(Local("@other"), "missing");
+    // Each operator meets the argument when its command is prepared and again when it executes.
+    EXPECT_THAT(Errors(), testing::SizeIs(4));
 }
 
 TEST_F(Operators, VectorsAndRotationsNeedExactlyTheirComponents) {
@@ -144,7 +155,10 @@ TEST_F(Operators, FormatAndSubstringNeverFail) {
         {R"(substring("a😀b", 1, 1))", "text 😀"},
         {R"(substring("a😀b", 3))", "text b"},
         {R"(substring(@s, $1))", "text "},
+        {R"(substring("abcdefghijk", 1, $1))", "text bcdefghij"},
         {"substring()", "missing"},
+        {R"(substring("abcdef", 1, @nope))", "missing"},
+        {R"(substring("abcdef", @nope, 2))", "missing"},
     });
 }
 

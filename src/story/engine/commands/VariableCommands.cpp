@@ -108,7 +108,9 @@ bool StepCommand::ExecCommand(StoryInstance& instance, std::int64_t /*delta*/) {
     const std::optional<float> current = StoryValueHelper::CastTo<float>(*variable);
     const std::optional<float> amount = haveAmount ? StoryValueHelper::CastTo<float>(m_Value.Value()) : 1.0f;
     if (current && amount) {
-        *variable = Step(*current, *amount, m_Sign);
+        if (const std::optional<float> result = StoryValueHelper::FiniteResult(Step(*current, *amount, m_Sign))) {
+            *variable = *result;
+        }
     }
     return false;
 }

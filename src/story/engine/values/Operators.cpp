@@ -90,7 +90,11 @@ std::optional<Value> Calculate(Arithmetic operation, const Value& x, const Value
     }
     const std::optional<float> a = CastTo<float>(x);
     const std::optional<float> b = CastTo<float>(y);
-    return a && b ? std::optional<Value>(Apply(operation, *a, *b)) : std::nullopt;
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    const std::optional<float> result = StoryValueHelper::FiniteResult(Apply(operation, *a, *b));
+    return result ? std::optional<Value>(*result) : std::nullopt;
 }
 
 std::optional<Value> Relate(Relation relation, const Value& x, const Value& y) {

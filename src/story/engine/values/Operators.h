@@ -50,7 +50,6 @@ template <class Derived, Relation Kind>
 class RelationOperator : public OperandsValue<Derived, Nimbus::Value> {
 public:
     static bool Accepts(int count) { return count == 2; }
-    using OperandsValue<Derived, Nimbus::Value>::LoadOperands;
     std::optional<Nimbus::Value> Compute() const { return Relate(Kind, this->Operand(0), this->Operand(1)); }
 };
 

@@ -14,13 +14,10 @@ bool IsHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-/// Whether a cut before `index` would part a surrogate pair.
+/// Whether a cut before `index` would part a surrogate pair. The text is valid UTF-16, so a high surrogate is always
+/// followed by a low one.
 bool SplitsPair(const std::u16string& units, std::size_t index) {
-    return index > 0 && index < units.size() && IsHighSurrogate(units[index - 1]) && IsLowSurrogate(units[index]);
+    return index > 0 && index < units.size() && IsHighSurrogate(units[index - 1]);
 }
 
 } // namespace
