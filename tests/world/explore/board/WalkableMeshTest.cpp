@@ -3,6 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/support/engine/Near.h"
+#include "tests/support/log/LogCapture.h"
 #include "tests/support/meshes/Floor.h"
 #include "tests/world/explore/board/BoardFixture.h"
 #include "world/explore/NavMeshSourceTag.h"
@@ -230,6 +231,17 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     EXPECT_EQ(calls[2], "true 21 2 false");
     EXPECT_EQ(calls[3], "true 21 2 false");
     EXPECT_EQ(calls[11], "true 21 8 false");
+}
+
+TEST_F(WalkableMesh, ARoadOfCountlessStepsIsRefused) {
+    BuildChain();
+    const_cast<CfgExplorationRoad*>(roads->list[0])->road_length = 4000000000;
+    LinkAppearCtrl& road = mesh.GetLink(21)->GetEntity().AddComponent<LinkAppearCtrl>();
+    LogCapture log;
+    road.Init();
+    EXPECT_THAT(road.Chunks, IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("exploration road 21: 4000000000 steps")));
+    EXPECT_THAT(road.NavSource().RoadMesh, testing::SizeIs(1));
 }
 
 } // namespace
