@@ -26,7 +26,7 @@ BoardTest::BoardTest() : board(TreeMap::NBTreeMapMgr::instance()), root(Entity::
                        "components": [{"type": "NBLinkBehavior"}]})"},
                    {"scene/100132_bare.json", R"({"type": "Template", "name": "Bare"})"},
                    {"scene/100133_bridge.json", R"({"type": "Template", "name": "Bridge",
-                       "components": [{"type": "NBLinkBehavior", "NormalLength": 2.75, "LineCount": 3}],
+                       "components": [{"type": "NBLinkBehavior", "NormalLength": 2.75, "LineCount": 3, "AppearRange": 4.25}],
                        "children": [{"name": "Plank", "layer": 11}, {"name": "Rail"}]})"}});
     StartResources();
     EXPECT_TRUE(StepUntil([] { return ResourceMgr::m_SceneMgr()->Init(); }));

@@ -67,6 +67,23 @@ TEST_F(BoardLayout, ASecondRunKeepsTheLengthsSinceItDividesByOneStep) {
     EXPECT_THAT(PositionOfRoom(12), IsNear(15.75f, 0, 1));
 }
 
+TEST_F(BoardLayout, ARoadToARoomFarOffIsLaidInAsManyStepsAsItsRowHolds) {
+    BuildThreeRooms();
+    Position();
+    board.GetNodeTransform(12)->GetTransform().SetLocalPosition({300000, 0, 1});
+    Position();
+    EXPECT_EQ(roads->list[0]->road_length, 65535U);
+}
+
+TEST_F(BoardLayout, ARoadObjectThatIsGoneIsPassedOver) {
+    BuildThreeRooms();
+    board.RootBehavior()->GetLink(23)->GetEntity().DestroyNow();
+    Position();
+    EXPECT_THAT(PositionOfRoom(12), IsNear(15.75f, 0, 1));
+    // Room 13 is now reached only by road 22, from room 12's door 0 at 18.375: 2 steps on, and its own door 1.
+    EXPECT_THAT(PositionOfRoom(13), IsNear(18.375f + 7 + 2.625f, 0, 2));
+}
+
 TEST_F(BoardLayout, PositionsAreTakenInTheRootsSpace) {
     root.GetTransform().SetLocalPosition({100, 2, -40});
     BuildThreeRooms();

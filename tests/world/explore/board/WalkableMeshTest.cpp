@@ -197,6 +197,7 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     LinkAppearCtrl& road = mesh.GetLink(21)->GetEntity().AddComponent<LinkAppearCtrl>();
     road.Init();
     ASSERT_EQ(road.Chunks.size(), 4U);
+    EXPECT_EQ(mesh.GetLink(21)->AppearRange, 4.25f);
     const Vector3 start = mesh.GetLink(21)->StartJoin().GetTransform().LocalPosition();
     for (int i = 0; i < 4; ++i) {
         const Transform& step = *road.Chunks[static_cast<std::size_t>(i)];
@@ -231,6 +232,47 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     EXPECT_EQ(calls[2], "true 21 2 false");
     EXPECT_EQ(calls[3], "true 21 2 false");
     EXPECT_EQ(calls[11], "true 21 8 false");
+}
+
+TEST_F(WalkableMesh, AWalkableMeshThatIsGoneIsLeftOut) {
+    BuildChain();
+    mesh.StarAnalysis(11, false);
+    const Vector3 far = PositionOfRoom(14);
+    board.GetNodeTransform(14)->GetEntity().FindChild("Floor")->DestroyNow();
+    mesh.BuildNow();
+    EXPECT_TRUE(Walkable(PositionOfRoom(13)));
+    EXPECT_FALSE(Walkable(far));
+}
+
+TEST_F(WalkableMesh, ARoomShowsAndHidesEveryPieceOfItsParts) {
+    BuildChain();
+    RoomAppearCtrl& room = RoomRevealOf(12);
+    const Entity& walls = *board.GetNodeTransform(12)->GetEntity().FindChild("Walls");
+    const auto shown = [&] {
+        return walls.FindChild("North")->IsActiveSelf() && walls.FindChild("South")->IsActiveSelf();
+    };
+    const auto hidden = [&] {
+        return !walls.FindChild("North")->IsActiveSelf() && !walls.FindChild("South")->IsActiveSelf();
+    };
+    EXPECT_EQ(room.SubCount, 10);
+    room.HideChunks();
+    EXPECT_TRUE(hidden());
+    EXPECT_EQ(room.SubCount, 1);
+    EXPECT_EQ(room.Members()[0].State, CtrlState::Active);
+    EXPECT_FALSE(room.room()->ShowState);
+    room.SetShowState(true);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(room.SubCount, 0);
+    EXPECT_TRUE(room.room()->ShowState);
+    // Forbidden, it hides and no longer answers to shows or states.
+    room.SetForbid(true);
+    room.SetShowState(true);
+    room.SetState(true);
+    EXPECT_TRUE(hidden());
+    EXPECT_EQ(room.GetState(), static_cast<int>(CtrlState::Idle));
+    room.SetForbid(false);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(room.GetState(), OpenState);
 }
 
 TEST_F(WalkableMesh, ARoadOfCountlessStepsIsRefused) {
