@@ -7,7 +7,8 @@ namespace Nimbus {
 
 namespace {
 
-const char* const RoomJson = R"({"type": "Template", "name": "Room",
+// The templates' own poses are replaced by the board's.
+const char* const RoomJson = R"({"type": "Template", "name": "Room", "position": [1.5, 0, -2.25], "rotation": [0, 30, 0],
     "components": [{"type": "NBNodeBehavior", "doors": [{"object": "Door0"}, {"object": "Door1"}]},
                    {"type": "NavMeshSourceTag"}, {"type": "RoomAppearCtrl", "Chunks": [{"object": "Walls"}]}],
     "children": [
@@ -22,7 +23,8 @@ const char* const RoomJson = R"({"type": "Template", "name": "Room",
 BoardTest::BoardTest() : board(TreeMap::NBTreeMapMgr::instance()), root(Entity::Create("CJ")) {
     RegisterExploreComponents();
     InstallAssets({{"scene/100130_room.json", RoomJson},
-                   {"scene/100131_road.json", R"({"type": "Template", "name": "Road",
+                   {"scene/100131_road.json", R"({"type": "Template", "name": "Road", "position": [-4, 0, 3],
+                       "rotation": [0, 45, 0],
                        "components": [{"type": "NBLinkBehavior"}]})"},
                    {"scene/100132_bare.json", R"({"type": "Template", "name": "Bare"})"},
                    {"scene/100133_bridge.json", R"({"type": "Template", "name": "Bridge",
