@@ -8,7 +8,8 @@ namespace Nimbus {
 namespace {
 
 // The templates' own poses are replaced by the board's.
-const char* const RoomJson = R"({"type": "Template", "name": "Room", "position": [1.5, 0, -2.25], "rotation": [0, 30, 0],
+const char* const RoomJson =
+    R"({"type": "Template", "name": "Room", "position": [1.5, 0, -2.25], "rotation": [0, 30, 0],
     "components": [{"type": "NBNodeBehavior", "doors": [{"object": "Door0"}, {"object": "Door1"}]},
                    {"type": "NavMeshSourceTag"}, {"type": "RoomAppearCtrl", "Chunks": [{"object": "Walls"}]}],
     "children": [

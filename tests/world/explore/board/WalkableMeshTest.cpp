@@ -275,6 +275,23 @@ TEST_F(WalkableMesh, ARoomShowsAndHidesEveryPieceOfItsParts) {
     EXPECT_EQ(room.GetState(), OpenState);
 }
 
+TEST_F(WalkableMesh, AScriptErrorForOnePieceLeavesTheOthersShownAndReported) {
+    BuildChain(BridgeTemplate);
+    Run("CreateRiskRoomCommand.BridgeEvent = function(show, road, piece) calls[#calls + 1] = piece; error('broken') "
+        "end");
+    LinkAppearCtrl& road = mesh.GetLink(21)->GetEntity().AddComponent<LinkAppearCtrl>();
+    road.Init();
+    road.HideChunks();
+    road.ShowChunks();
+    EXPECT_EQ(Run<int>("return #calls"), 9);
+    for (const Ref<Transform>& step : road.Chunks) {
+        for (const Entity* piece : step->GetEntity().Children()) {
+            EXPECT_TRUE(piece->IsActiveSelf());
+        }
+    }
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(9));
+}
+
 TEST_F(WalkableMesh, ARoadOfCountlessStepsIsRefused) {
     BuildChain();
     const_cast<CfgExplorationRoad*>(roads->list[0])->road_length = 4000000000;
