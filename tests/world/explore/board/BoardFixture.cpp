@@ -1,5 +1,6 @@
 #include "tests/world/explore/board/BoardFixture.h"
 
+#include "platform/animation/AnimationComponents.h"
 #include "tables/format/TxtWriterTabFile.h"
 #include "tests/support/content/TestContent.h"
 
@@ -23,11 +24,13 @@ const char* const RoomJson =
 
 BoardTest::BoardTest() : board(TreeMap::NBTreeMapMgr::instance()), root(Entity::Create("CJ")) {
     RegisterExploreComponents();
+    RegisterAnimationComponents();
     InstallAssets({{"scene/100130_room.json", RoomJson},
                    {"scene/100131_road.json", R"({"type": "Template", "name": "Road", "position": [-4, 0, 3],
                        "rotation": [0, 45, 0],
                        "components": [{"type": "NBLinkBehavior"}]})"},
                    {"scene/100132_bare.json", R"({"type": "Template", "name": "Bare"})"},
+                   {"scene/100134_sweep.json", R"({"type": "AnimationClip", "tracks": []})"},
                    {"scene/100133_bridge.json", R"({"type": "Template", "name": "Bridge",
                        "components": [{"type": "NBLinkBehavior", "NormalLength": 2.75, "LineCount": 3, "AppearRange": 4.25}],
                        "children": [{"name": "Plank", "layer": 11}, {"name": "Rail"}]})"}});

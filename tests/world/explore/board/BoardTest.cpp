@@ -151,6 +151,31 @@ TEST_F(BoardTest, MissingTemplatesAreResourceErrorsAndTheBuildGoesOn) {
     EXPECT_TRUE(root.Children().empty());
 }
 
+TEST_F(BoardTest, ARoomResourceThatIsNoRoomTemplateIsAResourceError) {
+    for (const std::uint32_t resource : {NoTemplate, BareTemplate}) {
+        SCOPED_TRACE(resource);
+        CfgExplorationRoom odd = Room(12);
+        odd.resID = resource;
+        LogCapture log;
+        Build({odd}, {});
+        const ResourcePtr loaded = ResourceMgr::m_SceneMgr()->GetResourceById(resource);
+        EXPECT_TRUE(StepUntil([&] { return loaded->IsDone; }));
+        Step();
+        EXPECT_TRUE(board.HaveResError());
+        EXPECT_THAT(board.GetAllRooms(), IsEmpty());
+        EXPECT_TRUE(root.Children().empty());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("exploration room 12")));
+    }
+}
+
+TEST_F(BoardTest, ABoardWithoutResourcesBuildsNothing) {
+    board.Init(root, nullptr);
+    LogCapture log;
+    Build({Room(11)}, {Road(71, 11, 0, 12, 1, 3)});
+    EXPECT_THAT(board.GetAllRooms(), IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("before it has a root and resources")));
+}
+
 TEST_F(BoardTest, RoomsOfAnEarlierBuildThatArriveLateAreIgnored) {
     Build({Room(11), Room(12)}, {});
     ASSERT_THAT(board.GetAllRooms(), IsEmpty());

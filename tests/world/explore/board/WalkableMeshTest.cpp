@@ -94,6 +94,22 @@ TEST_F(WalkableMesh, TheCurrentRoomIsWalkableAtOnceAndTheRestAfterTheRebuild) {
     EXPECT_THAT(mesh.GetCurRoomColliders(), testing::SizeIs(4));
 }
 
+TEST_F(WalkableMesh, AnAnalysisOfAnotherFloorKeepsOnlyItsOwnRooms) {
+    BuildChain();
+    const_cast<CfgExplorationRoom*>(rooms->GetConfig(14))->floor = 2;
+    mesh.StarAnalysis(11, false);
+    EXPECT_THAT(mesh.GetCurRoomColliders(), testing::SizeIs(3));
+    // Road 23 starts on floor 1 and ends on floor 2.
+    EXPECT_TRUE(mesh.GetLink(23)->GetEntity().IsActiveSelf());
+    mesh.Reset();
+    mesh.StarAnalysis(14, false);
+    ASSERT_THAT(mesh.GetCurRoomColliders(), testing::SizeIs(1));
+    EXPECT_EQ(mesh.GetCurRoomColliders().begin()->first, 14U);
+    // No road starts on floor 2.
+    EXPECT_FALSE(mesh.GetLink(21)->GetEntity().IsActiveSelf());
+    EXPECT_FALSE(mesh.GetLink(23)->GetEntity().IsActiveSelf());
+}
+
 TEST_F(WalkableMesh, LeavingARoomClosesTheOneWayRoadsThatEndInIt) {
     BuildChain();
     mesh.StarAnalysis(11, false);
