@@ -37,7 +37,6 @@ Entity& ChildOf(Entity& parent, const char* name) {
 
 void LinkAppearCtrl::Describe(Fields& fields) {
     fields.Add("Chunks", &LinkAppearCtrl::Chunks);
-    fields.Add("Forbid", &LinkAppearCtrl::Forbid);
 }
 
 const std::shared_ptr<Mesh>& LinkAppearCtrl::navMesh() {

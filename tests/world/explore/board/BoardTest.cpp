@@ -50,6 +50,10 @@ TEST_F(BoardLayout, EachRoadStartsAtItsDoorAndBringsItsEndRoomToItsFarEnd) {
     EXPECT_THAT(board.RootBehavior()->GetLink(23)->GetTransform().Forward(), IsNear(-1, 0, 0));
     EXPECT_FALSE(board.GetNodeTransform(11)->isMatch);
     EXPECT_TRUE(board.GetNodeTransform(12)->isMatch);
+    EXPECT_EQ(board.RootBehavior()->GetDoorBehaviour(12, 1), board.GetNodeTransform(12)->GetDoor(1));
+    EXPECT_EQ(board.RootBehavior()->GetDoorBehaviour(12, 1)->GetEntity().Name(), "Door1");
+    EXPECT_EQ(board.RootBehavior()->GetDoorBehaviour(12, 2), nullptr);
+    EXPECT_EQ(board.RootBehavior()->GetDoorBehaviour(99, 0), nullptr);
 
     EXPECT_EQ(roads->list[1]->road_length, 10U);
     EXPECT_THAT(StartOf(22), IsNear(18.375f, 0, 1.5f));

@@ -260,6 +260,22 @@ TEST_F(WalkableMesh, AWalkableMeshThatIsGoneIsLeftOut) {
     EXPECT_FALSE(Walkable(far));
 }
 
+TEST_F(WalkableMesh, ATagCollectsItsWalkableMeshesEachTimeAndTakesThemAllOutAgain) {
+    BuildChain();
+    Entity& room = board.GetNodeTransform(12)->GetEntity();
+    room.FindChild("Walls/North")->AddComponent<MeshRenderer>().SetSharedMesh(FloorMesh(1));
+    NavMeshSourceTag& tag = *room.GetComponent<NavMeshSourceTag>();
+    tag.LocalCollect();
+    tag.LocalCollect();
+    board.GetNodeTransform(13)->GetEntity().GetComponent<NavMeshSourceTag>()->LocalCollect();
+    // The walls' renderers are not on the walkable layer.
+    EXPECT_THAT(tag.RoadMesh, testing::SizeIs(1));
+    EXPECT_THAT(NavMeshSourceTag::m_Meshes, testing::SizeIs(3));
+    tag.RemoveCollect();
+    EXPECT_THAT(NavMeshSourceTag::m_Meshes, testing::SizeIs(1));
+    NavMeshSourceTag::ClearCollected();
+}
+
 TEST_F(WalkableMesh, ARoomShowsAndHidesEveryPieceOfItsParts) {
     BuildChain();
     RoomAppearCtrl& room = RoomRevealOf(12);
