@@ -1,6 +1,7 @@
 #include "world/explore/LinkAppearCtrl.h"
 
 #include "engine/objects/NBEngine.h"
+#include "framework/log/front/LogSystem.h"
 #include "framework/util/RandomHelper.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/assets/Mesh.h"
@@ -23,6 +24,8 @@ constexpr float BlockerHeight = 6;
 /// The blocker is this much wider than the lanes; the strip this much longer than the blocker.
 constexpr float BlockerMargin = 1;
 constexpr float StripOverhang = 2;
+/// Far longer than any road of a board; a longer one is bad data that would make objects without end.
+constexpr std::uint32_t MostSteps = 1024;
 
 Entity& ChildOf(Entity& parent, const char* name) {
     Entity& child = Entity::Create(name, &parent);
@@ -34,7 +37,6 @@ Entity& ChildOf(Entity& parent, const char* name) {
 
 void LinkAppearCtrl::Describe(Fields& fields) {
     fields.Add("Chunks", &LinkAppearCtrl::Chunks);
-    fields.Add("Forbid", &LinkAppearCtrl::Forbid);
 }
 
 const std::shared_ptr<Mesh>& LinkAppearCtrl::navMesh() {
@@ -112,7 +114,9 @@ std::vector<RevealMember>& LinkAppearCtrl::Members() {
 void LinkAppearCtrl::Init() {
     const NBLinkBehavior* road = link();
     const std::uint32_t steps = road && road->Data ? road->Data->road_length : 0;
-    if (Chunks.size() != steps) {
+    if (steps > MostSteps) {
+        LogSystem::Error("exploration road {0}: {1} steps are more than a road may have", road->Data->id, steps);
+    } else if (Chunks.size() != steps) {
         LayRoad(static_cast<int>(steps));
     }
     NavSource().RoadMesh = {&meshFilter()};

@@ -12,7 +12,6 @@ void RoomAppearCtrl::Describe(Fields& fields) {
     fields.Add("ShowAnimation", &RoomAppearCtrl::ShowAnimation);
     fields.Add("HideAnimation", &RoomAppearCtrl::HideAnimation);
     fields.Add("AppearRange", &RoomAppearCtrl::AppearRange);
-    fields.Add("Forbid", &RoomAppearCtrl::Forbid);
 }
 
 NBNodeBehavior* RoomAppearCtrl::room() {

@@ -138,6 +138,7 @@ void TreeMapNavMeshManager::StarAnalysis(std::uint32_t curRoom, bool /*calTriang
 
 void TreeMapNavMeshManager::PrepareRoads(std::uint8_t floor) {
     m_RoomRoadCtrl.clear();
+    // A copy: laying a road makes objects, whose callbacks may reach the board.
     for (const auto& [id, link] : OrderedMap(Board().GetAllLinks())) {
         if (!link || !link->Data) {
             continue;

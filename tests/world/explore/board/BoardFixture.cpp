@@ -1,5 +1,6 @@
 #include "tests/world/explore/board/BoardFixture.h"
 
+#include "platform/animation/AnimationComponents.h"
 #include "tables/format/TxtWriterTabFile.h"
 #include "tests/support/content/TestContent.h"
 
@@ -7,7 +8,9 @@ namespace Nimbus {
 
 namespace {
 
-const char* const RoomJson = R"({"type": "Template", "name": "Room",
+// The templates' own poses are replaced by the board's.
+const char* const RoomJson =
+    R"({"type": "Template", "name": "Room", "position": [1.5, 0, -2.25], "rotation": [0, 30, 0],
     "components": [{"type": "NBNodeBehavior", "doors": [{"object": "Door0"}, {"object": "Door1"}]},
                    {"type": "NavMeshSourceTag"}, {"type": "RoomAppearCtrl", "Chunks": [{"object": "Walls"}]}],
     "children": [
@@ -21,12 +24,15 @@ const char* const RoomJson = R"({"type": "Template", "name": "Room",
 
 BoardTest::BoardTest() : board(TreeMap::NBTreeMapMgr::instance()), root(Entity::Create("CJ")) {
     RegisterExploreComponents();
+    RegisterAnimationComponents();
     InstallAssets({{"scene/100130_room.json", RoomJson},
-                   {"scene/100131_road.json", R"({"type": "Template", "name": "Road",
+                   {"scene/100131_road.json", R"({"type": "Template", "name": "Road", "position": [-4, 0, 3],
+                       "rotation": [0, 45, 0],
                        "components": [{"type": "NBLinkBehavior"}]})"},
                    {"scene/100132_bare.json", R"({"type": "Template", "name": "Bare"})"},
+                   {"scene/100134_sweep.json", R"({"type": "AnimationClip", "tracks": []})"},
                    {"scene/100133_bridge.json", R"({"type": "Template", "name": "Bridge",
-                       "components": [{"type": "NBLinkBehavior", "NormalLength": 2.75, "LineCount": 3}],
+                       "components": [{"type": "NBLinkBehavior", "NormalLength": 2.75, "LineCount": 3, "AppearRange": 4.25}],
                        "children": [{"name": "Plank", "layer": 11}, {"name": "Rail"}]})"}});
     StartResources();
     EXPECT_TRUE(StepUntil([] { return ResourceMgr::m_SceneMgr()->Init(); }));

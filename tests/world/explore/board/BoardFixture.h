@@ -20,6 +20,8 @@ protected:
         BareTemplate = 100132,
         /// Three lanes of planks, 2.75 a step.
         BridgeTemplate = 100133,
+        /// A clip, where a template belongs.
+        NoTemplate = 100134,
         Unknown = 999
     };
 

@@ -50,6 +50,10 @@ TEST_F(BoardLayout, EachRoadStartsAtItsDoorAndBringsItsEndRoomToItsFarEnd) {
     EXPECT_THAT(board.RootBehavior()->GetLink(23)->GetTransform().Forward(), IsNear(-1, 0, 0));
     EXPECT_FALSE(board.GetNodeTransform(11)->isMatch);
     EXPECT_TRUE(board.GetNodeTransform(12)->isMatch);
+    EXPECT_EQ(board.RootBehavior()->GetDoorBehaviour(12, 1), board.GetNodeTransform(12)->GetDoor(1));
+    EXPECT_EQ(board.RootBehavior()->GetDoorBehaviour(12, 1)->GetEntity().Name(), "Door1");
+    EXPECT_EQ(board.RootBehavior()->GetDoorBehaviour(12, 2), nullptr);
+    EXPECT_EQ(board.RootBehavior()->GetDoorBehaviour(99, 0), nullptr);
 
     EXPECT_EQ(roads->list[1]->road_length, 10U);
     EXPECT_THAT(StartOf(22), IsNear(18.375f, 0, 1.5f));
@@ -65,6 +69,23 @@ TEST_F(BoardLayout, ASecondRunKeepsTheLengthsSinceItDividesByOneStep) {
     EXPECT_EQ(roads->list[1]->road_length, 10U);
     EXPECT_EQ(roads->list[2]->road_length, 3U);
     EXPECT_THAT(PositionOfRoom(12), IsNear(15.75f, 0, 1));
+}
+
+TEST_F(BoardLayout, ARoadToARoomFarOffIsLaidInAsManyStepsAsItsRowHolds) {
+    BuildThreeRooms();
+    Position();
+    board.GetNodeTransform(12)->GetTransform().SetLocalPosition({300000, 0, 1});
+    Position();
+    EXPECT_EQ(roads->list[0]->road_length, 65535U);
+}
+
+TEST_F(BoardLayout, ARoadObjectThatIsGoneIsPassedOver) {
+    BuildThreeRooms();
+    board.RootBehavior()->GetLink(23)->GetEntity().DestroyNow();
+    Position();
+    EXPECT_THAT(PositionOfRoom(12), IsNear(15.75f, 0, 1));
+    // Room 13 is now reached only by road 22, from room 12's door 0 at 18.375: 2 steps on, and its own door 1.
+    EXPECT_THAT(PositionOfRoom(13), IsNear(18.375f + 7 + 2.625f, 0, 2));
 }
 
 TEST_F(BoardLayout, PositionsAreTakenInTheRootsSpace) {
@@ -132,6 +153,31 @@ TEST_F(BoardTest, MissingTemplatesAreResourceErrorsAndTheBuildGoesOn) {
     EXPECT_THAT(board.GetAllRooms(), IsEmpty());
     EXPECT_THAT(board.GetAllNodes(), IsEmpty());
     EXPECT_TRUE(root.Children().empty());
+}
+
+TEST_F(BoardTest, ARoomResourceThatIsNoRoomTemplateIsAResourceError) {
+    for (const std::uint32_t resource : {NoTemplate, BareTemplate}) {
+        SCOPED_TRACE(resource);
+        CfgExplorationRoom odd = Room(12);
+        odd.resID = resource;
+        LogCapture log;
+        Build({odd}, {});
+        const ResourcePtr loaded = ResourceMgr::m_SceneMgr()->GetResourceById(resource);
+        EXPECT_TRUE(StepUntil([&] { return loaded->IsDone; }));
+        Step();
+        EXPECT_TRUE(board.HaveResError());
+        EXPECT_THAT(board.GetAllRooms(), IsEmpty());
+        EXPECT_TRUE(root.Children().empty());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("exploration room 12")));
+    }
+}
+
+TEST_F(BoardTest, ABoardWithoutResourcesBuildsNothing) {
+    board.Init(root, nullptr);
+    LogCapture log;
+    Build({Room(11)}, {Road(71, 11, 0, 12, 1, 3)});
+    EXPECT_THAT(board.GetAllRooms(), IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("before it has a root and resources")));
 }
 
 TEST_F(BoardTest, RoomsOfAnEarlierBuildThatArriveLateAreIgnored) {

@@ -3,6 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/support/engine/Near.h"
+#include "tests/support/log/LogCapture.h"
 #include "tests/support/meshes/Floor.h"
 #include "tests/world/explore/board/BoardFixture.h"
 #include "world/explore/NavMeshSourceTag.h"
@@ -91,6 +92,22 @@ TEST_F(WalkableMesh, TheCurrentRoomIsWalkableAtOnceAndTheRestAfterTheRebuild) {
     EXPECT_TRUE(RoomRevealOf(11).room()->ShowState);
     EXPECT_FALSE(RoomRevealOf(12).room()->ShowState);
     EXPECT_THAT(mesh.GetCurRoomColliders(), testing::SizeIs(4));
+}
+
+TEST_F(WalkableMesh, AnAnalysisOfAnotherFloorKeepsOnlyItsOwnRooms) {
+    BuildChain();
+    const_cast<CfgExplorationRoom*>(rooms->GetConfig(14))->floor = 2;
+    mesh.StarAnalysis(11, false);
+    EXPECT_THAT(mesh.GetCurRoomColliders(), testing::SizeIs(3));
+    // Road 23 starts on floor 1 and ends on floor 2.
+    EXPECT_TRUE(mesh.GetLink(23)->GetEntity().IsActiveSelf());
+    mesh.Reset();
+    mesh.StarAnalysis(14, false);
+    ASSERT_THAT(mesh.GetCurRoomColliders(), testing::SizeIs(1));
+    EXPECT_EQ(mesh.GetCurRoomColliders().begin()->first, 14U);
+    // No road starts on floor 2.
+    EXPECT_FALSE(mesh.GetLink(21)->GetEntity().IsActiveSelf());
+    EXPECT_FALSE(mesh.GetLink(23)->GetEntity().IsActiveSelf());
 }
 
 TEST_F(WalkableMesh, LeavingARoomClosesTheOneWayRoadsThatEndInIt) {
@@ -196,6 +213,7 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     LinkAppearCtrl& road = mesh.GetLink(21)->GetEntity().AddComponent<LinkAppearCtrl>();
     road.Init();
     ASSERT_EQ(road.Chunks.size(), 4U);
+    EXPECT_EQ(mesh.GetLink(21)->AppearRange, 4.25f);
     const Vector3 start = mesh.GetLink(21)->StartJoin().GetTransform().LocalPosition();
     for (int i = 0; i < 4; ++i) {
         const Transform& step = *road.Chunks[static_cast<std::size_t>(i)];
@@ -230,6 +248,91 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     EXPECT_EQ(calls[2], "true 21 2 false");
     EXPECT_EQ(calls[3], "true 21 2 false");
     EXPECT_EQ(calls[11], "true 21 8 false");
+}
+
+TEST_F(WalkableMesh, AWalkableMeshThatIsGoneIsLeftOut) {
+    BuildChain();
+    mesh.StarAnalysis(11, false);
+    const Vector3 far = PositionOfRoom(14);
+    board.GetNodeTransform(14)->GetEntity().FindChild("Floor")->DestroyNow();
+    mesh.BuildNow();
+    EXPECT_TRUE(Walkable(PositionOfRoom(13)));
+    EXPECT_FALSE(Walkable(far));
+}
+
+TEST_F(WalkableMesh, ATagCollectsItsWalkableMeshesEachTimeAndTakesThemAllOutAgain) {
+    BuildChain();
+    Entity& room = board.GetNodeTransform(12)->GetEntity();
+    room.FindChild("Walls/North")->AddComponent<MeshRenderer>().SetSharedMesh(FloorMesh(1));
+    NavMeshSourceTag& tag = *room.GetComponent<NavMeshSourceTag>();
+    tag.LocalCollect();
+    tag.LocalCollect();
+    board.GetNodeTransform(13)->GetEntity().GetComponent<NavMeshSourceTag>()->LocalCollect();
+    // The walls' renderers are not on the walkable layer.
+    EXPECT_THAT(tag.RoadMesh, testing::SizeIs(1));
+    EXPECT_THAT(NavMeshSourceTag::m_Meshes, testing::SizeIs(3));
+    tag.RemoveCollect();
+    EXPECT_THAT(NavMeshSourceTag::m_Meshes, testing::SizeIs(1));
+    NavMeshSourceTag::ClearCollected();
+}
+
+TEST_F(WalkableMesh, ARoomShowsAndHidesEveryPieceOfItsParts) {
+    BuildChain();
+    RoomAppearCtrl& room = RoomRevealOf(12);
+    const Entity& walls = *board.GetNodeTransform(12)->GetEntity().FindChild("Walls");
+    const auto shown = [&] {
+        return walls.FindChild("North")->IsActiveSelf() && walls.FindChild("South")->IsActiveSelf();
+    };
+    const auto hidden = [&] {
+        return !walls.FindChild("North")->IsActiveSelf() && !walls.FindChild("South")->IsActiveSelf();
+    };
+    EXPECT_EQ(room.SubCount, 10);
+    room.HideChunks();
+    EXPECT_TRUE(hidden());
+    EXPECT_EQ(room.SubCount, 1);
+    EXPECT_EQ(room.Members()[0].State, CtrlState::Active);
+    EXPECT_FALSE(room.room()->ShowState);
+    room.SetShowState(true);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(room.SubCount, 0);
+    EXPECT_TRUE(room.room()->ShowState);
+    // Forbidden, it hides and no longer answers to shows or states.
+    room.SetForbid(true);
+    room.SetShowState(true);
+    room.SetState(true);
+    EXPECT_TRUE(hidden());
+    EXPECT_EQ(room.GetState(), static_cast<int>(CtrlState::Idle));
+    room.SetForbid(false);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(room.GetState(), OpenState);
+}
+
+TEST_F(WalkableMesh, AScriptErrorForOnePieceLeavesTheOthersShownAndReported) {
+    BuildChain(BridgeTemplate);
+    Run("CreateRiskRoomCommand.BridgeEvent = function(show, road, piece) calls[#calls + 1] = piece; error('broken') "
+        "end");
+    LinkAppearCtrl& road = mesh.GetLink(21)->GetEntity().AddComponent<LinkAppearCtrl>();
+    road.Init();
+    road.HideChunks();
+    road.ShowChunks();
+    EXPECT_EQ(Run<int>("return #calls"), 9);
+    for (const Ref<Transform>& step : road.Chunks) {
+        for (const Entity* piece : step->GetEntity().Children()) {
+            EXPECT_TRUE(piece->IsActiveSelf());
+        }
+    }
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(9));
+}
+
+TEST_F(WalkableMesh, ARoadOfCountlessStepsIsRefused) {
+    BuildChain();
+    const_cast<CfgExplorationRoad*>(roads->list[0])->road_length = 4000000000;
+    LinkAppearCtrl& road = mesh.GetLink(21)->GetEntity().AddComponent<LinkAppearCtrl>();
+    LogCapture log;
+    road.Init();
+    EXPECT_THAT(road.Chunks, IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("exploration road 21: 4000000000 steps")));
+    EXPECT_THAT(road.NavSource().RoadMesh, testing::SizeIs(1));
 }
 
 } // namespace
