@@ -108,12 +108,9 @@ void FOWSystem::SetBuffer1FromCache() {
     if (!m_grid || !cache) {
         return;
     }
-    const std::size_t count = std::min(cache->size(), m_grid->mBuffer1.size());
-    for (std::size_t k = 0; k < count; ++k) {
-        m_grid->mBuffer1[k].g = (*cache)[k];
-        // Until the first pass the restored area is what a save keeps.
-        m_finished[k].a = (*cache)[k];
-    }
+    CopyExplored(*cache, m_grid->mBuffer1, &Pixel::g);
+    // Until the first pass the restored area is what a save keeps.
+    CopyExplored(*cache, m_finished, &Pixel::a);
 }
 
 void FOWSystem::SaveBuffer1ToCache() {

@@ -1,3 +1,5 @@
+#include "engine/scene/NBScene.h"
+#include "engine/scene/SceneCharacter.h"
 #include "engine/scene/WorldPorts.h"
 #include "platform/core/Input.h"
 #include "tests/world/fog/FogFixture.h"
@@ -221,6 +223,43 @@ TEST_F(FogSystemTest, RenderingAtOnceShowsTheRevealWithoutWaiting) {
     EXPECT_EQ(Fog().texture()->Pixels()[ShiftedTexel].b, 255);
     EXPECT_TRUE(Fog().IsVisible(ShiftedCentre));
     FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, TheWorkerRunsBesideRevealersThatMoveComeAndGo) {
+    LoadConfig(MapId);
+    SetUpFog();
+    Fog().updateFrequency = 0;
+    Fog().blurIterations = 1;
+    const auto scene = std::make_shared<NBScene>();
+    const auto character = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "runner");
+    FOWLogic::instance().AddCharactor(Value(character));
+    for (int x = 0; x < 48; ++x) {
+        character->SetPosition({static_cast<float>(x), 0, 20});
+        const std::shared_ptr<FOWTempRevealer> flash =
+            FOWLogic::instance().AddTempRevealer({static_cast<float>(x), 0, 30}, 5, 66);
+        if (x % 3 == 0) {
+            FOWLogic::instance().RemoveTempRevealer(flash);
+        }
+        // The main thread goes on with its frames while the worker computes.
+        Step();
+        FOWLogic::instance().Update(33);
+        EXPECT_FALSE(Fog().IsVisible({47, 0, 0}));
+        RunPasses(1);
+    }
+    // Texel (8, 4) lies within the reveal of (7, 7), where the runner was near its end.
+    RunPasses(1);
+    EXPECT_TRUE(Fog().IsExplored({40, 0, 20}));
+    EXPECT_FALSE(Fog().IsExplored({47, 0, 0}));
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, TheFogEndsPromptlyWhateverBlurItWasAskedFor) {
+    LoadConfig(MapId);
+    SetUpFog();
+    Fog().blurIterations = 2000000000;
+    ASSERT_TRUE(StepUntil([&] { return Fog().state() != FOWSystem::State::Blending; }));
+    FOWLogic::instance().Dispose();
+    EXPECT_EQ(FOWSystem::Existing(), nullptr);
 }
 
 } // namespace
