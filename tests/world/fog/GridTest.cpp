@@ -172,3 +172,21 @@ TEST(FogGrid, APassThatIsToldToStopEndsBeforeItsNextBlur) {
 
 } // namespace
 } // namespace Nimbus
+namespace Nimbus {
+namespace {
+
+TEST(FogGrid, ACentreThatTheOffsetsPushOutOfTheGridIsHeldOnItsEdge) {
+    // p = (3.6, 3.6) and r = 1.2, so R² = 1 and only the centre clears. With the offsets (1, 0) the centre (5, 4) is
+    // held at (3, 3), inside the bounds x 3 to 4 and z 2 to 4; near the origin (−1, 0) is held at (0, 0).
+    FOWGrid held(4);
+    held.RevealUsingRadius({.position = {3.6f, 0, 3.6f}, .radius = 1},
+                           {.worldSize = 4, .radiusOffsetX = 1, .radiusOffsetY = 0});
+    EXPECT_THAT(Lit(held), ElementsAre(Pair(Texel{3, 3}, 255)));
+    FOWGrid low(4);
+    low.RevealUsingRadius({.position = {0.4f, 0, 0.4f}, .radius = 1},
+                          {.worldSize = 4, .radiusOffsetX = -1, .radiusOffsetY = 0});
+    EXPECT_THAT(Lit(low), ElementsAre(Pair(Texel{0, 0}, 255)));
+}
+
+} // namespace
+} // namespace Nimbus
