@@ -83,6 +83,18 @@ TEST_F(FogSystemTest, TheCachedAreaComesBackAndTheDisposeSavesItWithTheNewReveal
     EXPECT_THAT(SavedText(), testing::HasSubstr(ToIniText(*saved)));
 }
 
+TEST_F(FogSystemTest, TheShownChannelsCatchUpByTheBlendReachedWhenThePassWasAskedFor) {
+    // The first frame blends 0.033 / 0.33 = 0.1 of the way and asks for a pass, which moves the cached 42 by 0.1.
+    PersistCache();
+    LoadConfig(MapId);
+    SetUpFog();
+    Fog().textureBlendTime = 0.33f;
+    RunPasses(1);
+    EXPECT_EQ(Fog().FinishedGrid()[CachedTexel].g, 4);
+    EXPECT_EQ(Fog().FinishedGrid()[CachedTexel].a, 42);
+    FOWLogic::instance().Dispose();
+}
+
 TEST_F(FogSystemTest, ADisposeBeforeAnyPassKeepsTheCachedArea) {
     PersistCache();
     LoadConfig(MapId);
