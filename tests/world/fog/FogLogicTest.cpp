@@ -151,6 +151,23 @@ TEST_F(FogLogicTest, ACharacterHasOneRevealerThatFollowsItAndEndsWithIt) {
     EXPECT_FALSE(FOWCharactorRevealer::Contains(gone));
 }
 
+TEST_F(FogLogicTest, ACharacterGetsARevealerAgainAfterTheFogWasTornDown) {
+    const std::shared_ptr<SceneCharacter> character = Character();
+    logic.AddCharactor(Value(character));
+    logic.Dispose();
+    EXPECT_FALSE(FOWCharactorRevealer::Contains(character->TransForm()));
+    logic.Init(256, 10, 20);
+    logic.AddCharactor(Value(character));
+    EXPECT_EQ(logic.Revealers().size(), 1u);
+}
+
+TEST_F(FogLogicTest, ARevealerThatTheFogDoesNotHoldIsNotEndedByIt) {
+    const std::shared_ptr<FOWTempRevealer> other = FOWTempRevealer::Get();
+    other->InitInfo({1, 0, 2}, 3, 1000);
+    logic.RemoveTempRevealer(other);
+    EXPECT_TRUE(other->IsValid());
+}
+
 TEST_F(FogLogicTest, OnlyASceneCharacterCounts) {
     for (const Value& other : {Value(), Value(5), Value("someone"), Value(std::make_shared<NBScene>())}) {
         logic.AddCharactor(other);
@@ -166,8 +183,8 @@ TEST_F(FogLogicTest, ABehaviourHandsOverItsSettingsAndTheUpkeepCountsEachFrameOn
     behaviour.textureBlendTime = 0.7f;
     behaviour.blurIterations = 3;
     behaviour.radiusOffset = 5;
-    const std::shared_ptr<FOWTempRevealer> revealer = logic.AddTempRevealer({1, 0, 2}, 3, 1000);
-    Step(1, 0.1f);
+    const std::shared_ptr<FOWTempRevealer> revealer = logic.AddTempRevealer({1, 0, 2}, 3, 5000);
+    Step(1, 1.5f);
     EXPECT_FALSE(fog.enableFog);
     EXPECT_EQ(fog.updateFrequency, 0.45f);
     EXPECT_EQ(fog.textureBlendTime, 0.7f);
@@ -176,7 +193,7 @@ TEST_F(FogLogicTest, ABehaviourHandsOverItsSettingsAndTheUpkeepCountsEachFrameOn
     EXPECT_EQ(fog.radiusOffsetY, 3);
     // The world scene's call in the same frame loses no further time.
     logic.Update(100);
-    EXPECT_EQ(revealer->m_leftMS, 900);
+    EXPECT_EQ(revealer->m_leftMS, 3500);
 }
 
 TEST_F(FogLogicTest, TheMapRenderDrawsTheFogTextureUnderTheApplication) {

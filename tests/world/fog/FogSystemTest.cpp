@@ -54,6 +54,8 @@ TEST_F(FogSystemTest, TheWorkerRevealsAroundTheShiftedCentreAndExploredFollowsAP
     EXPECT_FALSE(Fog().IsExplored(ShiftedCentre));
     ASSERT_TRUE(Fog().texture());
     EXPECT_EQ(Fog().texture()->Width(), 10);
+    EXPECT_EQ(Fog().texture()->Sampling(),
+              (TextureSampling{.filter = TextureFilter::Bilinear, .wrap = TextureWrap::Clamp, .mipmaps = false}));
     EXPECT_EQ(Fog().texture()->Pixels()[ShiftedTexel], (Pixel{0, 0, 255, 255}));
     RunPasses(1);
     EXPECT_TRUE(Fog().IsExplored(ShiftedCentre));
@@ -72,6 +74,8 @@ TEST_F(FogSystemTest, TheCachedAreaComesBackAndTheDisposeSavesItWithTheNewReveal
     FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
     RunPasses(1);
     EXPECT_TRUE(FOWLogic::instance().IsExplored(Cached));
+    // Without a blend time the shown channels catch up fully.
+    EXPECT_EQ(Fog().FinishedGrid()[CachedTexel].g, 0x2a);
     FOWLogic::instance().Dispose();
     EXPECT_EQ(FOWSystem::Existing(), nullptr);
     const std::optional<IniBytes>& saved = FogConfig::instance().FogDatas();
@@ -92,6 +96,53 @@ TEST_F(FogSystemTest, TheShownChannelsCatchUpByTheBlendReachedWhenThePassWasAske
     RunPasses(1);
     EXPECT_EQ(Fog().FinishedGrid()[CachedTexel].g, 4);
     EXPECT_EQ(Fog().FinishedGrid()[CachedTexel].a, 42);
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, TheLastVisibleValueCountsAsSeenAbove64) {
+    // 20 texels over 51.8 units: a character's r = 384 / 51.8 = 7.41 texels, R² = 55. Its centre is (10, 10), so
+    // d = 41 gives trunc(14 / 55 × 255) = 64, and d = 34 gives 97. Once the character is gone, only the previous
+    // visible value remains.
+    LoadConfig(MapId);
+    FOWSystem& fog = FOWSystem::instance();
+    fog.textureSize = 20;
+    fog.blurIterations = 0;
+    fog.textureBlendTime = 0;
+    fog.radiusOffsetX = 0;
+    fog.radiusOffsetY = 0;
+    const float worldSize = 51.8f;
+    FOWLogic::instance().Init(worldSize, worldSize / 2, worldSize / 2);
+    const float s = 20 / worldSize;
+    const auto at = [s](float column, float row) { return Vector3(column / s, 0, row / s); };
+    const auto scene = std::make_shared<NBScene>();
+    const auto character = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "watcher");
+    character->SetPosition(at(10.2f, 9.8f));
+    FOWLogic::instance().AddCharactor(Value(character));
+    RunPasses(1);
+    EXPECT_TRUE(fog.IsVisible(at(15, 14)));
+    character->Destroy(true);
+    Step();
+    FOWLogic::instance().Update(33);
+    RunPasses(1);
+    ASSERT_EQ(fog.FinishedGrid()[14 * 20 + 15].r, 64);
+    EXPECT_EQ(fog.FinishedGrid()[14 * 20 + 15].b, 0);
+    EXPECT_FALSE(fog.IsVisible(at(15, 14)));
+    EXPECT_FALSE(fog.IsVisible(at(14, 15)));
+    EXPECT_TRUE(fog.IsVisible(at(15, 13)));
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, ARevealerThatEndedIsHandedOutAgainOnceThePassHasLetItGo) {
+    LoadConfig(MapId);
+    SetUpFog();
+    std::shared_ptr<FOWTempRevealer> first = FOWLogic::instance().AddTempRevealer(Revealer, 16, 10);
+    const FOWTempRevealer* used = first.get();
+    first.reset();
+    RunPasses(1);
+    Step();
+    FOWLogic::instance().Update(10);
+    RunPasses(1);
+    EXPECT_EQ(FOWLogic::instance().AddTempRevealer(Revealer, 16, 10).get(), used);
     FOWLogic::instance().Dispose();
 }
 
@@ -228,6 +279,7 @@ TEST_F(FogSystemTest, TheBlendRisesFromZeroAfterEachUploadButTheFirst) {
 TEST_F(FogSystemTest, RenderingAtOnceShowsTheRevealWithoutWaiting) {
     LoadConfig(MapId);
     SetUpFog();
+    Fog().blurIterations = 1;
     FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
     Fog().RenderImmediately();
     EXPECT_EQ(Fog().blendFactor(), 1.0f);

@@ -51,6 +51,7 @@ TEST(FogGrid, ARevealClearsItsCircleWithinItsBoundsShiftedByTheOffsets) {
     const std::vector<Reveal> reveals = {
         {0, 0, Clear({{4, 3}, {3, 4}, {4, 4}, {5, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {3, 6}, {4, 6}, {5, 6}})},
         {-1, 2, Clear({{3, 5}, {2, 6}, {3, 6}, {4, 6}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {2, 8}, {3, 8}, {4, 8}})},
+        {2, -2, Clear({{6, 1}, {5, 2}, {6, 2}, {7, 2}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {5, 4}, {6, 4}, {7, 4}})},
     };
     for (const Reveal& reveal : reveals) {
         FOWGrid grid(10);
