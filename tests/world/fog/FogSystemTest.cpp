@@ -118,12 +118,12 @@ TEST_F(FogSystemTest, TheLastVisibleValueCountsAsSeenAbove64) {
     const auto character = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "watcher");
     character->SetPosition(at(10.2f, 9.8f));
     FOWLogic::instance().AddCharactor(Value(character));
-    RunPasses(1);
+    fog.RenderImmediately();
     EXPECT_TRUE(fog.IsVisible(at(15, 14)));
     character->Destroy(true);
     Step();
     FOWLogic::instance().Update(33);
-    RunPasses(1);
+    fog.RenderImmediately();
     ASSERT_EQ(fog.FinishedGrid()[14 * 20 + 15].r, 64);
     EXPECT_EQ(fog.FinishedGrid()[14 * 20 + 15].b, 0);
     EXPECT_FALSE(fog.IsVisible(at(15, 14)));
@@ -141,7 +141,8 @@ TEST_F(FogSystemTest, ARevealerThatEndedIsHandedOutAgainOnceThePassHasLetItGo) {
     RunPasses(1);
     Step();
     FOWLogic::instance().Update(10);
-    RunPasses(1);
+    // A pass asked for before the upkeep may still be running; the one after it lets the revealer go.
+    RunPasses(2);
     EXPECT_EQ(FOWLogic::instance().AddTempRevealer(Revealer, 16, 10).get(), used);
     FOWLogic::instance().Dispose();
 }
