@@ -28,6 +28,13 @@ int NearestTexel(float value) {
     return static_cast<int>(std::nearbyint(std::clamp(value, -FarOutside, FarOutside)));
 }
 
+void CopyExplored(std::span<const std::uint8_t> explored, std::span<Pixel> texels, std::uint8_t Pixel::* channel) {
+    const std::size_t count = std::min(explored.size(), texels.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        texels[k].*channel = explored[k];
+    }
+}
+
 FOWGrid::FOWGrid(int textureSize) : m_size(textureSize) {
     const auto count = static_cast<std::size_t>(textureSize) * static_cast<std::size_t>(textureSize);
     mBuffer0.assign(count, Pixel());

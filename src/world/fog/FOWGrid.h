@@ -4,6 +4,8 @@
 #include "platform/assets/Texture.h"
 
 #include <atomic>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Nimbus {
@@ -55,6 +57,9 @@ public:
 private:
     int m_size;
 };
+
+/// Byte k goes into that channel of texel k, as far as both reach: a longer cache is cut short.
+void CopyExplored(std::span<const std::uint8_t> explored, std::span<Pixel> texels, std::uint8_t Pixel::* channel);
 
 /// Rounds half to even; what lies far outside any grid stays far outside, and NaN is 0.
 int NearestTexel(float value);

@@ -108,12 +108,10 @@ void FOWSystem::SetBuffer1FromCache() {
     if (!m_grid || !cache) {
         return;
     }
-    const std::size_t count = std::min(cache->size(), m_grid->mBuffer1.size());
-    for (std::size_t k = 0; k < count; ++k) {
-        m_grid->mBuffer1[k].g = (*cache)[k];
-        // Until the first pass the restored area is what a save keeps.
-        m_finished[k].a = (*cache)[k];
-    }
+    WaitForPass();
+    CopyExplored(*cache, m_grid->mBuffer1, &Pixel::g);
+    // Until the first pass the restored area is what a save keeps.
+    CopyExplored(*cache, m_finished, &Pixel::a);
 }
 
 void FOWSystem::SaveBuffer1ToCache() {
@@ -262,14 +260,17 @@ void FOWSystem::UpdateTexture() {
     mState = State::Blending;
 }
 
+void FOWSystem::WaitForPass() const {
+    while (mState == State::NeedUpdate && mThreadWork) {
+        std::this_thread::sleep_for(WorkerPause);
+    }
+}
+
 void FOWSystem::RenderImmediately() {
     if (!m_grid) {
         return;
     }
-    // The pass in flight finishes first, so that two never write the grid at once.
-    while (mState == State::NeedUpdate && mThread.joinable()) {
-        std::this_thread::sleep_for(WorkerPause);
-    }
+    WaitForPass();
     m_finishedTaken = false;
     const std::atomic<bool> always = true;
     m_grid->UpdateBuffer(TakePass(), always);

@@ -81,6 +81,8 @@ private:
     /// Keeps the worker's result as the finished grid, once per pass.
     void TakeFinished();
     void UpdateTexture();
+    /// The pass in flight finishes first, so that the main thread never writes the grid beside the worker.
+    void WaitForPass() const;
     /// Saves only while the cache in use is that of the map whose cache this fog loaded.
     void SaveIfOwner();
     std::size_t TexelOf(Vector3 position) const;

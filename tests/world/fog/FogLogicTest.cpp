@@ -1,5 +1,6 @@
 #include "engine/scene/NBScene.h"
 #include "engine/scene/SceneCharacter.h"
+#include "platform/core/FieldValue.h"
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
@@ -11,8 +12,22 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Nimbus {
 namespace {
+
+/// For numbers and switches.
+bool Same(const FieldValue& read, const FieldValue& written) {
+    if (const auto* number = written.If<double>()) {
+        return read.Read<double>() == *number;
+    }
+    if (const auto* whole = written.If<std::int64_t>()) {
+        return read.ReadInteger(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()) ==
+               *whole;
+    }
+    return read.Read<bool>() == written.Read<bool>();
+}
 
 class FogLogicTest : public FogFixture {
 protected:
@@ -50,6 +65,44 @@ TEST_F(FogLogicTest, ATemporaryRevealerLastsWhileTimeIsLeft) {
     EXPECT_TRUE(logic.Revealers().empty());
     EXPECT_FALSE(revealer->IsValid());
     EXPECT_EQ(revealer->usingSeq, 0u);
+}
+
+TEST_F(FogLogicTest, ASetUpStartsWithoutTheRevealersOfBefore) {
+    logic.Dispose();
+    logic.AddTempRevealer({1, 0, 2}, 3, 1000);
+    logic.Init(256, 10, 20);
+    EXPECT_TRUE(logic.Revealers().empty());
+}
+
+TEST_F(FogLogicTest, TheSettingsAreReachedByName) {
+    using Setting = std::pair<std::string, FieldValue>;
+    const auto number = [](double value) { return FieldValue{value}; };
+    const auto whole = [](std::int64_t value) { return FieldValue{value}; };
+    const auto on = [](bool value) { return FieldValue{value}; };
+    const std::vector<Setting> fog = {
+        {"worldSize", number(96.5)},        {"textureSize", whole(37)},
+        {"updateFrequency", number(0.375)}, {"textureBlendTime", number(0.625)},
+        {"blurIterations", whole(3)},       {"radiusOffsetX", whole(-5)},
+        {"radiusOffsetY", whole(4)},        {"enableSystem", on(false)},
+        {"enableRender", on(false)},        {"enableFog", on(false)},
+        {"enableDebug", on(true)},          {"textureSaveTime", number(1234.5)},
+    };
+    const std::vector<Setting> behaviour = {
+        {"enableFog", on(false)},           {"enableRender", on(false)},         {"enableSystem", on(false)},
+        {"updateFrequency", number(0.125)}, {"textureBlendTime", number(0.875)}, {"blurIterations", whole(1)},
+        {"radiusOffset", whole(6)},
+    };
+    const std::vector<std::pair<Component*, std::vector<Setting>>> components = {
+        {&FOWSystem::instance(), fog},
+        {&Entity::Create("settings").AddComponent<FOWBehaviour>(), behaviour},
+    };
+    for (const auto& [component, settings] : components) {
+        for (const auto& [name, value] : settings) {
+            component->SetField(name, value);
+            EXPECT_TRUE(Same(component->GetField(name), value)) << name;
+        }
+    }
+    EXPECT_EQ(FOWSystem::instance().textureSaveTime, 1234.5f);
 }
 
 TEST_F(FogLogicTest, NoTemporaryRevealerWithoutTime) {
@@ -98,6 +151,23 @@ TEST_F(FogLogicTest, ACharacterHasOneRevealerThatFollowsItAndEndsWithIt) {
     EXPECT_FALSE(FOWCharactorRevealer::Contains(gone));
 }
 
+TEST_F(FogLogicTest, ACharacterGetsARevealerAgainAfterTheFogWasTornDown) {
+    const std::shared_ptr<SceneCharacter> character = Character();
+    logic.AddCharactor(Value(character));
+    logic.Dispose();
+    EXPECT_FALSE(FOWCharactorRevealer::Contains(character->TransForm()));
+    logic.Init(256, 10, 20);
+    logic.AddCharactor(Value(character));
+    EXPECT_EQ(logic.Revealers().size(), 1u);
+}
+
+TEST_F(FogLogicTest, ARevealerThatTheFogDoesNotHoldIsNotEndedByIt) {
+    const std::shared_ptr<FOWTempRevealer> other = FOWTempRevealer::Get();
+    other->InitInfo({1, 0, 2}, 3, 1000);
+    logic.RemoveTempRevealer(other);
+    EXPECT_TRUE(other->IsValid());
+}
+
 TEST_F(FogLogicTest, OnlyASceneCharacterCounts) {
     for (const Value& other : {Value(), Value(5), Value("someone"), Value(std::make_shared<NBScene>())}) {
         logic.AddCharactor(other);
@@ -113,8 +183,8 @@ TEST_F(FogLogicTest, ABehaviourHandsOverItsSettingsAndTheUpkeepCountsEachFrameOn
     behaviour.textureBlendTime = 0.7f;
     behaviour.blurIterations = 3;
     behaviour.radiusOffset = 5;
-    const std::shared_ptr<FOWTempRevealer> revealer = logic.AddTempRevealer({1, 0, 2}, 3, 1000);
-    Step(1, 0.1f);
+    const std::shared_ptr<FOWTempRevealer> revealer = logic.AddTempRevealer({1, 0, 2}, 3, 5000);
+    Step(1, 1.5f);
     EXPECT_FALSE(fog.enableFog);
     EXPECT_EQ(fog.updateFrequency, 0.45f);
     EXPECT_EQ(fog.textureBlendTime, 0.7f);
@@ -123,7 +193,7 @@ TEST_F(FogLogicTest, ABehaviourHandsOverItsSettingsAndTheUpkeepCountsEachFrameOn
     EXPECT_EQ(fog.radiusOffsetY, 3);
     // The world scene's call in the same frame loses no further time.
     logic.Update(100);
-    EXPECT_EQ(revealer->m_leftMS, 900);
+    EXPECT_EQ(revealer->m_leftMS, 3500);
 }
 
 TEST_F(FogLogicTest, TheMapRenderDrawsTheFogTextureUnderTheApplication) {

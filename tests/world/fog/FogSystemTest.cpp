@@ -1,3 +1,5 @@
+#include "engine/scene/NBScene.h"
+#include "engine/scene/SceneCharacter.h"
 #include "engine/scene/WorldPorts.h"
 #include "platform/core/Input.h"
 #include "tests/world/fog/FogFixture.h"
@@ -52,6 +54,8 @@ TEST_F(FogSystemTest, TheWorkerRevealsAroundTheShiftedCentreAndExploredFollowsAP
     EXPECT_FALSE(Fog().IsExplored(ShiftedCentre));
     ASSERT_TRUE(Fog().texture());
     EXPECT_EQ(Fog().texture()->Width(), 10);
+    EXPECT_EQ(Fog().texture()->Sampling(),
+              (TextureSampling{.filter = TextureFilter::Bilinear, .wrap = TextureWrap::Clamp, .mipmaps = false}));
     EXPECT_EQ(Fog().texture()->Pixels()[ShiftedTexel], (Pixel{0, 0, 255, 255}));
     RunPasses(1);
     EXPECT_TRUE(Fog().IsExplored(ShiftedCentre));
@@ -70,6 +74,8 @@ TEST_F(FogSystemTest, TheCachedAreaComesBackAndTheDisposeSavesItWithTheNewReveal
     FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
     RunPasses(1);
     EXPECT_TRUE(FOWLogic::instance().IsExplored(Cached));
+    // Without a blend time the shown channels catch up fully.
+    EXPECT_EQ(Fog().FinishedGrid()[CachedTexel].g, 0x2a);
     FOWLogic::instance().Dispose();
     EXPECT_EQ(FOWSystem::Existing(), nullptr);
     const std::optional<IniBytes>& saved = FogConfig::instance().FogDatas();
@@ -79,6 +85,66 @@ TEST_F(FogSystemTest, TheCachedAreaComesBackAndTheDisposeSavesItWithTheNewReveal
     EXPECT_EQ((*saved)[ShiftedTexel], 0xff);
     EXPECT_EQ((*saved)[5 * 10 + 5], 0);
     EXPECT_THAT(SavedText(), testing::HasSubstr(ToIniText(*saved)));
+}
+
+TEST_F(FogSystemTest, TheShownChannelsCatchUpByTheBlendReachedWhenThePassWasAskedFor) {
+    // The first frame blends 0.033 / 0.33 = 0.1 of the way and asks for a pass, which moves the cached 42 by 0.1.
+    PersistCache();
+    LoadConfig(MapId);
+    SetUpFog();
+    Fog().textureBlendTime = 0.33f;
+    RunPasses(1);
+    EXPECT_EQ(Fog().FinishedGrid()[CachedTexel].g, 4);
+    EXPECT_EQ(Fog().FinishedGrid()[CachedTexel].a, 42);
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, TheLastVisibleValueCountsAsSeenAbove64) {
+    // 20 texels over 51.8 units: a character's r = 384 / 51.8 = 7.41 texels, R² = 55. Its centre is (10, 10), so
+    // d = 41 gives trunc(14 / 55 × 255) = 64, and d = 34 gives 97. Once the character is gone, only the previous
+    // visible value remains.
+    LoadConfig(MapId);
+    FOWSystem& fog = FOWSystem::instance();
+    fog.textureSize = 20;
+    fog.blurIterations = 0;
+    fog.textureBlendTime = 0;
+    fog.radiusOffsetX = 0;
+    fog.radiusOffsetY = 0;
+    const float worldSize = 51.8f;
+    FOWLogic::instance().Init(worldSize, worldSize / 2, worldSize / 2);
+    const float s = 20 / worldSize;
+    const auto at = [s](float column, float row) { return Vector3(column / s, 0, row / s); };
+    const auto scene = std::make_shared<NBScene>();
+    const auto character = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "watcher");
+    character->SetPosition(at(10.2f, 9.8f));
+    FOWLogic::instance().AddCharactor(Value(character));
+    fog.RenderImmediately();
+    EXPECT_TRUE(fog.IsVisible(at(15, 14)));
+    character->Destroy(true);
+    Step();
+    FOWLogic::instance().Update(33);
+    fog.RenderImmediately();
+    ASSERT_EQ(fog.FinishedGrid()[14 * 20 + 15].r, 64);
+    EXPECT_EQ(fog.FinishedGrid()[14 * 20 + 15].b, 0);
+    EXPECT_FALSE(fog.IsVisible(at(15, 14)));
+    EXPECT_FALSE(fog.IsVisible(at(14, 15)));
+    EXPECT_TRUE(fog.IsVisible(at(15, 13)));
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, ARevealerThatEndedIsHandedOutAgainOnceThePassHasLetItGo) {
+    LoadConfig(MapId);
+    SetUpFog();
+    std::shared_ptr<FOWTempRevealer> first = FOWLogic::instance().AddTempRevealer(Revealer, 16, 10);
+    const FOWTempRevealer* used = first.get();
+    first.reset();
+    RunPasses(1);
+    Step();
+    FOWLogic::instance().Update(10);
+    // A pass asked for before the upkeep may still be running; the one after it lets the revealer go.
+    RunPasses(2);
+    EXPECT_EQ(FOWLogic::instance().AddTempRevealer(Revealer, 16, 10).get(), used);
+    FOWLogic::instance().Dispose();
 }
 
 TEST_F(FogSystemTest, ADisposeBeforeAnyPassKeepsTheCachedArea) {
@@ -214,6 +280,7 @@ TEST_F(FogSystemTest, TheBlendRisesFromZeroAfterEachUploadButTheFirst) {
 TEST_F(FogSystemTest, RenderingAtOnceShowsTheRevealWithoutWaiting) {
     LoadConfig(MapId);
     SetUpFog();
+    Fog().blurIterations = 1;
     FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
     Fog().RenderImmediately();
     EXPECT_EQ(Fog().blendFactor(), 1.0f);
@@ -221,6 +288,43 @@ TEST_F(FogSystemTest, RenderingAtOnceShowsTheRevealWithoutWaiting) {
     EXPECT_EQ(Fog().texture()->Pixels()[ShiftedTexel].b, 255);
     EXPECT_TRUE(Fog().IsVisible(ShiftedCentre));
     FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, TheWorkerRunsBesideRevealersThatMoveComeAndGo) {
+    LoadConfig(MapId);
+    SetUpFog();
+    Fog().updateFrequency = 0;
+    Fog().blurIterations = 1;
+    const auto scene = std::make_shared<NBScene>();
+    const auto character = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "runner");
+    FOWLogic::instance().AddCharactor(Value(character));
+    for (int x = 0; x < 48; ++x) {
+        character->SetPosition({static_cast<float>(x), 0, 20});
+        const std::shared_ptr<FOWTempRevealer> flash =
+            FOWLogic::instance().AddTempRevealer({static_cast<float>(x), 0, 30}, 5, 66);
+        if (x % 3 == 0) {
+            FOWLogic::instance().RemoveTempRevealer(flash);
+        }
+        // The main thread goes on with its frames while the worker computes.
+        Step();
+        FOWLogic::instance().Update(33);
+        EXPECT_FALSE(Fog().IsVisible({47, 0, 0}));
+        RunPasses(1);
+    }
+    // Texel (8, 4) lies within the reveal of (7, 7), where the runner was near its end.
+    RunPasses(1);
+    EXPECT_TRUE(Fog().IsExplored({40, 0, 20}));
+    EXPECT_FALSE(Fog().IsExplored({47, 0, 0}));
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, TheFogEndsPromptlyWhateverBlurItWasAskedFor) {
+    LoadConfig(MapId);
+    SetUpFog();
+    Fog().blurIterations = 2000000000;
+    ASSERT_TRUE(StepUntil([&] { return Fog().state() != FOWSystem::State::Blending; }));
+    FOWLogic::instance().Dispose();
+    EXPECT_EQ(FOWSystem::Existing(), nullptr);
 }
 
 } // namespace

@@ -51,6 +51,7 @@ TEST(FogGrid, ARevealClearsItsCircleWithinItsBoundsShiftedByTheOffsets) {
     const std::vector<Reveal> reveals = {
         {0, 0, Clear({{4, 3}, {3, 4}, {4, 4}, {5, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {3, 6}, {4, 6}, {5, 6}})},
         {-1, 2, Clear({{3, 5}, {2, 6}, {3, 6}, {4, 6}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {2, 8}, {3, 8}, {4, 8}})},
+        {2, -2, Clear({{6, 1}, {5, 2}, {6, 2}, {7, 2}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {5, 4}, {6, 4}, {7, 4}})},
     };
     for (const Reveal& reveal : reveals) {
         FOWGrid grid(10);
@@ -168,6 +169,24 @@ TEST(FogGrid, APassThatIsToldToStopEndsBeforeItsNextBlur) {
     EXPECT_FALSE(grid.UpdateBuffer({.worldSize = 3, .blurIterations = 1000000000}, stopped));
     EXPECT_EQ(grid.mBuffer0[0].r, 90);
     EXPECT_EQ(grid.mBuffer0[0].b, 0);
+}
+
+} // namespace
+} // namespace Nimbus
+namespace Nimbus {
+namespace {
+
+TEST(FogGrid, ACentreThatTheOffsetsPushOutOfTheGridIsHeldOnItsEdge) {
+    // p = (3.6, 3.6) and r = 1.2, so R² = 1 and only the centre clears. With the offsets (1, 0) the centre (5, 4) is
+    // held at (3, 3), inside the bounds x 3 to 4 and z 2 to 4; near the origin (−1, 0) is held at (0, 0).
+    FOWGrid held(4);
+    held.RevealUsingRadius({.position = {3.6f, 0, 3.6f}, .radius = 1},
+                           {.worldSize = 4, .radiusOffsetX = 1, .radiusOffsetY = 0});
+    EXPECT_THAT(Lit(held), ElementsAre(Pair(Texel{3, 3}, 255)));
+    FOWGrid low(4);
+    low.RevealUsingRadius({.position = {0.4f, 0, 0.4f}, .radius = 1},
+                          {.worldSize = 4, .radiusOffsetX = -1, .radiusOffsetY = 0});
+    EXPECT_THAT(Lit(low), ElementsAre(Pair(Texel{0, 0}, 255)));
 }
 
 } // namespace
