@@ -4,6 +4,7 @@ import sys
 import beasts
 import camera
 import effects
+import fields
 import notices
 import sounds
 import start
@@ -14,5 +15,5 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, sounds, camera, ui, start, notices):
+    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices):
         module.generate(content)

@@ -52,6 +52,7 @@ void BindAll(Lua::Binder& lua) {
     BindLogin(lua);
     BindUIMessages(lua);
     BindWorld(lua);
+    BindWorldScenes(lua);
 }
 
 } // namespace Nimbus
