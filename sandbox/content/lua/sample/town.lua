@@ -72,6 +72,9 @@ local WalkFrames = 45
 
 -- Called by the client each frame.
 function OnFrame()
+    if Town.entered then
+        TownScene.PlaceNamePlates()
+    end
     if sinceWalk then
         sinceWalk = sinceWalk + 1
         if sinceWalk >= WalkFrames and Town.OnWalk then
