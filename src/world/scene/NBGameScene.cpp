@@ -149,8 +149,11 @@ const NBGameScene::Bounds& NBGameScene::GetCJBone() {
 }
 
 void NBGameScene::SetTrapEnabled(bool enabled) {
-    m_TrapObj = nullptr;
-    if (Transform* trap = GetTrapObj()) {
+    // The search sees active objects only, so a root that was switched off is kept to be switched on again.
+    if (Transform* found = FindTransform(NBSceneConst::Trap)) {
+        m_TrapObj = found;
+    }
+    if (Transform* trap = m_TrapObj.Get()) {
         trap->GetEntity().SetActive(enabled);
     }
 }

@@ -46,7 +46,7 @@ std::shared_ptr<Action> Make(SceneCharacter& character) {
     return std::make_shared<Action>(*character.MoveActionMgr);
 }
 
-void AddVisit(const Waypoint& point, const CfgNpcBase& row, SceneCharacter& character, MoveActionList& list) {
+void AddVisit(const Waypoint& point, const CfgNpcBase& row, SceneCharacter& character, const MoveActionList& list) {
     Vector3 target(point.x, 0, point.z);
     if (const NBScene* scene = character.NBScene()) {
         scene->FixTerrainHeight(target);
@@ -75,23 +75,30 @@ void AddVisit(const Waypoint& point, const CfgNpcBase& row, SceneCharacter& char
 
 } // namespace
 
-void SceneModel::AddNpcPathAction(const CfgNpcBase& row, const std::shared_ptr<SceneCharacter>& character) {
-    if (!character || row.path == NoPath) {
-        return;
-    }
+std::vector<MoveActionPtr> SceneModel::BuildNpcPath(const CfgNpcBase& row, SceneCharacter& character) {
     std::vector<Waypoint> points;
-    for (std::string_view text : Split(row.path, '|')) {
-        if (const std::optional<Waypoint> point = ReadWaypoint(text, row)) {
-            points.push_back(*point);
+    if (row.path != NoPath) {
+        for (std::string_view text : Split(row.path, '|')) {
+            if (const std::optional<Waypoint> point = ReadWaypoint(text, row)) {
+                points.push_back(*point);
+            }
         }
     }
     auto list = std::make_shared<std::vector<MoveActionPtr>>();
     for (const Waypoint& point : points) {
-        AddVisit(point, row, *character, list);
+        AddVisit(point, row, character, list);
     }
     for (auto point = points.rbegin(); point != points.rend(); ++point) {
-        AddVisit(*point, row, *character, list);
+        AddVisit(*point, row, character, list);
     }
+    return std::move(*list);
+}
+
+void SceneModel::AddNpcPathAction(const CfgNpcBase& row, const std::shared_ptr<SceneCharacter>& character) {
+    if (!character) {
+        return;
+    }
+    auto list = std::make_shared<std::vector<MoveActionPtr>>(BuildNpcPath(row, *character));
     if (!list->empty()) {
         character->RunMoveActionList(list, true);
     }

@@ -78,6 +78,9 @@ public:
     void BindingGear();
     /// The patrol of an NPC row, there and back for as long as the character lives.
     static void AddNpcPathAction(const CfgNpcBase& row, const std::shared_ptr<SceneCharacter>& character);
+    /// Its actions: the waypoints forward and then backward. A waypoint that is not five numbers is left out.
+    static std::vector<std::shared_ptr<class NBMoveBaseAction>> BuildNpcPath(const CfgNpcBase& row,
+                                                                             SceneCharacter& character);
 
     void ShowAllPlayer() {}
     void ShowAllEudemon() {}
