@@ -48,7 +48,12 @@ constexpr float Done = 1;
 
 LoadingBase* LoadingView() {
     const UIViewPtr& view = UIManager::instance().loadingUI;
-    return view ? dynamic_cast<LoadingBase*>(view->viewWindow()) : nullptr;
+    if (!view) {
+        return nullptr;
+    }
+    // The panel is made when it is first needed.
+    BaseWindow* window = view->LoadedWindow();
+    return dynamic_cast<LoadingBase*>(window ? window : view->viewWindow());
 }
 
 bool IsLoginOpen() {
