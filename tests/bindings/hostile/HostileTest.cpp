@@ -69,6 +69,9 @@
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/update/UpdateView.h"
+#include "world/scene/SceneModels.h"
+#include "world/scene/SceneStatus.h"
+#include "world/switch/SceneFacade.h"
 
 #include <array>
 #include <filesystem>
@@ -215,7 +218,10 @@ ValueList Samples() {
             std::make_shared<UpdateInfo>(),
             std::make_shared<VideoClip>(),
             SampleCanvasTexture(),
-            SampleCanvasSprite()};
+            SampleCanvasSprite(),
+            Value::From(MapInfo{}),
+            std::make_shared<SceneStatus_Lua>(nullptr),
+            Value::From(MovePosInfo{})};
 }
 
 struct HostileTest : LuaTest {
@@ -257,6 +263,7 @@ struct HostileTest : LuaTest {
         RegisterLoadingComponents();
         RegisterDelayComponents();
         RegisterUi3dComponents();
+        RegisterWorldComponents();
         ProgramObjects();
     }
 
