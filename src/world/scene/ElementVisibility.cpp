@@ -30,49 +30,56 @@ Vector3 NBGameScene::ReferencePoint(const BaseElement& element, Vector3 mainPosi
     return mainPosition;
 }
 
+void NBGameScene::Count(Entry& entry, bool counted) {
+    if (entry.counted != counted) {
+        entry.counted = counted;
+        counted ? ++m_countedPlayers : --m_countedPlayers;
+    }
+}
+
 void NBGameScene::RefreshElementVisible() {
     // Signed, against the limit widened: the default limit never trims.
-    std::int64_t shown = static_cast<std::int64_t>(mShowPlayers.size());
+    std::int64_t shown = static_cast<std::int64_t>(m_countedPlayers);
     const Vector3 mainPosition = mainChar ? mainChar->Position() : Vector3(0);
-    std::vector<ElementPtr> walk;
-    walk.reserve(mAllElements.size());
-    for (const auto& entry : mAllElements) {
-        walk.push_back(entry.second);
-    }
-    // Showing an avatar may add or remove elements, so the walk is over a copy.
-    for (const ElementPtr& element : walk) {
-        if (!element || element == mainChar) {
+    // Building an avatar may add or remove elements, so the walk is over a copy that notes what has gone.
+    const std::vector<EntryPtr> walk = m_walkOrder;
+    for (const EntryPtr& entry : walk) {
+        const ElementPtr& element = entry->element;
+        if (entry->gone || element == mainChar) {
             continue;
         }
         const float distance = glm::distance(ReferencePoint(*element, mainPosition), element->Position());
         if (!(distance < showElementRadius) || !mAllCharacterShowState) {
-            HideOutOfRange(element, shown);
+            HideOutOfRange(*entry, shown);
             continue;
         }
-        mUnElements.erase(element.get());
+        entry->hidden = false;
         if (SceneMovement::Get().IsFollower(element->ID())) {
-            ShowFollower(element);
+            ShowFollower(*entry);
         } else if (element->Type() == ESceneObjectType::OtherPlayer) {
-            ShowOtherPlayer(element, shown);
+            ShowOtherPlayer(*entry, shown);
         } else {
-            ShowOther(element);
+            ShowOther(*entry);
         }
     }
 }
 
-void NBGameScene::HideOutOfRange(const ElementPtr& element, std::int64_t& shown) {
-    if (mUnElements.TryAdd(element.get(), element)) {
-        element->SetVisibleBody(false);
-        element->SetVisibleHead(false);
+void NBGameScene::HideOutOfRange(Entry& entry, std::int64_t& shown) {
+    if (!entry.hidden) {
+        entry.hidden = true;
+        entry.element->SetVisibleBody(false);
+        entry.element->SetVisibleHead(false);
     }
-    mShowElements.erase(element.get());
-    if (mShowPlayers.erase(element.get())) {
+    entry.shown = false;
+    if (entry.counted) {
+        Count(entry, false);
         --shown;
     }
 }
 
-void NBGameScene::ShowFollower(const ElementPtr& element) {
-    if (mShowElements.TryAdd(element.get(), element)) {
+void NBGameScene::ShowFollower(Entry& entry) {
+    const ElementPtr element = entry.element;
+    if (!std::exchange(entry.shown, true)) {
         BuildAvatar(element);
     }
     if (const ElementPtr target = SceneMovement::Get().FollowTarget(element->ID())) {
@@ -82,32 +89,34 @@ void NBGameScene::ShowFollower(const ElementPtr& element) {
     }
 }
 
-void NBGameScene::ShowOtherPlayer(const ElementPtr& element, std::int64_t& shown) {
-    if (mShowElements.TryAdd(element.get(), element)) {
+void NBGameScene::ShowOtherPlayer(Entry& entry, std::int64_t& shown) {
+    const ElementPtr element = entry.element;
+    if (!std::exchange(entry.shown, true)) {
         element->SetVisibleHeadScene(true);
     }
     const auto limit = static_cast<std::int64_t>(mMaxCharacter);
-    const bool counted = mShowPlayers.contains(element.get());
-    if (shown < limit && !counted) {
-        mShowPlayers.TryAdd(element.get(), element);
+    if (shown < limit && !entry.counted) {
+        Count(entry, true);
         element->SetVisibleBody(true);
         BuildAvatar(element);
         ++shown;
-    } else if (shown == limit && !counted) {
+    } else if (shown == limit && !entry.counted) {
         element->SetVisibleBody(false);
-    } else if (shown > limit && counted) {
+    } else if (shown > limit && entry.counted) {
         element->SetVisibleBody(false);
-        mShowPlayers.erase(element.get());
+        Count(entry, false);
         --shown;
     }
 }
 
-void NBGameScene::ShowOther(const ElementPtr& element) {
-    if (mShowElements.TryAdd(element.get(), element)) {
-        BuildAvatar(element);
-        element->SetVisibleHeadScene(true);
-        element->SetVisibleBody(true);
+void NBGameScene::ShowOther(Entry& entry) {
+    if (std::exchange(entry.shown, true)) {
+        return;
     }
+    const ElementPtr element = entry.element;
+    BuildAvatar(element);
+    element->SetVisibleHeadScene(true);
+    element->SetVisibleBody(true);
 }
 
 } // namespace Nimbus

@@ -50,8 +50,10 @@ void NBGameScene::Breathe() {
 
 void NBGameScene::AddElement(ElementPtr element) {
     NBScene::AddElement(element);
-    if (element) {
-        mAllElements.TryAdd(element->ID(), element);
+    if (element && !mAllElements.contains(element->ID())) {
+        auto entry = std::make_shared<Entry>(Entry{element});
+        mAllElements.TryAdd(element->ID(), entry);
+        m_walkOrder.push_back(std::move(entry));
     }
 }
 
@@ -60,30 +62,54 @@ void NBGameScene::RemoveElement(ElementPtr element) {
     if (!element) {
         return;
     }
-    // Another element may hold the entry of the same id.
-    if (const ElementPtr* entry = mAllElements.Find(element->ID()); entry && *entry == element) {
-        mAllElements.erase(element->ID());
+    // Another element may hold the entry of the same id; this one is then in none of the lists.
+    const EntryPtr* entry = mAllElements.Find(element->ID());
+    if (!entry || (*entry)->element != element) {
+        return;
     }
-    mUnElements.erase(element.get());
-    mShowElements.erase(element.get());
-    mShowPlayers.erase(element.get());
+    Count(**entry, false);
+    (*entry)->gone = true;
+    std::erase(m_walkOrder, *entry);
+    mAllElements.erase(element->ID());
 }
 
 void NBGameScene::RemoveAllElement() {
+    for (const auto& [id, entry] : mAllElements) {
+        entry->gone = true;
+    }
     mAllElements.clear();
-    mUnElements.clear();
-    mShowElements.clear();
-    mShowPlayers.clear();
+    m_walkOrder.clear();
+    m_countedPlayers = 0;
     NBScene::RemoveAllElement();
 }
 
 void NBGameScene::RemoveElementWithoutMainPlayer() {
     const std::uint32_t mainId = mainChar ? mainChar->ID() : 0;
-    for (const auto& [id, element] : OrderedMap(mAllElements)) {
-        if (element && id != mainId) {
-            element->SetVisibleBody(false);
+    for (const auto& [id, entry] : OrderedMap(mAllElements)) {
+        if (id != mainId) {
+            entry->element->SetVisibleBody(false);
         }
     }
+}
+
+const NBGameScene::Entry* NBGameScene::EntryOf(const BaseElement& element) const {
+    const EntryPtr* entry = mAllElements.Find(element.ID());
+    return entry && (*entry)->element.get() == &element ? entry->get() : nullptr;
+}
+
+bool NBGameScene::IsShown(const BaseElement& element) const {
+    const Entry* entry = EntryOf(element);
+    return entry && entry->shown;
+}
+
+bool NBGameScene::IsHiddenByRefresh(const BaseElement& element) const {
+    const Entry* entry = EntryOf(element);
+    return entry && entry->hidden;
+}
+
+bool NBGameScene::IsCountedPlayer(const BaseElement& element) const {
+    const Entry* entry = EntryOf(element);
+    return entry && entry->counted;
 }
 
 void NBGameScene::ForEachCharacter(const std::function<void(const CharacterPtr&)>& action) const {

@@ -69,9 +69,10 @@ public:
     void EnableSceneRealShadow() {}
     void DisableSceneRealShadow() {}
 
-    bool IsShown(const BaseElement& element) const { return mShowElements.contains(&element); }
-    bool IsHiddenByRefresh(const BaseElement& element) const { return mUnElements.contains(&element); }
-    bool IsCountedPlayer(const BaseElement& element) const { return mShowPlayers.contains(&element); }
+    /// Whether the refresh has shown it, hidden it, or counted it among the players shown.
+    bool IsShown(const BaseElement& element) const;
+    bool IsHiddenByRefresh(const BaseElement& element) const;
+    bool IsCountedPlayer(const BaseElement& element) const;
     std::size_t ElementCount() const { return mAllElements.size(); }
 
     std::uint32_t gameTime = 0;
@@ -92,26 +93,38 @@ public:
     bool mAllCharacterShowState = true;
 
 private:
-    /// Elements in the order they joined, found by address.
-    using ElementSet = OrderedMap<const BaseElement*, ElementPtr>;
+    /// An element of the dictionary, and the lists of the refresh that hold it: the hidden, the shown and the players
+    /// counted. Only elements of the dictionary ever join those lists, so each entry carries its own membership.
+    struct Entry {
+        ElementPtr element;
+        bool hidden = false;
+        bool shown = false;
+        bool counted = false;
+        /// Set when it leaves the dictionary, for a refresh that is walking it.
+        bool gone = false;
+    };
+    using EntryPtr = std::shared_ptr<Entry>;
 
     NBGameScene() = default;
 
+    const Entry* EntryOf(const BaseElement& element) const;
     Vector3 ReferencePoint(const BaseElement& element, Vector3 mainPosition) const;
-    void HideOutOfRange(const ElementPtr& element, std::int64_t& shown);
-    void ShowFollower(const ElementPtr& element);
-    void ShowOtherPlayer(const ElementPtr& element, std::int64_t& shown);
-    void ShowOther(const ElementPtr& element);
+    void HideOutOfRange(Entry& entry, std::int64_t& shown);
+    void ShowFollower(Entry& entry);
+    void ShowOtherPlayer(Entry& entry, std::int64_t& shown);
+    void ShowOther(Entry& entry);
+    void Count(Entry& entry, bool counted);
 
     Ref<Transform> m_CJObj;
     Bounds m_CJBone = NoBounds;
     Ref<Transform> m_TrapObj;
     Ref<Light> m_Light;
     OrderedMap<std::string, bool> m_UnabledCJ;
-    OrderedMap<std::uint32_t, ElementPtr> mAllElements;
-    ElementSet mUnElements;
-    ElementSet mShowElements;
-    ElementSet mShowPlayers;
+    OrderedMap<std::uint32_t, EntryPtr> mAllElements;
+    /// The same entries in the same order, side by side in memory for the refresh's walk.
+    std::vector<EntryPtr> m_walkOrder;
+    /// The length of the list of players shown.
+    std::size_t m_countedPlayers = 0;
 };
 
 } // namespace Nimbus
