@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/scene/WorldPorts.h"
 #include "net/messages/Entity.pb.h"
 #include "net/transport/NetPacket.h"
@@ -9,6 +10,7 @@
 #include "world/scene/SceneModels.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 using namespace Nimbus;
@@ -17,12 +19,24 @@ using entity::protobuff::CMapInfo;
 
 namespace {
 
-/// An engine with a world scene, and the sample's scene table.
+/// The scene table of two templates, 1001 and 1002, and the index that names it.
+void WriteTables(const std::string& folder) {
+    std::filesystem::create_directories(folder + "/config");
+    WriteFile(folder + "/config/textasset.txt", "id\tFilePath\r\n40\tConfig/AllSceneList.txt\r\n");
+    WriteFile(folder + "/config/allscenelist.txt", "id\tname\r\n1001\ttown\r\n1002\tfield\r\n");
+}
+
+/// An engine with a world scene, and a scene table.
 struct Stage final : GameWorld {
-    Stage() { DBConfigManager::ResetAssetsPathNoHead(NIMBUS_SAMPLE_CONTENT); }
+    Stage() {
+        WriteTables(folder);
+        DBConfigManager::ResetAssetsPathNoHead(folder);
+    }
+    ~Stage() override { std::filesystem::remove_all(folder); }
 
     NBScene* Scene() override { return scene.get(); }
 
+    const std::string folder = MakeTemporaryFolder("nimbus-fuzz-maps");
     Engine engine;
     std::shared_ptr<NBGameScene> scene = NBGameScene::Create();
     Wiring wiring{*this};
