@@ -5,6 +5,7 @@ import beasts
 import camera
 import effects
 import explore
+import fields
 import notices
 import sounds
 import start
@@ -15,5 +16,5 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, sounds, camera, ui, start, notices, explore):
+    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, explore):
         module.generate(content)

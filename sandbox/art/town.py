@@ -140,6 +140,27 @@ def lighting():
     ]
 
 
+# The light that the server's day part adds over the sun: none by day, a warm glow at dusk, a blue one at night.
+DAY_PARTS = (("Day", 0), ("Dusk", 0.55), ("Night", 0.4))
+
+
+def day_light():
+    return {"name": "DayLight", "rotation": [20, -60, 0],
+            "components": [component("Light", color=[1, 0.55, 0.3, 1], intensity=0, shadows=0)]}
+
+
+def day_parts(content):
+    """The state of the level's animator is the day part, which the game sets as its integer "gameTime"."""
+    states = []
+    for name, intensity in DAY_PARTS:
+        clip = content.json(f"art/daypart_{name.lower()}.json", type="AnimationClip", tracks=[
+            {"path": "DayLight", "component": "Light", "property": "intensity", "times": [0], "values": [intensity]}])
+        states.append({"name": name, "clip": clip})
+    transitions = [{"to": name, "integer": "gameTime", "equals": part, "duration": 0}
+                   for part, (name, _) in enumerate(DAY_PARTS)]
+    return content.json("art/dayparts.json", type="AnimatorController", states=states, transitions=transitions)
+
+
 def generate(content):
     town = Town(content)
     ground = town.add_ground()
@@ -153,8 +174,9 @@ def generate(content):
     content.json("art/town.navmesh.json", box={"center": [0, 1, 0], "size": [side, 8, side]}, sources=[
         {"model": content.model("town_ground", [ground])["asset"]},
         {"model": content.model("town_blocks", [town.blocks])["asset"], "area": UNWALKABLE}])
-    scenery = {"name": "CJ", "children": town.objects,
-               "components": [component("NavSurface", mesh={"asset": "art/town.navmesh"})]}
+    scenery = {"name": "CJ", "children": [*town.objects, day_light()],
+               "components": [component("NavSurface", mesh={"asset": "art/town.navmesh"}),
+                              component("Animator", controller=day_parts(content))]}
     content.json("scene/1001_town.json", type="Level", objects=[*lighting(), scenery])
 
     # The x scale of a camera clip is the field of view.

@@ -243,6 +243,11 @@ def windows(content, sprites):
                        active=False))
     window(103, "Battle", False, battle, sprites, content)
 
+    # An NPC's name over its head, which the town's scripts keep where the NPC stands.
+    content.json("uiresources/104_nameplate.json", type="Template",
+                 **node("NamePlate", rect((0, 0), (0, 0), (240, 36)), component("NBComponent"),
+                        children=[node("Name", rect(), text("", 24, "#FFFFFF"))]))
+
     # The login window comes with the login; the boot only loads its panel, and places the shared UI objects.
     content.json("uiresources/4_login.json", type="Template", **node("Login", rect()))
     content.json("uiresources/10001_uishared.json", type="Template", **node("UIShared", rect()))

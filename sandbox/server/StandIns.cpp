@@ -1,6 +1,7 @@
 #include "sandbox/server/StandIns.h"
 
 #include "sandbox/server/BattleServer.h"
+#include "sandbox/server/MapServer.h"
 #include "sandbox/server/RecordingServer.h"
 #include "sandbox/server/UpdateServer.h"
 #include "sandbox/storage/FileServer.h"
@@ -8,7 +9,9 @@
 namespace Nimbus::Sandbox {
 
 StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
-    : m_battles(std::make_unique<BattleServer>()), m_patches(std::make_unique<UpdateServer>()) {
+    : m_battles(std::make_unique<BattleServer>()),
+      m_maps(std::make_unique<MapServer>()),
+      m_patches(std::make_unique<UpdateServer>()) {
     if (!patches.empty()) {
         m_patches->LoadPatches(patches);
         m_files = std::make_unique<FileServer>(patches, ports.files);
@@ -19,6 +22,7 @@ StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
     m_update = std::make_unique<PacketServer>("update", ports.update);
     m_game = std::make_unique<PacketServer>("game", ports.game);
     m_battles->AddHandlers(*m_game);
+    m_maps->AddHandlers(*m_game);
     m_patches->AddTo(*m_update);
     for (PacketServer* server : {m_login.get(), m_update.get(), m_game.get()}) {
         server->Start();

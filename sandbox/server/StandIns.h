@@ -8,6 +8,7 @@ namespace Nimbus::Sandbox {
 
 class BattleServer;
 class FileServer;
+class MapServer;
 class PacketServer;
 class RecordingServer;
 class UpdateServer;
@@ -39,10 +40,12 @@ public:
     StandInPorts Ports() const;
     BattleServer& Battles() const { return *m_battles; }
     UpdateServer& Patches() const { return *m_patches; }
+    MapServer& Maps() const { return *m_maps; }
 
 private:
     // In the order of making: the servers' threads use what is above them, so those end first.
     std::unique_ptr<BattleServer> m_battles;
+    std::unique_ptr<MapServer> m_maps;
     std::unique_ptr<UpdateServer> m_patches;
     std::unique_ptr<FileServer> m_files;
     std::unique_ptr<RecordingServer> m_recordings;

@@ -6,6 +6,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/host/Window.h"
 #include "platform/render/Graphics.h"
+#include "sandbox/server/MapServer.h"
 #include "sandbox/server/StandIns.h"
 #include "sandbox/tour/Stages.h"
 
@@ -48,7 +49,7 @@ struct Outcome {
 };
 
 /// Steps the client through the stages; ends it at `quitAt` or at the first stage that is not reached.
-Outcome Play(const TourOptions& options, const std::string& data) {
+Outcome Play(const TourOptions& options, const std::string& data, const Sandbox::StandIns& servers) {
     Outcome outcome;
     const auto noteErrors = [&outcome](const std::string& message, const std::string& /*stack*/, LogKind kind) {
         if (kind == LogKind::Error || kind == LogKind::Assert || kind == LogKind::Exception) {
@@ -59,7 +60,8 @@ Outcome Play(const TourOptions& options, const std::string& data) {
     const Steady::time_point launch = Steady::now();
     ClientProgram client({.package = options.package, .data = data, .headless = true, .onLog = noteErrors});
     std::printf("tour: the client is up in %lld ms\n", MillisecondsSince(launch));
-    std::vector<Tour::Stage> stages = Tour::MakeStages({.patchVersion = options.patchVersion});
+    std::vector<Tour::Stage> stages = Tour::MakeStages(
+        {.patchVersion = options.patchVersion, .enteredMaps = [&servers] { return servers.Maps().EnteredCount(); }});
     if (!options.quitAt.empty() &&
         std::ranges::none_of(stages, [&](const Tour::Stage& stage) { return stage.name == options.quitAt; })) {
         throw std::invalid_argument("no stage is called \"" + options.quitAt + "\"");
@@ -120,7 +122,7 @@ int main(int count, char** arguments) {
         const std::string data = MakeTemporaryFolder("nimbus-tour");
         const ScopeExit removeData([&data] { std::filesystem::remove_all(data); });
         PointAtServers(data, servers.Ports());
-        outcome = Play(options, data);
+        outcome = Play(options, data, servers);
     } catch (const std::exception& error) {
         outcome.errors.emplace_back(error.what());
     }

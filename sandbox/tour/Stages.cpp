@@ -2,6 +2,7 @@
 
 #include "sandbox/tour/ModelStages.h"
 #include "sandbox/tour/NoticeStages.h"
+#include "sandbox/tour/SwitchStages.h"
 #include "sandbox/tour/TourInput.h"
 
 #include "app/GameInstance.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/text/Text.h"
 #include "ui/content/guide/GuideHighlightMask.h"
 #include "ui/content/ui3d/ModelRTTMgr.h"
+#include "world/scene/NBGameScene.h"
 
 #include <memory>
 
@@ -100,7 +102,8 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
         {"patched", 60 * Seconds, [patchVersion] { return GameConfig::instance().RealResVer() >= patchVersion; }, {}},
         {"boot", 60 * Seconds, [started] { return *started; }, {}},
         LoadingStage(),
-        {"town", 60 * Seconds, &IsInTown,
+        SwitchingStage(),
+        {"town", 60 * Seconds, [settings] { return IsInTown() && EnteredTheTown(settings); },
          [walk] {
              const Vector3 from = GameInstance::mainChar()->Position();
              *walk = {from, from + WalkOffset};

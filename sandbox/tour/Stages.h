@@ -2,6 +2,7 @@
 
 #include "base/Delegate.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Stage {
 struct TourSettings {
     /// The version of the patch that the update must install.
     int patchVersion = 0;
+    /// How many times the game server has heard that the client entered a map.
+    std::function<int()> enteredMaps;
 };
 
 /// The stages in order, from the privacy clause to a listed battle result. Made once the client exists.

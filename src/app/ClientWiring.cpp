@@ -88,16 +88,33 @@
 #include "ui/update/UpdateView.h"
 #include "world/explore/Registration.h"
 #include "world/fog/Registration.h"
+#include "world/scene/MapMessages.h"
+#include "world/scene/NBGameScene.h"
+#include "world/scene/SceneSignal.h"
+#include "world/scene/WorldServices.h"
+#include "world/switch/SceneFacade.h"
 
 namespace Nimbus {
 
 namespace {
 
-/// The world scene is the plain scene of the global context, and the main character is its own.
+/// The world scene of the global context, and its own main character.
 class ClientWorld final : public GameWorld {
 public:
     NBScene* Scene() override { return &GameInstance::scene(); }
+    std::optional<int> MainType() override { return GameInstance::scene().mainType; }
     ElementPtr MainCharacter() override { return GameInstance::mainChar(); }
+    int GameTime() override { return static_cast<int>(GameInstance::scene().gameTime); }
+    void UpdateGameTime() override {
+        GameInstance::signals().scene().updateGameTime().Dispatch(GameInstance::scene().gameTime);
+    }
+    void EnableSceneRealShadow() override { GameInstance::scene().EnableSceneRealShadow(); }
+    void DisableSceneRealShadow() override { GameInstance::scene().DisableSceneRealShadow(); }
+};
+
+class ClientSceneHost final : public SceneHost {
+public:
+    Routine UnloadResource() override { return GameInstance::UnloadResource(); }
 };
 
 class ClientUiRoots final : public UiRoots {
@@ -143,7 +160,10 @@ public:
 /// The battle's handlers are mapped when the game client is made.
 class ClientGameHost final : public GameClientHost {
 public:
-    void BindHandlers(TcpPeer1& gameSocket) override { Vantor::BindBattleHandlers(gameSocket); }
+    void BindHandlers(TcpPeer1& gameSocket) override {
+        BindWorldHandlers(gameSocket);
+        Vantor::BindBattleHandlers(gameSocket);
+    }
 };
 
 /// The scripts' load errors show in the message box, with the confirm button only.
@@ -312,6 +332,7 @@ void RegisterComponents() {
     RegisterUi3dComponents();
     RegisterExploreComponents();
     RegisterContainerComponents();
+    RegisterWorldComponents();
 }
 
 /// Hands the shipped keys to the libraries that use them. Without them the sockets get none, so that every connect
@@ -346,6 +367,7 @@ void EchoClientLog() {
 
 struct ClientWiring::Wired {
     ClientWorld world;
+    ClientSceneHost sceneHost;
     ClientUiRoots uiRoots;
     ClientSettingsOwner settingsOwner;
     ClientQuality quality;
@@ -366,6 +388,7 @@ struct ClientWiring::Wired {
     SdkWiring sdk;
 
     GameWorld::Wiring worldWiring{world};
+    SceneHost::Wiring sceneHostWiring{sceneHost};
     UiRoots::Wiring uiRootsWiring{uiRoots};
     SettingsOwner::Wiring settingsOwnerWiring{settingsOwner};
     QualitySwitch::Wiring qualityWiring{quality};

@@ -9,6 +9,8 @@
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 #include "ui/framework/windows/WindowCommands.h"
+#include "world/scene/NBGameScene.h"
+#include "world/switch/SceneFacade.h"
 
 namespace Nimbus {
 
@@ -34,6 +36,9 @@ void EngineFacade::Startup() {
     CommonUISignal& ui = CommonUISignal::Instance();
     commandMap().Map<WindowOpenCommand>(ui.OnWindowOpen());
     commandMap().Map<WindowCloseCommand>(ui.OnWindowClose());
+    EngineSceneSignal& scene = *GameInstance::scene().sign;
+    commandMap().Map<SceneInteractiveCommand>(scene.interactive());
+    commandMap().Map<SceneTriggerCommand>(scene.trigger());
 }
 
 void LoadFacade::Startup() {

@@ -27,6 +27,9 @@
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 #include "world/characters/NBPlayer.h"
+#include "world/scene/NBGameScene.h"
+#include "world/scene/SceneModels.h"
+#include "world/scene/SceneSignal.h"
 
 #include <chrono>
 #include <cmath>
@@ -53,7 +56,7 @@ public:
 
     std::unique_ptr<SignalInstance> signals;
     std::unique_ptr<ManagerInstance> mgrs;
-    std::shared_ptr<NBScene> scene;
+    std::shared_ptr<NBGameScene> scene;
     std::shared_ptr<SceneCharacter> mainChar;
     std::shared_ptr<NBMainPlayer> hero;
     std::shared_ptr<StrDBConfigManager> strConfig;
@@ -124,6 +127,10 @@ ModuleSignals::UntypedSignal& SignalInstance::GetSignal(const std::string& modul
     return ModuleSignals::instance().GetSignal(module, name);
 }
 
+SceneSignal& SignalInstance::scene() {
+    return SceneSignal::Instance();
+}
+
 SignalInstance& GameInstance::signals() {
     return Made(GameContext::Get().signals);
 }
@@ -132,12 +139,16 @@ ManagerInstance& GameInstance::mgrs() {
     return Made(GameContext::Get().mgrs);
 }
 
-NBScene& GameInstance::scene() {
-    std::shared_ptr<NBScene>& scene = GameContext::Get().scene;
+NBGameScene& GameInstance::scene() {
+    std::shared_ptr<NBGameScene>& scene = GameContext::Get().scene;
     if (!scene) {
-        scene = std::make_shared<NBScene>();
+        scene = NBGameScene::Create();
     }
     return *scene;
+}
+
+ModelInstance& GameInstance::models() {
+    return ModelInstance::Instance();
 }
 
 const std::shared_ptr<SceneCharacter>& GameInstance::mainChar() {

@@ -20,7 +20,9 @@ class HardWareManager;
 class ModelRTTMgr;
 class UI3dObjectCanvasMgr;
 class NBObjectPool;
-class NBScene;
+class ModelInstance;
+class NBGameScene;
+class SceneSignal;
 class PlatformConfig;
 class SceneCharacter;
 class SettingManager;
@@ -72,6 +74,8 @@ public:
     CommonUISignal& commanUI;
     PacketSignal packet;
     EngineSignal engine;
+    /// The world's set.
+    SceneSignal& scene();
 };
 
 /// The client's global context, the front door for the program and for the scripts. Each object is made on its first
@@ -82,7 +86,9 @@ class GameInstance {
 public:
     static SignalInstance& signals();
     static ManagerInstance& mgrs();
-    static NBScene& scene();
+    static NBGameScene& scene();
+    /// The world's data models.
+    static ModelInstance& models();
     /// Made again, with its engine object, when that is gone.
     static const std::shared_ptr<SceneCharacter>& mainChar();
     /// The game character of `mainChar`, made with it.

@@ -20,6 +20,9 @@
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 #include "world/characters/NBPlayer.h"
+#include "world/scene/NBGameScene.h"
+#include "world/scene/SceneModels.h"
+#include "world/scene/SceneSignal.h"
 
 namespace Nimbus {
 
@@ -38,6 +41,7 @@ void BindSignalSets(Lua::Binder& lua) {
     lua.Class<SignalInstance>("SignalInstance")
         .Property("commanUI", [](SignalInstance& self) -> CommonUISignal& { return self.commanUI; })
         .Property("engine", [](SignalInstance& self) -> EngineSignal& { return self.engine; })
+        .Property("scene", [](SignalInstance& self) -> SceneSignal& { return self.scene(); })
         .Method("GetSignal",
                 [](SignalInstance& self, const std::string& module, const std::string& name) -> BaseSignal& {
                     return self.GetSignal(module, name);
@@ -65,6 +69,7 @@ void BindContext(Lua::Binder& lua) {
         .StaticProperty("signals", &GameInstance::signals)
         .StaticProperty("mgrs", &GameInstance::mgrs)
         .StaticProperty("scene", &GameInstance::scene)
+        .StaticProperty("models", &GameInstance::models)
         .StaticProperty("mainChar", [] { return GameInstance::mainChar(); })
         .StaticProperty("hero", [] { return GameInstance::hero(); })
         .StaticProperty("strConfigs", &GameInstance::strConfigs)

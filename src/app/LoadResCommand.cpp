@@ -21,6 +21,8 @@
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/UIManager.h"
+#include "world/scene/NBGameScene.h"
+#include "world/switch/SceneFacade.h"
 
 namespace Nimbus {
 
@@ -58,7 +60,8 @@ bool LoadResCommand::IsLargeMemoryDevice() {
 }
 
 std::vector<LoadResCommand::FacadeMaker> LoadResCommand::Facades() {
-    return {[] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<EngineFacade>()); }};
+    return {[] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<SceneFacade>()); },
+            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<EngineFacade>()); }};
 }
 
 RoutineHandle LoadResCommand::Run(Routine routine) {

@@ -26,6 +26,8 @@
 #include "ui/content/images/NBAdaptImage.h"
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
+#include "world/scene/NBGameScene.h"
+#include "world/scene/SceneModels.h"
 
 #include <chrono>
 #include <thread>
@@ -255,7 +257,9 @@ Routine LoadResCommand::ManagerRoutine(std::shared_ptr<LoadResCommand> self) {
     co_await NextFrame();
     // The map and NPC models take these two frames once they exist.
     co_await NextFrame();
+    ModelInstance::Instance().maps.Init();
     co_await NextFrame();
+    ModelInstance::Instance().npcs.Init();
     self->IsInitGameMgrDone = true;
 }
 

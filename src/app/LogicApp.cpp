@@ -21,6 +21,7 @@
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/loading/DownLoadManager.h"
 #include "ui/content/delays/Delay.h"
+#include "world/scene/NBGameScene.h"
 
 #include <array>
 #include <span>

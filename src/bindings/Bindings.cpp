@@ -58,6 +58,7 @@ void BindAll(Lua::Binder& lua) {
     BindWorldFog(lua);
     BindExplore(lua);
     BindWorld(lua);
+    BindWorldScenes(lua);
 }
 
 } // namespace Nimbus

@@ -19,6 +19,7 @@
 #include "ui/framework/windows/CommonUISignal.h"
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
+#include "world/scene/NBGameScene.h"
 
 #include <filesystem>
 

@@ -13,6 +13,7 @@
 #include "resources/loading/NBResourceManager.h"
 #include "resources/loading/ResourceMgr.h"
 #include "tests/support/engine/EngineTest.h"
+#include "world/scene/NBGameScene.h"
 
 #include <filesystem>
 

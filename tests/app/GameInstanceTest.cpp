@@ -4,6 +4,7 @@
 #include "engine/scene/NBScene.h"
 #include "tests/support/engine/EngineTest.h"
 #include "world/characters/NBPlayer.h"
+#include "world/scene/NBGameScene.h"
 
 namespace Nimbus {
 namespace {

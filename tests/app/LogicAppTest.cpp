@@ -9,6 +9,7 @@
 #include "platform/core/Folders.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/log/LogCapture.h"
+#include "world/scene/NBGameScene.h"
 
 #include <stdexcept>
 

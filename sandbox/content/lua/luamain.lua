@@ -26,6 +26,7 @@ function LuaMain.LoadFiles()
     Guarded(function()
         Release = require "sample.release"
         Town = require "sample.town"
+        require "sample.scenes"
         BattleWindow = require "sample.battlewindow"
     end)
     loaded = true

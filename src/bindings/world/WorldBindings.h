@@ -8,5 +8,7 @@ class Binder;
 
 /// The game characters and their signals.
 void BindWorld(Lua::Binder& lua);
+/// The world scene, its signals, models and scene objects.
+void BindWorldScenes(Lua::Binder& lua);
 
 } // namespace Nimbus

@@ -127,7 +127,7 @@ void NcLightEffect::RemoveLightEffect(NcLightEffect* nlight) {
         return;
     }
     lightEffects.erase(found);
-    std::erase_if(lightEffects, [nlight](const Ref<NcLightEffect>& effect) { return !effect; });
+    std::erase_if(lightEffects, [](const Ref<NcLightEffect>& effect) { return !effect; });
     if (nlight->m_bShow && !lightEffects.empty()) {
         lightEffects.back()->m_bShow = true;
         SwitchOverlayOff();

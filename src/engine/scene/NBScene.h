@@ -103,9 +103,10 @@ public:
     virtual void Breathe() { render->Render(); }
 
     /// Appends the steps of loading that level to the queue. If the level cannot be loaded, that is logged, the last
-    /// two reports, `onAddSceneObj` and `onComplete` are left out, and the scene runs on with the level that it had.
+    /// two reports, `onAddSceneObj` and `onComplete` are left out, `onFailed` is called in their place, and the scene
+    /// runs on with the level that it had.
     void loadScene(NBSceneInfo info, const std::shared_ptr<NBQueue>& queue, Action onComplete = {},
-                   SceneProgress onProgress = {}, Routine onAddSceneObj = {});
+                   SceneProgress onProgress = {}, Routine onAddSceneObj = {}, Action onFailed = {});
 
     void SetNeedShow(bool needShow) { IsNeedShow = needShow; }
     void SetNoFilter(bool noFilter) { IsNoFilter = noFilter; }

@@ -121,7 +121,7 @@ Routine AddSceneObjects(SceneLoadPtr load, Routine onAddSceneObj) {
 } // namespace
 
 void NBScene::loadScene(NBSceneInfo info, const NBQueuePtr& queue, Action onComplete, SceneProgress onProgress,
-                        Routine onAddSceneObj) {
+                        Routine onAddSceneObj, Action onFailed) {
     IsLoading = true;
     const auto load = std::make_shared<SceneLoad>(SceneLoad{std::move(onProgress)});
     const auto commit = [&](auto step) { std::make_shared<EventOper>(Action(this, std::move(step)))->Commit(queue); };
@@ -144,7 +144,7 @@ void NBScene::loadScene(NBSceneInfo info, const NBQueuePtr& queue, Action onComp
     if (onAddSceneObj) {
         std::make_shared<CoroutineOper>(AddSceneObjects(load, std::move(onAddSceneObj)))->Commit(queue);
     }
-    commit([this, load, onComplete] {
+    commit([this, load, onComplete, onFailed] {
         const auto self = SharedFrom(this);
         IsLoading = false;
         if (load->isLevelLoaded) {
@@ -153,9 +153,7 @@ void NBScene::loadScene(NBSceneInfo info, const NBQueuePtr& queue, Action onComp
         }
         interactiveLayer->EnableInteractive();
         HardWareManager::instance().SetLock(false);
-        if (load->isLevelLoaded) {
-            Guarded(onComplete);
-        }
+        Guarded(load->isLevelLoaded ? onComplete : onFailed);
         render->StartRender();
     });
 }

@@ -74,6 +74,9 @@
 #include "ui/update/UpdateView.h"
 #include "world/explore/Registration.h"
 #include "world/fog/Registration.h"
+#include "world/scene/SceneModels.h"
+#include "world/scene/SceneStatus.h"
+#include "world/switch/SceneFacade.h"
 
 #include <array>
 #include <filesystem>
@@ -232,7 +235,10 @@ ValueList Samples() {
             std::make_shared<UpdateInfo>(),
             std::make_shared<VideoClip>(),
             SampleCanvasTexture(),
-            SampleCanvasSprite()};
+            SampleCanvasSprite(),
+            Value::From(MapInfo{}),
+            std::make_shared<SceneStatus_Lua>(nullptr),
+            Value::From(MovePosInfo{})};
 }
 
 struct HostileTest : LuaTest {
@@ -279,6 +285,7 @@ struct HostileTest : LuaTest {
         RegisterWorldFogComponents();
         RegisterExploreComponents();
         RegisterContainerComponents();
+        RegisterWorldComponents();
         ProgramObjects();
     }
 

@@ -136,7 +136,16 @@ local function OnStarted()
     local _ = GameClient.Instance
     NetworkHelper.RegistCloseHandle(NetworkHelper.GameSocket, OnClosed)
     Connect()
-    UIManager.instance:CreateUI(WindowId, Open)
+end
+
+-- The window opens in the first scene that the game server puts the trainer in; a switch unloads what came before.
+local windowAsked = false
+
+local function OnSwitchComplete()
+    if not windowAsked then
+        windowAsked = true
+        UIManager.instance:CreateUI(WindowId, Open)
+    end
 end
 
 -- Once the trainer has walked a while, the tutorial points at the button.
@@ -149,6 +158,7 @@ end
 
 function BattleWindow.Init()
     GameInstance.signals.engine.started:AddListener(OnStarted)
+    GameInstance.signals.scene.switchComplete:AddListener(OnSwitchComplete)
     Town.OnWalk = ShowGuide
 end
 

@@ -1,14 +1,10 @@
--- The town: at "started" the trainer appears in it and walks where the ground is clicked.
+-- The town: after "started" the game server puts the trainer in it, and he walks where the ground is clicked.
 local Town = {}
 
 -- The stand-in game server knows the player by this id.
 local PlayerId = 1000001
-local TownLevel = 1001
--- The loading picture among the UI resources.
-local TownPicture = 20008
 local TrainerModel = 210000
 local HatModel = 210001
-local Start = Vector3(0, 0, -4.5)
 local GroundLayers = 2 ^ ELayer.Layer_Ground
 
 local function Dress(trainer)
@@ -23,51 +19,51 @@ local function Dress(trainer)
     end
 end
 
--- The client's loading window covers the town while it loads, with the town's picture and a tip.
-local function ShowLoading()
-    local loading = UIManager.instance.loadingUI.viewWindow
-    -- The boot reads the scene table only after "started", so the town's row is written out here.
-    local row = CfgSceneInfo.New()
-    row.id = TownLevel
-    row.SceneLoadBg = TownPicture
-    loading:Show(row, "0%", 0, NBUIGlobals.app.alertlayer)
-    return loading
-end
-
-local function Enter()
-    local loadingWindow = ShowLoading()
-    local function progress(_, value)
-        loadingWindow:UpdateLoading(string.format("%d%%", math.floor(value * 100)), value)
-    end
-    local scene = GameInstance.scene
+-- The trainer stands where the server's map message puts him, dressed, with the camera behind him.
+local function PlaceTrainer(scene)
     local trainer = GameInstance.mainChar
     trainer.ID = PlayerId
-    local function addTrainer()
-        trainer.Position = Start
-        scene.mainChar = trainer
-        scene:AddCharacter(trainer)
-        Dress(trainer)
+    scene.mainChar = trainer
+    scene:AddCharacter(trainer)
+    GameInstance.models.scene:SetMainPlayerPos()
+    Dress(trainer)
+    local camera = scene.sceneCamera
+    if camera then
+        camera:CameraFollowImmediately(trainer)
+        camera:SetFollowEnable(true)
     end
-    local function follow()
-        -- The loading picture stays until the game hides it; here the town is the game.
+end
+
+-- What a scene module does once its level is in: the switch waits while `isCreateCompate` is false.
+function Town.EnterScene(scene, name)
+    scene.isCreateCompate = false
+    Routine.Start(function()
+        PlaceTrainer(scene)
+        -- The start-up's loading picture stays until the game hides it.
         local loading = Entity.Find("LoadEffect")
         if loading then
             loading:SetActive(false)
         end
-        local camera = scene.sceneCamera
-        if camera then
-            camera:CameraFollowImmediately(trainer)
-            camera:SetFollowEnable(true)
-        end
-        loadingWindow:Hide()
+        scene.isCreateCompate = true
         Town.entered = true
-        print("The trainer entered the town")
-    end
-    scene:loadScene(NBSceneInfo.New(1, 1, TownLevel, "town"), NBQueue.New("town"), follow, progress, addTrainer)
+        UIManager.instance:UnLockUI()
+        GameInstance.signals.scene.hideLoadingUI:Dispatch()
+        print("The trainer entered the " .. name)
+    end)
+end
+
+-- Once the game server is there, it is asked for the town; its map message switches the scene.
+local function AskForTown()
+    Routine.Start(function()
+        while not NetworkHelper.IsConnect(NetworkHelper.GameSocket) do
+            coroutine.yield()
+        end
+        GameClient.SendEnterZhuChengScene()
+    end)
 end
 
 function Town.Init()
-    GameInstance.signals.engine.started:AddListener(Enter)
+    GameInstance.signals.engine.started:AddListener(AskForTown)
 end
 
 -- Frames after the first walk began, until `Town.OnWalk` hears of it.
@@ -76,6 +72,9 @@ local WalkFrames = 45
 
 -- Called by the client each frame.
 function OnFrame()
+    if Town.entered then
+        TownScene.PlaceNamePlates()
+    end
     if sinceWalk then
         sinceWalk = sinceWalk + 1
         if sinceWalk >= WalkFrames and Town.OnWalk then

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sandbox/tour/Stages.h"
+
+namespace Nimbus::Tour {
+
+/// The loading view of the switch that the game server's map message set going, over the old scene.
+Stage SwitchingStage();
+
+/// Whether the server's switch has put the trainer in the town: its kind, its one report of the map entered, its day
+/// part, and its NPCs with their name plates.
+bool EnteredTheTown(const TourSettings& settings);
+
+} // namespace Nimbus::Tour

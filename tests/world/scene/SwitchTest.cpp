@@ -1,0 +1,217 @@
+#include "framework/oper/BasicOpers.h"
+#include "framework/oper/NBQueue.h"
+#include "net/GameClient.h"
+#include "net/NetworkHelper.h"
+#include "sandbox/server/MapServer.h"
+#include "tables/records/CharacterTables.h"
+#include "tables/records/SceneTables.h"
+#include "tests/support/tables/TestTables.h"
+#include "tests/world/scene/WorldFixture.h"
+#include "ui/content/loading/LoadingUI.h"
+#include "ui/framework/windows/UIManager.h"
+#include "world/scene/MapMessages.h"
+#include "world/scene/SceneModels.h"
+#include "world/scene/SceneSignal.h"
+#include "world/switch/SceneFacade.h"
+#include "world/switch/SwitchOpers.h"
+
+#include <future>
+
+namespace Nimbus {
+namespace {
+
+using namespace testing;
+
+constexpr std::uint32_t Town = 1001;
+constexpr std::uint32_t Field = 1002;
+constexpr std::uint32_t Unregistered = 77;
+constexpr std::uint32_t Guard = 3001;
+constexpr std::uint32_t ExitToField = 8;
+
+/// A loading view that notes what the switch shows on it.
+class NotedLoading final : public LoadingBase {
+public:
+    void Show(const CfgSceneInfo* row, const std::string& tip, float value, DisplayObjectContainer*) override {
+        events.push_back(Format("show {0} {1} {2}", row ? static_cast<int>(row->id) : -1, tip, value));
+    }
+    void UpdateLoading(const std::string& tip, float value) override {
+        tips.push_back(tip);
+        values.push_back(value);
+    }
+    void Hide() override { events.push_back("hide"); }
+
+    std::vector<std::string> events;
+    std::vector<std::string> tips;
+    std::vector<float> values;
+};
+
+/// The world's switch against the stand-in game server, on the sample levels.
+class Switch : public WorldFixture<> {
+protected:
+    struct Host : GameClientHost {
+        void BindHandlers(TcpPeer1& gameSocket) override { BindWorldHandlers(gameSocket); }
+    };
+
+    Switch() {
+        tables.Add(
+            CfgSceneInfo{.id = Town, .name = "town", .ini_index = Sample::Town, .luaFile = "0", .map_time = 3},
+            CfgSceneInfo{.id = Field, .name = "field", .ini_index = Field, .luaFile = "0"},
+            CfgSceneInfo{.id = Unregistered, .name = "nowhere", .ini_index = Unregistered},
+            CfgNpcBase{
+                .id = Guard, .name = "guard", .mapid = Town, .cellx = 3, .celly = -2, .bAutoShow = 1, .path = "0"},
+            CfgLevelEntry{.id = ExitToField, .SceneID = Town, .PosX = 15, .PosZ = -25, .TargetID = Field});
+        ModelInstance::Instance().maps.Init();
+        ModelInstance::Instance().npcs.Init();
+        Entity& view = Entity::Create("Loading");
+        // As the UI root does, it outlives the levels.
+        view.KeepAcrossLevels();
+        loading = &view.AddComponent<NotedLoading>();
+        UIManager::instance().loadingUI = UIView::Create(*loading);
+        facade->Startup();
+        SceneSignal::Instance().switchComplete().AddListener([this](std::uint32_t id) { completed.push_back(id); });
+        maps.AddHandlers(game);
+        game.Start();
+        Connect();
+    }
+
+    ~Switch() override { NetworkHelper::Shutdown(); }
+
+    void Connect() {
+        const auto completion = std::make_shared<std::promise<std::function<void()>>>();
+        NetworkHelper::Ports().gameClient = std::make_shared<Host>();
+        NetworkHelper::Init({Sandbox::SampleSocketKeys().cipher, Sandbox::SampleSocketKeys().preamble,
+                             [completion](auto action) { completion->set_value(action); }});
+        GameClient::Instance();
+        auto connected = completion->get_future();
+        NetworkHelper::ConnectServer(NetworkHelper::GameSocket(), "127.0.0.1", game.Port());
+        connected.get()();
+    }
+
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition) {
+        return StepUntil([&] {
+            NetworkHelper::Tick();
+            scene->Breathe();
+            return condition();
+        });
+    }
+
+    bool SwitchedTo(std::uint32_t templateId, int entered) {
+        return RunUntil(
+            [&] { return scene->data.typeID == templateId && scene->isLoadCompate && maps.EnteredCount() == entered; });
+    }
+
+    static void Request(std::uint32_t templateId, std::uint32_t mapId) {
+        SceneSignal::Instance().switchScene().Dispatch(templateId, mapId);
+    }
+
+    TestTables tables;
+    NotedLoading* loading = nullptr;
+    std::shared_ptr<SceneFacade> facade = NBFacade::Create<SceneFacade>();
+    std::vector<std::uint32_t> completed;
+    Sandbox::MapServer maps;
+    Sandbox::PacketServer game{"game"};
+};
+
+TEST_F(Switch, TheServersMapMessageRunsTheWholeSwitchAndTheViewClosesOnTheScriptsSignal) {
+    GameClient::SendEnterZhuChengScene();
+    ASSERT_TRUE(SwitchedTo(Town, 1));
+    EXPECT_EQ(scene->mainType, SceneMainType::MainScene);
+    EXPECT_EQ(scene->data.ID, Town);
+    EXPECT_EQ(scene->data.resID, Sample::Town);
+    EXPECT_EQ(scene->gameTime, 1u);
+    EXPECT_EQ(scene->gameArolaTime, Sandbox::MapServer::TimeOfDay);
+    // The scene row fixes the day part at the end.
+    EXPECT_EQ(scene->gameTimeAppoint, 3u);
+    EXPECT_THAT(completed, ElementsAre(Town));
+    EXPECT_TRUE(UIManager::instance().IsLock());
+
+    // The steps in order, each fraction once, and nothing shown or hidden after the start.
+    const std::vector<float>& values = loading->values;
+    ASSERT_GE(values.size(), 15u);
+    EXPECT_THAT(std::vector(values.begin(), values.begin() + 7),
+                ElementsAre(0.02f, 0.03f, 0.04f, 0.092f, 0.1f, 0.2f, 0.29f));
+    EXPECT_THAT(std::vector(values.end() - 7, values.end()),
+                ElementsAre(0.39f, 0.6f, 0.9f, 0.91f, 0.92f, 0.93f, 0.94f));
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+    EXPECT_THAT(loading->tips[3], EndsWith("9%"));
+    EXPECT_THAT(loading->tips.back(), EndsWith("94%"));
+    EXPECT_THAT(loading->events, ElementsAre("show 1001 开始切换场景 0.01"));
+
+    // The town's NPC and its transfer point, placed in tenths.
+    ASSERT_NE(scene->GetElementById(Guard), nullptr);
+    const ElementPtr exit = scene->GetElementById(ExitToField);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->Name(), "Transport_8");
+    EXPECT_FLOAT_EQ(exit->Position().x, 1.5f);
+    EXPECT_FLOAT_EQ(exit->Position().z, -2.5f);
+
+    SceneSignal::Instance().hideLoadingUI().Dispatch();
+    EXPECT_EQ(loading->values.back(), 1);
+    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show"), "hide"));
+    // The listener has gone with the view.
+    SceneSignal::Instance().hideLoadingUI().Dispatch();
+    EXPECT_EQ(loading->events.size(), 2u);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Switch, AHideSignalDuringTheSwitchClosesTheViewOnlyAtItsEnd) {
+    Request(Town, 5);
+    SceneSignal::Instance().hideLoadingUI().Dispatch();
+    EXPECT_TRUE(scene->isRecieveHideLoad);
+    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show")));
+    ASSERT_TRUE(SwitchedTo(Town, 1));
+    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show"), "hide"));
+    // 1 comes with the end's announcement, before the view hides.
+    EXPECT_EQ(loading->values.back(), 1);
+    EXPECT_EQ(std::ranges::count(loading->values, 1.0f), 1);
+}
+
+TEST_F(Switch, ALevelThatDoesNotLoadEndsTheSwitchUnlockedWithTheViewClosedAndNoReport) {
+    Request(Unregistered, 5);
+    ASSERT_TRUE(RunUntil([&] { return scene->isLoadCompate; }));
+    Step(10);
+    NetworkHelper::Tick();
+    EXPECT_EQ(maps.EnteredCount(), 0);
+    EXPECT_FALSE(UIManager::instance().IsLock());
+    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show 77"), "hide"));
+    EXPECT_THAT(completed, IsEmpty());
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("找不到里的场景模型77")));
+    EXPECT_THAT(errors, Contains(HasSubstr("the switch to scene 77 failed")));
+    // A later switch runs as usual.
+    Request(Town, 6);
+    EXPECT_TRUE(SwitchedTo(Town, 1));
+}
+
+TEST_F(Switch, ASceneWithoutARowShowsWhyAndTakesNoLock) {
+    Request(4242, 1);
+    EXPECT_THAT(loading->events, ElementsAre("show -1 进入场景失败,找不到场景类型配置ID:4242 0", "hide"));
+    EXPECT_FALSE(UIManager::instance().IsLock());
+    EXPECT_TRUE(scene->isLoadCompate);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("4242")));
+}
+
+TEST_F(Switch, RequestsDuringASwitchWaitAndOnlyTheNewestRuns) {
+    Request(Town, 5);
+    Request(Unregistered, 6);
+    Request(Field, 7);
+    ASSERT_TRUE(SwitchedTo(Field, 2));
+    EXPECT_EQ(scene->data.ID, 7u);
+    EXPECT_THAT(completed, ElementsAre(Town, Field));
+    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show 1001"), StartsWith("show 1002")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Switch, AnEmptyLevelThatDoesNotLoadIsLoggedAndTheSwitchGoesOn) {
+    const auto clear = std::make_shared<ClearSceneOper>();
+    clear->sceneName = "NoSuchLevel";
+    const auto queue = std::make_shared<NBQueue>("clear");
+    bool after = false;
+    clear->Commit(queue);
+    std::make_shared<EventOper>(Action([&after] { after = true; }))->Commit(queue);
+    EXPECT_TRUE(RunUntil([&] { return after; }));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("NoSuchLevel")));
+}
+
+} // namespace
+} // namespace Nimbus
