@@ -168,9 +168,11 @@ void SkillInfo::InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable) {
         return;
     }
     try {
-        ReadDisplayRow(*row);
-        InitEffectData();
-        InitPowerReplyData();
+        const DisplayColumns& columns = DisplayRowCache::Get(*m_data, *row, [&] { return ReadDisplayRow(*row); });
+        *m_disPlaydata = columns.texts;
+        *m_fixCon = columns.fixes;
+        m_replyPower = columns.replyPower;
+        m_hitReplyPower = columns.hitReplyPower;
     } catch (const BadColumn& column) {
         LogSystem::Error("策划bug，技能展示数据错误{0}: skill {1}, column {2}", m_data->DisplayID, m_skillId,
                          column.title);
@@ -179,16 +181,7 @@ void SkillInfo::InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable) {
     }
 }
 
-void SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) {
-    const DisplayColumns& columns = DisplayRowCache::Get(*m_data, row, [&] { return ParseDisplayRow(row); });
-    *m_disPlaydata = columns.texts;
-    *m_fixCon = columns.fixes;
-    m_fixCon->Add("PrepareCD", m_prepareCD);
-    m_fixCon->Add("ActionCD", m_actionCD);
-    m_fixCon->Add("CD", m_cd);
-}
-
-DisplayColumns SkillInfo::ParseDisplayRow(const CfgDymaicTabItem1Key& row) const {
+DisplayColumns SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) const {
     DisplayColumns columns;
     SkillTexts& texts = columns.texts;
     for (const auto& [title, text] : row.ObjDic()) {
@@ -214,24 +207,29 @@ DisplayColumns SkillInfo::ParseDisplayRow(const CfgDymaicTabItem1Key& row) const
         const Fix64 value(ReadColumn(texts, title));
         columns.fixes.Add(std::string(title), isPerMille ? value / Fix64::Thousand : value);
     }
+    columns.fixes.Add("PrepareCD", m_prepareCD);
+    columns.fixes.Add("ActionCD", m_actionCD);
+    columns.fixes.Add("CD", m_cd);
+    ReadEffects(columns);
+    ReadPowerReplies(columns);
     return columns;
 }
 
-void SkillInfo::InitEffectData() {
-    if (const CfgSkillEffect* effect = FindEffect(*m_disPlaydata, "TriggerEffect")) {
-        AddOffset(*m_fixCon, "TriggerTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
+void SkillInfo::ReadEffects(DisplayColumns& columns) const {
+    if (const CfgSkillEffect* effect = FindEffect(columns.texts, "TriggerEffect")) {
+        AddOffset(columns.fixes, "TriggerTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
                   effect->TargetOffsetPosZ);
     }
-    if (const CfgSkillEffect* effect = FindEffect(*m_disPlaydata, "TraceEffect")) {
-        AddOffset(*m_fixCon, "TraceOffset", effect->OffsetPosX, effect->OffsetPosY, effect->OffsetPosZ);
-        AddOffset(*m_fixCon, "TraceTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
+    if (const CfgSkillEffect* effect = FindEffect(columns.texts, "TraceEffect")) {
+        AddOffset(columns.fixes, "TraceOffset", effect->OffsetPosX, effect->OffsetPosY, effect->OffsetPosZ);
+        AddOffset(columns.fixes, "TraceTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
                   effect->TargetOffsetPosZ);
     }
 }
 
-void SkillInfo::InitPowerReplyData() {
+void SkillInfo::ReadPowerReplies(DisplayColumns& columns) const {
     constexpr Fix64 FullReplyPower(70);
-    const SkillTexts& texts = *m_disPlaydata;
+    const SkillTexts& texts = columns.texts;
     Fix64 reply = (Fix64(ReadColumn(texts, "ReplyPower")) / Fix64::Thousand) * FullReplyPower;
     Fix64 hit = (Fix64(ReadColumn(texts, "HitReplyPower")) / Fix64::Thousand) * FullHitPower(m_data->Type);
     const auto shareAmong = [&](Fix64 parts) {
@@ -245,8 +243,8 @@ void SkillInfo::InitPowerReplyData() {
     if (SharesPowerAmongHits(DisplayType(), texts)) {
         shareAmong(damageTimes);
     }
-    m_replyPower = reply;
-    m_hitReplyPower = hit;
+    columns.replyPower = reply;
+    columns.hitReplyPower = hit;
 }
 
 void SkillInfo::SetActiveSkillState(bool state, const TargetList* targets, Fix64Vector3 targetPos) {

@@ -26,6 +26,29 @@ TEST_F(Runtime, TriggersRunInTheOrderOfTheQuicksort) {
     }
 }
 
+// A run remembers where its parameters stood in the skill's dictionaries, and that a literal was none of the keys;
+// a key that the skill gains later, or loses, counts from the next run on.
+TEST_F(Runtime, ParametersFollowTheKeysThatASkillGainsAndLoses) {
+    runner.Reset();
+    ASSERT_TRUE(LoadScripts("skill(1) { section(1) { skilleffect(7); skilleffect(MoveDis); }; };"));
+    SkillInfo& skill = Learn(hero, {{"MoveDis", "3"}});
+    const auto cast = [&] {
+        Cast(hero, skill);
+        Step(2);
+        return Effects();
+    };
+    EXPECT_THAT(cast(), ElementsAre(7, 3));
+    SkillTexts& texts = *skill.DisplayData();
+    texts.GetOrAdd(std::string_view("7")) = "12";
+    texts[std::string_view("MoveDis")] = "5";
+    EXPECT_THAT(cast(), ElementsAre(12, 5));
+    texts.Remove(std::string_view("7"));
+    EXPECT_THAT(cast(), ElementsAre(7, 5));
+    texts.Remove(std::string_view("MoveDis"));
+    texts.GetOrAdd(std::string_view("MoveDis")) = "4";
+    EXPECT_THAT(cast(), ElementsAre(7, 4));
+}
+
 TEST_F(Runtime, SectionsLastTheirDurations) {
     PlayScript("section(ActionCD) {}; section(1) { skilleffect(1); }; onstop { skilleffect(2); };"
                "onstop { skilleffect(3); delay(100) { skilleffect(4); }; };");
