@@ -28,6 +28,9 @@
 #include "framework/util/engine/ObjectHelpers.h"
 #include "helpers/StringTable.h"
 #include "helpers/widgets/WidgetHelpers.h"
+#include "login/LoginPorts.h"
+#include "login/LoginService.h"
+#include "login/LoginStepHandler.h"
 #include "login/PrivacyClause.h"
 #include "lua/LuaScriptManager.h"
 #include "net/NetworkHelper.h"
@@ -133,10 +136,24 @@ public:
     }
 };
 
-/// The battle's handlers are mapped when the game client is made.
+/// The login steps' and the battle's handlers are mapped when the game client is made.
 class ClientGameHost final : public GameClientHost {
 public:
-    void BindHandlers(TcpPeer1& gameSocket) override { Vantor::BindBattleHandlers(gameSocket); }
+    void BindHandlers(TcpPeer1& gameSocket) override {
+        BindLoginHandlers(gameSocket);
+        Vantor::BindBattleHandlers(gameSocket);
+    }
+};
+
+/// The main player is the main character, and the engine hears when the game login has finished.
+class ClientLoginGame final : public LoginGame {
+public:
+    LoginPlayerFigures Player() override { return {.accountId = m_accountId, .roleId = MainCharacterId()}; }
+    void SetAccountID(std::uint32_t idAccount) override { m_accountId = idAccount; }
+    void RaiseLoginSuccess() override { GameInstance::signals().engine.LoginSuccess().Dispatch(); }
+
+private:
+    std::uint32_t m_accountId = 0;
 };
 
 /// The scripts' load errors show in the message box, with the confirm button only.
@@ -296,6 +313,7 @@ NetworkSettings ReadNetworkSettings(NetworkRun& mainThread) {
         NBEncryptor::SetKeys(keys);
         settings.cipherKey = std::move(keys.socketCipher);
         settings.preamble = std::move(keys.socketPreamble);
+        LoginService::SetRekeyConstant(keys.socketRekey);
         Log::SetUploadKeys(std::move(keys.logToken), std::move(keys.logBody));
     } catch (const std::exception& error) {
         EngineLog::Error("{0}", error.what());
@@ -330,6 +348,7 @@ struct ClientWiring::Wired {
     ClientLevelPackageHost levelPackageHost;
     ClientLuaErrorScreen luaErrorScreen;
     ClientDelayDriver delayDriver;
+    ClientLoginGame loginGame;
     DelayedDisplayByDelay delayedDisplay;
     NetworkSettings network;
 
@@ -349,6 +368,7 @@ struct ClientWiring::Wired {
     LevelPackageHost::Wiring levelPackageHostWiring{levelPackageHost};
     LuaErrorScreen::Wiring luaErrorScreenWiring{luaErrorScreen};
     DelayDriver::Wiring delayDriverWiring{delayDriver};
+    LoginGame::Wiring loginGameWiring{loginGame};
     DelayedDisplay::Wiring delayedDisplayWiring{delayedDisplay};
 };
 
@@ -377,6 +397,7 @@ void ClientWiring::Start() {
     RegisterComponents();
     LuaScriptManager::instance().SetBindings(&BindClient);
     NetworkHelper::Ports().gameClient = std::make_shared<ClientGameHost>();
+    NetworkHelper::Ports().reconnect = std::make_shared<LoginReconnect>();
     MemoryState::SetPlatform(std::make_shared<PlatformMemoryState>());
     m_wired->network = ReadNetworkSettings(Engine::Get<NetworkRun>());
     g_network = &m_wired->network;

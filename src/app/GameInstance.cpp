@@ -13,6 +13,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/HardWareManager.h"
 #include "framework/log/Log.h"
+#include "login/LoginData.h"
 #include "platform/assets/Bundle.h"
 #include "platform/core/Engine.h"
 #include "resources/downloads/AliyunOSSManager.h"
@@ -51,6 +52,7 @@ public:
 
     std::unique_ptr<SignalInstance> signals;
     std::unique_ptr<ManagerInstance> mgrs;
+    std::unique_ptr<ModelInstance> model;
     std::shared_ptr<NBScene> scene;
     std::shared_ptr<SceneCharacter> mainChar;
     std::shared_ptr<StrDBConfigManager> strConfig;
@@ -111,6 +113,10 @@ ModelRTTMgr& ManagerInstance::modelRTTMgr() const {
     return ModelRTTMgr::mgr();
 }
 
+LoginModel& ModelInstance::login() const {
+    return LoginModel::instance();
+}
+
 UI3dObjectCanvasMgr& ManagerInstance::ObjectCanvasMgr() const {
     return UI3dObjectCanvasMgr::Instance();
 }
@@ -127,6 +133,10 @@ SignalInstance& GameInstance::signals() {
 
 ManagerInstance& GameInstance::mgrs() {
     return Made(GameContext::Get().mgrs);
+}
+
+ModelInstance& GameInstance::model() {
+    return Made(GameContext::Get().model);
 }
 
 NBScene& GameInstance::scene() {

@@ -2,6 +2,7 @@
 
 #include "app/ClientSignals.h"
 #include "config/ModuleSignals.h"
+#include "login/LoginSignal.h"
 #include "platform/core/Routine.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ class DBConfigManager;
 class EventManager;
 class GameConfig;
 class HardWareManager;
+class LoginModel;
 class ModelRTTMgr;
 class UI3dObjectCanvasMgr;
 class NBObjectPool;
@@ -72,6 +74,13 @@ public:
     CommonUISignal& commanUI;
     PacketSignal packet;
     EngineSignal engine;
+    LoginSignal login;
+};
+
+/// The models of the modules, each owned by its own library.
+class ModelInstance : public Trackable {
+public:
+    LoginModel& login() const;
 };
 
 /// The client's global context, the front door for the program and for the scripts. Each object is made on its first
@@ -80,6 +89,7 @@ class GameInstance {
 public:
     static SignalInstance& signals();
     static ManagerInstance& mgrs();
+    static ModelInstance& model();
     static NBScene& scene();
     /// Made again, with its engine object, when that is gone.
     static const std::shared_ptr<SceneCharacter>& mainChar();

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/scene/NBScene.h"
 #include "framework/core/HardWareManager.h"
+#include "login/LoginData.h"
 #include "lua/Binder.h"
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
@@ -37,6 +38,7 @@ void BindSignalSets(Lua::Binder& lua) {
     lua.Class<SignalInstance>("SignalInstance")
         .Property("commanUI", [](SignalInstance& self) -> CommonUISignal& { return self.commanUI; })
         .Property("engine", [](SignalInstance& self) -> EngineSignal& { return self.engine; })
+        .Property("login", [](SignalInstance& self) -> LoginSignal& { return self.login; })
         .Method("GetSignal",
                 [](SignalInstance& self, const std::string& module, const std::string& name) -> BaseSignal& {
                     return self.GetSignal(module, name);
@@ -51,6 +53,7 @@ void BindManagers(Lua::Binder& lua) {
         .Property("cfgGame", &ManagerInstance::cfgGame)
         .Property("modelRTTMgr", &ManagerInstance::modelRTTMgr)
         .Property("ObjectCanvasMgr", &ManagerInstance::ObjectCanvasMgr);
+    lua.Class<ModelInstance>("ModelInstance").Property("login", &ModelInstance::login);
 }
 
 void BindApp(Lua::Binder& lua) {
@@ -63,6 +66,7 @@ void BindContext(Lua::Binder& lua) {
     lua.Class<GameInstance>("GameInstance")
         .StaticProperty("signals", &GameInstance::signals)
         .StaticProperty("mgrs", &GameInstance::mgrs)
+        .StaticProperty("model", &GameInstance::model)
         .StaticProperty("scene", &GameInstance::scene)
         .StaticProperty("mainChar", [] { return GameInstance::mainChar(); })
         .StaticProperty("strConfigs", &GameInstance::strConfigs)

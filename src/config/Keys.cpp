@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "config/IniDocument.h"
 #include "config/NBEncryptor.h"
+#include "framework/log/front/LogSystem.h"
 #include "platform/assets/BundleFile.h"
 
 #include <algorithm>
@@ -36,6 +37,20 @@ bool IsPrefixTable(std::string_view text) {
     return IsHexadecimal(text) && text.size() == 2 * PrefixTableLength;
 }
 
+constexpr std::size_t RekeyDigits = 8;
+
+std::optional<std::uint32_t> ParseRekey(std::string_view text) {
+    if (text.size() != RekeyDigits || !IsHexadecimal(text)) {
+        return std::nullopt;
+    }
+    const std::string bytes = FromHex(text);
+    std::uint32_t value = 0;
+    for (const char byte : bytes) {
+        value = (value << 8) | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
 } // namespace
 
 Keys Keys::Read(const std::string& resourceFolder) {
@@ -48,9 +63,18 @@ Keys Keys::Read(const std::string& resourceFolder) {
         }
         return text;
     };
+    // An optional entry turns off only its own feature; the log names it and never shows the value.
+    const auto optional = [&](const char* section, const char* key, auto parse) {
+        const auto value = parse(file.Read(section, key).value_or(""));
+        if (!value) {
+            LogSystem::Warn("{0}: {1} in [{2}] is missing or malformed, so its feature is off", path, key, section);
+        }
+        return value;
+    };
     return {
         .socketCipher = read("Socket", "CipherKey", IsHexadecimal),
         .socketPreamble = read("Socket", "Preamble", IsHexadecimal),
+        .socketRekey = optional("Socket", "RekeyConstant", ParseRekey),
         .logToken = read("Log", "TokenKey"),
         .logBody = read("Log", "BodyKey"),
         .scramblerDefault = read("Scrambler", "DefaultKey", IsScramblerKey),

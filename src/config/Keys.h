@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Nimbus {
@@ -10,6 +12,9 @@ struct Keys {
     /// [Socket], in hexadecimal.
     std::string socketCipher;
     std::string socketPreamble;
+    /// Mixed into the game socket's cipher after the login, 8 hexadecimal digits. Optional: without it the game
+    /// socket is not re-keyed.
+    std::optional<std::uint32_t> socketRekey;
     /// [Log]
     std::string logToken;
     std::string logBody;
@@ -19,7 +24,8 @@ struct Keys {
     std::string scramblerKeyKey;
     std::string bundlePrefixTable;
 
-    /// From under that resource folder. Throws, naming the file and the entry, if one is missing or malformed.
+    /// From under that resource folder. Throws, naming the file and the entry, if one of the required ones is missing
+    /// or malformed; an optional one is logged by its name and left unset.
     static Keys Read(const std::string& resourceFolder);
 };
 

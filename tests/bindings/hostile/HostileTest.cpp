@@ -21,7 +21,9 @@
 #include "engine/scene/MoveActions.h"
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/util/engine/ObjectHelpers.h"
+#include "login/LoginData.h"
 #include "login/PrivacyClause.h"
+#include "login/ServerInfo.h"
 #include "lua/Binder.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationComponents.h"
@@ -215,7 +217,12 @@ ValueList Samples() {
             std::make_shared<UpdateInfo>(),
             std::make_shared<VideoClip>(),
             SampleCanvasTexture(),
-            SampleCanvasSprite()};
+            SampleCanvasSprite(),
+            std::make_shared<ServerInfo>(),
+            std::make_shared<ServerItemInfo>(),
+            std::make_shared<ServerConnectInfo>(),
+            std::make_shared<LoginData>(),
+            std::make_shared<SDKData>()};
 }
 
 struct HostileTest : LuaTest {
