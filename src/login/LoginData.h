@@ -2,8 +2,8 @@
 
 #include "framework/mvc/NBFacade.h"
 #include "framework/singleton/Singleton.h"
-#include "login/AccountInfo.h"
-#include "login/ServerInfo.h"
+#include "login/messages/AccountInfo.h"
+#include "login/messages/ServerInfo.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "base/Delegate.h"
 #include "framework/mvc/NBFacade.h"
 #include "framework/singleton/Singleton.h"
-#include "login/ServerInfo.h"
+#include "login/messages/ServerInfo.h"
 #include "net/NetworkPorts.h"
 
 #include <optional>

@@ -75,9 +75,9 @@ void BindRecords(Lua::Binder& lua) {
         .ReadOnly("nTotalServerListNum", &ServerInfo::nTotalServerListNum)
         .ReadOnly("serverItemList", &ServerInfo::serverItemList)
         .ReadOnly("newServerItemList", &ServerInfo::newServerItemList);
-    // The authorisation is the game server's credential, so scripts see only where the game server is.
     lua.Class<ServerConnectInfo>("ServerConnectInfo")
         .ReadOnly("idAccount", &ServerConnectInfo::idAccount)
+        .ReadOnly("authorize", &ServerConnectInfo::authorize)
         .ReadOnly("gameServerPort", &ServerConnectInfo::gameServerPort)
         .ReadOnly("gameServerIp", &ServerConnectInfo::gameServerIp)
         .ReadOnly("remark1", &ServerConnectInfo::remark1)

@@ -23,7 +23,7 @@
 #include "framework/util/engine/ObjectHelpers.h"
 #include "login/LoginData.h"
 #include "login/PrivacyClause.h"
-#include "login/ServerInfo.h"
+#include "login/messages/ServerInfo.h"
 #include "lua/Binder.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationComponents.h"

@@ -1,4 +1,4 @@
-#include "login/LoginReplies.h"
+#include "login/messages/LoginReplies.h"
 
 #include "net/transport/ByteBuffer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "login/AccountInfo.h"
-#include "login/ServerInfo.h"
+#include "login/messages/AccountInfo.h"
+#include "login/messages/ServerInfo.h"
 
 #include <vector>
 
