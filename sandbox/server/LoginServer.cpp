@@ -1,5 +1,6 @@
 #include "sandbox/server/LoginServer.h"
 
+#include "base/Text.h"
 #include "config/Keys.h"
 #include "framework/log/front/LogSystem.h"
 #include "net/Protocol.h"
@@ -49,32 +50,47 @@ LoginServer::LoginServer(int gamePort) : m_gamePort(gamePort) {
     m_rekeyConstant = Keys::Read(NIMBUS_SAMPLE_CONTENT).socketRekey;
 }
 
-void LoginServer::AddTo(PacketServer& login, PacketServer& game) {
-    const auto note = [this](std::uint16_t command) {
-        const std::lock_guard lock(m_mutex);
+std::vector<std::string> LoginServer::Note(std::uint16_t command, NetPacket& packet, std::string_view layout) {
+    ByteBuffer& body = packet.Bytes();
+    std::vector<std::string> fields;
+    for (const std::string_view kind : Split(layout, ' ')) {
+        if (kind == "s") {
+            fields.push_back(body.readString());
+        } else if (kind == "i16") {
+            fields.push_back(std::to_string(body.readShort()));
+        } else if (kind == "i32") {
+            fields.push_back(std::to_string(body.readInt()));
+        } else if (kind == "u8") {
+            fields.push_back(std::to_string(body.readByte()));
+        } else {
+            fields.push_back(std::to_string(body.readUint()));
+        }
+    }
+    std::vector<std::string> message = fields;
+    message.insert(message.begin(), std::to_string(command));
+    const std::lock_guard lock(m_mutex);
+    if (command != EnterGameCommand) {
         m_loginReceived.push_back(command);
-    };
-    login.On(ServerListCommand, [this, note](Connection& client, NetPacket& /*packet*/) {
-        note(ServerListCommand);
+    }
+    m_messages.push_back(std::move(message));
+    return fields;
+}
+
+void LoginServer::AddTo(PacketServer& login, PacketServer& game) {
+    login.On(ServerListCommand, [this](Connection& client, NetPacket& packet) {
+        Note(ServerListCommand, packet, "i32 i32 s i32");
         SendServerList(client);
     });
-    login.On(AccountLoginCommand, [this, note](Connection& client, NetPacket& packet) {
-        note(AccountLoginCommand);
-        ByteBuffer& body = packet.Bytes();
-        const std::string account = body.readString();
-        const std::string word = body.readString();
-        AnswerLogin(client, account, word, body.readString());
+    login.On(AccountLoginCommand, [this](Connection& client, NetPacket& packet) {
+        const auto fields = Note(AccountLoginCommand, packet, "s s s i32 s u8 i32");
+        AnswerLogin(client, fields[0], fields[1], fields[2]);
     });
-    login.On(SdkLoginCommand, [this, note](Connection& client, NetPacket& packet) {
-        note(SdkLoginCommand);
-        ByteBuffer& body = packet.Bytes();
-        body.readShort();
-        const std::string account = body.readString();
-        const std::string token = body.readString();
-        AnswerLogin(client, account, token, body.readString());
+    login.On(SdkLoginCommand, [this](Connection& client, NetPacket& packet) {
+        const auto fields = Note(SdkLoginCommand, packet, "i16 s s s i32 s u8 s s s s");
+        AnswerLogin(client, fields[1], fields[2], fields[3]);
     });
-    login.On(ChangeWordCommand, [note](Connection& client, NetPacket& /*packet*/) {
-        note(ChangeWordCommand);
+    login.On(ChangeWordCommand, [this](Connection& client, NetPacket& packet) {
+        Note(ChangeWordCommand, packet, "u8 s s s");
         // The client hears every 1055 as an error.
         client.Send(ChangeWordCommand, "");
     });
@@ -154,9 +170,9 @@ void LoginServer::AnswerLogin(Connection& client, const std::string& account, co
 }
 
 void LoginServer::OnEnterGame(Connection& client, NetPacket& packet) {
-    ByteBuffer& body = packet.Bytes();
-    const std::uint32_t id = body.readUint();
-    const std::uint32_t authorize = body.readUint();
+    const auto fields = Note(EnterGameCommand, packet, "u32 u32 u8 u8 s i32 i32 u8");
+    const auto id = static_cast<std::uint32_t>(std::stoul(fields[0]));
+    const auto authorize = static_cast<std::uint32_t>(std::stoul(fields[1]));
     const std::lock_guard lock(m_mutex);
     if (!m_issued.contains({id, authorize})) {
         ++m_rejected;
@@ -207,6 +223,11 @@ int LoginServer::RejectedEntries() const {
 std::vector<std::uint16_t> LoginServer::ReKeyedSteps() const {
     const std::lock_guard lock(m_mutex);
     return m_steps;
+}
+
+std::vector<std::vector<std::string>> LoginServer::Messages() const {
+    const std::lock_guard lock(m_mutex);
+    return m_messages;
 }
 
 std::vector<std::pair<std::string, std::string>> LoginServer::Logins() const {

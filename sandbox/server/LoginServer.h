@@ -35,6 +35,9 @@ public:
     std::vector<std::uint16_t> ReKeyedSteps() const;
     /// The account and entry word or token of each login, in order.
     std::vector<std::pair<std::string, std::string>> Logins() const;
+    /// Every request of the login socket and every 1052 of the game socket, as its command and then each field in
+    /// wire order, as text.
+    std::vector<std::vector<std::string>> Messages() const;
 
 private:
     struct Issued {
@@ -43,6 +46,8 @@ private:
         auto operator<=>(const Issued&) const = default;
     };
 
+    /// Notes the message by its fields, each of the layout's kinds: "s" a text, "i16", "i32", "u8" or "u32".
+    std::vector<std::string> Note(std::uint16_t command, NetPacket& packet, std::string_view layout);
     void SendServerList(Connection& client);
     void AnswerLogin(Connection& client, const std::string& account, const std::string& word,
                      const std::string& server);
@@ -53,6 +58,7 @@ private:
     std::optional<std::uint32_t> m_rekeyConstant;
     mutable std::mutex m_mutex;
     std::vector<std::uint16_t> m_loginReceived;
+    std::vector<std::vector<std::string>> m_messages;
     std::set<std::string> m_refused;
     std::set<Issued> m_issued;
     std::vector<std::weak_ptr<Connection>> m_rekeyed;

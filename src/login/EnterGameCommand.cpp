@@ -142,10 +142,9 @@ std::optional<std::pair<std::string, int>> SplitLoginHost(const std::string& hos
 void EnterGameCommand::GetHandle(ValueSpan arguments) {
     std::optional<EnterGameRequest> request = EnterGameRequest::Read(arguments);
     if (!request) {
-        // The values may hold an entry word, so only their number is told.
-        LogSystem::Error("enterGame needs a bool, four texts and for an SDK login a 16-bit command type; {0} "
-                         "values came, and the request is ignored",
-                         arguments.size());
+        // The values may hold an entry word, so none of them is told.
+        LogSystem::Error("enterGame needs a bool, four texts and for an SDK login a 16-bit command type; the request "
+                         "is ignored");
         return;
     }
     if (_isClickEnterGameNow && !_isEnterGame) {

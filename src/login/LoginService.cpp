@@ -57,9 +57,7 @@ LoginData& LoginService::Data() {
 }
 
 void LoginService::Init() {
-    if (std::exchange(m_initialised, true)) {
-        return;
-    }
+    // A second call maps nothing: the first handler of a command wins.
     TcpPeer& socket = NetworkHelper::LoginSocket();
     NetworkHelper::MapHandle(socket, CommandOf(EL_Protocol::MSG_GET_SERVER_LIST),
                              Handler(&LoginService::Process_GetServerList));

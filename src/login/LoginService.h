@@ -67,7 +67,6 @@ private:
     std::shared_ptr<ServerInfo> m_serverInfo;
     std::int32_t m_curServerNum = 0;
     std::uint32_t m_refusals = 0;
-    bool m_initialised = false;
     static inline std::optional<std::uint32_t> s_rekeyConstant;
 };
 

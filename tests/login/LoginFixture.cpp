@@ -34,7 +34,7 @@ std::string Be32(std::uint32_t value) {
     return bytes;
 }
 
-std::string Text(std::string_view text) {
+std::string WireText(std::string_view text) {
     const auto size = static_cast<std::uint16_t>(text.size());
     return std::string{static_cast<char>(size >> 8), static_cast<char>(size & 0xff)} + std::string(text);
 }

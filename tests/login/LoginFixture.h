@@ -86,7 +86,7 @@ private:
 };
 
 /// The two bytes of a 16-bit big-endian count, then the text.
-std::string Text(std::string_view text);
+std::string WireText(std::string_view text);
 std::string Be32(std::uint32_t value);
 
 } // namespace Nimbus

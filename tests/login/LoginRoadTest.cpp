@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "config/GameConfig.h"
 #include "config/PlatformConfig.h"
 #include "login/LoginData.h"
 #include "login/LoginFacade.h"
@@ -10,6 +11,11 @@
 #include "tables/records/TextTables.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/support/tables/TestTables.h"
+#include "tests/ui/windows/UiRoot.h"
+#include "ui/content/loading/LoadingUI.h"
+#include "ui/framework/windows/NBUIGlobals.h"
+#include "ui/framework/windows/NBWindowManager.h"
+#include "ui/framework/windows/UIManager.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -223,6 +229,28 @@ TEST_F(LoginRoad, AStoppedAttemptEndsNothingOfTheOneThatReplacedIt) {
     EXPECT_LE(frames, 603);
 }
 
+TEST_F(LoginRoad, WithTheScriptsReadyTheAttemptStoresItsAccountInTheSameFrame) {
+    Enter({false, "区服7", "s7", "trainer", "pw-1"});
+    EXPECT_EQ(data.LoginStep(), 1);
+    EXPECT_EQ(data.userInfo()->ServerShowName, "区服7");
+    EXPECT_EQ(data.userInfo()->AccountName, "trainer");
+    EXPECT_EQ(data.userInfo()->MissionWord, "pw-1");
+}
+
+TEST_F(LoginRoad, AFinishedLoginEndsAPendingAttemptAtItsNextCheck) {
+    UseLoginPort(silent.Port());
+    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    PumpFrames(20);
+    data.SetLoginStep(3);
+    PumpFrames(1);
+    // Only an attempt that has run to its end lets the next request in.
+    UseLoginPort(login.Port());
+    Enter({false, "区服4", "s4", "trainer", "pw-2"});
+    EXPECT_EQ(data.LoginStep(), 1);
+    EXPECT_TRUE(PumpToTheGame());
+    EXPECT_THAT(flowedSoFar, IsEmpty());
+}
+
 TEST_F(LoginRoad, TheServerListArrivesWholeWithTheOldRoles) {
     LoginSignal().getServerList().Dispatch({});
     ASSERT_TRUE(Pump([&] { return data.serviceInfo && data.GetOldAccountsCount() == 2; }));
@@ -234,6 +262,7 @@ TEST_F(LoginRoad, TheServerListArrivesWholeWithTheOldRoles) {
     EXPECT_EQ(servers[24]->strSerShowName, "区服25");
     EXPECT_EQ(data.GetOldAccountByIndex(1)->Name, "旧角色乙");
     EXPECT_THAT(stand.LoginReceived(), ElementsAre(1070));
+    EXPECT_EQ(stand.Messages()[0], (std::vector<std::string>{"1070", "0", "3107", "nimbus-test", "20417"}));
 }
 
 TEST_F(LoginRoad, TokenLoginsSendTheirTokenAndKeepItOutOfTheLogsAndPlainFiles) {
@@ -254,6 +283,9 @@ TEST_F(LoginRoad, TokenLoginsSendTheirTokenAndKeepItOutOfTheLogsAndPlainFiles) {
     EXPECT_THAT(stand.LoginReceived(), ElementsAre(1097, 1097));
     EXPECT_EQ(stand.Logins()[0].second, "tok-701");
     EXPECT_EQ(stand.Logins()[1], (std::pair<std::string, std::string>("uid-700", "tok-700")));
+    EXPECT_EQ(stand.Messages()[0],
+              (std::vector<std::string>{"1097", "701", "tok-701", "tok-701", "s2", "3107", "nimbus-test", "0", "20417",
+                                        "device-5a", "desk-3", "|com.example.nimbus"}));
     const std::string logs = AllLogs();
     const std::string plain = PlainFiles();
     for (const char* secret : {"tok-701", "tok-700"}) {
@@ -303,6 +335,95 @@ TEST_F(LoginRoad, AShortOrMistypedEnterRequestIsIgnoredBeforeAnythingChanges) {
 
     Enter({true, "区服4", "s4", "trainer", "pw", std::int16_t{-32768}});
     EXPECT_EQ(data.LoginStep(), 1);
+}
+
+/// Notes what the command asks of the loading screen.
+class RecordingLoading final : public LoadingBase {
+public:
+    void Show(const CfgSceneInfo* /*row*/, const std::string& tip, float value,
+              DisplayObjectContainer* layer) override {
+        shown.push_back(Format("{0} {1}{2}", tip, value, layer == NBUIGlobals::app->alertlayer.Get() ? " alert" : ""));
+    }
+    void UpdateLoading(const std::string& tip, float /*value*/) override { tips.push_back(tip); }
+    void Hide() override { ++hides; }
+
+    std::vector<std::string> shown;
+    std::vector<std::string> tips;
+    int hides = 0;
+};
+
+/// With a UI root, a wait window and a loading screen of its own.
+class LoginOnScreen : public LoginRoad {
+protected:
+    LoginOnScreen() {
+        BuildUiRoot(Entity::Create("Canvas"));
+        UIManager& ui = UIManager::instance();
+        wait = &Parked<BaseWindow>("wait");
+        loading = &Parked<RecordingLoading>("loading");
+        ui.waitWin = UIView::Create(*wait);
+        ui.loadingUI = UIView::Create(*loading);
+        tables.Add(CfgString{.ID = 100080002, .Content = "加载"});
+    }
+    ~LoginOnScreen() override { ResetWindowFramework(); }
+
+    template <class T>
+    T& Parked(const char* name) {
+        Entity& entity = Entity::Create(name, &NBUIGlobals::app->removelayer->GetEntity());
+        entity.AddComponent<LayoutRect>().Stretch();
+        T& window = entity.AddComponent<T>();
+        window.HideOnCreate();
+        return window;
+    }
+
+    bool Waiting() { return NBWindowManager::instance().IsContains(wait); }
+
+    BaseWindow* wait = nullptr;
+    RecordingLoading* loading = nullptr;
+};
+
+TEST_F(LoginOnScreen, TheLoadingScreenCountsUpWhileTheScriptsAreNotReady) {
+    scripts.IsInitDone = false;
+    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    EXPECT_TRUE(Waiting());
+    PumpFrames(24);
+    scripts.IsInitDone = true;
+    ASSERT_TRUE(PumpToTheGame());
+    EXPECT_THAT(loading->shown, ElementsAre(" -1 alert"));
+    std::vector<std::string> expected;
+    for (const int rate :
+         {6, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56, 61, 66, 71, 76, 81, 83, 85, 87, 89, 91, 93, 95, 97, 99, 99}) {
+        expected.push_back("加载" + std::to_string(rate) + "%");
+    }
+    ASSERT_GE(loading->tips.size(), 24u);
+    loading->tips.resize(std::min(loading->tips.size(), expected.size()));
+    expected.resize(loading->tips.size());
+    EXPECT_EQ(loading->tips, expected);
+    EXPECT_FALSE(Waiting());
+}
+
+TEST_F(LoginOnScreen, EveryEndOfAnAttemptClosesTheWaitWindowAndHidesTheLoadingScreen) {
+    stand.Refuse("nobody");
+    Enter({false, "区服4", "s4", "nobody", "pw-1"});
+    EXPECT_TRUE(Waiting());
+    EXPECT_GT(FramesUntilFlowed(LoginServer::RefusalText), 0);
+    EXPECT_FALSE(Waiting());
+    PumpFrames(2);
+    EXPECT_EQ(loading->hides, 1);
+
+    const DeadPort dead;
+    UseLoginPort(dead.Port());
+    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    EXPECT_TRUE(Waiting());
+    EXPECT_GT(FramesUntilFlowed(EnterFailed), 0);
+    EXPECT_FALSE(Waiting());
+    EXPECT_EQ(loading->hides, 2);
+
+    UseLoginPort(silent.Port());
+    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    EXPECT_GE(FramesUntilFlowed(EnterFailed), 600);
+    EXPECT_FALSE(Waiting());
+    EXPECT_EQ(loading->hides, 3);
+    TakeErrors();
 }
 
 } // namespace

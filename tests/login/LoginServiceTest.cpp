@@ -36,7 +36,7 @@ std::string ServerList(std::int32_t version, std::int32_t total, const std::vect
     std::string body = Be32(static_cast<std::uint32_t>(version)) + Be32(static_cast<std::uint32_t>(total)) + Be32(4);
     body += static_cast<char>(entries.size());
     for (const Entry& entry : entries) {
-        body += Text(entry.show) + Text(entry.name) + static_cast<char>(entry.status) + '\x02';
+        body += WireText(entry.show) + WireText(entry.name) + static_cast<char>(entry.status) + '\x02';
     }
     return body;
 }
@@ -63,8 +63,8 @@ struct Reply {
 
 std::string EnterReply(const Reply& reply) {
     return Be32(reply.account) + Be32(reply.authorize) + Be32(static_cast<std::uint32_t>(reply.port)) +
-           Text(reply.address) + static_cast<char>(reply.created) + '\0' + Text("data") + Text(reply.server) +
-           Text(reply.title) + Text(reply.sdkId);
+           WireText(reply.address) + static_cast<char>(reply.created) + '\0' + WireText("data") +
+           WireText(reply.server) + WireText(reply.title) + WireText(reply.sdkId);
 }
 
 class LoginService_ : public LoginTest {
@@ -116,6 +116,16 @@ TEST_F(LoginService_, AListInThreePacketsCompletesOnceWithItsIndicesCountedPerPa
     EXPECT_EQ(Heard("userInfoChanged"), 1);
     EXPECT_THAT(TakeSteps(), ElementsAre("R 13 0"));
     EXPECT_THAT(platform.records, IsEmpty());
+}
+
+TEST_F(LoginService_, TheScriptsMayAskForTheNextListToOpen) {
+    data.openServerList = false;
+    Receive(ServerListCommand, ServerList(0, 1, Servers(0, 1)));
+    EXPECT_FALSE(data.openServerList);
+    data.luaOpenServerList = true;
+    Receive(ServerListCommand, ServerList(0, 1, Servers(0, 1)));
+    EXPECT_TRUE(data.openServerList);
+    EXPECT_FALSE(data.luaOpenServerList);
 }
 
 TEST_F(LoginService_, AHalfBuiltListIsDroppedWhenTheListIsAskedForAgain) {
@@ -170,8 +180,8 @@ TEST_F(LoginService_, APacketThatEndsTooSoonChangesNothing) {
 
 TEST_F(LoginService_, OldRolesReplaceTheListInMessageOrder) {
     data.AddOldAccount(std::make_shared<OldAccount>());
-    Receive(OldRolesCommand, std::string("\x02") + Text("s3") + Text("甲") + Be32(37) + Be32(1201) + Text("s9") +
-                                 Text("乙") + Be32(5) + Be32(1302));
+    Receive(OldRolesCommand, std::string("\x02") + WireText("s3") + WireText("甲") + Be32(37) + Be32(1201) +
+                                 WireText("s9") + WireText("乙") + Be32(5) + Be32(1302));
     ASSERT_EQ(data.GetOldAccountsCount(), 2);
     const auto second = data.GetOldAccountByIndex(1);
     EXPECT_EQ(second->ServerName, "s9");
