@@ -251,6 +251,22 @@ TEST_F(LoginRoad, AFinishedLoginEndsAPendingAttemptAtItsNextCheck) {
     EXPECT_THAT(flowedSoFar, IsEmpty());
 }
 
+TEST_F(LoginRoad, AHalfBuiltListIsDroppedWhenTheLoginSocketConnectsAnew) {
+    const auto list = [](int count, int total) {
+        std::string body = Be32(0) + Be32(static_cast<std::uint32_t>(total)) + Be32(0) + static_cast<char>(count);
+        for (int index = 0; index < count; ++index) {
+            body += WireText("区" + std::to_string(index)) + WireText("s" + std::to_string(index)) + "\x01\x01";
+        }
+        return body;
+    };
+    Receive(1070, list(10, 25));
+    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    ASSERT_TRUE(Pump([&] { return !stand.LoginReceived().empty(); }));
+    Receive(1070, list(3, 3));
+    ASSERT_NE(data.serviceInfo, nullptr);
+    EXPECT_EQ(data.serviceInfo->serverItemList.size(), 3u);
+}
+
 TEST_F(LoginRoad, TheServerListArrivesWholeWithTheOldRoles) {
     LoginSignal().getServerList().Dispatch({});
     ASSERT_TRUE(Pump([&] { return data.serviceInfo && data.GetOldAccountsCount() == 2; }));
