@@ -118,9 +118,20 @@ protected:
 };
 
 TEST_F(LoginRoad, AnAccountLoginEntersTheGameThroughTheReKeyedSocket) {
+    GameConfig::instance().CodeVer = 20931;
+    GameConfig::instance().SetGameCheckMode(2);
     Enter({false, "区服4", "s4", "trainer", "pw-5581"});
-    ASSERT_TRUE(PumpToTheGame()) << AllLogs() << testing::PrintToString(stand.LoginReceived())
-                                 << testing::PrintToString(TakeSteps());
+    ASSERT_TRUE(PumpToTheGame()) << AllLogs();
+    GameConfig::instance().CodeVer = 0;
+    GameConfig::instance().SetGameCheckMode(0);
+    using Fields = std::vector<std::string>;
+    const std::vector<Fields> messages = stand.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], (Fields{"1093", "trainer", "pw-5581", "s4", "3107", "nimbus-test", "1", "0"}));
+    Fields entry = messages[1];
+    // The authorisation is the stand-in's own.
+    entry.erase(entry.begin() + 2);
+    EXPECT_EQ(entry, (Fields{"1052", "810001", "1", "2", "nimbus-test", "20931", "1", "0"}));
     EXPECT_THAT(stand.Logins(), ElementsAre(std::pair<std::string, std::string>("trainer", "pw-5581")));
     EXPECT_THAT(stand.LoginReceived(), ElementsAre(1093));
     EXPECT_EQ(stand.CheckedEntries(), 1);
@@ -145,8 +156,7 @@ TEST_F(LoginRoad, AnEnterClickDuringAnAttemptStartsNoSecondOne) {
     Enter({false, "区服5", "s5", "other", "pw-2"});
     PumpFrames(3);
     Enter({false, "区服5", "s5", "other", "pw-2"});
-    ASSERT_TRUE(PumpToTheGame()) << AllLogs() << testing::PrintToString(stand.LoginReceived())
-                                 << testing::PrintToString(TakeSteps());
+    ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     EXPECT_THAT(stand.Logins(), ElementsAre(std::pair<std::string, std::string>("trainer", "pw-1")));
     EXPECT_THAT(stand.LoginReceived(), ElementsAre(1093));
 }
@@ -158,8 +168,7 @@ TEST_F(LoginRoad, ARefusedLoginShowsItsTextAndAllowsARetry) {
     EXPECT_EQ(NetworkHelper::Ports().reconnect->GetReconnectFields(), std::nullopt);
 
     Enter({false, "区服4", "s4", "trainer", "pw-9"});
-    ASSERT_TRUE(PumpToTheGame()) << AllLogs() << testing::PrintToString(stand.LoginReceived())
-                                 << testing::PrintToString(TakeSteps());
+    ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     EXPECT_EQ(stand.Logins().size(), 2u);
     EXPECT_THAT(flowedSoFar, Not(Contains(EnterFailed)));
     // The red text flows through windows that this test has none of.
@@ -216,8 +225,7 @@ TEST_F(DeadGameRoad, ADeadGamePortEndsTheAttemptAfter600FramesWithAClearMessage)
 TEST_F(LoginRoad, AStoppedAttemptEndsNothingOfTheOneThatReplacedIt) {
     // Any attempt that has run to its end lets a new request replace a running one.
     Enter({false, "区服4", "s4", "trainer", "pw-1"});
-    ASSERT_TRUE(PumpToTheGame()) << AllLogs() << testing::PrintToString(stand.LoginReceived())
-                                 << testing::PrintToString(TakeSteps());
+    ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     PumpFrames(2);
 
     UseLoginPort(silent.Port());
@@ -285,16 +293,14 @@ TEST_F(LoginRoad, TokenLoginsSendTheirTokenAndKeepItOutOfTheLogsAndPlainFiles) {
     data.userInfo()->AccountName = "typed-1";
     data.userInfo()->MissionWord = "tok-701";
     Enter({true, "区服2", "s2", "tok-701", "tok-701", std::int16_t{701}});
-    ASSERT_TRUE(PumpToTheGame()) << AllLogs() << testing::PrintToString(stand.LoginReceived())
-                                 << testing::PrintToString(TakeSteps());
+    ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     EXPECT_EQ(data.userInfo()->AccountName, "typed-1");
     EXPECT_EQ(data.userInfo()->ServerName, "s2");
 
     checkedBefore = stand.CheckedEntries();
     Enter({true, "区服3", "s3", "uid-700", "tok-700", std::int16_t{700}});
     PumpFrames(2);
-    ASSERT_TRUE(PumpToTheGame()) << AllLogs() << testing::PrintToString(stand.LoginReceived())
-                                 << testing::PrintToString(TakeSteps());
+    ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     EXPECT_EQ(data.userInfo()->AccountName, "uid-700");
     EXPECT_THAT(stand.LoginReceived(), ElementsAre(1097, 1097));
     EXPECT_EQ(stand.Logins()[0].second, "tok-701");
