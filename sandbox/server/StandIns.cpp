@@ -1,6 +1,7 @@
 #include "sandbox/server/StandIns.h"
 
 #include "sandbox/server/BattleServer.h"
+#include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/RecordingServer.h"
 #include "sandbox/server/UpdateServer.h"
@@ -21,6 +22,8 @@ StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
     m_login = std::make_unique<PacketServer>("login", ports.login);
     m_update = std::make_unique<PacketServer>("update", ports.update);
     m_game = std::make_unique<PacketServer>("game", ports.game);
+    m_logins = std::make_unique<LoginServer>(m_game->Port());
+    m_logins->AddTo(*m_login, *m_game);
     m_battles->AddHandlers(*m_game);
     m_maps->AddHandlers(*m_game);
     m_patches->AddTo(*m_update);
@@ -30,7 +33,7 @@ StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
 }
 
 StandIns::~StandIns() {
-    // The packet servers first, whose handlers use the battle and update servers.
+    // The packet servers first, whose handlers use the battle, login and update servers.
     m_game.reset();
     m_update.reset();
     m_login.reset();

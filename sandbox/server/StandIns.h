@@ -9,6 +9,7 @@ namespace Nimbus::Sandbox {
 class BattleServer;
 class FileServer;
 class MapServer;
+class LoginServer;
 class PacketServer;
 class RecordingServer;
 class UpdateServer;
@@ -41,6 +42,7 @@ public:
     BattleServer& Battles() const { return *m_battles; }
     UpdateServer& Patches() const { return *m_patches; }
     MapServer& Maps() const { return *m_maps; }
+    LoginServer& Logins() const { return *m_logins; }
 
 private:
     // In the order of making: the servers' threads use what is above them, so those end first.
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<UpdateServer> m_patches;
     std::unique_ptr<FileServer> m_files;
     std::unique_ptr<RecordingServer> m_recordings;
+    std::unique_ptr<LoginServer> m_logins;
     std::unique_ptr<PacketServer> m_login;
     std::unique_ptr<PacketServer> m_update;
     std::unique_ptr<PacketServer> m_game;

@@ -23,7 +23,7 @@ constexpr float LevelDone = 0.9f;
 constexpr std::uint32_t GuardNpc = 3001;
 
 bool IsSwitching() {
-    const std::optional<MapInfo>& map = ModelInstance::Instance().scene.CutMapInfo();
+    const std::optional<MapInfo>& map = WorldModels::Instance().scene.CutMapInfo();
     const UIViewPtr& view = UIManager::instance().loadingUI;
     const auto* loading = view ? dynamic_cast<const LoadingUI*>(view->LoadedWindow()) : nullptr;
     if (!map || map->idTemplateMap != TownTemplate || !loading || !loading->IsLive() || !loading->Process) {

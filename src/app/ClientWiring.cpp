@@ -29,6 +29,9 @@
 #include "framework/util/engine/ObjectHelpers.h"
 #include "helpers/StringTable.h"
 #include "helpers/widgets/WidgetHelpers.h"
+#include "login/LoginPorts.h"
+#include "login/LoginService.h"
+#include "login/LoginStepHandler.h"
 #include "login/PrivacyClause.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
@@ -157,13 +160,25 @@ public:
     }
 };
 
-/// The battle's handlers are mapped when the game client is made.
+/// The login steps' and the battle's handlers are mapped when the game client is made.
 class ClientGameHost final : public GameClientHost {
 public:
     void BindHandlers(TcpPeer1& gameSocket) override {
         BindWorldHandlers(gameSocket);
+        BindLoginHandlers(gameSocket);
         Vantor::BindBattleHandlers(gameSocket);
     }
+};
+
+/// The main player is the main character, and the engine hears when the game login has finished.
+class ClientLoginGame final : public LoginGame {
+public:
+    LoginPlayerFigures Player() override { return {.accountId = m_accountId, .roleId = MainCharacterId()}; }
+    void SetAccountID(std::uint32_t idAccount) override { m_accountId = idAccount; }
+    void RaiseLoginSuccess() override { GameInstance::signals().engine.LoginSuccess().Dispatch(); }
+
+private:
+    std::uint32_t m_accountId = 0;
 };
 
 /// The scripts' load errors show in the message box, with the confirm button only.
@@ -348,6 +363,7 @@ NetworkSettings ReadNetworkSettings(NetworkRun& mainThread) {
         PlatformSdkManager::SetKeys({std::move(keys.accountAppKey), std::move(keys.accountGameId), keys.logBody});
         QQHallHandler::SetKeys({std::move(keys.hallAppid), std::move(keys.hallAppkey), std::move(keys.hallSignkey),
                                 std::move(keys.hallReportKey)});
+        LoginService::SetRekeyConstant(keys.socketRekey);
         Log::SetUploadKeys(std::move(keys.logToken), std::move(keys.logBody));
     } catch (const std::exception& error) {
         EngineLog::Error("{0}", error.what());
@@ -383,6 +399,7 @@ struct ClientWiring::Wired {
     ClientLevelPackageHost levelPackageHost;
     ClientLuaErrorScreen luaErrorScreen;
     ClientDelayDriver delayDriver;
+    ClientLoginGame loginGame;
     DelayedDisplayByDelay delayedDisplay;
     NetworkSettings network;
     SdkWiring sdk;
@@ -404,6 +421,7 @@ struct ClientWiring::Wired {
     LevelPackageHost::Wiring levelPackageHostWiring{levelPackageHost};
     LuaErrorScreen::Wiring luaErrorScreenWiring{luaErrorScreen};
     DelayDriver::Wiring delayDriverWiring{delayDriver};
+    LoginGame::Wiring loginGameWiring{loginGame};
     DelayedDisplay::Wiring delayedDisplayWiring{delayedDisplay};
 };
 
@@ -432,6 +450,7 @@ void ClientWiring::Start() {
     RegisterComponents();
     LuaScriptManager::instance().SetBindings(&BindClient);
     NetworkHelper::Ports().gameClient = std::make_shared<ClientGameHost>();
+    NetworkHelper::Ports().reconnect = std::make_shared<LoginReconnect>();
     MemoryState::SetPlatform(std::make_shared<PlatformMemoryState>());
     m_wired->network = ReadNetworkSettings(Engine::Get<NetworkRun>());
     g_network = &m_wired->network;

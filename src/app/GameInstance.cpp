@@ -13,6 +13,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/HardWareManager.h"
 #include "framework/log/Log.h"
+#include "login/LoginData.h"
 #include "platform/assets/Bundle.h"
 #include "platform/core/Engine.h"
 #include "resources/downloads/AliyunOSSManager.h"
@@ -56,6 +57,7 @@ public:
 
     std::unique_ptr<SignalInstance> signals;
     std::unique_ptr<ManagerInstance> mgrs;
+    std::unique_ptr<ModelInstance> model;
     std::shared_ptr<NBGameScene> scene;
     std::shared_ptr<SceneCharacter> mainChar;
     std::shared_ptr<NBMainPlayer> hero;
@@ -117,6 +119,22 @@ ModelRTTMgr& ManagerInstance::modelRTTMgr() const {
     return ModelRTTMgr::mgr();
 }
 
+LoginModel& ModelInstance::login() const {
+    return LoginModel::instance();
+}
+
+SceneModel& ModelInstance::scene() const {
+    return WorldModels::Instance().scene;
+}
+
+MapModel& ModelInstance::maps() const {
+    return WorldModels::Instance().maps;
+}
+
+NpcModel& ModelInstance::npcs() const {
+    return WorldModels::Instance().npcs;
+}
+
 UI3dObjectCanvasMgr& ManagerInstance::ObjectCanvasMgr() const {
     return UI3dObjectCanvasMgr::Instance();
 }
@@ -139,16 +157,16 @@ ManagerInstance& GameInstance::mgrs() {
     return Made(GameContext::Get().mgrs);
 }
 
+ModelInstance& GameInstance::model() {
+    return Made(GameContext::Get().model);
+}
+
 NBGameScene& GameInstance::scene() {
     std::shared_ptr<NBGameScene>& scene = GameContext::Get().scene;
     if (!scene) {
         scene = NBGameScene::Create();
     }
     return *scene;
-}
-
-ModelInstance& GameInstance::models() {
-    return ModelInstance::Instance();
 }
 
 const std::shared_ptr<SceneCharacter>& GameInstance::mainChar() {

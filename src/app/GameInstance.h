@@ -2,6 +2,7 @@
 
 #include "app/ClientSignals.h"
 #include "config/ModuleSignals.h"
+#include "login/LoginSignal.h"
 #include "platform/core/Routine.h"
 
 #include <cstdint>
@@ -17,6 +18,10 @@ class DBConfigManager;
 class EventManager;
 class GameConfig;
 class HardWareManager;
+class LoginModel;
+class MapModel;
+class NpcModel;
+class SceneModel;
 class ModelRTTMgr;
 class UI3dObjectCanvasMgr;
 class NBObjectPool;
@@ -76,6 +81,16 @@ public:
     EngineSignal engine;
     /// The world's set.
     SceneSignal& scene();
+    LoginSignal login;
+};
+
+/// The models of the modules, each owned by its own library.
+class ModelInstance : public Trackable {
+public:
+    LoginModel& login() const;
+    SceneModel& scene() const;
+    MapModel& maps() const;
+    NpcModel& npcs() const;
 };
 
 /// The client's global context, the front door for the program and for the scripts. Each object is made on its first
@@ -86,9 +101,8 @@ class GameInstance {
 public:
     static SignalInstance& signals();
     static ManagerInstance& mgrs();
+    static ModelInstance& model();
     static NBGameScene& scene();
-    /// The world's data models.
-    static ModelInstance& models();
     /// Made again, with its engine object, when that is gone.
     static const std::shared_ptr<SceneCharacter>& mainChar();
     /// The game character of `mainChar`, made with it.

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/scene/NBScene.h"
 #include "framework/core/HardWareManager.h"
+#include "login/LoginData.h"
 #include "lua/Binder.h"
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
@@ -42,6 +43,7 @@ void BindSignalSets(Lua::Binder& lua) {
         .Property("commanUI", [](SignalInstance& self) -> CommonUISignal& { return self.commanUI; })
         .Property("engine", [](SignalInstance& self) -> EngineSignal& { return self.engine; })
         .Property("scene", [](SignalInstance& self) -> SceneSignal& { return self.scene(); })
+        .Property("login", [](SignalInstance& self) -> LoginSignal& { return self.login; })
         .Method("GetSignal",
                 [](SignalInstance& self, const std::string& module, const std::string& name) -> BaseSignal& {
                     return self.GetSignal(module, name);
@@ -56,6 +58,11 @@ void BindManagers(Lua::Binder& lua) {
         .Property("cfgGame", &ManagerInstance::cfgGame)
         .Property("modelRTTMgr", &ManagerInstance::modelRTTMgr)
         .Property("ObjectCanvasMgr", &ManagerInstance::ObjectCanvasMgr);
+    lua.Class<ModelInstance>("ModelInstance")
+        .Property("login", &ModelInstance::login)
+        .Property("scene", &ModelInstance::scene)
+        .Property("maps", &ModelInstance::maps)
+        .Property("npcs", &ModelInstance::npcs);
 }
 
 void BindApp(Lua::Binder& lua) {
@@ -68,8 +75,8 @@ void BindContext(Lua::Binder& lua) {
     lua.Class<GameInstance>("GameInstance")
         .StaticProperty("signals", &GameInstance::signals)
         .StaticProperty("mgrs", &GameInstance::mgrs)
+        .StaticProperty("model", &GameInstance::model)
         .StaticProperty("scene", &GameInstance::scene)
-        .StaticProperty("models", &GameInstance::models)
         .StaticProperty("mainChar", [] { return GameInstance::mainChar(); })
         .StaticProperty("hero", [] { return GameInstance::hero(); })
         .StaticProperty("strConfigs", &GameInstance::strConfigs)

@@ -9,6 +9,7 @@
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/NBScene.h"
 #include "framework/routines/CoroutineManager.h"
+#include "login/LoginFacade.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLog.h"
@@ -61,7 +62,8 @@ bool LoadResCommand::IsLargeMemoryDevice() {
 
 std::vector<LoadResCommand::FacadeMaker> LoadResCommand::Facades() {
     return {[] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<SceneFacade>()); },
-            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<EngineFacade>()); }};
+            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<EngineFacade>()); },
+            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<LoginFacade>()); }};
 }
 
 RoutineHandle LoadResCommand::Run(Routine routine) {

@@ -257,9 +257,9 @@ Routine LoadResCommand::ManagerRoutine(std::shared_ptr<LoadResCommand> self) {
     co_await NextFrame();
     // The map and NPC models take these two frames once they exist.
     co_await NextFrame();
-    ModelInstance::Instance().maps.Init();
+    WorldModels::Instance().maps.Init();
     co_await NextFrame();
-    ModelInstance::Instance().npcs.Init();
+    WorldModels::Instance().npcs.Init();
     self->IsInitGameMgrDone = true;
 }
 

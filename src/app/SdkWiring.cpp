@@ -3,6 +3,7 @@
 #include "app/GameInstance.h"
 #include "config/ConfigPorts.h"
 #include "engine/scene/SceneCharacter.h"
+#include "login/LoginData.h"
 #include "login/PrivacyClause.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
@@ -67,16 +68,30 @@ public:
 
 } // namespace
 
+/// The bridge fills the login data's SDK result and reads the shown server and the login's progress from it.
+class ClientSdkLoginHost final : public SdkLoginHost {
+public:
+    SDKData& sdkData() override { return *Data().sdkData; }
+    std::optional<std::string> GetShowServerShowName() override { return Data().GetShowServerShowName(); }
+    std::optional<std::string> GetShowServerName() override { return Data().GetShowServerName(); }
+    std::uint8_t LoginStep() override { return Data().LoginStep(); }
+
+private:
+    static LoginData& Data() { return *LoginModel::instance().loginData; }
+};
+
 struct SdkWiring::Wired {
     ClientDeviceReport deviceReport;
     ClientUpdateSdk updateSdk;
     DesktopAgreementLinks agreementLinks;
     ClientStatisticsHost statisticsHost;
+    ClientSdkLoginHost sdkLoginHost;
 
     DeviceReport::Wiring deviceReportWiring{deviceReport};
     UpdateSdk::Wiring updateSdkWiring{updateSdk};
     AgreementLinks::Wiring agreementLinksWiring{agreementLinks};
     StatisticsHost::Wiring statisticsHostWiring{statisticsHost};
+    SdkLoginHost::Wiring sdkLoginHostWiring{sdkLoginHost};
 };
 
 SdkWiring::SdkWiring() : m_wired(std::make_unique<Wired>()) {}

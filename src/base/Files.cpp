@@ -105,13 +105,21 @@ bool StaysInsideFolder(std::string_view name) {
     return std::ranges::count(Split(name, '/'), "..") == 0;
 }
 
-FileReplacer::FileReplacer(std::string path) : m_path(std::move(path)), m_temporaryPath(m_path + ".writing") {
+FileReplacer::FileReplacer(std::string path, Access access)
+    : m_path(std::move(path)), m_temporaryPath(m_path + ".writing") {
     if (HasNul(m_path)) {
         Fail(EINVAL, "write", m_path);
     }
     MakeParentFolders("write", m_path);
-    m_descriptor = open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    constexpr mode_t SharedMode = 0666;
+    constexpr mode_t OwnerMode = 0600;
+    const mode_t mode = access == Access::OwnerOnly ? OwnerMode : SharedMode;
+    m_descriptor = open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
     Check(m_descriptor >= 0);
+    // A file left over from an earlier write keeps its mode through O_CREAT.
+    if (access == Access::OwnerOnly) {
+        Check(fchmod(m_descriptor, OwnerMode) == 0);
+    }
 }
 
 FileReplacer::~FileReplacer() {

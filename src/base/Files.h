@@ -31,8 +31,10 @@ class FileReplacer {
 public:
     /// `Disk` also survives a power cut, and waits for the disk to say so. `Process` survives a kill.
     enum class Durability { Process, Disk };
+    /// `OwnerOnly` is for credentials: no other user may read the file, whatever the umask.
+    enum class Access { Shared, OwnerOnly };
 
-    explicit FileReplacer(std::string path);
+    explicit FileReplacer(std::string path, Access access = Access::Shared);
     FileReplacer(const FileReplacer&) = delete;
     FileReplacer& operator=(const FileReplacer&) = delete;
     ~FileReplacer();

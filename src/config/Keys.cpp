@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "config/IniDocument.h"
 #include "config/NBEncryptor.h"
-#include "framework/log/Log.h"
+#include "framework/log/front/LogSystem.h"
 #include "platform/assets/BundleFile.h"
 
 #include <algorithm>
@@ -70,6 +70,20 @@ bool IsHallReportKey(std::string_view text) {
     return text.size() == HallReportKeyLength;
 }
 
+constexpr std::size_t RekeyDigits = 8;
+
+std::optional<std::uint32_t> ParseRekey(std::string_view text) {
+    if (text.size() != RekeyDigits || !IsHexadecimal(text)) {
+        return std::nullopt;
+    }
+    const std::string bytes = FromHex(text);
+    std::uint32_t value = 0;
+    for (const char byte : bytes) {
+        value = (value << 8) | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
 } // namespace
 
 Keys Keys::Read(const std::string& resourceFolder) {
@@ -82,30 +96,33 @@ Keys Keys::Read(const std::string& resourceFolder) {
         }
         return text;
     };
-    // The value is never shown, only the setting's name.
-    const auto optional = [&](const char* section, const char* key, bool (*valid)(std::string_view)) {
-        std::string text = file.Read(section, key).value_or("");
-        if (!valid(text)) {
-            Log::Write(LogLevel::WARN, "{0}: {1} in [{2}] is missing or malformed, so what needs it is off", path, key,
-                       section);
-            return std::string();
+    // An optional entry turns off only its own feature; the log names it and never shows the value.
+    const auto optional = [&](const char* section, const char* key, auto parse) {
+        const auto value = parse(file.Read(section, key).value_or(""));
+        if (!value) {
+            LogSystem::Warn("{0}: {1} in [{2}] is missing or malformed, so its feature is off", path, key, section);
         }
-        return text;
+        return value;
+    };
+    // Text entries that are valid as they stand.
+    const auto text = [](bool (*valid)(std::string_view)) {
+        return [valid](std::string value) { return valid(value) ? std::optional(std::move(value)) : std::nullopt; };
     };
     return {
         .socketCipher = read("Socket", "CipherKey", IsHexadecimal),
         .socketPreamble = read("Socket", "Preamble", IsHexadecimal),
+        .socketRekey = optional("Socket", "RekeyConstant", ParseRekey),
         .logToken = read("Log", "TokenKey"),
         .logBody = read("Log", "BodyKey"),
         .scramblerDefault = read("Scrambler", "DefaultKey", IsScramblerKey),
         .scramblerKeyKey = read("Scrambler", "KeyKey", IsScramblerKey),
         .bundlePrefixTable = FromHex(read("Scrambler", "PrefixTable", IsPrefixTable)),
-        .accountAppKey = optional("Account", "AppKey", IsAppKey),
-        .accountGameId = optional("Account", "GameId", IsDecimal),
-        .hallAppid = optional("Hall", "AppId", IsHallAppid),
-        .hallAppkey = optional("Hall", "AppKey", IsHallAppkey),
-        .hallSignkey = optional("Hall", "SignKey", IsHallSignkey),
-        .hallReportKey = optional("Hall", "ReportKey", IsHallReportKey),
+        .accountAppKey = optional("Account", "AppKey", text(IsAppKey)).value_or(""),
+        .accountGameId = optional("Account", "GameId", text(IsDecimal)).value_or(""),
+        .hallAppid = optional("Hall", "AppId", text(IsHallAppid)).value_or(""),
+        .hallAppkey = optional("Hall", "AppKey", text(IsHallAppkey)).value_or(""),
+        .hallSignkey = optional("Hall", "SignKey", text(IsHallSignkey)).value_or(""),
+        .hallReportKey = optional("Hall", "ReportKey", text(IsHallReportKey)).value_or(""),
     };
 }
 

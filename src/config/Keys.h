@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Nimbus {
@@ -10,6 +12,9 @@ struct Keys {
     /// [Socket], in hexadecimal.
     std::string socketCipher;
     std::string socketPreamble;
+    /// Mixed into the game socket's cipher after the login, 8 hexadecimal digits. Optional: without it the game
+    /// socket is not re-keyed.
+    std::optional<std::uint32_t> socketRekey;
     /// [Log]
     std::string logToken;
     std::string logBody;

@@ -3,7 +3,11 @@
 #include "base/Text.h"
 #include "framework/log/Log.h"
 #include "platform/core/Folders.h"
+#include "tests/support/Paths.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/log/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 namespace Nimbus {
 namespace {
@@ -27,7 +31,10 @@ protected:
         const std::size_t end = shipped.find("\n[", start);
         shipped = shipped.substr(0, start) + replacement + (end == shipped.npos ? "" : shipped.substr(end));
         WriteFile(folder / "keys/config/system/keys.ini", shipped);
-        return Keys::Read(folder / "keys");
+        LogCapture log;
+        Keys keys = Keys::Read(folder / "keys");
+        std::ranges::move(log.Take(Log_Type::LT_Warn), std::back_inserter(warnings));
+        return keys;
     }
 };
 
@@ -60,6 +67,53 @@ TEST_F(AccountKeys, TheHallsKeysKeepTheirShapes) {
     EXPECT_EQ(keys.hallAppid + keys.hallSignkey + keys.hallReportKey, "");
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("AppId in [Hall]"), HasSubstr("SignKey in [Hall]"),
                                       HasSubstr("ReportKey in [Hall]")));
+}
+
+/// A complete file but for the re-key constant, which each case writes as it likes.
+std::string KeysWith(const std::string& rekeyLine) {
+    return "[Socket]\nCipherKey=06070b050c091dc8\nPreamble=5aa5\n" + rekeyLine +
+           "\n[Log]\nTokenKey=token\nBodyKey=body8888\n[Scrambler]\nDefaultKey=0123456789\nKeyKey=abcdefghij\n"
+           "PrefixTable=" +
+           std::string(72, 'a') +
+           "\n[Account]\nAppKey=5ab1c0de77f04e2391a8d6c3b2e1f094\nGameId=1027\n"
+           "[Hall]\nAppId=1104963720\nAppKey=Hx7Rk2mQ9vT4bW1z\nSignKey=Hx7Rk2mQ9vT4bW1z&\nReportKey=rpt-sandbox-"
+           "key-0420\n";
+}
+
+TEST(Keys, TheReKeyConstantIsOptionalAndNeverLogged) {
+    struct Case {
+        const char* line;
+        std::optional<std::uint32_t> expected;
+    };
+    const Case cases[] = {
+        {"RekeyConstant=3c6ef372", 0x3c6ef372},    {"RekeyConstant=00000001", 1},
+        {"RekeyConstant=ffffffff", 0xffffffff},    {"", std::nullopt},
+        {"RekeyConstant=", std::nullopt},          {"RekeyConstant=3c6ef37", std::nullopt},
+        {"RekeyConstant=3c6ef3721", std::nullopt}, {"RekeyConstant=3c6ef3zz", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.line);
+        const TempFolder folder;
+        WriteFile(folder / "config/system/keys.ini", KeysWith(test.line));
+        LogCapture log;
+        const Keys keys = Keys::Read(folder.Path());
+        EXPECT_EQ(keys.socketRekey, test.expected);
+        EXPECT_EQ(keys.socketCipher, "06070b050c091dc8");
+        const std::vector<std::string> warnings = log.Take(Log_Type::LT_Warn);
+        if (test.expected) {
+            EXPECT_THAT(warnings, IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr("RekeyConstant in [Socket]"));
+        EXPECT_THAT(warnings[0], Not(HasSubstr("3c6ef3")));
+    }
+}
+
+TEST(Keys, ARequiredEntryStillStopsTheRead) {
+    const TempFolder folder;
+    WriteFile(folder / "config/system/keys.ini", "[Socket]\nPreamble=5aa5\nRekeyConstant=3c6ef372\n");
+    EXPECT_THROW(Keys::Read(folder.Path()), std::runtime_error);
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace Lua {
 class Binder;
 }
 
-/// The privacy gate's two forms.
+/// The login module, its records and the privacy gate's two forms.
 void BindLogin(Lua::Binder& lua);
 
 } // namespace Nimbus

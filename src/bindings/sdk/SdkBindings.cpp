@@ -1,10 +1,10 @@
 #include "bindings/sdk/SdkBindings.h"
 
+#include "login/messages/AccountInfo.h"
 #include "login/sdk/AndroidSdkManager.h"
 #include "login/sdk/PCSDKBase.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
-#include "login/sdk/SDKData.h"
 #include "login/sdk/SDKHelper.h"
 #include "login/sdk/SDKStatistics.h"
 #include "login/sdk/ScreenShotMgr.h"
@@ -35,14 +35,6 @@ void BindBridgeData(Lua::Binder& lua) {
         .Field("cpuFrequency", &Info::cpuFrequency)
         .Field("cpuTotalRate", &Info::cpuTotalRate)
         .Field("cpuAppRate", &Info::cpuAppRate);
-    lua.Class<SDKData>("SDKData")
-        .Constructor<>()
-        .Property("IsLogining", &SDKData::IsLogining, &SDKData::SetIsLogining)
-        .Property("UID", &SDKData::UID, &SDKData::SetUID)
-        .Property("Password", &SDKData::Password, &SDKData::SetPassword)
-        .Property("ServerName", &SDKData::ServerName, &SDKData::SetServerName)
-        .Property("CmdType", &SDKData::CmdType, &SDKData::SetCmdType)
-        .Method("Exit", &SDKData::Exit);
 }
 
 void BindManagerQueries(Lua::ClassBinder<Manager>& bound) {

@@ -155,10 +155,6 @@ void BindModels(Lua::Binder& lua) {
             const NpcModel::Npcs* npcs = self.getScenNpc(id);
             return npcs ? std::optional(*npcs) : std::nullopt;
         });
-    lua.Class<ModelInstance>("ModelInstance")
-        .Property("scene", [](ModelInstance& self) -> SceneModel& { return self.scene; })
-        .Property("maps", [](ModelInstance& self) -> MapModel& { return self.maps; })
-        .Property("npcs", [](ModelInstance& self) -> NpcModel& { return self.npcs; });
 }
 
 void BindSceneObjects(Lua::Binder& lua) {

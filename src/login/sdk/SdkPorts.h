@@ -1,9 +1,10 @@
 #pragma once
 
 #include "base/Port.h"
-#include "login/sdk/SDKData.h"
+#include "login/messages/AccountInfo.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,8 @@ class SdkLoginHost : public Port<SdkLoginHost> {
 public:
     /// The login data's SDK result.
     virtual SDKData& sdkData() {
-        static SDKData own;
-        return own;
+        static const auto own = std::make_shared<SDKData>();
+        return *own;
     }
     virtual std::optional<std::string> GetShowServerShowName() { return std::nullopt; }
     virtual std::optional<std::string> GetShowServerName() { return std::nullopt; }

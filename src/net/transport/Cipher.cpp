@@ -4,6 +4,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -95,6 +96,12 @@ void CEncryptClient::ChangeCode(std::uint32_t code) {
         m_send.tables.first[i] ^= static_cast<std::uint8_t>(code >> shift);
         m_send.tables.second[i] ^= static_cast<std::uint8_t>(square >> shift);
     }
+}
+
+std::uint32_t GameCipherCode(std::uint32_t idAccount, std::uint32_t authorize, std::uint32_t constant) {
+    constexpr std::uint32_t Multiplier = 0x9e3779b1;
+    const std::uint32_t mixed = (idAccount ^ constant) * Multiplier;
+    return mixed + std::rotl(authorize, 7);
 }
 
 } // namespace Nimbus

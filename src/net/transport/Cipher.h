@@ -62,4 +62,8 @@ private:
     Direction m_receive;
 };
 
+/// The code that both ends mix into the game socket's cipher once the login server has let the account in. All in
+/// wrapping unsigned 32-bit arithmetic, so that the server computes the same.
+std::uint32_t GameCipherCode(std::uint32_t idAccount, std::uint32_t authorize, std::uint32_t constant);
+
 } // namespace Nimbus

@@ -47,12 +47,12 @@ void TransportHandler::HandPackage(NetPacket& packet) {
         return;
     }
     const std::uint32_t timeOfDay = message.has_time() ? message.time().time() : scene->gameArolaTime;
-    ModelInstance::Instance().scene.SetCutMapInfo(MapInfo{.idMap = message.idmap(),
-                                                          .idTemplateMap = templateId,
-                                                          .posX = message.posx(),
-                                                          .posY = message.posy(),
-                                                          .Time = timeOfDay,
-                                                          .Weather = message.weather()});
+    WorldModels::Instance().scene.SetCutMapInfo(MapInfo{.idMap = message.idmap(),
+                                                        .idTemplateMap = templateId,
+                                                        .posX = message.posx(),
+                                                        .posY = message.posy(),
+                                                        .Time = timeOfDay,
+                                                        .Weather = message.weather()});
     Log::Write(LogLevel::INFO, "进入地图{0},ID:{1},资源ID:{2},出生点:{3}", row->name, message.idmap(), templateId,
                Format("{0}_{1}", message.posx(), message.posy()));
     scene->mainType = SceneMainType::MainScene;

@@ -24,7 +24,7 @@ constexpr char TransportPrefix[] = "Transport_";
 
 /// The models go with the engine, so that no row or element outlives the tables and the scene.
 struct ModelHolder final : System {
-    ModelInstance models;
+    WorldModels models;
 };
 
 template <class Map, class Key>
@@ -35,7 +35,7 @@ const typename Map::mapped_type* Lookup(const Map& map, const Key& key) {
 
 } // namespace
 
-ModelInstance& ModelInstance::Instance() {
+WorldModels& WorldModels::Instance() {
     return Engine::Get<ModelHolder>().models;
 }
 
@@ -117,8 +117,7 @@ void SceneModel::SetMainPlayerPos() {
 
 void SceneModel::ShowTransPoint() {
     NBScene* scene = GameWorld::Get().Scene();
-    const MapModel::Exits* exits =
-        scene ? ModelInstance::Instance().maps.getCfgLevelEnters(scene->data.typeID) : nullptr;
+    const MapModel::Exits* exits = scene ? WorldModels::Instance().maps.getCfgLevelEnters(scene->data.typeID) : nullptr;
     if (!exits) {
         return;
     }
@@ -134,7 +133,7 @@ void SceneModel::ShowTransPoint() {
 
 void SceneModel::ShowNpc(std::uint32_t templateId) {
     NBScene* scene = GameWorld::Get().Scene();
-    const NpcModel::Npcs* npcs = ModelInstance::Instance().npcs.getScenNpc(templateId);
+    const NpcModel::Npcs* npcs = WorldModels::Instance().npcs.getScenNpc(templateId);
     if (!scene || !npcs) {
         return;
     }

@@ -95,9 +95,9 @@ private:
 };
 
 /// The world's data models, made with the engine and gone with it.
-class ModelInstance final : public Trackable {
+class WorldModels final : public Trackable {
 public:
-    static ModelInstance& Instance();
+    static WorldModels& Instance();
 
     SceneModel scene;
     MapModel maps;

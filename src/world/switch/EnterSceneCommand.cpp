@@ -190,7 +190,7 @@ void EnterSceneCommand::OnCompleteHandler() {
     const std::uint32_t templateId = m_templateId;
     Commit(queue, [self, templateId] {
         self->Progress(Progress::Placed);
-        SceneModel& model = ModelInstance::Instance().scene;
+        SceneModel& model = WorldModels::Instance().scene;
         model.ShowNpc(templateId);
         model.ShowTransPoint();
         model.BindingGear();

@@ -21,7 +21,9 @@
 #include "engine/scene/MoveActions.h"
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/util/engine/ObjectHelpers.h"
+#include "login/LoginData.h"
 #include "login/PrivacyClause.h"
+#include "login/messages/ServerInfo.h"
 #include "login/sdk/PlatformSdkManager.h"
 #include "login/sdk/hall/QQHallHandler.h"
 #include "lua/Binder.h"
@@ -238,7 +240,12 @@ ValueList Samples() {
             SampleCanvasSprite(),
             Value::From(MapInfo{}),
             std::make_shared<SceneStatus_Lua>(nullptr),
-            Value::From(MovePosInfo{})};
+            Value::From(MovePosInfo{}),
+            std::make_shared<ServerInfo>(),
+            std::make_shared<ServerItemInfo>(),
+            std::make_shared<ServerConnectInfo>(),
+            std::make_shared<LoginData>(),
+            std::make_shared<SDKData>()};
 }
 
 struct HostileTest : LuaTest {

@@ -1,4 +1,5 @@
 #include "bindings/sdk/SdkBindings.h"
+#include "bindings/login/LoginBindings.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
 #include "login/sdk/SDKHelper.h"
@@ -8,7 +9,7 @@ namespace Nimbus {
 namespace {
 
 struct SdkBindings : LuaTest {
-    SdkBindings() : LuaTest({BindSdk}) {}
+    SdkBindings() : LuaTest({BindSdk, BindLogin}) {}
 };
 
 TEST_F(SdkBindings, AScriptReachesTheBridgeTheHelperAndTheLoginData) {

@@ -1,6 +1,6 @@
 #include "login/sdk/SDKHelper.h"
+#include "login/messages/AccountInfo.h"
 #include "login/sdk/PCSDKBase.h"
-#include "login/sdk/SDKData.h"
 #include "tests/login/sdk/SdkTest.h"
 #include "tests/support/http/HttpServer.h"
 

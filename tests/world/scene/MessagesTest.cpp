@@ -75,7 +75,7 @@ protected:
 
 TEST_F(Messages, AMapMessageStoresTheMapAndSwitchesToIt) {
     Hand<TransportHandler>(MapMessage(Town));
-    const std::optional<MapInfo>& stored = ModelInstance::Instance().scene.CutMapInfo();
+    const std::optional<MapInfo>& stored = WorldModels::Instance().scene.CutMapInfo();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->idMap, TownMap);
     EXPECT_EQ(stored->idTemplateMap, Town);
@@ -98,7 +98,7 @@ TEST_F(Messages, AStoryThatTakesOverLeavesTheSwitchToTheScriptsButTheMapIsStored
     EXPECT_THAT(raised, ElementsAre("aurora 43210"));
     EXPECT_EQ(scene->mainType, SceneMainType::MainScene);
     EXPECT_EQ(scene->gameWeather, 7u);
-    ASSERT_TRUE(ModelInstance::Instance().scene.CutMapInfo());
+    ASSERT_TRUE(WorldModels::Instance().scene.CutMapInfo());
 }
 
 TEST_F(Messages, AFailingStoryCheckLetsTheSwitchGoAhead) {
@@ -111,7 +111,7 @@ TEST_F(Messages, AFailingStoryCheckLetsTheSwitchGoAhead) {
 TEST_F(Messages, AMapWithoutARowIsLoggedAndChangesNothing) {
     scene->gameTime = 1;
     Hand<TransportHandler>(MapMessage(9999));
-    EXPECT_FALSE(ModelInstance::Instance().scene.CutMapInfo());
+    EXPECT_FALSE(WorldModels::Instance().scene.CutMapInfo());
     EXPECT_EQ(scene->mainType, SceneMainType::None);
     EXPECT_EQ(scene->gameTime, 1u);
     EXPECT_EQ(scene->gameWeather, 0u);
@@ -126,7 +126,7 @@ TEST_F(Messages, AMapWithoutTheClockKeepsTheStoredTimeAndStillSwitches) {
     EXPECT_EQ(scene->gameTime, 1u);
     EXPECT_EQ(scene->gameArolaTime, 300u);
     EXPECT_EQ(scene->gameWeather, 7u);
-    EXPECT_EQ(ModelInstance::Instance().scene.CutMapInfo()->Time, 300u);
+    EXPECT_EQ(WorldModels::Instance().scene.CutMapInfo()->Time, 300u);
     EXPECT_THAT(raised, ElementsAre("switch 1001 51001"));
 }
 

@@ -20,8 +20,8 @@ CfgLevelEntry Exit(std::uint32_t id, std::uint32_t scene, std::uint32_t target) 
 
 class Models : public WorldFixture<> {
 protected:
-    MapModel& maps = ModelInstance::Instance().maps;
-    NpcModel& npcs = ModelInstance::Instance().npcs;
+    MapModel& maps = WorldModels::Instance().maps;
+    NpcModel& npcs = WorldModels::Instance().npcs;
     TestTables tables;
 };
 
@@ -75,7 +75,7 @@ TEST_F(Models, ListsTheNpcsThatShowByThemselvesByScene) {
     EXPECT_THAT(ids, ElementsAre(4, 9));
     EXPECT_EQ(npcs.getScenNpc(1002), nullptr);
     // Rows without a map are listed, but never placed.
-    ModelInstance::Instance().scene.ShowNpc(0);
+    WorldModels::Instance().scene.ShowNpc(0);
     EXPECT_THAT(scene->charList, IsEmpty());
 }
 

@@ -60,8 +60,8 @@ protected:
             CfgNpcBase{
                 .id = Guard, .name = "guard", .mapid = Town, .cellx = 3, .celly = -2, .bAutoShow = 1, .path = "0"},
             CfgLevelEntry{.id = ExitToField, .SceneID = Town, .PosX = 15, .PosZ = -25, .TargetID = Field});
-        ModelInstance::Instance().maps.Init();
-        ModelInstance::Instance().npcs.Init();
+        WorldModels::Instance().maps.Init();
+        WorldModels::Instance().npcs.Init();
         Entity& view = Entity::Create("Loading");
         // As the UI root does, it outlives the levels.
         view.KeepAcrossLevels();

@@ -25,7 +25,7 @@ local function PlaceTrainer(scene)
     trainer.ID = PlayerId
     scene.mainChar = trainer
     scene:AddCharacter(trainer)
-    GameInstance.models.scene:SetMainPlayerPos()
+    GameInstance.model.scene:SetMainPlayerPos()
     Dress(trainer)
     local camera = scene.sceneCamera
     if camera then
