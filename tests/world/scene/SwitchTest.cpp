@@ -2,6 +2,7 @@
 #include "framework/oper/NBQueue.h"
 #include "net/GameClient.h"
 #include "net/NetworkHelper.h"
+#include "platform/core/Time.h"
 #include "sandbox/server/MapServer.h"
 #include "tables/records/CharacterTables.h"
 #include "tables/records/SceneTables.h"
@@ -33,6 +34,7 @@ class NotedLoading final : public LoadingBase {
 public:
     void Show(const CfgSceneInfo* row, const std::string& tip, float value, DisplayObjectContainer*) override {
         events.push_back(Format("show {0} {1} {2}", row ? static_cast<int>(row->id) : -1, tip, value));
+        shownAt = Time::Now();
     }
     void UpdateLoading(const std::string& tip, float value) override {
         tips.push_back(tip);
@@ -43,6 +45,7 @@ public:
     std::vector<std::string> events;
     std::vector<std::string> tips;
     std::vector<float> values;
+    double shownAt = 0;
 };
 
 /// The world's switch against the stand-in game server, on the sample levels.
@@ -200,6 +203,25 @@ TEST_F(Switch, RequestsDuringASwitchWaitAndOnlyTheNewestRuns) {
     EXPECT_THAT(completed, ElementsAre(Town, Field));
     EXPECT_THAT(loading->events, ElementsAre(StartsWith("show 1001"), StartsWith("show 1002")));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Switch, BeforeTheViewHasEverShownTheTransitionFollowsSceneRowZero) {
+    struct Case {
+        std::uint8_t rowZero;
+        std::uint8_t target;
+        bool plays;
+    };
+    for (const Case& one : {Case{1, 0, true}, Case{0, 1, false}}) {
+        tables.Add(CfgSceneInfo{.id = 0, .BoxMovie = one.rowZero},
+                   CfgSceneInfo{.id = Town, .ini_index = Sample::Town, .luaFile = "0", .BoxMovie = one.target});
+        const double start = Time::Now();
+        Request(Town, 5);
+        ASSERT_TRUE(RunUntil([&] { return !loading->events.empty(); }));
+        // The effect stays 0.3 seconds before the view opens.
+        EXPECT_EQ(loading->shownAt - start >= SwitchSceneMotionOper::TransitionSeconds, one.plays);
+        ASSERT_TRUE(RunUntil([&] { return scene->isLoadCompate; }));
+        loading->events.clear();
+    }
 }
 
 TEST_F(Switch, AnEmptyLevelThatDoesNotLoadIsLoggedAndTheSwitchGoesOn) {
