@@ -78,10 +78,15 @@ TEST_F(GameScene, ShowsAtMostTheLimitOfOtherPlayersAndTrimsInTheOrderOfTheWalk) 
     EXPECT_THAT(Bodies(players), ElementsAre(false, false, true));
     EXPECT_TRUE(scene->IsCountedPlayer(*players[2]));
 
-    scene->SetMaxTrainer(0);
+    // A counted player that leaves the scene frees its place too, for the first one of the walk.
     players[1]->SetPosition(Centre);
+    scene->RemoveElement(players[2]);
     scene->RefreshElementVisible();
-    EXPECT_THAT(Bodies(players), ElementsAre(false, false, false));
+    EXPECT_THAT(Bodies({players[0], players[1]}), ElementsAre(true, false));
+
+    scene->SetMaxTrainer(0);
+    scene->RefreshElementVisible();
+    EXPECT_THAT(Bodies({players[0], players[1]}), ElementsAre(false, false));
     EXPECT_TRUE(players[1]->VisibleHeadScene());
 }
 

@@ -2,6 +2,8 @@
 #include "framework/oper/NBQueue.h"
 #include "net/GameClient.h"
 #include "net/NetworkHelper.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "sandbox/server/MapServer.h"
 #include "tables/records/CharacterTables.h"
@@ -127,6 +129,11 @@ TEST_F(Switch, TheServersMapMessageRunsTheWholeSwitchAndTheViewClosesOnTheScript
     EXPECT_EQ(scene->gameTimeAppoint, 3u);
     EXPECT_THAT(completed, ElementsAre(Town));
     EXPECT_TRUE(UIManager::instance().IsLock());
+    // The town's animator shows the row's day part, 3 less one.
+    const Entity* root = Entity::Find("CJ");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->GetComponent<Animator>(), nullptr);
+    EXPECT_EQ(root->GetComponent<Animator>()->GetInteger("gameTime"), 2);
 
     // The steps in order, each fraction once, and nothing shown or hidden after the start.
     const std::vector<float>& values = loading->values;
@@ -186,7 +193,8 @@ TEST_F(Switch, ALevelThatDoesNotLoadEndsTheSwitchUnlockedWithTheViewClosedAndNoR
     EXPECT_TRUE(SwitchedTo(Town, 1));
 }
 
-TEST_F(Switch, ASceneWithoutARowShowsWhyAndTakesNoLock) {
+TEST_F(Switch, ASceneWithoutARowShowsWhyAndLeavesTheUIUnlocked) {
+    UIManager::instance().LockUI("a request before");
     Request(4242, 1);
     EXPECT_THAT(loading->events, ElementsAre("show -1 进入场景失败,找不到场景类型配置ID:4242 0", "hide"));
     EXPECT_FALSE(UIManager::instance().IsLock());
