@@ -4,6 +4,9 @@
 #include "tests/world/scene/WorldFixture.h"
 #include "ui/content/images/TextureAssets.h"
 #include "world/characters/NBBaseCharacter.h"
+#include "world/characters/NBNPC.h"
+#include "world/characters/NBPlayer.h"
+#include "world/scene/PlayStoryGear.h"
 #include "world/scene/SceneBackground.h"
 #include "world/switch/SceneFacade.h"
 
@@ -100,6 +103,40 @@ TEST_F(SceneObjects, TheDevelopersTestCharacterStandsDressedNearTheOrigin) {
     EXPECT_EQ(npc->mHeadModelId, 3008u);
     EXPECT_EQ(npc->mBackModelId, 3007u);
     EXPECT_NEAR(character->Direction().y, 90, 1e-3);
+}
+
+TEST_F(SceneObjects, TheStoryGearDressesTheHeroOnEveryExitAndIsDisarmedByTheFirstEntry) {
+    auto hero = std::make_shared<SceneCharacter>(ESceneObjectType::MainPlayer, scene.get(), nullptr, "hero");
+    hero->SetID(61);
+    scene->mainChar = hero;
+    const auto player = NBPlayer::New(hero);
+    player->mMountId = 230001;
+    Entity& holder = Entity::Create("gear");
+    auto& gear = holder.AddComponent<PlayStoryGear>();
+    gear.defaultID = 12;
+    Step();
+    EXPECT_TRUE(gear.triggleEnable);
+    EXPECT_EQ(gear.gearType, "PlayStoryGear");
+    EXPECT_EQ(gear.ID, 12u);
+    gear.NBOnTriggerEnter(nullptr, {});
+    EXPECT_FALSE(gear.triggleEnable);
+    gear.NBOnTriggerExit(nullptr, {});
+    EXPECT_EQ(hero->Name(), "玩家_61");
+    EXPECT_EQ(player->mName, "玩家_61");
+    EXPECT_EQ(player->bodyModelId(), 200001u);
+    EXPECT_EQ(player->mHeadModelId, 3008u);
+    EXPECT_EQ(player->mBackModelId, 3007u);
+    EXPECT_EQ(player->mMountId, 0u);
+
+    gear.isTriggerRepeat = true;
+    gear.triggleEnable = true;
+    gear.NBOnTriggerEnter(nullptr, {});
+    EXPECT_TRUE(gear.triggleEnable);
+    // A hero whose data is no player is left as he is.
+    hero->SetData(NBNPC::New(hero));
+    hero->SetName("npc");
+    gear.NBOnTriggerExit(nullptr, {});
+    EXPECT_EQ(hero->Name(), "npc");
 }
 
 } // namespace
