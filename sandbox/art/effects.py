@@ -64,6 +64,10 @@ def generate(content):
                    endSize=1.3, **burst(1)),
            emitter(content, "Sparks", "star", fading(WHITE, GOLD), shape=SPHERE, radius=4, startLifetime=0.45,
                    startSpeed=160, startSize=26, endSize=0.4, variation=0.4, spin=240, **burst(10)))
+    # The flash between two scenes, over the UI.
+    effect(2000004, "Transition", 0.5,
+           emitter(content, "Flash", "glow", fading(WHITE, GOLD), startLifetime=0.3, startSpeed=0, startSize=900,
+                   endSize=1.4, **burst(1)))
     # Scenery that the main player walks through sways in this look.
     content.json("prefab/4006_disturbed.json", type="Material", shader="Nimbus/Disturbed",
                  properties={"_TimeScale": 1, "_TargetWorldPos": [0, 0, 0, 0]})

@@ -13,6 +13,7 @@
 #include "resources/loading/ResourceGroup.h"
 #include "ui/content/images/TextureAssets.h"
 #include "world/scene/NBGameScene.h"
+#include "world/scene/PlayStoryGear.h"
 
 namespace Nimbus {
 
@@ -149,7 +150,7 @@ void HideOtherGameObject::Desotry() {
 }
 
 void RegisterWorldSceneComponents() {
-    ComponentType::Register<SceneBG, DeActiveScene, HideOtherGameObject>();
+    ComponentType::Register<SceneBG, DeActiveScene, HideOtherGameObject, PlayStoryGear>();
 }
 
 } // namespace Nimbus

@@ -72,10 +72,22 @@ TEST_F(GameScene, ShowsAtMostTheLimitOfOtherPlayersAndTrimsInTheOrderOfTheWalk) 
     EXPECT_FALSE(scene->IsCountedPlayer(*players[0]));
     EXPECT_TRUE(scene->IsCountedPlayer(*players[1]));
 
-    scene->SetMaxTrainer(0);
-    players[1]->SetVisibleBody(true);
+    // The counted one walks away: its place is free for the next one in the same refresh.
+    players[1]->SetPosition(Centre + Vector3(0, 0, 40));
     scene->RefreshElementVisible();
-    EXPECT_THAT(Bodies(players), ElementsAre(false, false, false));
+    EXPECT_THAT(Bodies(players), ElementsAre(false, false, true));
+    EXPECT_TRUE(scene->IsCountedPlayer(*players[2]));
+
+    // A counted player that leaves the scene frees its place too, for the first one of the walk.
+    players[1]->SetPosition(Centre);
+    scene->RemoveElement(players[2]);
+    scene->RefreshElementVisible();
+    EXPECT_THAT(Bodies({players[0], players[1]}), ElementsAre(true, false));
+
+    scene->SetMaxTrainer(0);
+    scene->RefreshElementVisible();
+    EXPECT_THAT(Bodies({players[0], players[1]}), ElementsAre(false, false));
+    EXPECT_TRUE(players[1]->VisibleHeadScene());
 }
 
 TEST_F(GameScene, AFollowerTakesItsLeadersLookEvenWhenTheLeaderIsOutOfRange) {
@@ -121,6 +133,21 @@ TEST_F(GameScene, RefreshesEveryHalfSecondAndOnlyWhileNoSwitchRuns) {
     Step(1, 0.01f);
     scene->Breathe();
     EXPECT_FALSE(later->VisibleBody());
+}
+
+TEST_F(GameScene, ItsBreathLetsTheCharactersBreatheOnceTheSceneRenders) {
+    const auto walker = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "walker");
+    walker->SetID(9);
+    scene->AddCharacter(walker);
+    auto fly = std::make_shared<NBMoveFlyAction>(*walker->MoveActionMgr);
+    fly->ToPos = Vector3(4, 0, -6);
+    walker->RunMoveAction(fly);
+    Step();
+    scene->Breathe();
+    EXPECT_EQ(walker->Position(), Vector3(0));
+    scene->render->StartRender();
+    scene->Breathe();
+    EXPECT_EQ(walker->Position(), Vector3(4, 0, -6));
 }
 
 TEST_F(GameScene, RemovingTheSecondElementOfAnIdKeepsTheFirst) {

@@ -73,6 +73,8 @@ TEST_F(Models, ListsTheNpcsThatShowByThemselvesByScene) {
         ids.push_back(row->id);
     }
     EXPECT_THAT(ids, ElementsAre(4, 9));
+    ASSERT_TRUE(npcs.Init());
+    EXPECT_EQ(npcs.getScenNpc(1001)->size(), 2u);
     EXPECT_EQ(npcs.getScenNpc(1002), nullptr);
     // Rows without a map are listed, but never placed.
     WorldModels::Instance().scene.ShowNpc(0);
@@ -128,6 +130,12 @@ TEST_F(Models, APatrolGoesThereAndBackSkippingWaypointsThatAreNotFiveNumbers) {
             IsStep(EMoveAction::Move, a, 2.5f, EAnimName::Walk), IsStep(EMoveAction::Wait, Vector3(0), 1.5f, none)));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("x;1;1;1;1")));
     EXPECT_THAT(SceneModel::BuildNpcPath(CfgNpcBase{.path = "0"}, *npc), IsEmpty());
+    SceneModel::AddNpcPathAction(CfgNpcBase{.path = "0"}, npc);
+    EXPECT_EQ(npc->MoveActionMgr->CurrentAction(), nullptr);
+    SceneModel::AddNpcPathAction(row, npc);
+    ASSERT_NE(npc->MoveActionMgr->CurrentAction(), nullptr);
+    EXPECT_EQ(npc->MoveActionMgr->CurrentAction()->MoveAction, EMoveAction::Move);
+    TakeErrors();
 }
 
 /// A world scene whose status calls a module of the scene table in a real machine.

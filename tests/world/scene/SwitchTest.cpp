@@ -2,6 +2,9 @@
 #include "framework/oper/NBQueue.h"
 #include "net/GameClient.h"
 #include "net/NetworkHelper.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Time.h"
 #include "sandbox/server/MapServer.h"
 #include "tables/records/CharacterTables.h"
 #include "tables/records/SceneTables.h"
@@ -33,6 +36,7 @@ class NotedLoading final : public LoadingBase {
 public:
     void Show(const CfgSceneInfo* row, const std::string& tip, float value, DisplayObjectContainer*) override {
         events.push_back(Format("show {0} {1} {2}", row ? static_cast<int>(row->id) : -1, tip, value));
+        shownAt = Time::Now();
     }
     void UpdateLoading(const std::string& tip, float value) override {
         tips.push_back(tip);
@@ -43,6 +47,7 @@ public:
     std::vector<std::string> events;
     std::vector<std::string> tips;
     std::vector<float> values;
+    double shownAt = 0;
 };
 
 /// The world's switch against the stand-in game server, on the sample levels.
@@ -124,6 +129,11 @@ TEST_F(Switch, TheServersMapMessageRunsTheWholeSwitchAndTheViewClosesOnTheScript
     EXPECT_EQ(scene->gameTimeAppoint, 3u);
     EXPECT_THAT(completed, ElementsAre(Town));
     EXPECT_TRUE(UIManager::instance().IsLock());
+    // The town's animator shows the row's day part, 3 less one.
+    const Entity* root = Entity::Find("CJ");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->GetComponent<Animator>(), nullptr);
+    EXPECT_EQ(root->GetComponent<Animator>()->GetInteger("gameTime"), 2);
 
     // The steps in order, each fraction once, and nothing shown or hidden after the start.
     const std::vector<float>& values = loading->values;
@@ -183,7 +193,8 @@ TEST_F(Switch, ALevelThatDoesNotLoadEndsTheSwitchUnlockedWithTheViewClosedAndNoR
     EXPECT_TRUE(SwitchedTo(Town, 1));
 }
 
-TEST_F(Switch, ASceneWithoutARowShowsWhyAndTakesNoLock) {
+TEST_F(Switch, ASceneWithoutARowShowsWhyAndLeavesTheUIUnlocked) {
+    UIManager::instance().LockUI("a request before");
     Request(4242, 1);
     EXPECT_THAT(loading->events, ElementsAre("show -1 进入场景失败,找不到场景类型配置ID:4242 0", "hide"));
     EXPECT_FALSE(UIManager::instance().IsLock());
@@ -200,6 +211,25 @@ TEST_F(Switch, RequestsDuringASwitchWaitAndOnlyTheNewestRuns) {
     EXPECT_THAT(completed, ElementsAre(Town, Field));
     EXPECT_THAT(loading->events, ElementsAre(StartsWith("show 1001"), StartsWith("show 1002")));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Switch, BeforeTheViewHasEverShownTheTransitionFollowsSceneRowZero) {
+    struct Case {
+        std::uint8_t rowZero;
+        std::uint8_t target;
+        bool plays;
+    };
+    for (const Case& one : {Case{1, 0, true}, Case{0, 1, false}}) {
+        tables.Add(CfgSceneInfo{.id = 0, .BoxMovie = one.rowZero},
+                   CfgSceneInfo{.id = Town, .ini_index = Sample::Town, .luaFile = "0", .BoxMovie = one.target});
+        const double start = Time::Now();
+        Request(Town, 5);
+        ASSERT_TRUE(RunUntil([&] { return !loading->events.empty(); }));
+        // The effect stays 0.3 seconds before the view opens.
+        EXPECT_EQ(loading->shownAt - start >= SwitchSceneMotionOper::TransitionSeconds, one.plays);
+        ASSERT_TRUE(RunUntil([&] { return scene->isLoadCompate; }));
+        loading->events.clear();
+    }
 }
 
 TEST_F(Switch, AnEmptyLevelThatDoesNotLoadIsLoggedAndTheSwitchGoesOn) {

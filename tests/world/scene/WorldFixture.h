@@ -23,6 +23,7 @@ protected:
     }
 
     NBScene* Scene() override { return scene.get(); }
+    ElementPtr MainCharacter() override { return scene->mainChar; }
     bool IsFollower(std::uint32_t id) override { return leaders.contains(id); }
     ElementPtr FollowTarget(std::uint32_t id) override { return leaders.contains(id) ? leaders.at(id) : nullptr; }
 
