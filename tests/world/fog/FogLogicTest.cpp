@@ -105,6 +105,20 @@ TEST_F(FogLogicTest, TheSettingsAreReachedByName) {
     EXPECT_EQ(FOWSystem::instance().textureSaveTime, 1234.5f);
 }
 
+TEST_F(FogLogicTest, ARevealerTakenAgainFromItsPoolStartsAfresh) {
+    std::shared_ptr<FOWTempRevealer> revealer = FOWTempRevealer::Get();
+    const FOWTempRevealer* first = revealer.get();
+    revealer->InitInfo({1, 0, 2}, 3, 1000);
+    revealer->Release();
+    revealer.reset();
+    revealer = FOWTempRevealer::Get();
+    ASSERT_EQ(revealer.get(), first);
+    EXPECT_EQ(revealer->GetPosition(), Vector3(0));
+    EXPECT_EQ(revealer->GetRadius(), 0);
+    EXPECT_EQ(revealer->m_leftMS, 0);
+    EXPECT_FALSE(revealer->IsValid());
+}
+
 TEST_F(FogLogicTest, NoTemporaryRevealerWithoutTime) {
     for (const int leftMS : {0, -5}) {
         EXPECT_FALSE(logic.AddTempRevealer({1, 0, 2}, 3, leftMS));

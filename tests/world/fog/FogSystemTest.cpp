@@ -147,6 +147,17 @@ TEST_F(FogSystemTest, ARevealerThatEndedIsHandedOutAgainOnceThePassHasLetItGo) {
     FOWLogic::instance().Dispose();
 }
 
+TEST_F(FogSystemTest, ARevealerQueuedBeforeASetUpDoesNotJoinIt) {
+    LoadConfig(MapId);
+    const std::shared_ptr<FOWTempRevealer> early = FOWTempRevealer::Get();
+    early->InitInfo(Revealer, 16, 100000);
+    FOWSystem::AddRevealer(early);
+    SetUpFog();
+    RunPasses(1);
+    EXPECT_FALSE(Fog().IsVisible(ShiftedCentre));
+    FOWLogic::instance().Dispose();
+}
+
 TEST_F(FogSystemTest, ADisposeBeforeAnyPassKeepsTheCachedArea) {
     PersistCache();
     LoadConfig(MapId);
