@@ -64,6 +64,7 @@ TEST_F(FogSystemTest, TheWorkerRevealsAroundTheShiftedCentreAndExploredFollowsAP
     EXPECT_TRUE(Fog().IsVisible({-1000, 0, 1000}));
     EXPECT_TRUE(Fog().IsExplored({-1000, 0, 1000}));
     EXPECT_FALSE(Fog().IsVisible({1000, 0, -1000}));
+    EXPECT_FALSE(Fog().IsVisible({1000, 0, ShiftedCentre.z}));
     FOWLogic::instance().Dispose();
 }
 
