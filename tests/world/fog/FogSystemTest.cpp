@@ -43,6 +43,9 @@ protected:
 
 TEST_F(FogSystemTest, TheWorkerRevealsAroundTheShiftedCentreAndExploredFollowsAPassLater) {
     LoadConfig(MapId);
+    // Before a set-up there is no grid to answer.
+    EXPECT_FALSE(Fog().IsVisible(ShiftedCentre));
+    EXPECT_FALSE(Fog().IsExplored(ShiftedCentre));
     SetUpFog();
     EXPECT_EQ(Fog().mOrigin, Vector3(0));
     EXPECT_FALSE(Fog().IsVisible(ShiftedCentre));
