@@ -258,6 +258,15 @@ TEST_F(FogLogicTest, WithoutATemplateOrAParentThereIsNoRender) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("FOWRender")));
 }
 
+TEST_F(FogLogicTest, ASetUpForgetsTheRendersOfBefore) {
+    InstallAssets({{"builtin/FOWRender.json", R"({"type": "Template"})"}});
+    logic.Dispose();
+    Entity& parent = Entity::Create("parent");
+    ASSERT_TRUE(logic.CreateRender(&parent.GetTransform()));
+    logic.Init(256, 10, 20);
+    EXPECT_TRUE(logic.Renders().empty());
+}
+
 TEST_F(FogLogicTest, ARenderWithoutAMaterialSwitchesItselfOff) {
     InstallAssets({{"builtin/FOWRender.json", R"({"type": "Template"})"}});
     Entity& parent = Entity::Create("parent");

@@ -162,6 +162,16 @@ TEST_F(FogSystemTest, ARevealerQueuedBeforeASetUpDoesNotJoinIt) {
     FOWLogic::instance().Dispose();
 }
 
+TEST_F(FogSystemTest, ASecondInitOfTheSystemReplacesItsWorker) {
+    LoadConfig(MapId);
+    SetUpFog();
+    Fog().Init();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    RunPasses(1);
+    EXPECT_TRUE(Fog().IsVisible(ShiftedCentre));
+    FOWLogic::instance().Dispose();
+}
+
 TEST_F(FogSystemTest, ADisposeBeforeAnyPassKeepsTheCachedArea) {
     PersistCache();
     LoadConfig(MapId);
