@@ -109,11 +109,11 @@ void FOWGrid::RevealUsingRadius(const RevealerValue& revealer, const FogPass& pa
 
 void FOWGrid::BlurVisibility() {
     const int last = m_size - 1;
-    const auto at = [this](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size) + x; };
+    const auto rowStart = [this](int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size); };
     for (int y = 0; y < m_size; ++y) {
-        const std::size_t up = at(0, std::max(y - 1, 0));
-        const std::size_t middle = at(0, y);
-        const std::size_t down = at(0, std::min(y + 1, last));
+        const std::size_t up = rowStart(std::max(y - 1, 0));
+        const std::size_t middle = rowStart(y);
+        const std::size_t down = rowStart(std::min(y + 1, last));
         for (int x = 0; x < m_size; ++x) {
             const int left = std::max(x - 1, 0);
             const int right = std::min(x + 1, last);

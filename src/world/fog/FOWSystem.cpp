@@ -135,7 +135,6 @@ void FOWSystem::Dispose() {
         TakeFinished();
     }
     SaveIfOwner();
-    m_cacheOwner.reset();
     m_grid.reset();
     m_finished.clear();
     mTexture = nullptr;

@@ -172,8 +172,9 @@ TEST_F(Commands, IncAndDecStepIntegersAsIntegersAndAnythingElseAsFloats) {
         {"@w(1)", "inc(@v)", "missing", false},
     };
     for (const Case& test : cases) {
-        RunOnce(test.local, Format("{0};", test.command));
+        RunOnce(test.local, Format("{0}; log(\"next\");", test.command));
         EXPECT_EQ(Local("@v"), test.result) << test.local << " " << test.command;
+        EXPECT_THAT(Logged(), ElementsAre("next")) << test.local << " " << test.command;
         EXPECT_EQ(!Errors().empty(), test.error) << test.local << " " << test.command;
     }
 }
@@ -183,7 +184,8 @@ TEST_F(Commands, VariablesAreWrittenWhereTheirSigilsSay) {
     RunOnce("@a(1);", R"(
         @b = @a + 1; assign(@@c, "c"); plain = 5; inc(@@g); dec(@@missing);
         propset("@x", 5); propset("name", 6); propset(format("@{0}", "a"), 7); propset("@@h", 8); propset("copy", @b);
-        @z = $3; assign(@y);)");
+        @z = $3; assign(@y); propset("unset", @nope); propset(@nope, 1); log("next");)");
+    EXPECT_THAT(Logged(), ElementsAre("next"));
     EXPECT_EQ(Local("@a"), "int 7");
     EXPECT_EQ(Local("@b"), "int 2");
     EXPECT_EQ(Local("@x"), "missing");
@@ -197,6 +199,7 @@ TEST_F(Commands, VariablesAreWrittenWhereTheirSigilsSay) {
     EXPECT_EQ(Global("@@h"), "int 8");
     EXPECT_EQ(Global("copy"), "int 2");
     EXPECT_EQ(Global("plain"), "missing");
+    EXPECT_EQ(Global("unset"), "missing");
 }
 
 TEST_F(Commands, APropSetNameMayComeFromTheArguments) {

@@ -105,6 +105,20 @@ TEST_F(FogLogicTest, TheSettingsAreReachedByName) {
     EXPECT_EQ(FOWSystem::instance().textureSaveTime, 1234.5f);
 }
 
+TEST_F(FogLogicTest, ARevealerTakenAgainFromItsPoolStartsAfresh) {
+    std::shared_ptr<FOWTempRevealer> revealer = FOWTempRevealer::Get();
+    const FOWTempRevealer* first = revealer.get();
+    revealer->InitInfo({1, 0, 2}, 3, 1000);
+    revealer->Release();
+    revealer.reset();
+    revealer = FOWTempRevealer::Get();
+    ASSERT_EQ(revealer.get(), first);
+    EXPECT_EQ(revealer->GetPosition(), Vector3(0));
+    EXPECT_EQ(revealer->GetRadius(), 0);
+    EXPECT_EQ(revealer->m_leftMS, 0);
+    EXPECT_FALSE(revealer->IsValid());
+}
+
 TEST_F(FogLogicTest, NoTemporaryRevealerWithoutTime) {
     for (const int leftMS : {0, -5}) {
         EXPECT_FALSE(logic.AddTempRevealer({1, 0, 2}, 3, leftMS));
@@ -242,6 +256,15 @@ TEST_F(FogLogicTest, WithoutATemplateOrAParentThereIsNoRender) {
     Entity& parent = Entity::Create("parent");
     EXPECT_EQ(logic.CreateRender(&parent.GetTransform()), nullptr);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("FOWRender")));
+}
+
+TEST_F(FogLogicTest, ASetUpForgetsTheRendersOfBefore) {
+    InstallAssets({{"builtin/FOWRender.json", R"({"type": "Template"})"}});
+    logic.Dispose();
+    Entity& parent = Entity::Create("parent");
+    ASSERT_TRUE(logic.CreateRender(&parent.GetTransform()));
+    logic.Init(256, 10, 20);
+    EXPECT_TRUE(logic.Renders().empty());
 }
 
 TEST_F(FogLogicTest, ARenderWithoutAMaterialSwitchesItselfOff) {

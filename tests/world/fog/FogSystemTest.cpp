@@ -43,6 +43,9 @@ protected:
 
 TEST_F(FogSystemTest, TheWorkerRevealsAroundTheShiftedCentreAndExploredFollowsAPassLater) {
     LoadConfig(MapId);
+    // Before a set-up there is no grid to answer.
+    EXPECT_FALSE(Fog().IsVisible(ShiftedCentre));
+    EXPECT_FALSE(Fog().IsExplored(ShiftedCentre));
     SetUpFog();
     EXPECT_EQ(Fog().mOrigin, Vector3(0));
     EXPECT_FALSE(Fog().IsVisible(ShiftedCentre));
@@ -64,6 +67,7 @@ TEST_F(FogSystemTest, TheWorkerRevealsAroundTheShiftedCentreAndExploredFollowsAP
     EXPECT_TRUE(Fog().IsVisible({-1000, 0, 1000}));
     EXPECT_TRUE(Fog().IsExplored({-1000, 0, 1000}));
     EXPECT_FALSE(Fog().IsVisible({1000, 0, -1000}));
+    EXPECT_FALSE(Fog().IsVisible({1000, 0, ShiftedCentre.z}));
     FOWLogic::instance().Dispose();
 }
 
@@ -144,6 +148,27 @@ TEST_F(FogSystemTest, ARevealerThatEndedIsHandedOutAgainOnceThePassHasLetItGo) {
     // A pass asked for before the upkeep may still be running; the one after it lets the revealer go.
     RunPasses(2);
     EXPECT_EQ(FOWLogic::instance().AddTempRevealer(Revealer, 16, 10).get(), used);
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, ARevealerQueuedBeforeASetUpDoesNotJoinIt) {
+    LoadConfig(MapId);
+    const std::shared_ptr<FOWTempRevealer> early = FOWTempRevealer::Get();
+    early->InitInfo(Revealer, 16, 100000);
+    FOWSystem::AddRevealer(early);
+    SetUpFog();
+    RunPasses(1);
+    EXPECT_FALSE(Fog().IsVisible(ShiftedCentre));
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, ASecondInitOfTheSystemReplacesItsWorker) {
+    LoadConfig(MapId);
+    SetUpFog();
+    Fog().Init();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    RunPasses(1);
+    EXPECT_TRUE(Fog().IsVisible(ShiftedCentre));
     FOWLogic::instance().Dispose();
 }
 
