@@ -43,6 +43,11 @@ function TownScene.PlaceNamePlates()
     end
 end
 
+-- The town needs nothing loaded ahead beyond what the switch already asked for.
+function TownScene.WaitingAndLoadRes(scene, resources)
+    return resources
+end
+
 function TownScene.OnLoaded(scene)
     Town.EnterScene(scene, "town")
     for _, id in ipairs(TownNpcs) do
