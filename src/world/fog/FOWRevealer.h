@@ -2,7 +2,7 @@
 
 #include "base/Vector.h"
 #include "platform/core/Object.h"
-#include "world/fog/ClassObjPool.h"
+#include "world/pools/ClassObjPool.h"
 
 #include <vector>
 

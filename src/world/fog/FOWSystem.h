@@ -1,7 +1,7 @@
 #pragma once
 
 #include "world/fog/FOWGrid.h"
-#include "world/fog/MonoSingleton.h"
+#include "world/pools/MonoSingleton.h"
 
 #include <atomic>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "world/fog/ClassObjPool.h"
 #include "world/fog/FOWSystem.h"
+#include "world/pools/ClassObjPool.h"
 
 #include "tests/support/engine/EngineTest.h"
 

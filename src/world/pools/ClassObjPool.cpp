@@ -1,4 +1,4 @@
-#include "world/fog/ClassObjPool.h"
+#include "world/pools/ClassObjPool.h"
 
 #include <utility>
 
