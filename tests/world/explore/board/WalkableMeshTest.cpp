@@ -124,6 +124,8 @@ TEST_F(WalkableMesh, LeavingARoomClosesTheOneWayRoadsThatEndInIt) {
     EXPECT_FALSE(Blocked(22));
     EXPECT_FALSE(Blocked(23));
     // The current room and its neighbours take part in the reveal; room 11 no longer.
+    EXPECT_EQ(RevealOf(21).LimitState, CtrlState::Idle);
+    EXPECT_EQ(RevealOf(22).LimitState, CtrlState::Active);
     EXPECT_EQ(RoomRevealOf(11).LimitState, CtrlState::Idle);
     EXPECT_EQ(RoomRevealOf(12).LimitState, CtrlState::Active);
     EXPECT_EQ(RoomRevealOf(14).LimitState, CtrlState::Active);
@@ -241,7 +243,10 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     EXPECT_EQ(road.Chunks[0], first);
 
     // Two numbers a step, whatever the lane count: step 1's first piece and step 0's third are both 2.
-    road.HideChunks();
+    road.SetShowState(false);
+    for (const Ref<Transform>& step : road.Chunks) {
+        EXPECT_FALSE(step->GetEntity().Children()[0]->IsActiveSelf());
+    }
     road.ShowChunks();
     const std::vector<std::string> calls = Calls();
     ASSERT_EQ(calls.size(), 12U);
@@ -292,10 +297,14 @@ TEST_F(WalkableMesh, ARoomShowsAndHidesEveryPieceOfItsParts) {
     EXPECT_EQ(room.SubCount, 1);
     EXPECT_EQ(room.Members()[0].State, CtrlState::Active);
     EXPECT_FALSE(room.room()->ShowState);
-    room.SetShowState(true);
+    room.ShowChunks();
     EXPECT_TRUE(shown());
     EXPECT_EQ(room.SubCount, 0);
     EXPECT_TRUE(room.room()->ShowState);
+    room.SetShowState(false);
+    EXPECT_TRUE(hidden());
+    room.SetShowState(true);
+    EXPECT_TRUE(shown());
     // Forbidden, it hides and no longer answers to shows or states.
     room.SetForbid(true);
     room.SetShowState(true);
