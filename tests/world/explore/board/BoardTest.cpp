@@ -98,9 +98,10 @@ TEST_F(BoardLayout, PositionsAreTakenInTheRootsSpace) {
 
 TEST_F(BoardLayout, TheLaterRoadOnADoorHoldsItAndARoadToAMissingRoomIsOnlyStarted) {
     PreloadRoads();
-    // Roads 31 and 32 both leave room 11 by door 0; 33 ends in room 99, which has no row.
+    // Roads 31 and 32 both leave room 11 by door 0; 33 ends in room 99, which has no row; 34 leaves by a door that
+    // room 12 lacks.
     Build({Room(11), Room(12), Room(13)},
-          {Road(31, 11, 0, 12, 1, 3), Road(32, 11, 0, 13, 1, 2), Road(33, 11, 1, 99, 0, 4)});
+          {Road(31, 11, 0, 12, 1, 3), Road(32, 11, 0, 13, 1, 2), Road(33, 11, 1, 99, 0, 4), Road(34, 12, 2, 13, 0, 1)});
     AwaitRooms();
     Position();
     EXPECT_THAT(PositionOfRoom(12), IsNear(0, 0, 0));
@@ -108,6 +109,18 @@ TEST_F(BoardLayout, TheLaterRoadOnADoorHoldsItAndARoadToAMissingRoomIsOnlyStarte
     EXPECT_THAT(PositionOfRoom(13), IsNear(12.25f, 0, 1));
     EXPECT_THAT(StartOf(33), IsNear(-2.625f, 0, -0.5f));
     EXPECT_THAT(board.RootBehavior()->GetLink(31)->GetTransform().Position(), IsNear(0, 0, 0));
+    EXPECT_THAT(board.RootBehavior()->GetLink(34)->GetTransform().Position(), IsNear(0, 0, 0));
+}
+
+TEST_F(BoardLayout, JoinsMadeOnAnInactiveRoadKeepTheirStartingRotation) {
+    BuildThreeRooms();
+    Entity& road = board.RootBehavior()->GetLink(21)->GetEntity();
+    road.SetActive(false);
+    Position();
+    road.SetActive(true);
+    Position();
+    EXPECT_THAT(PositionOfRoom(12), IsNear(15.75f, 0, 1));
+    EXPECT_THAT(road.GetTransform().Forward(), IsNear(1, 0, 0));
 }
 
 TEST_F(BoardTest, LinkIdsGoEitherWayAndUnbuiltRoadsHaveNoObject) {
