@@ -31,8 +31,11 @@ BoardTest::BoardTest() : board(TreeMap::NBTreeMapMgr::instance()), root(Entity::
                        "components": [{"type": "NBLinkBehavior"}]})"},
                    {"scene/100132_bare.json", R"({"type": "Template", "name": "Bare"})"},
                    {"scene/100134_sweep.json", R"({"type": "AnimationClip", "tracks": []})"},
+                   {"art/rise.json", R"({"type": "AnimationClip", "frameRate": 10, "tracks": []})"},
+                   {"art/sink.json", R"({"type": "AnimationClip", "frameRate": 20, "tracks": []})"},
                    {"scene/100133_bridge.json", R"({"type": "Template", "name": "Bridge",
-                       "components": [{"type": "NBLinkBehavior", "NormalLength": 2.75, "LineCount": 3, "AppearRange": 4.25}],
+                       "components": [{"type": "NBLinkBehavior", "NormalLength": 2.75, "LineCount": 3, "AppearRange": 4.25,
+                           "ShowAnimation": {"asset": "art/rise.json"}, "HideAnimation": {"asset": "art/sink.json"}}],
                        "children": [{"name": "Plank", "layer": 11}, {"name": "Rail"}]})"}});
     StartResources();
     EXPECT_TRUE(StepUntil([] { return ResourceMgr::m_SceneMgr()->Init(); }));

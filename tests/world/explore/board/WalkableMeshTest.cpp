@@ -216,6 +216,8 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     road.Init();
     ASSERT_EQ(road.Chunks.size(), 4U);
     EXPECT_EQ(mesh.GetLink(21)->AppearRange, 4.25f);
+    ASSERT_TRUE(mesh.GetLink(21)->ShowAnimation && mesh.GetLink(21)->HideAnimation);
+    EXPECT_NE(mesh.GetLink(21)->ShowAnimation, mesh.GetLink(21)->HideAnimation);
     const Vector3 start = mesh.GetLink(21)->StartJoin().GetTransform().LocalPosition();
     for (int i = 0; i < 4; ++i) {
         const Transform& step = *road.Chunks[static_cast<std::size_t>(i)];
