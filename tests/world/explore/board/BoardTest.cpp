@@ -112,6 +112,18 @@ TEST_F(BoardLayout, TheLaterRoadOnADoorHoldsItAndARoadToAMissingRoomIsOnlyStarte
     EXPECT_THAT(board.RootBehavior()->GetLink(34)->GetTransform().Position(), IsNear(0, 0, 0));
 }
 
+TEST_F(BoardLayout, ADoorThatEndsOneRoadAndStartsAnotherIsTurnedBackFirst) {
+    PreloadRoads();
+    // Road 82 leaves room 12 by the door where road 81 ends, so it points back along -x: from (13.125, 0, 0.5), one
+    // step of 3.5 on, and room 13's door 0 brings its centre to (7, 0, 0).
+    Build({Room(11), Room(12), Room(13)}, {Road(81, 11, 0, 12, 1, 3), Road(82, 12, 1, 13, 0, 1)});
+    AwaitRooms();
+    Position();
+    EXPECT_THAT(StartOf(82), IsNear(13.125f, 0, 0.5f));
+    EXPECT_THAT(board.RootBehavior()->GetLink(82)->GetTransform().Forward(), IsNear(-1, 0, 0));
+    EXPECT_THAT(PositionOfRoom(13), IsNear(7, 0, 0));
+}
+
 TEST_F(BoardLayout, JoinsMadeOnAnInactiveRoadKeepTheirStartingRotation) {
     BuildThreeRooms();
     Entity& road = board.RootBehavior()->GetLink(21)->GetEntity();

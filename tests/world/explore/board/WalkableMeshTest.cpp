@@ -216,6 +216,8 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     road.Init();
     ASSERT_EQ(road.Chunks.size(), 4U);
     EXPECT_EQ(mesh.GetLink(21)->AppearRange, 4.25f);
+    // The piece template itself is put away; only its copies are shown.
+    EXPECT_FALSE(mesh.GetLink(21)->GetEntity().FindChild("Plank")->IsActiveSelf());
     ASSERT_TRUE(mesh.GetLink(21)->ShowAnimation && mesh.GetLink(21)->HideAnimation);
     EXPECT_NE(mesh.GetLink(21)->ShowAnimation, mesh.GetLink(21)->HideAnimation);
     const Vector3 start = mesh.GetLink(21)->StartJoin().GetTransform().LocalPosition();
