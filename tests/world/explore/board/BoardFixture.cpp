@@ -12,7 +12,9 @@ namespace {
 const char* const RoomJson =
     R"({"type": "Template", "name": "Room", "position": [1.5, 0, -2.25], "rotation": [0, 30, 0],
     "components": [{"type": "NBNodeBehavior", "doors": [{"object": "Door0"}, {"object": "Door1"}]},
-                   {"type": "NavMeshSourceTag"}, {"type": "RoomAppearCtrl", "Chunks": [{"object": "Walls"}]}],
+                   {"type": "NavMeshSourceTag"},
+                   {"type": "RoomAppearCtrl", "Chunks": [{"object": "Walls"}], "AppearRange": 2.5,
+                    "ShowAnimation": {"asset": "art/rise.json"}, "HideAnimation": {"asset": "art/sink.json"}}],
     "children": [
         {"name": "Walls", "children": [{"name": "North"}, {"name": "South"}]},
         {"name": "Door0", "position": [2.625, 0, 0.5], "rotation": [0, 270, 0],

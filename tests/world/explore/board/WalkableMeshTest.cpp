@@ -189,6 +189,7 @@ TEST_F(WalkableMesh, AResetCancelsRebuildsAndAnAnalysisReplacesTheSurface) {
     EXPECT_EQ(mesh.Surface(), nullptr);
     EXPECT_EQ(mesh.NavMeshData(), nullptr);
     EXPECT_EQ(mesh.m_CurRoomId, 0U);
+    EXPECT_TRUE(mesh.GetCurRoomColliders().empty());
     EXPECT_TRUE(NavMeshSourceTag::m_Meshes.empty());
 }
 
@@ -224,6 +225,7 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     for (int i = 0; i < 4; ++i) {
         const Transform& step = *road.Chunks[static_cast<std::size_t>(i)];
         EXPECT_EQ(step.GetEntity().Name(), "Chunk");
+        EXPECT_EQ(step.GetEntity().Parent(), &mesh.GetLink(21)->GetEntity());
         EXPECT_THAT(step.LocalPosition() - start, IsNear(0, 0, 2.75f * static_cast<float>(i)));
         ASSERT_EQ(step.GetEntity().Children().size(), 3U);
         for (int lane = 0; lane < 3; ++lane) {
@@ -296,6 +298,9 @@ TEST_F(WalkableMesh, ARoomShowsAndHidesEveryPieceOfItsParts) {
         return !walls.FindChild("North")->IsActiveSelf() && !walls.FindChild("South")->IsActiveSelf();
     };
     EXPECT_EQ(room.SubCount, 10);
+    ASSERT_TRUE(room.ShowAnimation && room.HideAnimation);
+    EXPECT_NE(room.ShowAnimation, room.HideAnimation);
+    EXPECT_EQ(room.AppearRange, 2.5f);
     room.HideChunks();
     EXPECT_TRUE(hidden());
     EXPECT_EQ(room.SubCount, 1);
