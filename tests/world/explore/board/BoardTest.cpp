@@ -43,6 +43,8 @@ TEST_F(BoardLayout, EachRoadStartsAtItsDoorAndBringsItsEndRoomToItsFarEnd) {
     EXPECT_THAT(PositionOfRoom(12), IsNear(15.75f, 0, 1));
     EXPECT_THAT(PositionOfRoom(13), IsNear(-15.75f, 0, -1));
     EXPECT_THAT(StartOf(21), IsNear(2.625f, 0, 0.5f));
+    // Road 22 attached no room at its end, so its end join faces back along it as it was made.
+    EXPECT_THAT(board.RootBehavior()->GetLink(22)->EndJoin().GetTransform().Forward(), IsNear(-1, 0, 0));
     EXPECT_THAT(EndOf(21), IsNear(13.125f, 0, 0.5f));
     EXPECT_THAT(EndOf(23), IsNear(-13.125f, 0, -0.5f));
     // Road 21 points out of room 11 along +x; road 23 along -x.

@@ -282,6 +282,8 @@ TEST_F(WalkableMesh, ATagCollectsItsWalkableMeshesEachTimeAndTakesThemAllOutAgai
     // The walls' renderers are not on the walkable layer.
     EXPECT_THAT(tag.RoadMesh, testing::SizeIs(1));
     EXPECT_THAT(NavMeshSourceTag::m_Meshes, testing::SizeIs(3));
+    // Emptied by a script, the list is filled again before the meshes are taken out.
+    tag.RoadMesh.clear();
     tag.RemoveCollect();
     EXPECT_THAT(NavMeshSourceTag::m_Meshes, testing::SizeIs(1));
     NavMeshSourceTag::ClearCollected();
@@ -340,6 +342,15 @@ TEST_F(WalkableMesh, AScriptErrorForOnePieceLeavesTheOthersShownAndReported) {
         }
     }
     EXPECT_THAT(TakeErrors(), testing::SizeIs(9));
+}
+
+TEST_F(WalkableMesh, ARevealWithoutARoadLaysNothing) {
+    LinkAppearCtrl& road = Entity::Create("Stray").AddComponent<LinkAppearCtrl>();
+    road.Init();
+    EXPECT_THAT(road.Chunks, IsEmpty());
+    EXPECT_THAT(road.NavSource().RoadMesh, testing::SizeIs(1));
+    road.SetForbid(true);
+    EXPECT_EQ(road.GetState(), static_cast<int>(CtrlState::Idle));
 }
 
 TEST_F(WalkableMesh, ARoadOfCountlessStepsIsRefused) {
