@@ -351,6 +351,8 @@ TEST_F(WalkableMesh, ARevealWithoutARoadLaysNothing) {
     EXPECT_THAT(road.NavSource().RoadMesh, testing::SizeIs(1));
     road.SetForbid(true);
     EXPECT_EQ(road.GetState(), static_cast<int>(CtrlState::Idle));
+    road.SetForbid(false);
+    EXPECT_EQ(road.GetState(), OpenState);
 }
 
 TEST_F(WalkableMesh, ARoadOfCountlessStepsIsRefused) {
