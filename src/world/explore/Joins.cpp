@@ -18,8 +18,6 @@ std::string NameOf(const Entity* entity) {
 
 void NBJoinBehaviour::Describe(Fields& fields) {
     fields.Add("OriginalRotation", &NBJoinBehaviour::OriginalRotation);
-    fields.Add("JoinPPos", &NBJoinBehaviour::JoinPPos);
-    fields.Add("JoinPDir", &NBJoinBehaviour::JoinPDir);
 }
 
 void NBJoinBehaviour::OnCreated() {

@@ -6,8 +6,6 @@ namespace Nimbus::TreeMap {
 
 void NBNodeBehavior::Describe(Fields& fields) {
     fields.Add("doors", &NBNodeBehavior::doors);
-    fields.Add("ShowState", &NBNodeBehavior::ShowState);
-    fields.Add("isMatch", &NBNodeBehavior::isMatch);
 }
 
 NBDoorBehaviour* NBNodeBehavior::GetDoor(std::size_t index) const {

@@ -12,7 +12,9 @@ namespace {
 const char* const RoomJson =
     R"({"type": "Template", "name": "Room", "position": [1.5, 0, -2.25], "rotation": [0, 30, 0],
     "components": [{"type": "NBNodeBehavior", "doors": [{"object": "Door0"}, {"object": "Door1"}]},
-                   {"type": "NavMeshSourceTag"}, {"type": "RoomAppearCtrl", "Chunks": [{"object": "Walls"}]}],
+                   {"type": "NavMeshSourceTag"},
+                   {"type": "RoomAppearCtrl", "Chunks": [{"object": "Walls"}], "AppearRange": 2.5,
+                    "ShowAnimation": {"asset": "art/rise.json"}, "HideAnimation": {"asset": "art/sink.json"}}],
     "children": [
         {"name": "Walls", "children": [{"name": "North"}, {"name": "South"}]},
         {"name": "Door0", "position": [2.625, 0, 0.5], "rotation": [0, 270, 0],
@@ -31,8 +33,11 @@ BoardTest::BoardTest() : board(TreeMap::NBTreeMapMgr::instance()), root(Entity::
                        "components": [{"type": "NBLinkBehavior"}]})"},
                    {"scene/100132_bare.json", R"({"type": "Template", "name": "Bare"})"},
                    {"scene/100134_sweep.json", R"({"type": "AnimationClip", "tracks": []})"},
+                   {"art/rise.json", R"({"type": "AnimationClip", "frameRate": 10, "tracks": []})"},
+                   {"art/sink.json", R"({"type": "AnimationClip", "frameRate": 20, "tracks": []})"},
                    {"scene/100133_bridge.json", R"({"type": "Template", "name": "Bridge",
-                       "components": [{"type": "NBLinkBehavior", "NormalLength": 2.75, "LineCount": 3, "AppearRange": 4.25}],
+                       "components": [{"type": "NBLinkBehavior", "NormalLength": 2.75, "LineCount": 3, "AppearRange": 4.25,
+                           "ShowAnimation": {"asset": "art/rise.json"}, "HideAnimation": {"asset": "art/sink.json"}}],
                        "children": [{"name": "Plank", "layer": 11}, {"name": "Rail"}]})"}});
     StartResources();
     EXPECT_TRUE(StepUntil([] { return ResourceMgr::m_SceneMgr()->Init(); }));

@@ -43,6 +43,8 @@ TEST_F(BoardLayout, EachRoadStartsAtItsDoorAndBringsItsEndRoomToItsFarEnd) {
     EXPECT_THAT(PositionOfRoom(12), IsNear(15.75f, 0, 1));
     EXPECT_THAT(PositionOfRoom(13), IsNear(-15.75f, 0, -1));
     EXPECT_THAT(StartOf(21), IsNear(2.625f, 0, 0.5f));
+    // Road 22 attached no room at its end, so its end join faces back along it as it was made.
+    EXPECT_THAT(board.RootBehavior()->GetLink(22)->EndJoin().GetTransform().Forward(), IsNear(-1, 0, 0));
     EXPECT_THAT(EndOf(21), IsNear(13.125f, 0, 0.5f));
     EXPECT_THAT(EndOf(23), IsNear(-13.125f, 0, -0.5f));
     // Road 21 points out of room 11 along +x; road 23 along -x.
@@ -98,9 +100,10 @@ TEST_F(BoardLayout, PositionsAreTakenInTheRootsSpace) {
 
 TEST_F(BoardLayout, TheLaterRoadOnADoorHoldsItAndARoadToAMissingRoomIsOnlyStarted) {
     PreloadRoads();
-    // Roads 31 and 32 both leave room 11 by door 0; 33 ends in room 99, which has no row.
+    // Roads 31 and 32 both leave room 11 by door 0; 33 ends in room 99, which has no row; 34 leaves by a door that
+    // room 12 lacks.
     Build({Room(11), Room(12), Room(13)},
-          {Road(31, 11, 0, 12, 1, 3), Road(32, 11, 0, 13, 1, 2), Road(33, 11, 1, 99, 0, 4)});
+          {Road(31, 11, 0, 12, 1, 3), Road(32, 11, 0, 13, 1, 2), Road(33, 11, 1, 99, 0, 4), Road(34, 12, 2, 13, 0, 1)});
     AwaitRooms();
     Position();
     EXPECT_THAT(PositionOfRoom(12), IsNear(0, 0, 0));
@@ -108,6 +111,30 @@ TEST_F(BoardLayout, TheLaterRoadOnADoorHoldsItAndARoadToAMissingRoomIsOnlyStarte
     EXPECT_THAT(PositionOfRoom(13), IsNear(12.25f, 0, 1));
     EXPECT_THAT(StartOf(33), IsNear(-2.625f, 0, -0.5f));
     EXPECT_THAT(board.RootBehavior()->GetLink(31)->GetTransform().Position(), IsNear(0, 0, 0));
+    EXPECT_THAT(board.RootBehavior()->GetLink(34)->GetTransform().Position(), IsNear(0, 0, 0));
+}
+
+TEST_F(BoardLayout, ADoorThatEndsOneRoadAndStartsAnotherIsTurnedBackFirst) {
+    PreloadRoads();
+    // Road 82 leaves room 12 by the door where road 81 ends, so it points back along -x: from (13.125, 0, 0.5), one
+    // step of 3.5 on, and room 13's door 0 brings its centre to (7, 0, 0).
+    Build({Room(11), Room(12), Room(13)}, {Road(81, 11, 0, 12, 1, 3), Road(82, 12, 1, 13, 0, 1)});
+    AwaitRooms();
+    Position();
+    EXPECT_THAT(StartOf(82), IsNear(13.125f, 0, 0.5f));
+    EXPECT_THAT(board.RootBehavior()->GetLink(82)->GetTransform().Forward(), IsNear(-1, 0, 0));
+    EXPECT_THAT(PositionOfRoom(13), IsNear(7, 0, 0));
+}
+
+TEST_F(BoardLayout, JoinsMadeOnAnInactiveRoadKeepTheirStartingRotation) {
+    BuildThreeRooms();
+    Entity& road = board.RootBehavior()->GetLink(21)->GetEntity();
+    road.SetActive(false);
+    Position();
+    road.SetActive(true);
+    Position();
+    EXPECT_THAT(PositionOfRoom(12), IsNear(15.75f, 0, 1));
+    EXPECT_THAT(road.GetTransform().Forward(), IsNear(1, 0, 0));
 }
 
 TEST_F(BoardTest, LinkIdsGoEitherWayAndUnbuiltRoadsHaveNoObject) {

@@ -124,6 +124,8 @@ TEST_F(WalkableMesh, LeavingARoomClosesTheOneWayRoadsThatEndInIt) {
     EXPECT_FALSE(Blocked(22));
     EXPECT_FALSE(Blocked(23));
     // The current room and its neighbours take part in the reveal; room 11 no longer.
+    EXPECT_EQ(RevealOf(21).LimitState, CtrlState::Idle);
+    EXPECT_EQ(RevealOf(22).LimitState, CtrlState::Active);
     EXPECT_EQ(RoomRevealOf(11).LimitState, CtrlState::Idle);
     EXPECT_EQ(RoomRevealOf(12).LimitState, CtrlState::Active);
     EXPECT_EQ(RoomRevealOf(14).LimitState, CtrlState::Active);
@@ -187,6 +189,7 @@ TEST_F(WalkableMesh, AResetCancelsRebuildsAndAnAnalysisReplacesTheSurface) {
     EXPECT_EQ(mesh.Surface(), nullptr);
     EXPECT_EQ(mesh.NavMeshData(), nullptr);
     EXPECT_EQ(mesh.m_CurRoomId, 0U);
+    EXPECT_TRUE(mesh.GetCurRoomColliders().empty());
     EXPECT_TRUE(NavMeshSourceTag::m_Meshes.empty());
 }
 
@@ -214,10 +217,15 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     road.Init();
     ASSERT_EQ(road.Chunks.size(), 4U);
     EXPECT_EQ(mesh.GetLink(21)->AppearRange, 4.25f);
+    // The piece template itself is put away; only its copies are shown.
+    EXPECT_FALSE(mesh.GetLink(21)->GetEntity().FindChild("Plank")->IsActiveSelf());
+    ASSERT_TRUE(mesh.GetLink(21)->ShowAnimation && mesh.GetLink(21)->HideAnimation);
+    EXPECT_NE(mesh.GetLink(21)->ShowAnimation, mesh.GetLink(21)->HideAnimation);
     const Vector3 start = mesh.GetLink(21)->StartJoin().GetTransform().LocalPosition();
     for (int i = 0; i < 4; ++i) {
         const Transform& step = *road.Chunks[static_cast<std::size_t>(i)];
         EXPECT_EQ(step.GetEntity().Name(), "Chunk");
+        EXPECT_EQ(step.GetEntity().Parent(), &mesh.GetLink(21)->GetEntity());
         EXPECT_THAT(step.LocalPosition() - start, IsNear(0, 0, 2.75f * static_cast<float>(i)));
         ASSERT_EQ(step.GetEntity().Children().size(), 3U);
         for (int lane = 0; lane < 3; ++lane) {
@@ -241,7 +249,10 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     EXPECT_EQ(road.Chunks[0], first);
 
     // Two numbers a step, whatever the lane count: step 1's first piece and step 0's third are both 2.
-    road.HideChunks();
+    road.SetShowState(false);
+    for (const Ref<Transform>& step : road.Chunks) {
+        EXPECT_FALSE(step->GetEntity().Children()[0]->IsActiveSelf());
+    }
     road.ShowChunks();
     const std::vector<std::string> calls = Calls();
     ASSERT_EQ(calls.size(), 12U);
@@ -271,6 +282,8 @@ TEST_F(WalkableMesh, ATagCollectsItsWalkableMeshesEachTimeAndTakesThemAllOutAgai
     // The walls' renderers are not on the walkable layer.
     EXPECT_THAT(tag.RoadMesh, testing::SizeIs(1));
     EXPECT_THAT(NavMeshSourceTag::m_Meshes, testing::SizeIs(3));
+    // Emptied by a script, the list is filled again before the meshes are taken out.
+    tag.RoadMesh.clear();
     tag.RemoveCollect();
     EXPECT_THAT(NavMeshSourceTag::m_Meshes, testing::SizeIs(1));
     NavMeshSourceTag::ClearCollected();
@@ -287,15 +300,22 @@ TEST_F(WalkableMesh, ARoomShowsAndHidesEveryPieceOfItsParts) {
         return !walls.FindChild("North")->IsActiveSelf() && !walls.FindChild("South")->IsActiveSelf();
     };
     EXPECT_EQ(room.SubCount, 10);
+    ASSERT_TRUE(room.ShowAnimation && room.HideAnimation);
+    EXPECT_NE(room.ShowAnimation, room.HideAnimation);
+    EXPECT_EQ(room.AppearRange, 2.5f);
     room.HideChunks();
     EXPECT_TRUE(hidden());
     EXPECT_EQ(room.SubCount, 1);
     EXPECT_EQ(room.Members()[0].State, CtrlState::Active);
     EXPECT_FALSE(room.room()->ShowState);
-    room.SetShowState(true);
+    room.ShowChunks();
     EXPECT_TRUE(shown());
     EXPECT_EQ(room.SubCount, 0);
     EXPECT_TRUE(room.room()->ShowState);
+    room.SetShowState(false);
+    EXPECT_TRUE(hidden());
+    room.SetShowState(true);
+    EXPECT_TRUE(shown());
     // Forbidden, it hides and no longer answers to shows or states.
     room.SetForbid(true);
     room.SetShowState(true);
@@ -322,6 +342,17 @@ TEST_F(WalkableMesh, AScriptErrorForOnePieceLeavesTheOthersShownAndReported) {
         }
     }
     EXPECT_THAT(TakeErrors(), testing::SizeIs(9));
+}
+
+TEST_F(WalkableMesh, ARevealWithoutARoadLaysNothing) {
+    LinkAppearCtrl& road = Entity::Create("Stray").AddComponent<LinkAppearCtrl>();
+    road.Init();
+    EXPECT_THAT(road.Chunks, IsEmpty());
+    EXPECT_THAT(road.NavSource().RoadMesh, testing::SizeIs(1));
+    road.SetForbid(true);
+    EXPECT_EQ(road.GetState(), static_cast<int>(CtrlState::Idle));
+    road.SetForbid(false);
+    EXPECT_EQ(road.GetState(), OpenState);
 }
 
 TEST_F(WalkableMesh, ARoadOfCountlessStepsIsRefused) {
