@@ -1,5 +1,6 @@
 #include "app/ClientWiring.h"
 
+#include "app/ExplorationWiring.h"
 #include "app/GameInstance.h"
 #include "app/GameInstanceBindings.h"
 #include "app/LogicApp.h"
@@ -403,6 +404,7 @@ struct ClientWiring::Wired {
     DelayedDisplayByDelay delayedDisplay;
     NetworkSettings network;
     SdkWiring sdk;
+    ExplorationWiring exploration;
 
     GameWorld::Wiring worldWiring{world};
     SceneHost::Wiring sceneHostWiring{sceneHost};
