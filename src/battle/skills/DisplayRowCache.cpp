@@ -16,16 +16,11 @@ struct Cache {
     std::map<RowPair, DisplayColumns> entries;
 };
 
-Cache& TheCache() {
-    static Cache cache;
-    return cache;
-}
-
 } // namespace
 
 const DisplayColumns& DisplayRowCache::Get(const CfgSkillBase& skill, const CfgDymaicTabItem1Key& row,
                                            const Reader& read) {
-    Cache& cache = TheCache();
+    static Cache cache;
     const RowPair key(&skill, &row);
     {
         const std::shared_lock reading(cache.mutex);

@@ -9,6 +9,7 @@ import sys
 
 KNOWN = {
     # Locked, or filled before any battle starts.
+    "DisplayRowCache::Get",
     "SkillConfigManager::Instance",
     "SkillTrigerManager::Instance",
     # Constant, but made on first use.
