@@ -10,17 +10,14 @@ class CfgDymaicTabItem1Key;
 
 namespace Vantor {
 
-/// A skill's dictionaries and power replies as its rows give them, before any battle changes them.
+/// A skill's dictionaries as its rows give them, before any battle changes them.
 struct DisplayColumns {
     SkillTexts texts;
     SkillFixes fixes;
-    Fix64 replyPower;
-    Fix64 hitReplyPower;
 };
 
-/// What is read from each pair of skill and display rows, for all battles. Loaded tables are never freed, so a row's
-/// address names it for the life of the process; and they are loaded again all at once, so the pair stands for the
-/// effect rows read with it too. Locked: battles on other threads read it.
+/// The dictionaries read from each pair of skill and display rows, for all battles. Loaded tables are never freed,
+/// so a row's address names it for the life of the process. Locked: battles on other threads read it too.
 class DisplayRowCache {
 public:
     using Reader = std::function<DisplayColumns()>;

@@ -168,11 +168,9 @@ void SkillInfo::InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable) {
         return;
     }
     try {
-        const DisplayColumns& columns = DisplayRowCache::Get(*m_data, *row, [&] { return ReadDisplayRow(*row); });
-        *m_disPlaydata = columns.texts;
-        *m_fixCon = columns.fixes;
-        m_replyPower = columns.replyPower;
-        m_hitReplyPower = columns.hitReplyPower;
+        ReadDisplayRow(*row);
+        InitEffectData();
+        InitPowerReplyData();
     } catch (const BadColumn& column) {
         LogSystem::Error("策划bug，技能展示数据错误{0}: skill {1}, column {2}", m_data->DisplayID, m_skillId,
                          column.title);
@@ -181,7 +179,16 @@ void SkillInfo::InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable) {
     }
 }
 
-DisplayColumns SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) const {
+void SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) {
+    const DisplayColumns& columns = DisplayRowCache::Get(*m_data, row, [&] { return ParseDisplayRow(row); });
+    *m_disPlaydata = columns.texts;
+    *m_fixCon = columns.fixes;
+    m_fixCon->Add("PrepareCD", m_prepareCD);
+    m_fixCon->Add("ActionCD", m_actionCD);
+    m_fixCon->Add("CD", m_cd);
+}
+
+DisplayColumns SkillInfo::ParseDisplayRow(const CfgDymaicTabItem1Key& row) const {
     DisplayColumns columns;
     SkillTexts& texts = columns.texts;
     for (const auto& [title, text] : row.ObjDic()) {
@@ -207,29 +214,24 @@ DisplayColumns SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) const 
         const Fix64 value(ReadColumn(texts, title));
         columns.fixes.Add(std::string(title), isPerMille ? value / Fix64::Thousand : value);
     }
-    columns.fixes.Add("PrepareCD", m_prepareCD);
-    columns.fixes.Add("ActionCD", m_actionCD);
-    columns.fixes.Add("CD", m_cd);
-    ReadEffects(columns);
-    ReadPowerReplies(columns);
     return columns;
 }
 
-void SkillInfo::ReadEffects(DisplayColumns& columns) const {
-    if (const CfgSkillEffect* effect = FindEffect(columns.texts, "TriggerEffect")) {
-        AddOffset(columns.fixes, "TriggerTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
+void SkillInfo::InitEffectData() {
+    if (const CfgSkillEffect* effect = FindEffect(*m_disPlaydata, "TriggerEffect")) {
+        AddOffset(*m_fixCon, "TriggerTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
                   effect->TargetOffsetPosZ);
     }
-    if (const CfgSkillEffect* effect = FindEffect(columns.texts, "TraceEffect")) {
-        AddOffset(columns.fixes, "TraceOffset", effect->OffsetPosX, effect->OffsetPosY, effect->OffsetPosZ);
-        AddOffset(columns.fixes, "TraceTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
+    if (const CfgSkillEffect* effect = FindEffect(*m_disPlaydata, "TraceEffect")) {
+        AddOffset(*m_fixCon, "TraceOffset", effect->OffsetPosX, effect->OffsetPosY, effect->OffsetPosZ);
+        AddOffset(*m_fixCon, "TraceTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
                   effect->TargetOffsetPosZ);
     }
 }
 
-void SkillInfo::ReadPowerReplies(DisplayColumns& columns) const {
+void SkillInfo::InitPowerReplyData() {
     constexpr Fix64 FullReplyPower(70);
-    const SkillTexts& texts = columns.texts;
+    const SkillTexts& texts = *m_disPlaydata;
     Fix64 reply = (Fix64(ReadColumn(texts, "ReplyPower")) / Fix64::Thousand) * FullReplyPower;
     Fix64 hit = (Fix64(ReadColumn(texts, "HitReplyPower")) / Fix64::Thousand) * FullHitPower(m_data->Type);
     const auto shareAmong = [&](Fix64 parts) {
@@ -243,8 +245,8 @@ void SkillInfo::ReadPowerReplies(DisplayColumns& columns) const {
     if (SharesPowerAmongHits(DisplayType(), texts)) {
         shareAmong(damageTimes);
     }
-    columns.replyPower = reply;
-    columns.hitReplyPower = hit;
+    m_replyPower = reply;
+    m_hitReplyPower = hit;
 }
 
 void SkillInfo::SetActiveSkillState(bool state, const TargetList* targets, Fix64Vector3 targetPos) {

@@ -111,10 +111,11 @@ public:
     Signal<bool>& SetStateSignal();
 
 private:
-    /// All that the rows give, the phase lengths included. Throws on a bad column.
-    DisplayColumns ReadDisplayRow(const CfgDymaicTabItem1Key& row) const;
-    void ReadEffects(DisplayColumns& columns) const;
-    void ReadPowerReplies(DisplayColumns& columns) const;
+    void ReadDisplayRow(const CfgDymaicTabItem1Key& row);
+    /// The dictionaries as the rows give them, before the phase lengths. Throws on a bad column.
+    DisplayColumns ParseDisplayRow(const CfgDymaicTabItem1Key& row) const;
+    void InitEffectData();
+    void InitPowerReplyData();
 
     const CfgSkillBase* m_data = nullptr;
     std::uint32_t m_skillId = 0;
