@@ -93,6 +93,12 @@ TEST_F(EffectContainer, AnEffectThatPlaysToItsEndIsForgottenAndReported) {
 }
 
 TEST_F(EffectContainer, EnablingPlaysAndDisablingRemovesWhenAskedTo) {
+    NBUIEffectContainer& keeper = AddContainer();
+    keeper.Play(Heal);
+    ASSERT_TRUE(Shows(keeper, Heal));
+    keeper.GetEntity().SetActive(false);
+    EXPECT_NE(keeper.effect(), nullptr) << "kept unless asked to remove it";
+
     NBUIEffectContainer& container = AddContainer();
     container.resID = Heal;
     container.isAutoUpdate = true;
