@@ -136,6 +136,10 @@ TEST_F(EffectContainer, InAnOptimisedWindowTheEffectLeavesAndComesBackWithTheUiL
     window.GetEntity().SetLayer(ELayer::Layer_UI_2D);
     Step(3);
     EXPECT_NE(container.effect(), nullptr) << "a window that is not optimised keeps it";
+    window.Optimize = true;
+    container.isDisableDestory = false;
+    Step(3);
+    EXPECT_NE(container.effect(), nullptr) << "kept unless asked to remove it";
 }
 
 TEST_F(EffectContainer, AUiEffectLoadsFromTheUiResources) {
