@@ -33,8 +33,7 @@ std::shared_ptr<NBGuidePlayer> NBGuidePlayer::Create(std::uint32_t modelId, std:
         DropUnplaced(sc);
         return guide;
     }
-    // The scene keeps each character once, so joining again only makes sure of it.
-    guide->JoinScene(false);
+    // `New` has put it into the scene, which keeps each character once.
     guide->RequestAvatar(EBehaviourType::e_BehaviourType_Npc);
     return guide;
 }

@@ -24,12 +24,14 @@ TEST_F(ContainerScripts, DressTheAvatarAndPlayEffectsLeavingOutTheCallbacks) {
         assert(NBUIAvatarContainer.m_oneAniType == EAnimName.Attack1)
         avatar:Init(NBEngine.resMgr)
         avatar.isFix = true
-        avatar:UpdateAvatar(210000, 0, 210001, 0, 0, 0, 0)
+        avatar.headModelId = 210001
+        avatar:UpdateAvatar(210000, 0, avatar.headModelId, 0, 0, 0, 0)
         avatar:UpdateAvatar(NBSkinInfo.Create(210000, 0), 0, 210001, 0, 0, 0)
         avatar:PlayAnimation(EAnimName.Idle)
         avatar:SetDeep(12)
         local effects = stage:AddComponent("NBUIEffectContainer")
-        assert(effects.layer == Layer.Layer_ModelRTT and not effects.isAutoUpdate)
+        assert(effects.layer == Layer.Layer_ModelRTT and not effects.isAutoUpdate and not effects.isDisableDestory)
+        effects.isDisableDestory = true
         effects:Play(240002)
         effects:Play(0)
         assert(effects.effect == nil)

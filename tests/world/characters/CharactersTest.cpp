@@ -44,6 +44,14 @@ protected:
         return character;
     }
 
+    /// The factories leave their characters where they were made, at the origin, a hair under the ground there.
+    void ExpectUnsnapped(const SceneCharacter& character) const {
+        Vector3 ground(0, 50, 0);
+        ASSERT_TRUE(scene->FixTerrainHeight(ground));
+        ASSERT_NE(ground.y, 0);
+        EXPECT_EQ(character.Position().y, 0) << character.Name();
+    }
+
     bool InScene(const CharacterPtr& character) const {
         return std::ranges::find(scene->charList, character) != scene->charList.end();
     }
@@ -183,6 +191,7 @@ TEST_F(Characters, CreatedNpcsNeedAFaceRowAndReportTheIdTheyWereGiven) {
     EXPECT_TRUE(InScene(sc));
     ASSERT_TRUE(Dressed(*sc, Sample::Trainer));
     EXPECT_EQ(sc->Data().AsObject<NBNPC>(), npc);
+    ExpectUnsnapped(*sc);
 
     // Nothing but the scene could own the scene character of one that stays out of it, so that goes at once.
     const std::size_t entities = EntityCount();
@@ -220,6 +229,7 @@ TEST_F(Characters, ACreatedEudemonWearsItsModelWithoutAFaceRow) {
     EXPECT_EQ(fox->ID(), 6013u);
     EXPECT_TRUE(InScene(sc));
     ASSERT_TRUE(Dressed(*sc, Sample::Fox));
+    ExpectUnsnapped(*sc);
 }
 
 TEST_F(Characters, AGuideWearsEveryPartOfItsFaceRowHandsIncludedAndJoinsTheSceneOnce) {
@@ -232,6 +242,7 @@ TEST_F(Characters, AGuideWearsEveryPartOfItsFaceRowHandsIncludedAndJoinsTheScene
     EXPECT_EQ(guide->ID(), 8123u);
     EXPECT_EQ(sc->Data().AsObject<NBGuidePlayer>(), guide);
     EXPECT_EQ(std::ranges::count(scene->charList, sc), 1);
+    ExpectUnsnapped(*sc);
     EXPECT_EQ(guide->mLHandModelId, Sample::Staff);
     ASSERT_TRUE(Dressed(*sc, Sample::Trainer));
     EXPECT_THAT(Types(*sc), UnorderedElementsAre(CLOTH, HEAD, BACK, LHAND, RHAND));

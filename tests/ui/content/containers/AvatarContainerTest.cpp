@@ -58,6 +58,11 @@ TEST_F(AvatarContainer, ALoadedAvatarFacesTheViewerIdlesAndIsFittedToItsRectangl
     EXPECT_EQ(container.TAvatar()->GetPartByType(CLOTH)->Apd()->ModelID, Sample::Trainer);
     EXPECT_THAT(Turned(container).EulerAngles(), IsNear(0, 180, 0));
     EXPECT_EQ(BodyAnimation(container), EAnimName::Idle);
+    EXPECT_EQ(container.TAvatar()->GetPartByType(CLOTH)->CurAnimSpeed, 1);
+    // Clicks on the body reach the container's listener as clicks on a model in the UI.
+    const NBBehaviour* clicks = container.TAvatar()->GetPartByType(CLOTH)->Behaviour();
+    ASSERT_NE(clicks, nullptr);
+    EXPECT_EQ(clicks->BehaType, EBehaviourType::e_BehaviourType_UI3D);
     // min(130 / 1.7, 150 / 0.7): the height decides.
     EXPECT_NEAR(container.TAvatar()->Scale().x, 130 / TrainerHeight, 1e-3);
     EXPECT_EQ(container.bodyModelId, Sample::Trainer);
@@ -145,8 +150,20 @@ TEST_F(AvatarContainer, HoldsOneReferenceOnTheBodyAndGivesBackExactlyThatOne) {
     container.GetEntity().SetActive(false);
     EXPECT_EQ(References(), others) << "disabling with autoUpdate removes the model";
 
-    container.destoryUnloadRes = false;
+    // A new body gives the old one's reference back before it takes its own.
+    auto& fox = NBEngine::resMgr()->GetResourceById(Sample::Fox)->referenceCount;
+    const std::uint32_t foxes = fox;
     container.GetEntity().SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return container.IdResource() == Sample::Trainer; }));
+    ASSERT_TRUE(Show(container, Sample::Fox));
+    EXPECT_EQ(container.IdResource(), Sample::Fox);
+    EXPECT_EQ(References(), others);
+    EXPECT_EQ(fox, foxes + 1);
+    container.RemoveModel();
+    EXPECT_EQ(fox, foxes);
+
+    container.destoryUnloadRes = false;
+    ASSERT_TRUE(Show(container));
     ASSERT_TRUE(StepUntil([&] { return container.TAvatar()->IsDone(); }));
     Step(30);
     EXPECT_EQ(References(), others);
@@ -234,6 +251,8 @@ TEST_F(AvatarContainer, ATapPlaysTheTapActionForItsLengthAndThenIdles) {
 TEST_F(AvatarContainer, WhiteGivesBackTheColourTakenAtInitAndDepthIsAppliedOnChange) {
     NBUIAvatarContainer& container = AddContainer();
     const Color base{0.2f, 0.45f, 0.7f, 1};
+    // A renderer without materials gives no colour.
+    Entity::Create("bare", &container.GetEntity()).AddComponent<MeshRenderer>();
     Entity& plate = Entity::Create("plate", &container.GetEntity());
     auto& renderer = plate.AddComponent<MeshRenderer>();
     renderer.SetSharedMaterial(ColoredMaterial(base));

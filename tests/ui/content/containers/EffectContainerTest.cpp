@@ -93,6 +93,12 @@ TEST_F(EffectContainer, AnEffectThatPlaysToItsEndIsForgottenAndReported) {
 }
 
 TEST_F(EffectContainer, EnablingPlaysAndDisablingRemovesWhenAskedTo) {
+    NBUIEffectContainer& keeper = AddContainer();
+    keeper.Play(Heal);
+    ASSERT_TRUE(Shows(keeper, Heal));
+    keeper.GetEntity().SetActive(false);
+    EXPECT_NE(keeper.effect(), nullptr) << "kept unless asked to remove it";
+
     NBUIEffectContainer& container = AddContainer();
     container.resID = Heal;
     container.isAutoUpdate = true;
@@ -130,6 +136,10 @@ TEST_F(EffectContainer, InAnOptimisedWindowTheEffectLeavesAndComesBackWithTheUiL
     window.GetEntity().SetLayer(ELayer::Layer_UI_2D);
     Step(3);
     EXPECT_NE(container.effect(), nullptr) << "a window that is not optimised keeps it";
+    window.Optimize = true;
+    container.isDisableDestory = false;
+    Step(3);
+    EXPECT_NE(container.effect(), nullptr) << "kept unless asked to remove it";
 }
 
 TEST_F(EffectContainer, AUiEffectLoadsFromTheUiResources) {

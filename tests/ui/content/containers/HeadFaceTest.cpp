@@ -63,6 +63,15 @@ TEST_F(HeadFaces, AHeadFollowsItsPointFromTheBottomOfTheHeadLayerUntilRemoved) {
     EXPECT_FALSE(removed);
     HeadFaceManager::RemoveHead(*character);
     EXPECT_EQ(heads->numChildren(), 1);
+
+    // Without a UI root the head is still the character's, and still goes.
+    NBUIGlobals::app = nullptr;
+    NBComponent& loose = AddHeadUI("loose");
+    HeadFaceManager::AddHead(*character, &loose, {}, ESkeleton::eHeadPoint);
+    EXPECT_EQ(character->HeadFace(), &loose);
+    HeadFaceManager::RemoveHead(*character);
+    EXPECT_EQ(character->HeadFace(), nullptr);
+    EXPECT_EQ(heads->numChildren(), 1);
 }
 
 } // namespace
