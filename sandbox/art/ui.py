@@ -261,7 +261,7 @@ def root(content):
                 layers]
     camera = {"name": "UICamera", "layer": UI_LAYER, "position": [0, 0, -100], "components": [
         component("Camera", orthographic=True, orthographicSize=3.6, clearMode=1, depth=10, farClipPlane=FAR,
-                  cullingMask=1 << UI_LAYER | 1 << MODEL_LAYER)]}
+                  cullingMask=1 << UI_LAYER | 1 << MODEL_LAYER, allowFog=False)]}
     canvas = component("Canvas", camera={"object": "UICamera"}, planeDistance=100, referenceResolution=[1280, 720],
                        matchHeight=1)
     application = component("NBApplication", root={"object": ""}, uiCamera={"object": "UICamera"},

@@ -33,6 +33,7 @@ void Camera::Describe(Fields& fields) {
     fields.Add("nearClipPlane", &Camera::nearClipPlane);
     fields.Add("farClipPlane", &Camera::farClipPlane);
     fields.Add("depthTexture", &Camera::depthTexture);
+    fields.Add("allowFog", &Camera::allowFog);
     fields.Add("targetTexture", &Camera::targetTexture);
 }
 

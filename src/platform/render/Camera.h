@@ -61,6 +61,8 @@ public:
     float farClipPlane = 1000;
     /// Lets transparent shaders read the depth of the opaque scene.
     bool depthTexture = false;
+    /// Whether the level's fog reaches what this camera draws. A UI camera sees its models from far off, unfogged.
+    bool allowFog = true;
     /// Null for the screen.
     std::shared_ptr<RenderTexture> targetTexture;
 

@@ -123,7 +123,7 @@ void CameraPainter::BeginFrameUniforms(const Camera& camera) {
     m_frame.eye = {pose.Position(), std::fmod(Time::Now(), ShaderTimePeriod)};
     m_frame.forward = {pose.Forward(), camera.orthographic};
     m_frame.ambient = ToVector(lighting.ambient);
-    m_frame.fogColor = ToVector(lighting.fogColor.WithAlpha(lighting.fog ? 1 : 0));
+    m_frame.fogColor = ToVector(lighting.fogColor.WithAlpha(lighting.fog && camera.allowFog ? 1 : 0));
     m_frame.fogRange = {lighting.fogStart, 1 / std::max(lighting.fogEnd - lighting.fogStart, 0.001f), 0, 0};
     m_frame.depthRange = {camera.nearClipPlane, camera.farClipPlane, 0, 0};
 }

@@ -65,6 +65,13 @@ TEST_F(LightingTest, FogGrowsWithDistanceWhileItIsOn) {
     EXPECT_THAT(GroundAt(0), LooksLike(Lit));
 }
 
+TEST_F(LightingTest, ACameraThatRefusesFogDrawsTheSameGroundClear) {
+    Lighting::Current() = {.ambient = Lighting::Current().ambient, .fog = true, .fogColor = Blue, .fogEnd = 20};
+    camera.allowFog = false;
+    Step();
+    EXPECT_THAT(GroundAt(0), LooksLike(Lit));
+}
+
 TEST_F(LightingTest, ALevelsLightingLastsUntilItsOwnerGoes) {
     Entity& level = Entity::CreateTemplate("level");
     level.AddComponent<LevelLighting>().SetField("fog", {true});
