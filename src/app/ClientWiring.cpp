@@ -5,6 +5,7 @@
 #include "app/LogicApp.h"
 #include "app/SdkWiring.h"
 #include "app/StartUpHandler.h"
+#include "app/StoryWiring.h"
 #include "app/battle/EngineFightServices.h"
 #include "battle/flow/BattleHandlers.h"
 #include "config/ConfigPorts.h"
@@ -386,6 +387,7 @@ struct ClientWiring::Wired {
     DelayedDisplayByDelay delayedDisplay;
     NetworkSettings network;
     SdkWiring sdk;
+    StoryWiring story;
 
     GameWorld::Wiring worldWiring{world};
     SceneHost::Wiring sceneHostWiring{sceneHost};
