@@ -1,5 +1,8 @@
 #include "engine/scene/SceneCharacter.h"
 #include "platform/navigation/Navigation.h"
+#include "story/engine/StoryCommandManager.h"
+#include "story/engine/commands/ClonedCommand.h"
+#include "tables/records/CharacterTables.h"
 #include "tables/records/DialogTables.h"
 #include "tests/story/client/ClientStoryFixture.h"
 #include "tests/support/meshes/Floor.h"
@@ -8,6 +11,7 @@ namespace Nimbus::StorySystem {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::uint32_t Trainer = 3001;
@@ -61,6 +65,38 @@ TEST_F(SceneCommands, FlashingPutsTheCharacterOnTheGroundAtOnce) {
     EXPECT_EQ(trainer->Position(), Vector3(1.25f, 0, 2));
 }
 
+/// Moves what the test points it at, as a scene command would, through a handle that may outlive it.
+class NudgeCommand final : public CommonCommands::ClonedCommand<NudgeCommand> {
+public:
+    static inline Ref<Transform> target;
+
+protected:
+    bool ExecCommand(StoryInstance& /*instance*/, std::int64_t /*delta*/) override {
+        target->SetLocalPosition({0, 1, 0});
+        return false;
+    }
+};
+
+TEST_F(SceneCommands, AStoryThatUsesAGoneObjectEndsWhileTheOthersGoOn) {
+    StoryCommandManager::Instance().RegisterCommandFactory("nudge",
+                                                           std::make_unique<StoryCommandFactoryHelper<NudgeCommand>>());
+    WriteStories(R"(
+        story(350) { onmessage("start") { nudge(); log("not reached"); }; };
+        story(351) { onmessage("start") { wait(40); log("351 goes on"); }; };
+    )");
+    NudgeCommand::target = trainer->TransForm();
+    trainer->GameObject()->DestroyNow();
+    runner.StartStory(351);
+    runner.StartStory(350);
+    Tick();
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("story 350"));
+    EXPECT_THAT(runner.RunningStoryIds(), ElementsAre(351));
+    Tick(3);
+    EXPECT_THAT(Said(), ElementsAre("351 goes on"));
+}
+
 TEST_F(SceneCommands, VisibilityFollowsTheBoolAndMissingCharactersAndRowsAreNamed) {
     WriteStories(R"(story(320) { onmessage("start") {
         scenecharactervisible(3001, true);
@@ -74,6 +110,49 @@ TEST_F(SceneCommands, VisibilityFollowsTheBoolAndMissingCharactersAndRowsAreName
     EXPECT_THAT(Errors(), ElementsAre("story error SceneCharacter is null id:77scene:1031",
                                       "story error CfgNpcBase is null id:5scene:1031"));
     EXPECT_THAT(Said(), ElementsAre("goes on"));
+}
+
+TEST_F(SceneCommands, EffectsHangUnderTheirParentOrNowhereWithTheirLocalPlace) {
+    WriteStories(R"(story(330) { onmessage("start") {
+        createeffect(240001, 0, vector3(1.5, 0.25, -2), vector3(0, 90, 0));
+        createeffect(240001, 77, vector3(-1, 2, 3), vector3(0, 0, 0));
+        createeffect(240001, 3001, vector3(0, 1.75, 0), vector3(10, 0, 0));
+    }; };)");
+    const std::vector<Entity*> rootsBefore = Entity::Roots();
+    const std::vector<Entity*> childrenBefore = trainer->GameObject()->Children();
+    runner.StartStory(330);
+    Tick();
+    std::vector<Entity*> newRoots;
+    for (Entity* root : Entity::Roots()) {
+        if (std::ranges::find(rootsBefore, root) == rootsBefore.end()) {
+            newRoots.push_back(root);
+        }
+    }
+    // A parent that is not in the scene is passed over without a word.
+    ASSERT_EQ(newRoots.size(), 2u);
+    EXPECT_EQ(newRoots[0]->GetTransform().LocalPosition(), Vector3(1.5f, 0.25f, -2));
+    EXPECT_NEAR(newRoots[0]->GetTransform().LocalEulerAngles().y, 90, 0.01f);
+    EXPECT_EQ(newRoots[1]->GetTransform().LocalPosition(), Vector3(-1, 2, 3));
+    const std::vector<Entity*>& children = trainer->GameObject()->Children();
+    ASSERT_EQ(children.size(), childrenBefore.size() + 1);
+    EXPECT_EQ(children.back()->GetTransform().LocalPosition(), Vector3(0, 1.75f, 0));
+    EXPECT_NEAR(children.back()->GetTransform().LocalEulerAngles().x, 10, 0.01f);
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(SceneCommands, AnNpcFromItsRowJoinsTheSceneWhereTheRowPutsIt) {
+    tables.Add(CfgNpcBase{.id = 3005, .name = "guard", .modelId = 220001, .cellx = 4, .dir = 200, .celly = -3});
+    WriteStories(R"(story(340) { onmessage("start") { createnpc(3005); }; };)");
+    runner.StartStory(340);
+    Tick();
+    const auto npc = scene->GetCharacterById(3005);
+    ASSERT_TRUE(npc);
+    // Put on the ground, which lies a hair above the walkable mesh's floor.
+    EXPECT_FLOAT_EQ(npc->Position().x, 4);
+    EXPECT_NEAR(npc->Position().y, 0, 0.01f);
+    EXPECT_FLOAT_EQ(npc->Position().z, -3);
+    EXPECT_EQ(npc->Layer(), ELayer::Layer_GameObject);
+    EXPECT_EQ(npc->Type(), ESceneObjectType::Npc);
 }
 
 /// Notes what the dialogue window is asked to show.
