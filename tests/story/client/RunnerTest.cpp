@@ -1,4 +1,6 @@
+#include "base/Files.h"
 #include "story/engine/StoryConfigManager.h"
+#include "tables/records/SceneTables.h"
 #include "tests/story/client/ClientStoryFixture.h"
 #include "tests/support/Paths.h"
 
@@ -197,6 +199,27 @@ TEST_F(Runner, DoLuaFunHandsTenEntriesWhateverTheCount) {
     EXPECT_FLOAT_EQ(Run<float>("return kept[1]"), 5.5f);
     EXPECT_EQ(Run<std::string>("return kept[2]"), "b");
     EXPECT_TRUE(Run<bool>("return kept[3] == nil and kept[10] == nil"));
+}
+
+TEST_F(Runner, AStoryLoadedFromOneSceneServesTheNextSceneToo) {
+    WriteStories(R"(story(210) { onmessage("start") { log("the first scene's"); }; };)");
+    runner.StartStory(210);
+    Tick();
+    EXPECT_THAT(Said(), ElementsAre("the first scene's"));
+
+    // The switch ends the stories and empties the pool; the next scene's file defines the same number.
+    runner.Reset();
+    runner.ClearStoryInstancePool();
+    tables.Add(CfgSceneInfo{.id = SceneId + 1, .StoryDslFile = "Story/Next"});
+    WriteFile(DBConfigManager::Instance().GetAbsolutePath("Story/Next/Story.dsl"),
+              R"(story(210) { onmessage("start") { log("the next scene's"); }; };
+                 story(211) { onmessage("start") { log("only the next scene's"); }; };)");
+    scene->data.typeID = SceneId + 1;
+    runner.StartStory(210);
+    runner.StartStory(211);
+    Tick();
+    EXPECT_THAT(Said(), ElementsAre("only the next scene's", "the first scene's"));
+    EXPECT_EQ(runner.PooledCount(210), 1u);
 }
 
 TEST_F(Runner, TheTownsStoryLoadsWithEveryCommandKnown) {
