@@ -140,15 +140,14 @@ void ClientStorySystem::Tick(std::int64_t time) {
 void ClientStorySystem::TickOne(const InfoPtr& info, std::int64_t time) {
     StoryInstance& instance = *info->m_StoryInstance;
     bool failed = false;
-    // Saved and restored, since a Lua call from a story may tick the runner again.
-    const StoryInstanceInfo* outer = std::exchange(m_Ticking, info.get());
+    m_Ticking = info.get();
     try {
         instance.Tick(time);
     } catch (const std::exception& error) {
         LogSystem::Error("story {0} failed and ends: {1}", info->m_StoryId, error.what());
         failed = true;
     }
-    m_Ticking = outer;
+    m_Ticking = nullptr;
     if (info->m_IsRetiring) {
         RecycleStorylInstance(*info);
         return;

@@ -186,7 +186,7 @@ TEST_F(Runner, AFailingStoryIsLoggedWithItsNumberAndEndsAlone) {
 TEST_F(Runner, DoLuaFunHandsTenEntriesWhateverTheCount) {
     WriteStories(R"(
         story(200) { onmessage("start") { doluafun("Keep", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12); }; };
-        story(201) { onmessage("start") { doluafun("Keep", 5.5, "b"); }; };
+        story(201) { local { @keeper("Keep"); }; onmessage("start") { doluafun(@keeper, 5.5, "b"); }; };
     )");
     Run("function Keep(entries) kept = entries end");
     runner.StartStory(200);
@@ -199,6 +199,19 @@ TEST_F(Runner, DoLuaFunHandsTenEntriesWhateverTheCount) {
     EXPECT_FLOAT_EQ(Run<float>("return kept[1]"), 5.5f);
     EXPECT_EQ(Run<std::string>("return kept[2]"), "b");
     EXPECT_TRUE(Run<bool>("return kept[3] == nil and kept[10] == nil"));
+}
+
+TEST_F(Runner, APreloadedStoryWaitsIdleAndServesTheFirstStart) {
+    WriteStories(R"(story(220) { local { @n(1); }; onmessage("start") { inc(@n); log("220 run {0}", @n); }; };)");
+    runner.PreloadStoryInstance(220);
+    EXPECT_EQ(runner.ActiveStoryCount(), 0);
+    EXPECT_EQ(runner.PooledCount(220), 1u);
+    Tick();
+    EXPECT_THAT(Said(), IsEmpty());
+    runner.StartStory(220);
+    EXPECT_EQ(runner.PooledCount(220), 1u);
+    Tick();
+    EXPECT_THAT(Said(), ElementsAre("220 run 2"));
 }
 
 TEST_F(Runner, AStoryLoadedFromOneSceneServesTheNextSceneToo) {

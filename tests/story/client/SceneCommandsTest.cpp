@@ -22,8 +22,8 @@ protected:
         trainer = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), NBEngine::resMgr());
         trainer->SetID(Trainer);
         trainer->SetPosition({1, 0, 1});
-        trainer->SetVisible(false);
         scene->AddCharacter(trainer);
+        trainer->SetVisible(false);
         Entity::Create("ground").AddComponent<NavSurface>().mesh =
             NavMesh::Build({{FloorMesh(GroundSide)}}, {Vector3(0), Vector3(GroundSide)});
     }
@@ -98,30 +98,39 @@ TEST_F(SceneCommands, AStoryThatUsesAGoneObjectEndsWhileTheOthersGoOn) {
 }
 
 TEST_F(SceneCommands, VisibilityFollowsTheBoolAndMissingCharactersAndRowsAreNamed) {
-    WriteStories(R"(story(320) { onmessage("start") {
-        scenecharactervisible(3001, true);
-        scenecharactervisible(77, true);
-        createnpc(5);
-        log("goes on");
-    }; };)");
+    WriteStories(R"(story(320) {
+        onmessage("start") {
+            scenecharactervisible(3001, true);
+            scenecharactervisible(77, true);
+            createnpc(5);
+            log("goes on");
+        };
+        onmessage("hide") { scenecharactervisible(3001, false); };
+    };)");
     runner.StartStory(320);
     Tick();
     EXPECT_TRUE(trainer->Visible());
+    runner.SendMessage("hide", {});
+    Tick();
+    EXPECT_FALSE(trainer->Visible());
     EXPECT_THAT(Errors(), ElementsAre("story error SceneCharacter is null id:77scene:1031",
                                       "story error CfgNpcBase is null id:5scene:1031"));
     EXPECT_THAT(Said(), ElementsAre("goes on"));
 }
 
 TEST_F(SceneCommands, EffectsHangUnderTheirParentOrNowhereWithTheirLocalPlace) {
-    WriteStories(R"(story(330) { onmessage("start") {
-        createeffect(240001, 0, vector3(1.5, 0.25, -2), vector3(0, 90, 0));
-        createeffect(240001, 77, vector3(-1, 2, 3), vector3(0, 0, 0));
-        createeffect(240001, 3001, vector3(0, 1.75, 0), vector3(10, 0, 0));
-    }; };)");
+    WriteStories(R"(story(330) {
+        onmessage("start") {
+            createeffect(240001, 0, vector3(1.5, 0.25, -2), vector3(0, 90, 0));
+            firemessage("place", vector3(-1, 2, 3));
+            createeffect(240001, 3001, vector3(0, 1.75, 0), vector3(10, 0, 0));
+        };
+        onmessage("place") { createeffect(240001, 77, $0, vector3(0, 0, 0)); };
+    };)");
     const std::vector<Entity*> rootsBefore = Entity::Roots();
     const std::vector<Entity*> childrenBefore = trainer->GameObject()->Children();
     runner.StartStory(330);
-    Tick();
+    Tick(2);
     std::vector<Entity*> newRoots;
     for (Entity* root : Entity::Roots()) {
         if (std::ranges::find(rootsBefore, root) == rootsBefore.end()) {
