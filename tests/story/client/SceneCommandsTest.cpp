@@ -120,12 +120,13 @@ TEST_F(SceneCommands, VisibilityFollowsTheBoolAndMissingCharactersAndRowsAreName
 
 TEST_F(SceneCommands, EffectsHangUnderTheirParentOrNowhereWithTheirLocalPlace) {
     WriteStories(R"(story(330) {
+        local { @turn(vector3(0, 90, 0)); };
         onmessage("start") {
-            createeffect(240001, 0, vector3(1.5, 0.25, -2), vector3(0, 90, 0));
-            firemessage("place", vector3(-1, 2, 3));
+            createeffect(240001, 0, vector3(1.5, 0.25, -2), @turn);
+            firemessage("place", vector3(-1, 2, 3), vector3(0, 30, 0));
             createeffect(240001, 3001, vector3(0, 1.75, 0), vector3(10, 0, 0));
         };
-        onmessage("place") { createeffect(240001, 77, $0, vector3(0, 0, 0)); };
+        onmessage("place") { createeffect(240001, 77, $0, $1); };
     };)");
     const std::vector<Entity*> rootsBefore = Entity::Roots();
     const std::vector<Entity*> childrenBefore = trainer->GameObject()->Children();
@@ -142,6 +143,7 @@ TEST_F(SceneCommands, EffectsHangUnderTheirParentOrNowhereWithTheirLocalPlace) {
     EXPECT_EQ(newRoots[0]->GetTransform().LocalPosition(), Vector3(1.5f, 0.25f, -2));
     EXPECT_NEAR(newRoots[0]->GetTransform().LocalEulerAngles().y, 90, 0.01f);
     EXPECT_EQ(newRoots[1]->GetTransform().LocalPosition(), Vector3(-1, 2, 3));
+    EXPECT_NEAR(newRoots[1]->GetTransform().LocalEulerAngles().y, 30, 0.01f);
     const std::vector<Entity*>& children = trainer->GameObject()->Children();
     ASSERT_EQ(children.size(), childrenBefore.size() + 1);
     EXPECT_EQ(children.back()->GetTransform().LocalPosition(), Vector3(0, 1.75f, 0));
@@ -191,6 +193,7 @@ TEST_F(PlotDialog, TheFormsQueueTheGroupAndRunWithTheirSettings) {
         showplotdialog(1002, 1, false, 1.5, 0.25, true, false);
         showplotdialog(1002, 1, false, 1.5, 0.25, false, false, false, true);
         showplotdialog(1003, 1);
+        log("the story goes on");
     }; };)");
     runner.StartStory(400);
     Tick();
@@ -211,6 +214,7 @@ TEST_F(PlotDialog, TheFormsQueueTheGroupAndRunWithTheirSettings) {
     EXPECT_FALSE(full.clearRes || full.touchEnd || full.touchNext || full.writeBg);
     EXPECT_TRUE(full.hideOtherUI);
     EXPECT_THAT(Errors(), ElementsAre("story error CfgPlotDiaog is null id:1003scene:1031"));
+    EXPECT_THAT(Said(), ElementsAre("the story goes on"));
 }
 
 TEST_F(PlotDialog, TheCloseAnnouncesEachShownGroupOncePerCommandToTheStoriesRunningThen) {
