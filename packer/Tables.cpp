@@ -33,6 +33,8 @@ void WriteMountTable(DBConfigManager& tables, const std::string& output) {
 } // namespace
 
 constexpr std::string_view SkillScriptFolder = "config/skilldsl/";
+/// The scenes' story files, which the scene rows name by folder.
+constexpr std::string_view StoryFolder = "config/story/";
 /// Each map's tables lie in a folder of their own, which the index does not list.
 constexpr std::string_view ExplorationFolder = "config/explorationmap/";
 
@@ -74,8 +76,8 @@ void AddBinaryTables(const FileSet& content, FileSet& package) {
         if (path.starts_with("config/")) {
             WriteFile(source + "/" + path, bytes);
         }
-        // The skill scripts are read beside the tables, as text.
-        if (path.starts_with(SkillScriptFolder)) {
+        // The skill scripts and the stories are read beside the tables, as text.
+        if (path.starts_with(SkillScriptFolder) || path.starts_with(StoryFolder)) {
             package[InstalledFolder + path] = bytes;
         }
     }

@@ -6,6 +6,7 @@
 #include "app/LogicApp.h"
 #include "app/SdkWiring.h"
 #include "app/StartUpHandler.h"
+#include "app/StoryWiring.h"
 #include "app/battle/EngineFightServices.h"
 #include "battle/flow/BattleHandlers.h"
 #include "config/ConfigPorts.h"
@@ -405,6 +406,7 @@ struct ClientWiring::Wired {
     NetworkSettings network;
     SdkWiring sdk;
     ExplorationWiring exploration;
+    StoryWiring story;
 
     GameWorld::Wiring worldWiring{world};
     SceneHost::Wiring sceneHostWiring{sceneHost};

@@ -2,6 +2,7 @@
 
 #include "app/EngineFacade.h"
 #include "app/GameInstance.h"
+#include "app/StoryWiring.h"
 #include "battle/flow/FightCheckSystem.h"
 #include "battle/flow/FightErrorSystem.h"
 #include "config/GameConfig.h"
@@ -45,6 +46,7 @@ constexpr std::array FrameSteps{
     LoopStep{"AudioManager.Breathe", [] { AudioManager::instance().Breathe(); }},
     LoopStep{"DownLoadManager.Update", [] { DownLoadManager::Instance().Update(); }},
     LoopStep{"NBTimerManage.Update", [] { NBTimerManage::renderTimer().Update(); }},
+    LoopStep{"RenderClientStorySystem.Tick", &TickStorySystem},
     LoopStep{"ExecuteActionManager.Update", [] { ExecuteActionManager::instance().Update(); }},
     LoopStep{"gfxInvoker.HandleActions",
              [] { GameInstance::mgrs().gfxInvoker().HandleActions(LogicApp::MaxGfxActionsPerFrame); }},
@@ -90,7 +92,7 @@ void LogicApp::OnCreated() {
         m_loadFacade = NBFacade::Create<LoadFacade>();
         m_loadFacade->Startup();
     }
-    // The story system comes with the dialogues, and the main player with the characters.
+    InitStorySystem();
     GameInstance::mainChar();
 }
 

@@ -16,6 +16,7 @@
 #include "bindings/scripting/ScriptingBindings.h"
 #include "bindings/sdk/SdkBindings.h"
 #include "bindings/services/ServiceBindings.h"
+#include "bindings/story/StoryBindings.h"
 #include "bindings/tables/TableBindings.h"
 #include "bindings/ui/UiBindings.h"
 #include "bindings/ui3d/Ui3dBindings.h"
@@ -59,6 +60,7 @@ void BindAll(Lua::Binder& lua) {
     BindExplore(lua);
     BindWorld(lua);
     BindWorldScenes(lua);
+    BindStory(lua);
 }
 
 } // namespace Nimbus

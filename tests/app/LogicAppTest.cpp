@@ -1,14 +1,22 @@
 #include "app/LogicApp.h"
 #include "app/GameInstance.h"
+#include "app/StoryWiring.h"
+#include "base/Files.h"
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/NBScene.h"
+#include "engine/scene/WorldPorts.h"
 #include "framework/actions/ActionProcessor.h"
 #include "framework/core/ExecuteActionManager.h"
 #include "framework/core/NBTimer.h"
 #include "framework/log/Log.h"
 #include "platform/core/Folders.h"
+#include "story/client/ClientStorySystem.h"
+#include "story/engine/StoryCommandManager.h"
+#include "story/engine/commands/ClonedCommand.h"
+#include "tables/records/SceneTables.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/log/LogCapture.h"
+#include "tests/support/tables/TestTables.h"
 #include "world/scene/NBGameScene.h"
 
 #include <stdexcept>
@@ -59,6 +67,50 @@ TEST_F(LogicAppTest, TicksTimersThenTimedActionsThenTheInvokerInOneFrame) {
     OnNextTimerTick([&] { order.push_back("timer"); });
     Step();
     EXPECT_THAT(order, testing::ElementsAre("timer", "timed", "invoker"));
+}
+
+/// Notes that a story ran it.
+class NoteCommand final : public StorySystem::CommonCommands::ClonedCommand<NoteCommand> {
+public:
+    static inline std::vector<std::string>* order = nullptr;
+
+protected:
+    bool ExecCommand(StorySystem::StoryInstance& /*instance*/, std::int64_t /*delta*/) override {
+        order->push_back("story");
+        return false;
+    }
+};
+
+class TheGameScene final : public GameWorld {
+public:
+    NBScene* Scene() override { return &GameInstance::scene(); }
+};
+
+TEST_F(LogicAppTest, TicksTheStoriesAfterTheTimersAndBeforeTheTimedActions) {
+    using StorySystem::RenderClientStorySystem;
+    constexpr std::uint32_t SceneId = 1207;
+    StorySystem::StoryCommandManager::Instance().RegisterCommandFactory(
+        "note", std::make_unique<StorySystem::StoryCommandFactoryHelper<NoteCommand>>());
+    TestTables tables;
+    tables.Add(CfgSceneInfo{.id = SceneId, .StoryDslFile = "Story/Frame"});
+    WriteFile(DBConfigManager::Instance().GetAbsolutePath("Story/Frame/Story.dsl"),
+              R"(story(1207) { onmessage("start") { note(); }; };)");
+    TheGameScene world;
+    const GameWorld::Wiring wiring{world};
+    GameInstance::scene().data.typeID = SceneId;
+    std::vector<std::string> order;
+    NoteCommand::order = &order;
+    // The scene switch starts a scene's first story through its port.
+    ClientSceneStory().StartStory(1207);
+    ExecuteActionManager::instance().AddTargetTime(ExecuteActionManager::GetCurTime() - 1,
+                                                   [&] { order.push_back("timed"); });
+    OnNextTimerTick([&] { order.push_back("timer"); });
+    Step();
+    EXPECT_THAT(order, testing::ElementsAre("timer", "story", "timed"));
+    ClientSceneStory().Reset();
+    ClientSceneStory().ClearStoryInstancePool();
+    EXPECT_EQ(RenderClientStorySystem::Instance().ActiveStoryCount(), 0);
+    NoteCommand::order = nullptr;
 }
 
 TEST_F(LogicAppTest, RunsAtMostSoManyPostedActionsInAFrame) {

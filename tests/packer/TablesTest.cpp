@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/records/CharacterTables.h"
+#include "tables/records/SceneTables.h"
 #include "tables/records/SkillTables.h"
 #include "tests/support/engine/EngineTest.h"
 #include "world/explore/tables/ExplorationTables.h"
@@ -50,6 +51,22 @@ TEST(BinaryTables, ExplorationMapsArePackagedInTheBinaryFormToo) {
     EXPECT_EQ(map.roads->list[1]->back_flag, 0U);
     ASSERT_EQ(map.events->RowCount(), 1U);
     EXPECT_EQ(map.events->list[0]->npc_name, "守桥人");
+}
+
+TEST(BinaryTables, TheTownsStoryFileIsPackagedWhereItsSceneRowPointsTheClient) {
+    FileSet content;
+    ReadFolder(SourcePath("sandbox/content"), content);
+    TempFolder folder;
+    WriteFolder(folder.Path(), Pack(content));
+    DBConfigManager& tables = DBConfigManager::Instance();
+    tables.Restart();
+    DBConfigManager::ResetAssetsPathNoHead(folder.Path() + "/resource");
+    tables.SetIsBinary(true);
+    const CfgSceneInfo* town = tables.cfgSceneInfoMgr().GetConfig(1001);
+    const std::string path = town ? tables.GetAbsolutePath(town->StoryDslFile + "/Story.dsl") : "";
+    tables.Restart();
+    ASSERT_TRUE(town);
+    EXPECT_EQ(TryReadFile(path), content.at("config/story/town/story.dsl"));
 }
 
 TEST(BinaryTables, ContentWithoutATableIndexGetsNone) {

@@ -1,5 +1,7 @@
 #include "story/engine/IStoryCommand.h"
 
+#include "story/engine/StoryInstance.h"
+
 namespace Nimbus::StorySystem {
 
 CommandList CloneCommands(const CommandList& commands) {
@@ -34,6 +36,10 @@ void CommandQueue::Prepare(StoryInstance& instance, const Value& iterator, Value
 
 bool CommandQueue::Run(StoryInstance& instance, std::int64_t delta) {
     while (!IsEmpty()) {
+        // A halted story keeps its place and runs nothing more until its owner resets it.
+        if (instance.IsHalted()) {
+            return true;
+        }
         const CommandList* commands = m_commands;
         const std::size_t head = m_head;
         if ((*commands)[head]->Execute(instance, delta)) {

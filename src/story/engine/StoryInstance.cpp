@@ -86,6 +86,7 @@ std::unique_ptr<StoryInstance> StoryInstance::Clone() const {
 
 void StoryInstance::Reset() {
     m_IsTerminated = false;
+    m_IsHalted = false;
     m_MessageQueue.clear();
     for (auto handler = m_MessageHandlers.rbegin(); handler != m_MessageHandlers.rend(); ++handler) {
         (*handler)->Reset();
@@ -106,7 +107,7 @@ void StoryInstance::Tick(std::int64_t time) {
     m_LastTickTime = time;
     const std::size_t count = m_MessageHandlers.size();
     DispatchMessage();
-    for (std::size_t i = count; i-- > 0;) {
+    for (std::size_t i = count; i-- > 0 && !m_IsHalted;) {
         if (m_MessageHandlers[i]->IsTriggered()) {
             m_MessageHandlers[i]->Tick(*this, delta);
         }

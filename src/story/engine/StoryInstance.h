@@ -44,6 +44,10 @@ public:
 
     std::int32_t StoryId() const { return m_StoryId; }
     bool IsTerminated() const { return m_IsTerminated; }
+    /// Stops the run within the current tick: no further command runs until `Reset`. Its owner resets it once the
+    /// tick has returned, since a handler may be in the middle of a command.
+    void Halt() { m_IsHalted = true; }
+    bool IsHalted() const { return m_IsHalted; }
     void SetIsTerminated(bool terminated) { m_IsTerminated = terminated; }
     VariableMap& LocalVariables() { return m_LocalVariables; }
     const VariableMap& LocalVariables() const { return m_LocalVariables; }
@@ -64,6 +68,7 @@ private:
     VariableMap* m_GlobalVariables = nullptr;
     std::int32_t m_StoryId = 0;
     bool m_IsTerminated = false;
+    bool m_IsHalted = false;
 };
 
 } // namespace Nimbus::StorySystem

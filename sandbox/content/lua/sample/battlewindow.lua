@@ -55,6 +55,7 @@ local function OnResult(winCamp)
     end
     Show()
     MessageManager.instance:FlowMessage(string.format("战斗结束 Battle over: camp %d won", winCamp))
+    RenderClientStorySystem.Instance:SendMessage("OnBattleEnd", {winCamp})
 end
 
 local function Connect()

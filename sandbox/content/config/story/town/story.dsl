@@ -1,0 +1,23 @@
+story(1)
+{
+    local
+    {
+        @battles(0);
+    };
+    onmessage("start")
+    {
+        log("the town's story begins");
+    };
+    onmessage("OnBattleEnd")
+    {
+        inc(@battles);
+        createeffect(240001, 1000001, vector3(0, 1.5, 0), vector3(0, 0, 0));
+        wait(1500);
+        showplotdialog(1001, 2);
+    };
+    onmessage("OnDialogEnd1001")
+    {
+        doluafun("Town.OnStoryDialogEnd", @battles, $0);
+        movescenecharacter(1000001, vector3(-3, 0, 4));
+    };
+};
