@@ -163,6 +163,7 @@ TEST_F(Hall, ADroppedConnectionStaysClosedAndTheExitIsOnlyLogged) {
     link.GetEntity().DestroyNow();
     EXPECT_THAT(LinesWith("连接已断开，消息发送失败"), testing::SizeIs(2));
     EXPECT_THAT(hall.Heard(), IsEmpty());
+    EXPECT_EQ(QQHallHandler::WebSocket(), nullptr);
 }
 
 TEST_F(Hall, ReconnectsOnlyWhenAskedAndWritesProperJson) {
