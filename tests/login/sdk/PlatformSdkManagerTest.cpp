@@ -217,6 +217,7 @@ TEST(LogControlSettings, SplitsTheOptionIntoItsSixSystemsAndJoinsTheAddresses) {
     config.LogInterface = "/in";
     config.StsHostLogic = "http://sts.test";
     config.IsShowButton = true;
+    config.IsAutoSendLog = true;
     LogControlSettings settings = LogControlSettings::FromPlatformConfig();
     EXPECT_EQ(std::vector<int>({settings.NetworkLog, settings.DownloadLog, settings.DefaultLog, settings.BattleLog,
                                 settings.QueueLog, settings.PlotLog}),
@@ -225,7 +226,7 @@ TEST(LogControlSettings, SplitsTheOptionIntoItsSixSystemsAndJoinsTheAddresses) {
     EXPECT_EQ(settings.LogUrl, "http://log.test/in");
     EXPECT_EQ(settings.LogUrlClientBug, "http://sts.test/api/ClientBug");
     EXPECT_EQ(settings.GetWhiteInfoUrl, "http://log.test/interface/clientapi/getwhiteinfo.php");
-    EXPECT_TRUE(settings.IsShowButton);
+    EXPECT_TRUE(settings.IsShowButton && settings.IsAutoSendLog);
     config.LogOption = 0;
     settings = LogControlSettings::FromPlatformConfig();
     EXPECT_EQ(settings.NetworkLog + settings.DownloadLog + settings.DefaultLog + settings.BattleLog +

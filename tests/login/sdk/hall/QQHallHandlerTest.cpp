@@ -173,9 +173,9 @@ TEST_F(Hall, ReconnectsOnlyWhenAskedAndWritesProperJson) {
     ASSERT_TRUE(StepUntil([] { return !QQHallHandler::WebSocket()->IsOpen(); }));
     link.ReConnect();
     ASSERT_TRUE(Opened());
-    QQHallHandler::SendMessageToHall(OrderedMap<std::string, std::string>{{"cmd", "say \"hi\""}, {"to", "a\\b"}});
+    QQHallHandler::SendMessageToHall(OrderedMap<std::string, std::string>{{"cmd", "say \"hi\" 你好"}, {"to", "a\\b"}});
     ASSERT_TRUE(StepUntil([&] { return !hall.Heard().empty(); }));
-    EXPECT_THAT(hall.Heard(), ElementsAre(R"({"cmd":"say \"hi\"","to":"a\\b"})"));
+    EXPECT_THAT(hall.Heard(), ElementsAre(R"({"cmd":"say \"hi\" 你好","to":"a\\b"})"));
     EXPECT_THAT(hall.Paths(), ElementsAre("/websocket/o-1", "/websocket/o-1"));
 }
 
