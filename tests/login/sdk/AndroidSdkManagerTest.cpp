@@ -343,7 +343,11 @@ TEST_F(Android, RecordsThroughTheJavaRecorderAndReportsTheFileAtOnce) {
     EXPECT_DOUBLE_EQ(recorder.GetMaxAmplitude(), 0.75);
     Send("onSoundRecorderFinish", "/voice/8.amr");
     EXPECT_THAT(finished, ElementsAre("/voice/7.amr", "/voice/8.amr"));
-    EXPECT_THAT(java.CallsOn("object"), ElementsAre("start(/voice/7.amr,60)", "stop()", "getMaxAmplitude()"));
+    recorder.CancelRecord();
+    recorder.PlaySound("/voice/8.amr");
+    recorder.StopSound();
+    EXPECT_THAT(java.CallsOn("object"), ElementsAre("start(/voice/7.amr,60)", "stop()", "getMaxAmplitude()", "cancel()",
+                                                    "play(/voice/8.amr)", "stop()"));
 }
 
 } // namespace

@@ -227,6 +227,12 @@ TEST(LogControlSettings, SplitsTheOptionIntoItsSixSystemsAndJoinsTheAddresses) {
     EXPECT_EQ(settings.LogUrlClientBug, "http://sts.test/api/ClientBug");
     EXPECT_EQ(settings.GetWhiteInfoUrl, "http://log.test/interface/clientapi/getwhiteinfo.php");
     EXPECT_TRUE(settings.IsShowButton && settings.IsAutoSendLog);
+    // Each digit here changes when its divisor is one off.
+    config.LogOption = 110010;
+    settings = LogControlSettings::FromPlatformConfig();
+    EXPECT_EQ(std::vector<int>({settings.NetworkLog, settings.DownloadLog, settings.DefaultLog, settings.BattleLog,
+                                settings.QueueLog, settings.PlotLog}),
+              std::vector<int>({1, 1, 0, 0, 1, 0}));
     config.LogOption = 0;
     settings = LogControlSettings::FromPlatformConfig();
     EXPECT_EQ(settings.NetworkLog + settings.DownloadLog + settings.DefaultLog + settings.BattleLog +
