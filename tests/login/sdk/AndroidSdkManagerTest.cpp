@@ -279,6 +279,24 @@ TEST_F(Android, WaitsForTheLoginToFinishBeforeHandingOnAPush) {
     EXPECT_THAT(Texts(pushes[0]), ElementsAre("{\"id\":4}"));
 }
 
+TEST_F(Android, HandsTheJavaSidesNoticesToTheScriptsByName) {
+    std::vector<std::string> heard;
+    Shared listener;
+    for (const char* name : {"PlayADVideoResult", "unreadChatGM", "ThirsdPayLog", "ChatVerifyCallback"}) {
+        ModuleSignals::instance()
+            .GetSignal("StatisticsSignal", name)
+            .AddListener({&listener, [&heard, name](const ValueList& values) {
+                              heard.push_back(name + (" " + Texts(values)[0]));
+                          }});
+    }
+    Send("onAdsResult", "{\"ad\":1}");
+    Send("onUnreadChatGM", "7");
+    Send("onThirsdPayLog", "{\"pay\":2}");
+    Send("onChatVerifyCallback", "{\"ok\":3}");
+    EXPECT_THAT(heard, ElementsAre("PlayADVideoResult {\"ad\":1}", "unreadChatGM 7", "ThirsdPayLog {\"pay\":2}",
+                                   "ChatVerifyCallback {\"ok\":3}"));
+}
+
 TEST_F(Android, FollowsTheActivityIntoTheBackgroundAndBack) {
     Send("onStop");
     EXPECT_EQ(Time::TargetFrameRate(), 1);

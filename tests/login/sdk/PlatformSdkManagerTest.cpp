@@ -1,4 +1,5 @@
 #include "login/sdk/PlatformSdkManager.h"
+#include "config/QuitHelper.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/SdkPorts.h"
 #include "platform/core/Entity.h"
@@ -189,6 +190,7 @@ public:
     void Exit() override { calls.push_back("Exit"); }
     void SetServerName(const std::string& name) override { calls.push_back("SetServerName " + name); }
     void ShowAccMgr(bool show) override { calls.push_back(show ? "ShowAccMgr on" : "ShowAccMgr off"); }
+    void QuietVisitorLogin() override { calls.push_back("QuietVisitorLogin"); }
 
     std::vector<std::string> calls;
 };
@@ -206,7 +208,16 @@ TEST_F(SdkLogin, RoutesToTheAccountPlatformOnlyForItsType) {
         bridge.OnLoginAccServerSuccess("s9", "sdk-9");
         EXPECT_TRUE(bridge.IsSDKInitDone());
     }
-    EXPECT_THAT(quarto.calls, ElementsAre("Init", "Login", "SwitchAcc", "Exit", "ShowAccMgr off", "SetServerName s9"));
+    bridge.OfficialQuietLogin("ignored");
+    EXPECT_THAT(quarto.calls, ElementsAre("Init", "Login", "SwitchAcc", "Exit", "ShowAccMgr off", "SetServerName s9",
+                                          "QuietVisitorLogin"));
+}
+
+TEST_F(SdkLogin, QuitsTheDesktopClientItself) {
+    bridge.DoQuit();
+    EXPECT_TRUE(QuitHelper::IsWantsToQuit);
+    EXPECT_EQ(Engine::Current().ExitCode(), 0);
+    QuitHelper::IsWantsToQuit = false;
 }
 
 TEST(LogControlSettings, SplitsTheOptionIntoItsSixSystemsAndJoinsTheAddresses) {
