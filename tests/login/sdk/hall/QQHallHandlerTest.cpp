@@ -203,6 +203,29 @@ TEST_F(Hall, ChecksTheHallLoginSignedUntilTheFirstFailure) {
     EXPECT_EQ(api.Checks().size(), 2u);
 }
 
+TEST_F(Hall, NamesTheStatusOfARefusedUpgradeAndNothingForADeadPort) {
+    const std::string apiPort = api.Url("").substr(api.Url("").rfind(':') + 1);
+    struct Row {
+        std::string port;
+        const char* error;
+    };
+    // A dead port gives an empty line, which ends where the log's prefix does.
+    for (const Row& row : {Row{apiPort, "Status Code from Server: 404 and Message: Not Found"}, Row{"1", ", "}}) {
+        Launch({"/opt/nimbus", "id=o-1", "port=" + row.port});
+        std::vector<std::string> errors;
+        ASSERT_TRUE(StepUntil([&] {
+            for (std::string& error : TakeErrors()) {
+                errors.push_back(std::move(error));
+            }
+            return !errors.empty();
+        }));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], testing::EndsWith(row.error));
+        EXPECT_FALSE(QQHallHandler::WebSocket()->IsOpen());
+        Entity::FindAll<QQHallHandler>().front()->GetEntity().DestroyNow();
+    }
+}
+
 TEST_F(Hall, WritesLogEntriesErrorsInRedAndWarningsNotAtAll) {
     lines.clear();
     QQHallHandler::HandleLog("boom", "stack", LogKind::Exception);
