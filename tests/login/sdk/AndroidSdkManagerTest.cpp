@@ -138,6 +138,13 @@ TEST_F(Android, AThirdPartySdkIsReadyOnlyOnItsSuccessReport) {
     EXPECT_THAT(Texts(registerSteps[0]), ElementsAre("24", "0"));
 }
 
+TEST_F(Android, TheAccountPlatformIsReadyAtOnce) {
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_QUARTO;
+    Step(3);
+    EXPECT_TRUE(bridge->IsSDKInitDone());
+    EXPECT_THAT(java.CallsOn("SdkManager"), testing::Not(testing::Contains("initSdk()")));
+}
+
 TEST_F(Android, PassesOperationsToTheJavaSide) {
     PlatformConfig::instance().SDK_TYPE = SDKType::SDK_THIRD_PARTY;
     Step(3);

@@ -244,6 +244,8 @@ TEST(LogControlSettings, SplitsTheOptionIntoItsSixSystemsAndJoinsTheAddresses) {
     EXPECT_EQ(std::vector<int>({settings.NetworkLog, settings.DownloadLog, settings.DefaultLog, settings.BattleLog,
                                 settings.QueueLog, settings.PlotLog}),
               std::vector<int>({1, 1, 0, 0, 1, 0}));
+    config.LogOption = 100000;
+    EXPECT_EQ(LogControlSettings::FromPlatformConfig().NetworkLog, 1);
     config.LogOption = 0;
     settings = LogControlSettings::FromPlatformConfig();
     EXPECT_EQ(settings.NetworkLog + settings.DownloadLog + settings.DefaultLog + settings.BattleLog +
