@@ -86,7 +86,9 @@ struct HallServer::Hall {
                 return;
             }
             const std::scoped_lock lock(mutex);
-            heard.push_back(beast::buffers_to_string(peer->incoming.data()));
+            // The hall takes text frames only; anything else is marked as such.
+            heard.push_back((peer->stream.got_text() ? "" : "(binary) ") +
+                            beast::buffers_to_string(peer->incoming.data()));
             peer->incoming.consume(peer->incoming.size());
             Read(peer);
         });

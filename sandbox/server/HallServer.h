@@ -21,7 +21,7 @@ public:
     void Push(const std::string& text);
     /// Closes every connection with the given reason.
     void CloseAll(const std::string& reason);
-    /// The paths that were asked for, and the texts heard, in order.
+    /// The paths that were asked for, and the texts heard, in order; a binary frame is marked "(binary) ".
     std::vector<std::string> Paths() const;
     std::vector<std::string> Heard() const;
     int OpenConnections() const;

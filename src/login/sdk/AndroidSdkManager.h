@@ -3,6 +3,8 @@
 #include "login/sdk/PlatformSdkManager.h"
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace Nimbus {
 
@@ -20,6 +22,8 @@ public:
     static constexpr int BackgroundFrameRate = 1;
     static constexpr int ForegroundFrameRate = 30;
 
+    /// Split at every "|split|", empty fields kept; there is always a first.
+    static std::vector<std::string> SplitFields(std::string_view text);
     /// One callback of the Java side; an unknown name is logged.
     void ReceiveMessage(const std::string& method, const std::string& argument);
 

@@ -8,8 +8,6 @@
 #include "platform/core/Folders.h"
 #include "platform/render/Graphics.h"
 
-#include <filesystem>
-
 namespace Nimbus {
 
 namespace {
@@ -42,12 +40,8 @@ ScreenShotMgr& ScreenShotMgr::instance() {
 void ScreenShotMgr::CaptureScreen(const std::string& path, ShotDone doneCall) {
     Log::Write("mrfenxiang,CaptureScreen");
     m_shotDone = std::move(doneCall);
+    // The write makes the folder when it is missing.
     const std::string folder = Folders::Writable() + ShotFolder;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        Log::Write(LogLevel::ERROR, "The screenshot folder {0} cannot be made: {1}", folder, error.message());
-    }
     m_savePath = path.empty() ? folder + "/" + TimeStampName() + ".png" : path;
     m_capture.Stop();
     m_capture = CoroutineManager::StartCoroutine(Capture());

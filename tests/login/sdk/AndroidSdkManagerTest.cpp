@@ -138,6 +138,13 @@ TEST_F(Android, AThirdPartySdkIsReadyOnlyOnItsSuccessReport) {
     EXPECT_THAT(Texts(registerSteps[0]), ElementsAre("24", "0"));
 }
 
+TEST_F(Android, TheAccountPlatformIsReadyAtOnce) {
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_QUARTO;
+    Step(3);
+    EXPECT_TRUE(bridge->IsSDKInitDone());
+    EXPECT_THAT(java.CallsOn("SdkManager"), testing::Not(testing::Contains("initSdk()")));
+}
+
 TEST_F(Android, PassesOperationsToTheJavaSide) {
     PlatformConfig::instance().SDK_TYPE = SDKType::SDK_THIRD_PARTY;
     Step(3);
@@ -279,6 +286,24 @@ TEST_F(Android, WaitsForTheLoginToFinishBeforeHandingOnAPush) {
     EXPECT_THAT(Texts(pushes[0]), ElementsAre("{\"id\":4}"));
 }
 
+TEST_F(Android, HandsTheJavaSidesNoticesToTheScriptsByName) {
+    std::vector<std::string> heard;
+    Shared listener;
+    for (const char* name : {"PlayADVideoResult", "unreadChatGM", "ThirsdPayLog", "ChatVerifyCallback"}) {
+        ModuleSignals::instance()
+            .GetSignal("StatisticsSignal", name)
+            .AddListener({&listener, [&heard, name](const ValueList& values) {
+                              heard.push_back(name + (" " + Texts(values)[0]));
+                          }});
+    }
+    Send("onAdsResult", "{\"ad\":1}");
+    Send("onUnreadChatGM", "7");
+    Send("onThirsdPayLog", "{\"pay\":2}");
+    Send("onChatVerifyCallback", "{\"ok\":3}");
+    EXPECT_THAT(heard, ElementsAre("PlayADVideoResult {\"ad\":1}", "unreadChatGM 7", "ThirsdPayLog {\"pay\":2}",
+                                   "ChatVerifyCallback {\"ok\":3}"));
+}
+
 TEST_F(Android, FollowsTheActivityIntoTheBackgroundAndBack) {
     Send("onStop");
     EXPECT_EQ(Time::TargetFrameRate(), 1);
@@ -343,7 +368,11 @@ TEST_F(Android, RecordsThroughTheJavaRecorderAndReportsTheFileAtOnce) {
     EXPECT_DOUBLE_EQ(recorder.GetMaxAmplitude(), 0.75);
     Send("onSoundRecorderFinish", "/voice/8.amr");
     EXPECT_THAT(finished, ElementsAre("/voice/7.amr", "/voice/8.amr"));
-    EXPECT_THAT(java.CallsOn("object"), ElementsAre("start(/voice/7.amr,60)", "stop()", "getMaxAmplitude()"));
+    recorder.CancelRecord();
+    recorder.PlaySound("/voice/8.amr");
+    recorder.StopSound();
+    EXPECT_THAT(java.CallsOn("object"), ElementsAre("start(/voice/7.amr,60)", "stop()", "getMaxAmplitude()", "cancel()",
+                                                    "play(/voice/8.amr)", "stop()"));
 }
 
 } // namespace

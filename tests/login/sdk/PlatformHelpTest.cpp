@@ -58,6 +58,7 @@ TEST_F(Helper, TheFirstRunActivatesTheDeviceBeforeItsFirstSteps) {
     player.figures.serverid = "7";
     StartHelper();
     EXPECT_TRUE(PlatformHelp::IsFirstOpen());
+    EXPECT_THAT(LinesWith("mrStatistics:isStore = False  msgHead = "), testing::SizeIs(3));
     EXPECT_EQ(Preferences::GetInt(PlatformHelp::FirstOpenPreference), 1);
     const std::string time = PlatformHelp::RegisterProcessTimeStr;
     EXPECT_EQ(PlatformHelp::StartProcessTimeStr(), DeviceId + time);
@@ -129,6 +130,7 @@ TEST_F(Helper, TheOnlineRecordComesEveryFiveMinutesFromOneLoopOnly) {
                                "\"online\":\"300\",\"viplev\":\"5\",\"channel\":\"2001001003\",\"lev\":\"31\","
                                "\"create_time\":\"1767000402\",\"total_rmb\":\"648\"}";
     EXPECT_THAT(Records(), ElementsAre(online));
+    EXPECT_THAT(LinesWith("isStore = False  msgHead = DayOnline"), testing::SizeIs(1));
     Step(1, 300);
     EXPECT_EQ(Records().size(), 2u);
     PlatformHelp::StartOnlineStatistics();

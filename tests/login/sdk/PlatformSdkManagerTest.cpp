@@ -1,4 +1,5 @@
 #include "login/sdk/PlatformSdkManager.h"
+#include "config/QuitHelper.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/SdkPorts.h"
 #include "platform/core/Entity.h"
@@ -189,6 +190,7 @@ public:
     void Exit() override { calls.push_back("Exit"); }
     void SetServerName(const std::string& name) override { calls.push_back("SetServerName " + name); }
     void ShowAccMgr(bool show) override { calls.push_back(show ? "ShowAccMgr on" : "ShowAccMgr off"); }
+    void QuietVisitorLogin() override { calls.push_back("QuietVisitorLogin"); }
 
     std::vector<std::string> calls;
 };
@@ -206,7 +208,16 @@ TEST_F(SdkLogin, RoutesToTheAccountPlatformOnlyForItsType) {
         bridge.OnLoginAccServerSuccess("s9", "sdk-9");
         EXPECT_TRUE(bridge.IsSDKInitDone());
     }
-    EXPECT_THAT(quarto.calls, ElementsAre("Init", "Login", "SwitchAcc", "Exit", "ShowAccMgr off", "SetServerName s9"));
+    bridge.OfficialQuietLogin("ignored");
+    EXPECT_THAT(quarto.calls, ElementsAre("Init", "Login", "SwitchAcc", "Exit", "ShowAccMgr off", "SetServerName s9",
+                                          "QuietVisitorLogin"));
+}
+
+TEST_F(SdkLogin, QuitsTheDesktopClientItself) {
+    bridge.DoQuit();
+    EXPECT_TRUE(QuitHelper::IsWantsToQuit);
+    EXPECT_EQ(Engine::Current().ExitCode(), 0);
+    QuitHelper::IsWantsToQuit = false;
 }
 
 TEST(LogControlSettings, SplitsTheOptionIntoItsSixSystemsAndJoinsTheAddresses) {
@@ -217,6 +228,7 @@ TEST(LogControlSettings, SplitsTheOptionIntoItsSixSystemsAndJoinsTheAddresses) {
     config.LogInterface = "/in";
     config.StsHostLogic = "http://sts.test";
     config.IsShowButton = true;
+    config.IsAutoSendLog = true;
     LogControlSettings settings = LogControlSettings::FromPlatformConfig();
     EXPECT_EQ(std::vector<int>({settings.NetworkLog, settings.DownloadLog, settings.DefaultLog, settings.BattleLog,
                                 settings.QueueLog, settings.PlotLog}),
@@ -225,7 +237,15 @@ TEST(LogControlSettings, SplitsTheOptionIntoItsSixSystemsAndJoinsTheAddresses) {
     EXPECT_EQ(settings.LogUrl, "http://log.test/in");
     EXPECT_EQ(settings.LogUrlClientBug, "http://sts.test/api/ClientBug");
     EXPECT_EQ(settings.GetWhiteInfoUrl, "http://log.test/interface/clientapi/getwhiteinfo.php");
-    EXPECT_TRUE(settings.IsShowButton);
+    EXPECT_TRUE(settings.IsShowButton && settings.IsAutoSendLog);
+    // Each digit here changes when its divisor is one off.
+    config.LogOption = 110010;
+    settings = LogControlSettings::FromPlatformConfig();
+    EXPECT_EQ(std::vector<int>({settings.NetworkLog, settings.DownloadLog, settings.DefaultLog, settings.BattleLog,
+                                settings.QueueLog, settings.PlotLog}),
+              std::vector<int>({1, 1, 0, 0, 1, 0}));
+    config.LogOption = 100000;
+    EXPECT_EQ(LogControlSettings::FromPlatformConfig().NetworkLog, 1);
     config.LogOption = 0;
     settings = LogControlSettings::FromPlatformConfig();
     EXPECT_EQ(settings.NetworkLog + settings.DownloadLog + settings.DefaultLog + settings.BattleLog +

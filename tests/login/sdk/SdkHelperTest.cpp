@@ -4,6 +4,8 @@
 #include "tests/login/sdk/SdkTest.h"
 #include "tests/support/http/HttpServer.h"
 
+#include <algorithm>
+
 namespace Nimbus {
 namespace {
 
@@ -57,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SDKHelper, FindsTheMachinesOwnLoopbackAddress) {
     const std::vector<SDKHelper::InterfaceAddress> addresses = SDKHelper::ListInterfaceAddresses();
     EXPECT_THAT(addresses, Contains(testing::Field(&SDKHelper::InterfaceAddress::text, "127.0.0.1")));
+    // A machine that lists an IPv6 address can open an IPv6 socket.
+    if (std::ranges::any_of(addresses, [](const auto& address) { return address.family == Family::IPv6; })) {
+        EXPECT_TRUE(SDKHelper::SupportsIPv6());
+    }
     SDKHelper helper;
     helper.SetLanIP(Family::IPv4);
     ASSERT_TRUE(helper.LanIP);

@@ -34,8 +34,16 @@ struct MainState {
 
 using Event = std::function<void(MainState&)>;
 
-std::mutex g_mutex;
-std::deque<std::pair<std::weak_ptr<MainState>, Event>> g_events;
+struct EventQueue {
+    std::mutex mutex;
+    std::deque<std::pair<std::weak_ptr<MainState>, Event>> events;
+};
+
+/// Never destroyed, so that a connection's thread that ends late at exit still finds it.
+EventQueue& Queue() {
+    static EventQueue* queue = new EventQueue;
+    return *queue;
+}
 
 class HallEventDelivery final : public System {
 public:
@@ -86,8 +94,9 @@ struct HallSocket::Connection {
     }
 
     void Emit(Event event) {
-        const std::scoped_lock lock(g_mutex);
-        g_events.emplace_back(main, std::move(event));
+        EventQueue& queue = Queue();
+        const std::scoped_lock lock(queue.mutex);
+        queue.events.emplace_back(main, std::move(event));
     }
 
     void Fail(bool answered) {
@@ -249,8 +258,9 @@ void HallSocket::Close() {
 void HallSocket::DeliverEvents() {
     std::deque<std::pair<std::weak_ptr<MainState>, Event>> pending;
     {
-        const std::scoped_lock lock(g_mutex);
-        pending.swap(g_events);
+        EventQueue& queue = Queue();
+        const std::scoped_lock lock(queue.mutex);
+        pending.swap(queue.events);
     }
     for (auto& [target, event] : pending) {
         if (const std::shared_ptr<MainState> state = target.lock()) {

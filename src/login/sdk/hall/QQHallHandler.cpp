@@ -244,6 +244,8 @@ void QQHallHandler::OnDestroyed() {
     }
     SendMessageToHall(OrderedMap<std::string, std::string>{{"cmd", "game_exit"}});
     Close();
+    // A socket that the hall closed serves nothing once the link is gone.
+    finalize();
 }
 
 void QQHallHandler::HandleLog(const std::string& condition, const std::string& /*stackTrace*/, LogKind type) {

@@ -163,6 +163,7 @@ TEST_F(Hall, ADroppedConnectionStaysClosedAndTheExitIsOnlyLogged) {
     link.GetEntity().DestroyNow();
     EXPECT_THAT(LinesWith("连接已断开，消息发送失败"), testing::SizeIs(2));
     EXPECT_THAT(hall.Heard(), IsEmpty());
+    EXPECT_EQ(QQHallHandler::WebSocket(), nullptr);
 }
 
 TEST_F(Hall, ReconnectsOnlyWhenAskedAndWritesProperJson) {
@@ -172,9 +173,9 @@ TEST_F(Hall, ReconnectsOnlyWhenAskedAndWritesProperJson) {
     ASSERT_TRUE(StepUntil([] { return !QQHallHandler::WebSocket()->IsOpen(); }));
     link.ReConnect();
     ASSERT_TRUE(Opened());
-    QQHallHandler::SendMessageToHall(OrderedMap<std::string, std::string>{{"cmd", "say \"hi\""}, {"to", "a\\b"}});
+    QQHallHandler::SendMessageToHall(OrderedMap<std::string, std::string>{{"cmd", "say \"hi\" 你好"}, {"to", "a\\b"}});
     ASSERT_TRUE(StepUntil([&] { return !hall.Heard().empty(); }));
-    EXPECT_THAT(hall.Heard(), ElementsAre(R"({"cmd":"say \"hi\"","to":"a\\b"})"));
+    EXPECT_THAT(hall.Heard(), ElementsAre(R"({"cmd":"say \"hi\" 你好","to":"a\\b"})"));
     EXPECT_THAT(hall.Paths(), ElementsAre("/websocket/o-1", "/websocket/o-1"));
 }
 
@@ -200,6 +201,29 @@ TEST_F(Hall, ChecksTheHallLoginSignedUntilTheFirstFailure) {
     Step(1, 7141);
     Step(20);
     EXPECT_EQ(api.Checks().size(), 2u);
+}
+
+TEST_F(Hall, NamesTheStatusOfARefusedUpgradeAndNothingForADeadPort) {
+    const std::string apiPort = api.Url("").substr(api.Url("").rfind(':') + 1);
+    struct Row {
+        std::string port;
+        const char* error;
+    };
+    // A dead port gives an empty line, which ends where the log's prefix does.
+    for (const Row& row : {Row{apiPort, "Status Code from Server: 404 and Message: Not Found"}, Row{"1", ", "}}) {
+        Launch({"/opt/nimbus", "id=o-1", "port=" + row.port});
+        std::vector<std::string> errors;
+        ASSERT_TRUE(StepUntil([&] {
+            for (std::string& error : TakeErrors()) {
+                errors.push_back(std::move(error));
+            }
+            return !errors.empty();
+        }));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], testing::EndsWith(row.error));
+        EXPECT_FALSE(QQHallHandler::WebSocket()->IsOpen());
+        Entity::FindAll<QQHallHandler>().front()->GetEntity().DestroyNow();
+    }
 }
 
 TEST_F(Hall, WritesLogEntriesErrorsInRedAndWarningsNotAtAll) {
