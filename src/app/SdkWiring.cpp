@@ -4,6 +4,7 @@
 #include "config/ConfigPorts.h"
 #include "engine/scene/SceneCharacter.h"
 #include "login/LoginData.h"
+#include "login/LoginPorts.h"
 #include "login/PrivacyClause.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
@@ -80,18 +81,60 @@ private:
     static LoginData& Data() { return *LoginModel::instance().loginData; }
 };
 
+/// The login service asks the bridge for the device and package figures of its requests and tells it of the login.
+class ClientLoginPlatform final : public LoginPlatform {
+public:
+    std::int32_t GetClientVer() override { return Bridge() ? Bridge()->GetClientVer() : 0; }
+    std::string GetAppName() override { return Bridge() ? Bridge()->GetAppName() : std::string(); }
+    bool IsCmwap() override { return Bridge() && Bridge()->IsCmwap(); }
+    std::string GetFenbaoId() override { return Bridge() ? Bridge()->GetFenbaoId() : std::string(); }
+    std::string GetChannelID() override { return Bridge() ? Bridge()->GetChannelID() : std::string(); }
+    std::string GetMac() override { return Bridge() ? Bridge()->GetMac() : std::string(); }
+    std::string Identifier() override { return PlatformHelp::Identifier(); }
+    std::string DeviceModel() override { return PlatformHelp::DeviceModel(); }
+    std::string getPackageName() override { return Bridge() ? Bridge()->getPackageName() : std::string(); }
+
+    void OnLoginAccServerSuccess(const std::string& serverName, const std::string& sdkId) override {
+        if (Bridge()) {
+            Bridge()->OnLoginAccServerSuccess(serverName, sdkId);
+        }
+    }
+    void SendFastLoginToken(std::uint32_t idAccount, const std::string& token) override {
+        if (Bridge()) {
+            Bridge()->SendFastLoginToken(idAccount, token);
+        }
+    }
+    void LogoutSDK() override {
+        if (Bridge()) {
+            Bridge()->LogoutSDK();
+        }
+    }
+    void mrStatistics(const std::string& head, const std::string& json, bool isStore) override {
+        if (Bridge()) {
+            Bridge()->mrStatistics(head, json, isStore);
+        }
+    }
+    void LoginSuccess() override {
+        if (Bridge()) {
+            Bridge()->LoginSuccess();
+        }
+    }
+};
+
 struct SdkWiring::Wired {
     ClientDeviceReport deviceReport;
     ClientUpdateSdk updateSdk;
     DesktopAgreementLinks agreementLinks;
     ClientStatisticsHost statisticsHost;
     ClientSdkLoginHost sdkLoginHost;
+    ClientLoginPlatform loginPlatform;
 
     DeviceReport::Wiring deviceReportWiring{deviceReport};
     UpdateSdk::Wiring updateSdkWiring{updateSdk};
     AgreementLinks::Wiring agreementLinksWiring{agreementLinks};
     StatisticsHost::Wiring statisticsHostWiring{statisticsHost};
     SdkLoginHost::Wiring sdkLoginHostWiring{sdkLoginHost};
+    LoginPlatform::Wiring loginPlatformWiring{loginPlatform};
 };
 
 SdkWiring::SdkWiring() : m_wired(std::make_unique<Wired>()) {}

@@ -13,7 +13,6 @@ story(1)
         inc(@battles);
         createeffect(240001, 1000001, vector3(0, 1.5, 0), vector3(0, 0, 0));
         wait(1500);
-        showplotdialog(1001, 2);
     };
     onmessage("OnDialogEnd1001")
     {
