@@ -26,6 +26,10 @@ nimbus_package(zip MODULES libzip HEADERS zip.h)
 nimbus_package(zlib MODULES zlib HEADERS zlib.h)
 nimbus_package(cli HEADERS CLI/)
 nimbus_package(boost HEADERS boost/)
+# The sockets' fences are a compile error under ThreadSanitizer, which cannot model them; their queues lock anyway.
+if(NIMBUS_SANITIZERS MATCHES "thread")
+    target_compile_definitions(pkg::boost INTERFACE BOOST_ASIO_DISABLE_FENCED_BLOCK)
+endif()
 
 nimbus_package(curl MODULES libcurl HEADERS curl/)
 nimbus_package(httplib MODULES cpp-httplib HEADERS httplib.h)
