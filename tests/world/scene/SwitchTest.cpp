@@ -1,8 +1,10 @@
+#include "engine/audio/AudioManager.h"
 #include "framework/oper/BasicOpers.h"
 #include "framework/oper/NBQueue.h"
 #include "net/GameClient.h"
 #include "net/NetworkHelper.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/Voice.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "sandbox/server/MapServer.h"
@@ -162,6 +164,25 @@ TEST_F(Switch, TheServersMapMessageRunsTheWholeSwitchAndTheViewClosesOnTheScript
     SceneSignal::Instance().hideLoadingUI().Dispatch();
     EXPECT_EQ(loading->events.size(), 2u);
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Switch, TheSceneRowsMusicPlaysLoopingAsTheBackgroundFromTheGeneralSounds) {
+    // A sound of the general audio, which the language audio does not hold.
+    constexpr std::uint32_t Tune = 3;
+    Audio::UseLoopback();
+    AudioManager& audio = AudioManager::instance();
+    audio.Init(true, 1, true, 1);
+    constexpr std::uint32_t Concert = 1005;
+    tables.Add(
+        CfgSceneInfo{.id = Concert, .name = "concert", .ini_index = Sample::Town, .luaFile = "0", .BgMusic = Tune});
+    Request(Concert, 5);
+    ASSERT_TRUE(SwitchedTo(Concert, 1));
+    const std::shared_ptr<AudioNode> music = audio.GetAudio(Tune);
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->m_isLoop);
+    EXPECT_TRUE(music->m_isBgMusic);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    AudioManager::DestroyInstance();
 }
 
 TEST_F(Switch, AHideSignalDuringTheSwitchClosesTheViewOnlyAtItsEnd) {
