@@ -13,6 +13,8 @@
 #include "tests/support/tables/TestTables.h"
 #include "tests/world/scene/WorldFixture.h"
 #include "ui/content/loading/LoadingUI.h"
+#include "ui/framework/windows/DisplayObjectContainer.h"
+#include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/UIManager.h"
 #include "world/scene/MapMessages.h"
 #include "world/scene/SceneModels.h"
@@ -20,7 +22,9 @@
 #include "world/switch/SceneFacade.h"
 #include "world/switch/SwitchOpers.h"
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace Nimbus {
 namespace {
@@ -183,6 +187,35 @@ TEST_F(Switch, TheSceneRowsMusicPlaysLoopingAsTheBackgroundFromTheGeneralSounds)
     EXPECT_TRUE(music->m_isBgMusic);
     EXPECT_THAT(TakeErrors(), IsEmpty());
     AudioManager::DestroyInstance();
+}
+
+TEST_F(Switch, WhileTheLoginWindowIsOpenTheSwitchEndsWithoutReportingTheMap) {
+    struct LoginWindow final : BaseWindow {};
+    Entity& layer = Entity::Create("LoginLayer");
+    layer.KeepAcrossLevels();
+    auto& login = Entity::Create("Login", &layer).AddComponent<LoginWindow>();
+    UIManager::instance().loginUI = UIView::Create(login);
+    NBWindowManager::instance().Open(&login, {}, 0, &layer.AddComponent<DisplayObjectContainer>());
+    Request(Town, 5);
+    ASSERT_TRUE(RunUntil([&] { return scene->isLoadCompate; }));
+    // Time for a report on its way to reach the stand-in server.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(maps.EnteredCount(), 0);
+    // Every other step still runs: the NPC is placed and the end is announced.
+    EXPECT_NE(scene->GetElementById(Guard), nullptr);
+    EXPECT_THAT(completed, ElementsAre(Town));
+    EXPECT_THAT(loading->values, Contains(0.93f));
+    NBWindowManager::instance().Close(&login);
+}
+
+TEST_F(Switch, WithTheViewSwitchedOffItNeverOpensButStillHearsTheProgress) {
+    scene->m_bShowChangeLoading = false;
+    Request(Town, 5);
+    ASSERT_TRUE(SwitchedTo(Town, 1));
+    EXPECT_THAT(loading->events, IsEmpty());
+    ASSERT_FALSE(loading->values.empty());
+    EXPECT_EQ(loading->values.front(), 0.02f);
+    EXPECT_EQ(loading->values.back(), 0.94f);
 }
 
 TEST_F(Switch, AHideSignalDuringTheSwitchClosesTheViewOnlyAtItsEnd) {
