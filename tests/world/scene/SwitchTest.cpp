@@ -286,6 +286,24 @@ TEST_F(Switch, BeforeTheViewHasEverShownTheTransitionFollowsSceneRowZero) {
     }
 }
 
+TEST_F(Switch, ReenteringTheSceneSkipsTheTransitionButReloadsTheLevel) {
+    tables.Add(CfgSceneInfo{.id = 0, .BoxMovie = 1});
+    std::vector<double> delays;
+    for (const std::uint32_t mapId : {5u, 6u}) {
+        loading->events.clear();
+        const double start = Time::Now();
+        Request(Town, mapId);
+        ASSERT_TRUE(RunUntil([&] { return !loading->events.empty(); }));
+        delays.push_back(loading->shownAt - start);
+        ASSERT_TRUE(SwitchedTo(Town, static_cast<int>(mapId) - 4));
+    }
+    EXPECT_GE(delays[0], SwitchSceneMotionOper::TransitionSeconds);
+    EXPECT_LT(delays[1], SwitchSceneMotionOper::TransitionSeconds);
+    EXPECT_EQ(scene->data.ID, 6u);
+    EXPECT_NE(scene->GetElementById(Guard), nullptr);
+    EXPECT_THAT(completed, ElementsAre(Town, Town));
+}
+
 TEST_F(Switch, AnEmptyLevelThatDoesNotLoadIsLoggedAndTheSwitchGoesOn) {
     const auto clear = std::make_shared<ClearSceneOper>();
     clear->sceneName = "NoSuchLevel";
