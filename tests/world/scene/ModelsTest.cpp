@@ -138,6 +138,26 @@ TEST_F(Models, APatrolGoesThereAndBackSkippingWaypointsThatAreNotFiveNumbers) {
     TakeErrors();
 }
 
+TEST_F(Models, AOneWaypointPatrolVisitsItTwiceAndStartsAgainFromTheFirstStep) {
+    const auto npc = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene.get(), nullptr, "npc");
+    const CfgNpcBase row{.id = 78, .path = "1.5;-2;0.75;0;2", .speed = 3.5f};
+    const Vector3 point(1.5f, 0, -2);
+    SceneModel::AddNpcPathAction(row, npc);
+    // Run, wait, run, wait: after the fourth step the list begins anew instead of ending.
+    const std::vector<EMoveAction> kinds{EMoveAction::Move, EMoveAction::Wait, EMoveAction::Move,
+                                         EMoveAction::Wait, EMoveAction::Move, EMoveAction::Wait};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const MoveActionPtr& current = npc->MoveActionMgr->CurrentAction();
+        ASSERT_NE(current, nullptr) << "step " << i;
+        EXPECT_EQ(current->MoveAction, kinds[i]) << "step " << i;
+        if (const auto* walk = dynamic_cast<const NBMoveWalkAction*>(current.get())) {
+            EXPECT_LT(glm::distance(walk->ToPos, point), 1e-4f);
+            EXPECT_EQ(walk->MoveAniName, EAnimName::Run);
+        }
+        npc->MoveActionMgr->NextAction();
+    }
+}
+
 /// A world scene whose status calls a module of the scene table in a real machine.
 class SceneStatus : public WorldFixture<LuaTest> {
 protected:

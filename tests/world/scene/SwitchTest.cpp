@@ -1,8 +1,10 @@
+#include "engine/audio/AudioManager.h"
 #include "framework/oper/BasicOpers.h"
 #include "framework/oper/NBQueue.h"
 #include "net/GameClient.h"
 #include "net/NetworkHelper.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/Voice.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "sandbox/server/MapServer.h"
@@ -11,6 +13,8 @@
 #include "tests/support/tables/TestTables.h"
 #include "tests/world/scene/WorldFixture.h"
 #include "ui/content/loading/LoadingUI.h"
+#include "ui/framework/windows/DisplayObjectContainer.h"
+#include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/UIManager.h"
 #include "world/scene/MapMessages.h"
 #include "world/scene/SceneModels.h"
@@ -18,7 +22,9 @@
 #include "world/switch/SceneFacade.h"
 #include "world/switch/SwitchOpers.h"
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace Nimbus {
 namespace {
@@ -164,6 +170,54 @@ TEST_F(Switch, TheServersMapMessageRunsTheWholeSwitchAndTheViewClosesOnTheScript
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(Switch, TheSceneRowsMusicPlaysLoopingAsTheBackgroundFromTheGeneralSounds) {
+    // A sound of the general audio, which the language audio does not hold.
+    constexpr std::uint32_t Tune = 3;
+    Audio::UseLoopback();
+    AudioManager& audio = AudioManager::instance();
+    audio.Init(true, 1, true, 1);
+    constexpr std::uint32_t Concert = 1005;
+    tables.Add(
+        CfgSceneInfo{.id = Concert, .name = "concert", .ini_index = Sample::Town, .luaFile = "0", .BgMusic = Tune});
+    Request(Concert, 5);
+    ASSERT_TRUE(SwitchedTo(Concert, 1));
+    const std::shared_ptr<AudioNode> music = audio.GetAudio(Tune);
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->m_isLoop);
+    EXPECT_TRUE(music->m_isBgMusic);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    AudioManager::DestroyInstance();
+}
+
+TEST_F(Switch, WhileTheLoginWindowIsOpenTheSwitchEndsWithoutReportingTheMap) {
+    struct LoginWindow final : BaseWindow {};
+    Entity& layer = Entity::Create("LoginLayer");
+    layer.KeepAcrossLevels();
+    auto& login = Entity::Create("Login", &layer).AddComponent<LoginWindow>();
+    UIManager::instance().loginUI = UIView::Create(login);
+    NBWindowManager::instance().Open(&login, {}, 0, &layer.AddComponent<DisplayObjectContainer>());
+    Request(Town, 5);
+    ASSERT_TRUE(RunUntil([&] { return scene->isLoadCompate; }));
+    // Time for a report on its way to reach the stand-in server.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(maps.EnteredCount(), 0);
+    // Every other step still runs: the NPC is placed and the end is announced.
+    EXPECT_NE(scene->GetElementById(Guard), nullptr);
+    EXPECT_THAT(completed, ElementsAre(Town));
+    EXPECT_THAT(loading->values, Contains(0.93f));
+    NBWindowManager::instance().Close(&login);
+}
+
+TEST_F(Switch, WithTheViewSwitchedOffItNeverOpensButStillHearsTheProgress) {
+    scene->m_bShowChangeLoading = false;
+    Request(Town, 5);
+    ASSERT_TRUE(SwitchedTo(Town, 1));
+    EXPECT_THAT(loading->events, IsEmpty());
+    ASSERT_FALSE(loading->values.empty());
+    EXPECT_EQ(loading->values.front(), 0.02f);
+    EXPECT_EQ(loading->values.back(), 0.94f);
+}
+
 TEST_F(Switch, AHideSignalDuringTheSwitchClosesTheViewOnlyAtItsEnd) {
     Request(Town, 5);
     SceneSignal::Instance().hideLoadingUI().Dispatch();
@@ -230,6 +284,24 @@ TEST_F(Switch, BeforeTheViewHasEverShownTheTransitionFollowsSceneRowZero) {
         ASSERT_TRUE(RunUntil([&] { return scene->isLoadCompate; }));
         loading->events.clear();
     }
+}
+
+TEST_F(Switch, ReenteringTheSceneSkipsTheTransitionButReloadsTheLevel) {
+    tables.Add(CfgSceneInfo{.id = 0, .BoxMovie = 1});
+    std::vector<double> delays;
+    for (const std::uint32_t mapId : {5u, 6u}) {
+        loading->events.clear();
+        const double start = Time::Now();
+        Request(Town, mapId);
+        ASSERT_TRUE(RunUntil([&] { return !loading->events.empty(); }));
+        delays.push_back(loading->shownAt - start);
+        ASSERT_TRUE(SwitchedTo(Town, static_cast<int>(mapId) - 4));
+    }
+    EXPECT_GE(delays[0], SwitchSceneMotionOper::TransitionSeconds);
+    EXPECT_LT(delays[1], SwitchSceneMotionOper::TransitionSeconds);
+    EXPECT_EQ(scene->data.ID, 6u);
+    EXPECT_NE(scene->GetElementById(Guard), nullptr);
+    EXPECT_THAT(completed, ElementsAre(Town, Town));
 }
 
 TEST_F(Switch, AnEmptyLevelThatDoesNotLoadIsLoggedAndTheSwitchGoesOn) {
