@@ -30,6 +30,8 @@ enum class Key {
     Shift,
     Control,
     Alt,
+    /// A phone's menu key.
+    Menu,
     /// F2 to F12 follow.
     F1,
     Count = F1 + 12,

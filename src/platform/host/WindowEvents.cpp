@@ -15,7 +15,7 @@ constexpr std::pair<SDL_Keycode, Key> NamedKeys[] = {
     {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},      {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown},
     {SDLK_INSERT, Key::Insert},  {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift},  {SDLK_LCTRL, Key::Control},
     {SDLK_RCTRL, Key::Control},  {SDLK_LALT, Key::Alt},     {SDLK_RALT, Key::Alt},      {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape}, {SDLK_MENU, Key::Menu},
 };
 
 /// In the order of `Input`.

@@ -75,6 +75,10 @@ void FOWGrid::RevealUsingRadius(const RevealerValue& revealer, const FogPass& pa
     const float px = (revealer.position.x - pass.origin.x) * s;
     const float pz = (revealer.position.z - pass.origin.z) * s;
     const float r = std::clamp(revealer.radius * s * RadiusReach, -FarOutside, FarOutside);
+    // Without a positive radius no texel lies inside, and a radius that is not a number has no square to compare.
+    if (!(r > 0)) {
+        return;
+    }
     const auto offsetX = static_cast<float>(pass.radiusOffsetX);
     const auto offsetY = static_cast<float>(pass.radiusOffsetY);
 

@@ -157,7 +157,7 @@ void FOWSystem::StopWorker() {
 }
 
 void FOWSystem::OnFrame() {
-    if (Input::WentDown(Key::Escape) || Input::WentDown(Key::Home)) {
+    if (Input::WentDown(Key::Escape) || Input::WentDown(Key::Home) || Input::WentDown(Key::Menu)) {
         SaveIfOwner();
     }
     if (!enableSystem) {

@@ -214,12 +214,12 @@ TEST_F(FogSystemTest, AWorldMazeNeitherLoadsNorSavesTheCache) {
     EXPECT_EQ((*FogConfig::instance().FogDatas())[CachedTexel], 0x2a);
 }
 
-TEST_F(FogSystemTest, TheBackAndHomeKeysSaveOncePerPress) {
+TEST_F(FogSystemTest, TheBackHomeAndMenuKeysSaveOncePerPress) {
     LoadConfig(MapId);
     SetUpFog();
     FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
     RunPasses(1);
-    for (const Key key : {Key::Escape, Key::Home}) {
+    for (const Key key : {Key::Escape, Key::Home, Key::Menu}) {
         FogConfig::instance().SetFogDatas(IniBytes{1});
         Input::InjectKey(key, true);
         Step();

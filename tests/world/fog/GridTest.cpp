@@ -87,7 +87,7 @@ TEST(FogGrid, ARevealOfAnySizeOrPlaceStaysInsideTheGrid) {
     const std::vector<std::pair<RevealerValue, std::size_t>> reveals = {
         {{.position = {1e30f, 0, -1e30f}, .radius = 3}, 0}, {{.position = {std::nanf(""), 0, 2}, .radius = 1}, 0},
         {{.position = {2, 0, 2}, .radius = -4}, 0},         {{.position = {2, 0, 2}, .radius = 0}, 0},
-        {{.position = {2, 0, 2}, .radius = Infinite}, 16},
+        {{.position = {2, 0, 2}, .radius = Infinite}, 16},  {{.position = {2, 0, 2}, .radius = std::nanf("")}, 0},
     };
     for (const auto& [revealer, count] : reveals) {
         FOWGrid grid(4);
