@@ -298,6 +298,24 @@ TEST_F(Statistics, DamageGoesToItsCastAndHealingToTheOldest) {
     EXPECT_THAT(events.raised, ElementsAre(CorrectEvent::TotalHurt, CorrectEvent::TotalHurt));
 }
 
+TEST_F(Statistics, AResetZeroesTheCountsAndDropsTheListeners) {
+    UserInfo& hero = AddFighter({.id = 3});
+    UserInfo& foe = AddFighter({.id = 17, .camp = 2});
+    CombatStatisticInfo& figures = hero.CombatStatisticInfo();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> kills;
+    figures.GetPropertySignal("Kill").AddListener(
+        [&](std::uint32_t victim, std::uint32_t count) { kills.emplace_back(victim, count); });
+    figures.AddKill(foe);
+    figures.AddKill(foe);
+    EXPECT_THAT(kills, ElementsAre(testing::Pair(17, 1), testing::Pair(17, 2)));
+    EXPECT_EQ(foe.CombatStatisticInfo().Murderer, &hero);
+
+    figures.Reset();
+    figures.AddKill(foe);
+    EXPECT_EQ(figures.KillCount, 1);
+    EXPECT_THAT(kills, testing::SizeIs(2));
+}
+
 TEST_F(Statistics, KillsCountByTimeAndForTheBattlesOwnTowerRecord) {
     context.SetBattleMode(FightModes::AutoPlay);
     UserInfo& hero = AddFighter({.id = 1});

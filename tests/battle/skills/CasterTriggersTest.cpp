@@ -163,7 +163,9 @@ TEST_F(Resources, ABumpRollsUpToNineHundredNinetyNine) {
     }
 }
 
-TEST_F(Resources, ASummonJoinsHalfASecondLater) {
+TEST_F(Resources, ASummonNeedsATargetAndJoinsHalfASecondLater) {
+    Play("summonobject();", {});
+    EXPECT_THAT(context.Summons(), IsEmpty());
     const SkillInfo& skill = Play("summonobject();", {&foe, &hero});
     EXPECT_THAT(context.Summons(), ElementsAre(testing::FieldsAre(&hero, &foe, skill.SkillId())));
     Step(7);
