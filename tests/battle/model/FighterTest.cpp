@@ -105,7 +105,9 @@ TEST_F(Fighter, IsReusedWithinABattleButNeverByTheNext) {
     first.SetHeroTags({4});
     first.AddImmuneBuffSort(6);
     first.AddImmuneBuffGroup(7);
+    const std::uint32_t firstId = first.GetId();
     Characters().UserMgr().RemoveUserByCamp(FightCamp::Def);
+    EXPECT_EQ(Characters().UserMgr().GetUser(firstId), nullptr);
     ASSERT_EQ(&AddDefender(), &first);
     EXPECT_EQ(first.StateFlag(), 0);
     EXPECT_THAT(first.Summons(), IsEmpty());
@@ -218,6 +220,7 @@ TEST_F(Attributes, SignalsComeBeforeTheValueIsStoredOrHeldUp) {
     actual.SetInvincible(true);
     actual.SetHp(OT_Relative, Fix(-899.5), 10, nullptr);
     actual.SetSpeed(OT_Absolute, Fix64(50));
+    EXPECT_THROW(actual.GetPropertySignal(CharacterPropertySignalType::Over), std::invalid_argument);
     EXPECT_THAT(heard, ElementsAre("kind 2 over by 50 at 950", "Power 950 to 1000, 2", "Shield 0 to 500, 1",
                                    "Blood 1000 to 100, 10"));
     EXPECT_EQ(actual.Hp(), Fix64(400));
@@ -225,9 +228,12 @@ TEST_F(Attributes, SignalsComeBeforeTheValueIsStoredOrHeldUp) {
 }
 
 TEST_F(Attributes, AnEndlessBossLosesBarsWhetherOrNotACorrectionListens) {
+    std::vector<int> valueTypes;
     for (const bool listening : {true, false}) {
         events.listening = listening;
         UserInfo& boss = AddFighter({.kind = EudType::InviBoss});
+        boss.ActualProperty().GetPropertySignal("Blood").AddListener(
+            [&](Fix64, Fix64, std::uint8_t type, CharacterInfo*) { valueTypes.push_back(type); });
         Hurt(boss, 3050);
         EXPECT_EQ(boss.ActualProperty().Hp(), Fix64(950));
         EXPECT_EQ(boss.InviBloodNum(), 4U);
@@ -235,6 +241,8 @@ TEST_F(Attributes, AnEndlessBossLosesBarsWhetherOrNotACorrectionListens) {
         EXPECT_TRUE(boss.IsDead());
     }
     EXPECT_EQ(std::ranges::count(events.raised, CorrectEvent::BloodBarLost), 4);
+    // Each hit took at least one bar, the last one too.
+    EXPECT_THAT(valueTypes, ElementsAre(100, 100, 100, 100));
 
     UserInfo& blank = context.CreateUser(1, EudType::InviBoss, 1, 0, 1, 0);
     blank.ActualProperty().SetHp(OT_Absolute, Fix64(-5), 0, nullptr);
