@@ -220,7 +220,9 @@ TEST_F(Attributes, SignalsComeBeforeTheValueIsStoredOrHeldUp) {
     actual.SetInvincible(true);
     actual.SetHp(OT_Relative, Fix(-899.5), 10, nullptr);
     actual.SetSpeed(OT_Absolute, Fix64(50));
-    EXPECT_THROW(actual.GetPropertySignal(CharacterPropertySignalType::Over), std::invalid_argument);
+    for (const auto type : {CharacterPropertySignalType::AttrOut, CharacterPropertySignalType::Over}) {
+        EXPECT_THROW(actual.GetPropertySignal(type), std::invalid_argument);
+    }
     EXPECT_THAT(heard, ElementsAre("kind 2 over by 50 at 950", "Power 950 to 1000, 2", "Shield 0 to 500, 1",
                                    "Blood 1000 to 100, 10"));
     EXPECT_EQ(actual.Hp(), Fix64(400));
