@@ -94,6 +94,16 @@ TEST_F(Fighter, SummonsJoinInTheEighthFrameNewestFirstAndNeverCount) {
     EXPECT_THAT(Ids(Characters().UserMgr().CampUsers(1)), ElementsAre(1, 3, 2));
     EXPECT_EQ(Characters().UserMgr().GetUserNum(1), 1U);
     EXPECT_THROW(AddFighter({.id = 1}), std::invalid_argument);
+
+    // At 50 ms a frame the tenth tick makes the wait exactly 500 ms, which is enough.
+    clock.Init(25, 2);
+    AddFighter({.id = 4, .summonId = 9});
+    for (int i = 0; i < 9; ++i) {
+        context.Tick();
+    }
+    EXPECT_EQ(Characters().UserMgr().GetUser(4), nullptr);
+    context.Tick();
+    EXPECT_NE(Characters().UserMgr().GetUser(4), nullptr);
 }
 
 TEST_F(Fighter, IsReusedWithinABattleButNeverByTheNext) {

@@ -52,6 +52,10 @@ TEST_F(Resources, BloodCostNeverKillsByRounding) {
     SetHp(hero, 2);
     Play("skillbloodcost(BloodCost);", {}, {{"BloodCost", "750"}});
     EXPECT_EQ(Hp(hero), 1);
+    // A cost that leaves nothing is paid in full.
+    SetHp(hero, 813);
+    Play("skillbloodcost(BloodCost);", {}, {{"BloodCost", "1000"}});
+    EXPECT_EQ(Hp(hero), 0);
 }
 
 /// Notes what each HP change asks of the battle's handler.
