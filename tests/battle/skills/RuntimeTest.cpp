@@ -197,6 +197,17 @@ TEST_F(Runtime, AnInterruptedRunIsNotAFinishedOne) {
     EXPECT_THAT(Effects(), ElementsAre(3));
 }
 
+// What the stop handler's single tick left unfinished is dropped, also when the run is reused.
+TEST_F(Runtime, AStopHandlerStartsAfreshInEveryRun) {
+    ASSERT_TRUE(LoadScripts("skill(1) { section(66) {}; onstop { delay(100) { skilleffect(4); }; }; };"));
+    SkillInfo& skill = Learn(hero);
+    for (int run = 0; run < 3; ++run) {
+        Cast(hero, skill);
+        Step(2);
+    }
+    EXPECT_THAT(Effects(), IsEmpty());
+}
+
 TEST_F(Runtime, AnUltimatePausesAllOtherScripts) {
     const std::string tick = "{ section() { circle(99, 66) { skilleffect(ID); }; }; };";
     ASSERT_TRUE(LoadScripts("skill(1)" + tick + "skill(5)" + tick + "skill(2) { section() { tracebullet(0);" +
