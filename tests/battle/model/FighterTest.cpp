@@ -94,6 +94,16 @@ TEST_F(Fighter, SummonsJoinInTheEighthFrameNewestFirstAndNeverCount) {
     EXPECT_THAT(Ids(Characters().UserMgr().CampUsers(1)), ElementsAre(1, 3, 2));
     EXPECT_EQ(Characters().UserMgr().GetUserNum(1), 1U);
     EXPECT_THROW(AddFighter({.id = 1}), std::invalid_argument);
+
+    // At 50 ms a frame the tenth tick makes the wait exactly 500 ms, which is enough.
+    clock.Init(25, 2);
+    AddFighter({.id = 4, .summonId = 9});
+    for (int i = 0; i < 9; ++i) {
+        context.Tick();
+    }
+    EXPECT_EQ(Characters().UserMgr().GetUser(4), nullptr);
+    context.Tick();
+    EXPECT_NE(Characters().UserMgr().GetUser(4), nullptr);
 }
 
 TEST_F(Fighter, IsReusedWithinABattleButNeverByTheNext) {
@@ -105,7 +115,9 @@ TEST_F(Fighter, IsReusedWithinABattleButNeverByTheNext) {
     first.SetHeroTags({4});
     first.AddImmuneBuffSort(6);
     first.AddImmuneBuffGroup(7);
+    const std::uint32_t firstId = first.GetId();
     Characters().UserMgr().RemoveUserByCamp(FightCamp::Def);
+    EXPECT_EQ(Characters().UserMgr().GetUser(firstId), nullptr);
     ASSERT_EQ(&AddDefender(), &first);
     EXPECT_EQ(first.StateFlag(), 0);
     EXPECT_THAT(first.Summons(), IsEmpty());
@@ -218,6 +230,9 @@ TEST_F(Attributes, SignalsComeBeforeTheValueIsStoredOrHeldUp) {
     actual.SetInvincible(true);
     actual.SetHp(OT_Relative, Fix(-899.5), 10, nullptr);
     actual.SetSpeed(OT_Absolute, Fix64(50));
+    for (const auto type : {CharacterPropertySignalType::AttrOut, CharacterPropertySignalType::Over}) {
+        EXPECT_THROW(actual.GetPropertySignal(type), std::invalid_argument);
+    }
     EXPECT_THAT(heard, ElementsAre("kind 2 over by 50 at 950", "Power 950 to 1000, 2", "Shield 0 to 500, 1",
                                    "Blood 1000 to 100, 10"));
     EXPECT_EQ(actual.Hp(), Fix64(400));
@@ -225,9 +240,12 @@ TEST_F(Attributes, SignalsComeBeforeTheValueIsStoredOrHeldUp) {
 }
 
 TEST_F(Attributes, AnEndlessBossLosesBarsWhetherOrNotACorrectionListens) {
+    std::vector<int> valueTypes;
     for (const bool listening : {true, false}) {
         events.listening = listening;
         UserInfo& boss = AddFighter({.kind = EudType::InviBoss});
+        boss.ActualProperty().GetPropertySignal("Blood").AddListener(
+            [&](Fix64, Fix64, std::uint8_t type, CharacterInfo*) { valueTypes.push_back(type); });
         Hurt(boss, 3050);
         EXPECT_EQ(boss.ActualProperty().Hp(), Fix64(950));
         EXPECT_EQ(boss.InviBloodNum(), 4U);
@@ -235,6 +253,8 @@ TEST_F(Attributes, AnEndlessBossLosesBarsWhetherOrNotACorrectionListens) {
         EXPECT_TRUE(boss.IsDead());
     }
     EXPECT_EQ(std::ranges::count(events.raised, CorrectEvent::BloodBarLost), 4);
+    // Each hit took at least one bar, the last one too.
+    EXPECT_THAT(valueTypes, ElementsAre(100, 100, 100, 100));
 
     UserInfo& blank = context.CreateUser(1, EudType::InviBoss, 1, 0, 1, 0);
     blank.ActualProperty().SetHp(OT_Absolute, Fix64(-5), 0, nullptr);
@@ -296,6 +316,24 @@ TEST_F(Statistics, DamageGoesToItsCastAndHealingToTheOldest) {
     EXPECT_THAT((std::array{figures.Damage, figures.DotDamage, figures.CompositeCure}), ElementsAre(11, 0, 507));
     EXPECT_EQ(foe.CombatStatisticInfo().CompositeHurt, 310U);
     EXPECT_THAT(events.raised, ElementsAre(CorrectEvent::TotalHurt, CorrectEvent::TotalHurt));
+}
+
+TEST_F(Statistics, AResetZeroesTheCountsAndDropsTheListeners) {
+    UserInfo& hero = AddFighter({.id = 3});
+    UserInfo& foe = AddFighter({.id = 17, .camp = 2});
+    CombatStatisticInfo& figures = hero.CombatStatisticInfo();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> kills;
+    figures.GetPropertySignal("Kill").AddListener(
+        [&](std::uint32_t victim, std::uint32_t count) { kills.emplace_back(victim, count); });
+    figures.AddKill(foe);
+    figures.AddKill(foe);
+    EXPECT_THAT(kills, ElementsAre(testing::Pair(17, 1), testing::Pair(17, 2)));
+    EXPECT_EQ(foe.CombatStatisticInfo().Murderer, &hero);
+
+    figures.Reset();
+    figures.AddKill(foe);
+    EXPECT_EQ(figures.KillCount, 1);
+    EXPECT_THAT(kills, testing::SizeIs(2));
 }
 
 TEST_F(Statistics, KillsCountByTimeAndForTheBattlesOwnTowerRecord) {

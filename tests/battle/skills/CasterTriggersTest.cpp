@@ -1,5 +1,7 @@
 #include "tests/battle/skills/SkillTest.h"
 
+#include <array>
+
 namespace Vantor {
 
 using Presentation = SkillTest;
@@ -50,6 +52,45 @@ TEST_F(Resources, BloodCostNeverKillsByRounding) {
     SetHp(hero, 2);
     Play("skillbloodcost(BloodCost);", {}, {{"BloodCost", "750"}});
     EXPECT_EQ(Hp(hero), 1);
+    // A cost that leaves nothing is paid in full.
+    SetHp(hero, 813);
+    Play("skillbloodcost(BloodCost);", {}, {{"BloodCost", "1000"}});
+    EXPECT_EQ(Hp(hero), 0);
+}
+
+/// Notes what each HP change asks of the battle's handler.
+class HpRequests : public SkillTest {
+protected:
+    struct Request {
+        CharacterInfo* owner;
+        CharacterInfo* sender;
+        Operate_Type opType;
+        Fix64 value;
+        /// Crit, flow text, skill damage, damage buffs.
+        std::array<bool, 4> flags;
+    };
+
+    void OnHpChange(CharacterInfo& owner, CharacterInfo* sender, Operate_Type opType, Fix64 tVal, bool bCrit,
+                    bool showFlowText, bool skillDamage, bool bearChangeDamageBuff) override {
+        requests.push_back({&owner, sender, opType, tVal, {bCrit, showFlowText, skillDamage, bearChangeDamageBuff}});
+        SkillTest::OnHpChange(owner, sender, opType, tVal, bCrit, showFlowText, skillDamage, bearChangeDamageBuff);
+    }
+
+    std::vector<Request> requests;
+};
+
+// The cost and the payout are no skill damage, but show their numbers and meet the damage buffs as a hit does.
+TEST_F(HpRequests, CostAndLifestealShowTheirTextAndMeetDamageBuffs) {
+    SetHp(hero, 813);
+    hero.SetBloodSuckNum(Fix(37.5));
+    Play("skillbloodcost(BloodCost); skillbloodsuck();", {}, {{"BloodCost", "250"}});
+    // 813 × 0.25 = 203.25, which the HP floors to 204.
+    const auto asked = [&](Fix64 value) {
+        return testing::FieldsAre(&hero, &hero, OT_Relative, value, ElementsAre(false, true, false, true));
+    };
+    EXPECT_THAT(requests, ElementsAre(asked(Fix(-203.25)), asked(Fix(37.5))));
+    EXPECT_EQ(Hp(hero), 646);
+    EXPECT_EQ(hero.BloodSuckNum(), Fix64::Zero);
 }
 
 TEST_F(Resources, PowerGoesToShotsAndFromUltimates) {
@@ -126,7 +167,9 @@ TEST_F(Resources, ABumpRollsUpToNineHundredNinetyNine) {
     }
 }
 
-TEST_F(Resources, ASummonJoinsHalfASecondLater) {
+TEST_F(Resources, ASummonNeedsATargetAndJoinsHalfASecondLater) {
+    Play("summonobject();", {});
+    EXPECT_THAT(context.Summons(), IsEmpty());
     const SkillInfo& skill = Play("summonobject();", {&foe, &hero});
     EXPECT_THAT(context.Summons(), ElementsAre(testing::FieldsAre(&hero, &foe, skill.SkillId())));
     Step(7);

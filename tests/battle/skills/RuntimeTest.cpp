@@ -176,6 +176,38 @@ TEST_F(Runtime, OnlyScriptFiveRunsBesideAnotherAndOutlastsAnInterrupt) {
     EXPECT_THAT(log.TakeErrors(), testing::Contains("策划bug，找不到技能12， 路径normal.dsl"));
 }
 
+// A run that is cut short is not finished, and when it ends later its stop handler stays out.
+TEST_F(Runtime, AnInterruptedRunIsNotAFinishedOne) {
+    ASSERT_TRUE(
+        LoadScripts("skill(1) { section(66) {}; onstop { skilleffect(2); }; oninterrupt { skilleffect(3); }; };"));
+    const SkillInfo& skill = Learn(hero);
+    const std::unique_ptr<SkillInstance> run = SkillConfigManager::Instance().NewSkillInstance(1);
+    ASSERT_TRUE(run);
+    run->SetLocalVariables(skill.DisplayData());
+    run->SetLocalFixs(skill.FixCon());
+    run->SetSkillPos(skill.SkillPos());
+    ScriptNesting nesting;
+    run->Start(nesting);
+    run->Tick(hero, Fix64::Zero);
+    run->OnInterrupt(hero, Fix64::Zero);
+    EXPECT_TRUE(run->IsInterrupt());
+    EXPECT_FALSE(run->IsFinished());
+    run->Tick(hero, Fix64(66));
+    EXPECT_TRUE(run->IsFinished());
+    EXPECT_THAT(Effects(), ElementsAre(3));
+}
+
+// What the stop handler's single tick left unfinished is dropped, also when the run is reused.
+TEST_F(Runtime, AStopHandlerStartsAfreshInEveryRun) {
+    ASSERT_TRUE(LoadScripts("skill(1) { section(66) {}; onstop { delay(100) { skilleffect(4); }; }; };"));
+    SkillInfo& skill = Learn(hero);
+    for (int run = 0; run < 3; ++run) {
+        Cast(hero, skill);
+        Step(2);
+    }
+    EXPECT_THAT(Effects(), IsEmpty());
+}
+
 TEST_F(Runtime, AnUltimatePausesAllOtherScripts) {
     const std::string tick = "{ section() { circle(99, 66) { skilleffect(ID); }; }; };";
     ASSERT_TRUE(LoadScripts("skill(1)" + tick + "skill(5)" + tick + "skill(2) { section() { tracebullet(0);" +
