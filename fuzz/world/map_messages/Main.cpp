@@ -50,7 +50,7 @@ struct Snapshot {
     int type = 0;
 
     static Snapshot Of(const NBGameScene& scene) {
-        return {ModelInstance::Instance().scene.CutMapInfo(), scene.gameTime, scene.gameArolaTime, scene.gameWeather,
+        return {WorldModels::Instance().scene.CutMapInfo(), scene.gameTime, scene.gameArolaTime, scene.gameWeather,
                 scene.mainType};
     }
 
@@ -78,7 +78,7 @@ void CheckMap(const std::string& body, const Snapshot& before, const NBGameScene
         Require(Snapshot::Of(scene) == before);
         return;
     }
-    const std::optional<MapInfo>& map = ModelInstance::Instance().scene.CutMapInfo();
+    const std::optional<MapInfo>& map = WorldModels::Instance().scene.CutMapInfo();
     Require(map && map->idMap == message.idmap() && map->idTemplateMap == message.idtemplatemap() &&
             map->posX == message.posx() && map->posY == message.posy() && map->Weather == message.weather());
     Require(scene.mainType == SceneMainType::MainScene && scene.gameWeather == message.weather());
