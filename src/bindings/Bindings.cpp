@@ -59,6 +59,7 @@ void BindAll(Lua::Binder& lua) {
     BindExplore(lua);
     BindWorld(lua);
     BindWorldScenes(lua);
+    BindWorldMovement(lua);
 }
 
 } // namespace Nimbus

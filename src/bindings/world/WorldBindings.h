@@ -10,5 +10,7 @@ class Binder;
 void BindWorld(Lua::Binder& lua);
 /// The world scene, its signals, models and scene objects.
 void BindWorldScenes(Lua::Binder& lua);
+/// The following and the main character's walk.
+void BindWorldMovement(Lua::Binder& lua);
 
 } // namespace Nimbus
