@@ -45,6 +45,7 @@ void BindWalking(Lua::Binder& lua) {
 void BindWorldMovement(Lua::Binder& lua) {
     BindFollowing(lua);
     BindWalking(lua);
+    BindWorldActions(lua);
 }
 
 } // namespace Nimbus

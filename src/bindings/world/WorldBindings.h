@@ -12,5 +12,7 @@ void BindWorld(Lua::Binder& lua);
 void BindWorldScenes(Lua::Binder& lua);
 /// The following and the main character's walk.
 void BindWorldMovement(Lua::Binder& lua);
+/// The helpers that play an avatar's actions and drive objects by clips.
+void BindWorldActions(Lua::Binder& lua);
 
 } // namespace Nimbus
