@@ -56,6 +56,10 @@ public:
     static NBFollowMoveManager& instance();
 
     NBFollowMoveManager();
+    NBFollowMoveManager(const NBFollowMoveManager&) = delete;
+    NBFollowMoveManager& operator=(const NBFollowMoveManager&) = delete;
+    /// The timer may outlive it.
+    ~NBFollowMoveManager() override { m_timer->Stop(); }
 
     void Follow(CharacterPtr targetElement, CharacterPtr followElement, float distance, float yaw);
     /// A follower that follows already keeps its first leader, unless that relation is broken. Throws
