@@ -63,6 +63,18 @@ TEST_F(Actions, AnEffectHangsOnItsPointAndOneThatFailsIsNotWaitedFor) {
     TakeErrors();
 }
 
+TEST_F(Actions, WaitingForAnAssetEndsOnceItHasLoadedOrAtOnceWithoutOne) {
+    const ResourcePtr hit = NBEngine::resMgr()->GetResourceById(Hit);
+    ASSERT_FALSE(hit->IsDone);
+    const RoutineHandle wait = Start(ActionHelper::WaitLoadAssets(NBEngine::resMgr(), Hit));
+    ASSERT_TRUE(RunUntil([&] { return !wait.IsRunning(); }));
+    EXPECT_TRUE(hit->IsDone);
+    EXPECT_NE(hit->Res(), nullptr);
+    for (const std::uint32_t none : {0u, 99u}) {
+        EXPECT_FALSE(Start(ActionHelper::WaitLoadAssets(NBEngine::resMgr(), none)).IsRunning());
+    }
+}
+
 TEST_F(Actions, ADestroyedAvatarEndsTheAction) {
     const RoutineHandle run = Play(EAnimName::Attack1);
     RunFrames(3);
