@@ -1,4 +1,4 @@
-"""Particle effects: a hit, a healing, a fireball, the mark where one has clicked, and the sparkle of a touch."""
+"""Particle effects: a hit, a healing, a fireball, the mark where one has clicked, the ground mark of an exit, and the sparkle of a touch."""
 from math import hypot
 
 from content import component
@@ -58,6 +58,14 @@ def generate(content):
            {"name": "Trail", "components": [component("TrailRenderer", materials=[material(content, "glow")], time=0.3,
                                                       startWidth=0.4, colors=fading(GOLD, EMBER))]})
     effect(240004, "Destination", 0.7, ripple(GOLD, 1.4, 0.2))
+    # The ground mark of a way out of a map: rings that keep closing in, on a trigger that the player walks into. The
+    # trigger is on the effect's root, whose listener hears only its own colliders.
+    content.prefab(240005, "Exit",
+                   components=[component("AutoDestruct", lifeTime=0),
+                               component("BoxCollider", center=[0, 1, 0], size=[2, 2, 2], isTrigger=True)],
+                   children=[emitter(content, "Rings", "ring", fading(WHITE, MEADOW), HORIZONTAL, (0, 0.08, 0),
+                                     duration=1, rate=1.5, startLifetime=1.4, startSpeed=0, startSize=2.6,
+                                     endSize=0.8)])
     # Shown over the UI, whose units are pixels.
     effect(110103, "Touch", 0.6,
            emitter(content, "Glow", "glow", fading(WHITE, GOLD), startLifetime=0.35, startSpeed=0, startSize=70,

@@ -93,6 +93,7 @@
 #include "ui/update/UpdateView.h"
 #include "world/explore/Registration.h"
 #include "world/fog/Registration.h"
+#include "world/movement/WorldMovement.h"
 #include "world/scene/MapMessages.h"
 #include "world/scene/NBGameScene.h"
 #include "world/scene/SceneSignal.h"
@@ -386,6 +387,7 @@ void EchoClientLog() {
 struct ClientWiring::Wired {
     ClientWorld world;
     ClientSceneHost sceneHost;
+    WorldMovement movement;
     ClientUiRoots uiRoots;
     ClientSettingsOwner settingsOwner;
     ClientQuality quality;
@@ -410,6 +412,7 @@ struct ClientWiring::Wired {
 
     GameWorld::Wiring worldWiring{world};
     SceneHost::Wiring sceneHostWiring{sceneHost};
+    SceneMovement::Wiring movementWiring{movement};
     UiRoots::Wiring uiRootsWiring{uiRoots};
     SettingsOwner::Wiring settingsOwnerWiring{settingsOwner};
     QualitySwitch::Wiring qualityWiring{quality};

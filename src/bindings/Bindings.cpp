@@ -61,6 +61,7 @@ void BindAll(Lua::Binder& lua) {
     BindWorld(lua);
     BindWorldScenes(lua);
     BindStory(lua);
+    BindWorldMovement(lua);
 }
 
 } // namespace Nimbus

@@ -10,5 +10,9 @@ class Binder;
 void BindWorld(Lua::Binder& lua);
 /// The world scene, its signals, models and scene objects.
 void BindWorldScenes(Lua::Binder& lua);
+/// The following and the main character's walk.
+void BindWorldMovement(Lua::Binder& lua);
+/// The helpers that play an avatar's actions and drive objects by clips.
+void BindWorldActions(Lua::Binder& lua);
 
 } // namespace Nimbus

@@ -7,6 +7,7 @@
 #include "platform/animation/EffectAddOns.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Fields.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "resources/loading/NBResourceManager.h"
 #include "resources/loading/ResourceMgr.h"
@@ -167,6 +168,11 @@ void NBU3dEffect::Instantiate(const Entity& source) {
     copy.GetTransform().SetLocalScale(source.GetTransform().LocalScale());
     if (const int layer = Layer(); layer != 0) {
         XUtil::SetLayer(copy, layer);
+    }
+    // A trigger of the template reaches the listeners of whoever shows the effect, such as a transfer point.
+    if (Collider* trigger = copy.GetComponent<Collider>(); trigger && trigger->isTrigger) {
+        m_collider = trigger;
+        m_triggerBehaviour = copy.GetOrAddComponent<NBTriggerBehaviour>();
     }
     const unsigned request = m_request;
     CallLoaded();

@@ -112,6 +112,7 @@ public:
     /// All but the body and the face.
     void RemoveAllAvatarPart();
     void Destory();
+    bool IsDestroyed() const { return m_destory; }
 
     /// Of the body.
     Transform* GetSkeleton(ESkeleton ske) const;

@@ -161,15 +161,11 @@ TEST_F(Artists, ScriptsMakeEffectsAndDynamicElements) {
     EXPECT_FALSE(Run<bool>("return element:GetDisplayerAni().IsExist"));
 }
 
+/// Hears the trigger of its effect's template, which the effect lends it once loaded.
 class Portal final : public TDynamicElement {
 public:
     static std::shared_ptr<Portal> Create(std::uint32_t aniID) {
         return Start(std::shared_ptr<Portal>(new Portal()), aniID);
-    }
-
-    void AddLoadHandle(EffectPtr effect) override {
-        effect->m_triggerBehaviour = effect->EffectGo()->GetOrAddComponent<NBTriggerBehaviour>();
-        TDynamicElement::AddLoadHandle(std::move(effect));
     }
 
     void NBOnTriggerEnter(Collider* other, Value) override { heard.push_back(other->GetEntity().Name()); }

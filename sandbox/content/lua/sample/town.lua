@@ -34,11 +34,28 @@ local function PlaceTrainer(scene)
     end
 end
 
+-- The trainer's creature walks behind him; each scene makes it anew, since a switch takes every element away.
+local CreatureId = 2000001
+local CreatureModel = 220001
+local CreatureDistance = 2
+local CreatureYaw = 20
+
+local function BringCreature()
+    local trainer = GameInstance.mainChar
+    local creature = NBEudemon.Create(CreatureId, CreatureModel, "Fox")
+    local sc = creature.sc
+    if sc then
+        sc.Position = trainer.Position + Vector3(0, 0, -CreatureDistance)
+        NBFollowMoveManager.instance:Follow(trainer, sc, CreatureDistance, CreatureYaw)
+    end
+end
+
 -- What a scene module does once its level is in: the switch waits while `isCreateCompate` is false.
 function Town.EnterScene(scene, name)
     scene.isCreateCompate = false
     Routine.Start(function()
         PlaceTrainer(scene)
+        BringCreature()
         -- The start-up's loading picture stays until the game hides it.
         local loading = Entity.Find("LoadEffect")
         if loading then
