@@ -1,22 +1,17 @@
-#include "app/ClientProgram.h"
-#include "app/GameInstance.h"
 #include "base/Files.h"
-#include "base/Format.h"
+#include "bench/app/Town.h"
 #include "bench/support/Compare.h"
-#include "engine/scene/SceneCharacter.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/Engine.h"
 #include "platform/host/Window.h"
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/StandIns.h"
 #include "tests/support/Paths.h"
-#include "world/scene/NBGameScene.h"
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,54 +23,24 @@ using namespace Nimbus;
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 30;
-constexpr int Width = 1280;
-constexpr int Height = 720;
-/// Far more than a launch takes, even on a loaded machine.
-constexpr auto LaunchBound = std::chrono::minutes(2);
-
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "app/launch: %s\n", what);
     std::exit(1);
 }
 
-/// The client's data folder, pointed at the stand-in servers, with the privacy clause already agreed to.
-void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports) {
-    const auto host = [](int port) { return Format("127.0.0.1:{0}", port); };
-    WriteFile(
-        data + "/data/resource/config/system/platformcfg.ini",
-        Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\n[PlatformCfg]\nSpecialOptions=0\n",
-               host(ports.game), host(ports.login), host(ports.update)));
-}
-
-/// The switch has finished loading the town and the trainer stands there.
-bool InTown() {
-    const NBGameScene& scene = GameInstance::scene();
-    const std::shared_ptr<SceneCharacter>& trainer = GameInstance::mainChar();
-    return scene.mainType == SceneMainType::MainScene && scene.isLoadCompate && !scene.IsLoading && trainer &&
-           trainer->ID() != 0 && trainer->IsDone();
-}
-
-/// From the start of the client to the town, with the frames stepped as fast as they are made.
+/// From the start of the client to the town.
 int LaunchToTown(const std::string& data) {
-    const auto deadline = std::chrono::steady_clock::now() + LaunchBound;
-    ClientProgram client(
-        {.package = BuildPath("sandbox/package"), .data = data, .width = Width, .height = Height, .headless = true});
-    while (!InTown()) {
-        if (Engine::Current().ExitCode() || std::chrono::steady_clock::now() > deadline) {
-            return 1;
-        }
-        client.GetWindow().RunFrame(FrameSeconds);
-    }
+    ClientProgram client(Bench::TownClient(data));
+    const bool reached = Bench::ReachTown(client);
     Engine::Current().Quit();
-    return 0;
+    return reached ? 0 : 1;
 }
 
 /// The floor: the same window opened and shown, a script machine started, the package read and its scripts compiled.
 int OpenReadAndCompile() {
     {
         Engine engine;
-        Window::Open({.width = Width, .height = Height, .offScreen = true}).RunFrame(FrameSeconds);
+        Window::Open({.width = Bench::Width, .height = Bench::Height, .offScreen = true}).RunFrame(Bench::FrameSeconds);
         LuaScriptManager& scripts = LuaScriptManager::instance();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(BuildPath("sandbox/package"))) {
             if (!entry.is_regular_file()) {
@@ -124,7 +89,7 @@ int main(int count, char** arguments) {
     }
     const Sandbox::StandIns servers({}, BuildPath("sandbox/patches"));
     const TempFolder data;
-    PointAtServers(data.Path(), servers.Ports());
+    Bench::PointAtServers(data.Path(), servers.Ports());
     int launches = 0;
     const auto launch = [&] {
         RunChild("--launch", data.Path());
