@@ -6,7 +6,7 @@
 #     package's scripts and reads the package (13 to 19); a start that stalls for three seconds fails it.
 #   app/town_frame_with_50_walkers_over_none <= 4: each walker may cost at most 6% of an empty town frame (2.0 to 2.9).
 #   tables/every_bundle_over_reading_it <= 4: the packed tables loaded as the boot loads them, over reading the same
-#     files (2.5 to 3.1); reading the tables as text, at twice the cost (tables/text_over_binary), would pass 4.
+#     files (2.5 to 3.1); reading the tables as text, at twice the cost (tables/text_over_binary), would go past 4.
 source "$(dirname "$0")/common.sh"
 
 scripts/install.sh build bench >&2
