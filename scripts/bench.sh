@@ -1,5 +1,13 @@
 #!/usr/bin/env bash
 # bench.sh [area]: prints one line per comparison, "area/name ratio target ok|SHORT".
+# Each program holds its targets. Those of what a player meets, measured on a loaded machine:
+#   app/launch_to_town_over_opening_and_reading <= 25: a start with the patch installed, to the town that the game
+#     server's map message switched into, over a process that opens the same window, starts Lua, compiles the
+#     package's scripts and reads the package (13 to 19); a start that stalls for three seconds fails it.
+#   app/town_frame_with_50_walkers_over_none <= 5: each walker, shown and walking, may cost at most 8% of an empty
+#     town frame (2.2 to 3.9; the two are timed one after the other, so a change of load falls on one of them).
+#   tables/every_bundle_over_reading_it <= 4: the packed tables loaded as the boot loads them, over reading the same
+#     files (2.5 to 3.1); reading the tables as text, at twice the cost (tables/text_over_binary), would go past 4.
 source "$(dirname "$0")/common.sh"
 
 scripts/install.sh build bench >&2
