@@ -32,6 +32,8 @@
 #include "login/LoginPorts.h"
 #include "login/LoginService.h"
 #include "login/LoginStepHandler.h"
+#include "login/LoginWindow.h"
+#include "login/LoginWords.h"
 #include "login/PrivacyClause.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
@@ -338,6 +340,7 @@ void RegisterComponents() {
     RegisterDelayComponents();
     RegisterWidgetHelpers();
     RegisterPrivacyComponents();
+    RegisterLoginWindows();
     RegisterSdkComponents();
     RegisterHallComponents();
     RegisterUpdateComponents();
@@ -364,6 +367,7 @@ NetworkSettings ReadNetworkSettings(NetworkRun& mainThread) {
         QQHallHandler::SetKeys({std::move(keys.hallAppid), std::move(keys.hallAppkey), std::move(keys.hallSignkey),
                                 std::move(keys.hallReportKey)});
         LoginService::SetRekeyConstant(keys.socketRekey);
+        LoginWords::Set({std::move(keys.developerPassword), std::move(keys.accountWord)});
         Log::SetUploadKeys(std::move(keys.logToken), std::move(keys.logBody));
     } catch (const std::exception& error) {
         EngineLog::Error("{0}", error.what());
