@@ -13,6 +13,8 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Wait.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/Graphic.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/NBToggle.h"
@@ -83,6 +85,26 @@ void EnterWithSdk(const std::string& shown, const std::string& server) {
                                           Value(sdk.Password()), Value(static_cast<int>(sdk.CmdType()))});
 }
 
+constexpr float DescFadeSeconds = 1.5f;
+
+/// The description and its picture pulse for as long as the window lives: the window is the tween's target.
+void FadeDescription(Entity& desc, LoginUI& window) {
+    Graphic* picture = desc.GetComponent<Graphic>();
+    Entity* textObject = desc.FindChild("Desc");
+    Graphic* text = textObject ? textObject->GetComponent<Graphic>() : nullptr;
+    const Ref<Graphic> parts[] = {picture, text};
+    Tweens::FromTo<float>(0, 1, DescFadeSeconds,
+                          [parts](float alpha) {
+                              for (const Ref<Graphic>& part : parts) {
+                                  if (part) {
+                                      part->SetColor({1, 1, 1, alpha});
+                                  }
+                              }
+                          })
+        ->SetLoops(Tween::Endless, LoopType::BackAndForth)
+        .SetTarget(&window);
+}
+
 Routine AfterAFrame(std::weak_ptr<LoginMediator> mediator, void (LoginMediator::*action)()) {
     co_await NextFrame();
     if (const std::shared_ptr<LoginMediator> self = mediator.lock()) {
@@ -125,7 +147,12 @@ void LoginUI::onStart() {
         }
         sdk->SetActive(!noSdk);
     }
-    ShowChild(root, "DescBg", !noSdk);
+    if (Entity* desc = root.FindChild("DescBg")) {
+        desc->SetActive(!noSdk);
+        if (!noSdk) {
+            FadeDescription(*desc, *this);
+        }
+    }
     ShowChild(root, "AgeTip", agreements);
     Show(m_rule, agreements);
     WireToggle();

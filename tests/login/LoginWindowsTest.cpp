@@ -7,6 +7,7 @@
 #include "login/LoginWords.h"
 #include "login/ServerListWindow.h"
 #include "platform/core/Preferences.h"
+#include "platform/tween/Tween.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/controls/ControlTest.h"
 #include "ui/framework/controls/NBButton.h"
@@ -165,6 +166,26 @@ TEST_F(LoginWindows, TheEnterButtonTakesTheRouteOfWhatIsShown) {
         window.GetEntity().Destroy();
         Step();
     }
+}
+
+TEST_F(LoginWindows, WithAnSdkTheDescriptionPulsesAsLongAsTheWindowLives) {
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_QUARTO;
+    Entity& root = Entity::Create("Login", &canvas.GetEntity());
+    NBImage& picture = Add<NBImage>({0, 0, 40, 40}, &canvas);
+    picture.GetEntity().SetName("DescBg");
+    picture.GetEntity().SetParent(&root);
+    NBText& text = Add<NBText>({0, 0, 40, 20}, &picture);
+    text.GetEntity().SetName("Desc");
+    LoginUI& window = root.AddComponent<LoginUI>();
+    TakeErrors();
+    Step();
+    Step();
+    Step();
+    EXPECT_TRUE(picture.GetEntity().IsActiveSelf());
+    EXPECT_LT(picture.GetColor().a, 1);
+    EXPECT_EQ(text.GetColor().a, picture.GetColor().a);
+    // The window holds the endless fade, so that it goes with it.
+    EXPECT_EQ(KillTweensOf(window), 1);
 }
 
 TEST_F(LoginWindows, TheFirstOpeningStartsTheSdkLoginAFrameLater) {
