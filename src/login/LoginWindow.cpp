@@ -5,6 +5,7 @@
 #include "framework/log/front/LogSystem.h"
 #include "framework/routines/CoroutineManager.h"
 #include "login/LoginData.h"
+#include "login/LoginEffect.h"
 #include "login/LoginPorts.h"
 #include "login/LoginWords.h"
 #include "login/ServerListWindow.h"
@@ -402,6 +403,7 @@ void LoginMediator::UserInfoChange() {
 void RegisterLoginWindows() {
     ComponentType::Register<LoginUI>();
     ComponentType::Register<ServerListUI>();
+    ComponentType::Register<LoginEffect>();
 }
 
 } // namespace Nimbus

@@ -1,6 +1,8 @@
+#include "config/ModuleSignals.h"
 #include "config/PlatformConfig.h"
 #include "framework/routines/CoroutineManager.h"
 #include "login/LoginData.h"
+#include "login/LoginEffect.h"
 #include "login/LoginPorts.h"
 #include "login/LoginSignal.h"
 #include "login/LoginWindow.h"
@@ -8,6 +10,7 @@
 #include "login/ServerListWindow.h"
 #include "platform/core/Preferences.h"
 #include "platform/tween/Tween.h"
+#include "platform/widgets/LayoutRect.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/controls/ControlTest.h"
 #include "ui/framework/controls/NBButton.h"
@@ -199,6 +202,39 @@ TEST_F(LoginWindows, TheFirstOpeningStartsTheSdkLoginAFrameLater) {
     mediator->OnRemove();
     window.loginUISignal()->ChangeAccount().Dispatch();
     EXPECT_THAT(bridge.calls, ElementsAre("login sdk"));
+}
+
+TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
+    Entity& background = Entity::Create("LoadEffect", &canvas.GetEntity());
+    LoginEffect& effect = background.AddComponent<LoginEffect>();
+    effect.chatRedMsg = &Entity::Create("Red", &background);
+    effect.chatCountRed = &Add<LayoutRect>({0, 0, 5, 5}, &canvas);
+    effect.chatMsgNum = &Add<NBText>({0, 0, 40, 20}, &canvas);
+    TakeErrors();
+    Step();
+    EXPECT_FALSE(effect.chatRedMsg->IsActiveSelf());
+    struct Case {
+        Value text;
+        const char* shown;
+        bool badge;
+        Vector2 size;
+    };
+    const Case cases[] = {{Value("9"), "9", true, {24, 26}},          {Value("10"), "10", true, {35, 26}},
+                          {Value("0"), "0", false, {24, 26}},         {Value("-3"), "0", false, {24, 26}},
+                          {Value("7a"), "0", false, {24, 26}},        {Value(12), "0", false, {24, 26}},
+                          {Value("4294967296"), "0", false, {24, 26}}};
+    auto& signal = ModuleSignals::instance().GetSignal(LoginEffect::SignalModule, LoginEffect::UnreadSignal);
+    for (const Case& c : cases) {
+        signal.Dispatch({c.text});
+        EXPECT_EQ(effect.chatMsgNum->OriginalText(), c.shown) << c.text.ToString();
+        EXPECT_EQ(effect.chatRedMsg->IsActiveSelf(), c.badge) << c.text.ToString();
+        EXPECT_EQ(effect.chatCountRed->SizeDelta(), c.size) << c.text.ToString();
+        EXPECT_FALSE(effect.chatCountRed->GetEntity().IsActiveSelf());
+    }
+    // Disabled, it hears nothing more.
+    background.SetActive(false);
+    signal.Dispatch({Value("5")});
+    EXPECT_EQ(effect.chatMsgNum->OriginalText(), "0");
 }
 
 /// A server list window with its tab and row templates.

@@ -1,9 +1,11 @@
 #include "bindings/login/LoginBindings.h"
 
 #include "login/LoginData.h"
+#include "login/LoginEffect.h"
 #include "login/LoginWindow.h"
 #include "login/ServerListWindow.h"
 #include "lua/Binder.h"
+#include "platform/widgets/LayoutRect.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/NBToggle.h"
@@ -31,6 +33,11 @@ void BindLoginWindow(Lua::Binder& lua) {
         .Method("OnClickRuleToggle", &LoginUI::OnClickRuleToggle)
         .Method("AgreementChange", &LoginUI::AgreementChange)
         .Method("ChooseServer", &LoginUI::ChooseServer);
+    lua.Class<LoginEffect, Component>("LoginEffect")
+        .Field("chatRedMsg", &LoginEffect::chatRedMsg)
+        .Field("chatCountRed", &LoginEffect::chatCountRed)
+        .Field("chatMsgNum", &LoginEffect::chatMsgNum)
+        .Method("OnUnreadChat", &LoginEffect::OnUnreadChat);
     lua.Class<LoginMediator, Mediator>("LoginMediator")
         .Constructor<>()
         .Field("m_View", &LoginMediator::m_View)
