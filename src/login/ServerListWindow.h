@@ -87,6 +87,8 @@ public:
     void UpdateBaseInfo();
     void OnServerItemClick(const ServerItem& row);
     void OnClickLastServerBtn();
+    /// The message box's confirm action: enters with the current account by its entry word.
+    void Confirm(const std::string& shown, const std::string& server);
 
     Ref<NBButton> m_backBtn;
     Ref<NBText> m_titleText;
@@ -120,7 +122,6 @@ private:
     void ShowAreas(bool servers);
     void UpdateNormalServerList(const std::vector<ServerItemPtr>& list, int start, int end);
     void UpdateMineServerList();
-    void Confirm(const std::string& shown, const std::string& server);
 };
 
 class ServerListMediator final : public Mediator {

@@ -11,7 +11,9 @@
 #include "platform/core/Preferences.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/LayoutRect.h"
+#include "tables/records/TextTables.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/tables/TestTables.h"
 #include "tests/ui/controls/ControlTest.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
@@ -30,6 +32,8 @@ struct Bridge final : LoginPlatform, DeveloperLogin {
     std::string GetChannelID() override { return Channel; }
     void LoginSdk() override { calls.push_back("login sdk"); }
     void SwitchAccount() override { calls.push_back("switch"); }
+    std::string GetGameId() override { return "1027"; }
+    std::string GetAppKey() override { return "5ab1c0de77f04e2391a8d6c3b2e1f094"; }
     void LoginTest(const std::string& account) override { calls.push_back("developer " + account); }
     std::vector<std::string> calls;
 };
@@ -191,6 +195,15 @@ TEST_F(LoginWindows, WithAnSdkTheDescriptionPulsesAsLongAsTheWindowLives) {
     EXPECT_EQ(KillTweensOf(window), 1);
 }
 
+TEST_F(LoginWindows, TheServerButtonAsksForTheList) {
+    LoginUI& window = MakeLogin();
+    const std::shared_ptr<LoginMediator> mediator = Register(window);
+    window.m_serverBtn->onClickFunc();
+    EXPECT_THAT(heard, ElementsAre("getServerList"));
+    EXPECT_TRUE(LoginModel::instance().loginData->openServerList);
+    mediator->OnRemove();
+}
+
 TEST_F(LoginWindows, TheFirstOpeningStartsTheSdkLoginAFrameLater) {
     LoginUI& window = MakeLogin();
     const std::shared_ptr<LoginMediator> mediator = Register(window);
@@ -309,6 +322,45 @@ TEST_F(ServerListWindows, ZonesOfTenHighestFirst) {
     }
     // The first tab is on: the highest zone's three servers.
     EXPECT_THAT(ShownRows(window), ElementsAre("s21", "s22", "s23"));
+    for (const auto& tab : window.m_serverToggleList) {
+        EXPECT_TRUE(tab->m_gameObject->IsActiveSelf());
+    }
+}
+
+TEST_F(ServerListWindows, TheConfirmActionEntersByTheKindOfEntryWord) {
+    ServerListUI& window = MakeList();
+    struct Case {
+        const char* word;
+        std::vector<std::string> heard;
+        std::vector<std::string> calls;
+    };
+    // A token is signed with the game's id and the application key, which follows the token directly.
+    const Case cases[] = {
+        {"1", {"enterGame False 区服9 s9 810042 1"}, {}},
+        {Developer, {}, {"developer 810042"}},
+        {"tk-93f", {"enterGame True 区服9 s9 tk-93f_810042_1223891591595ff4359a3147bace7a3a 810042 701"}, {}},
+    };
+    for (const Case& c : cases) {
+        AccountInfo& account = *LoginModel::instance().loginData->userInfo();
+        account.AccountName = "810042";
+        account.MissionWord = c.word;
+        heard.clear();
+        bridge.calls.clear();
+        window.Confirm("区服9", "s9");
+        EXPECT_EQ(heard, c.heard) << c.word;
+        EXPECT_EQ(bridge.calls, c.calls) << c.word;
+    }
+}
+
+TEST_F(ServerListWindows, TheLastServerShowsTheTextOfItsState) {
+    TestTables tables;
+    tables.Add(CfgString{.ID = 100050006, .Content = "维护"}, CfgString{.ID = 100050003, .Content = "流畅"},
+               CfgString{.ID = 100050004, .Content = "繁忙"}, CfgString{.ID = 100050005, .Content = "爆满"});
+    const std::pair<std::int32_t, const char*> cases[] = {{0, "维护"}, {1, "流畅"},  {2, "繁忙"},
+                                                          {3, "爆满"}, {-1, "爆满"}, {9, "爆满"}};
+    for (const auto& [state, text] : cases) {
+        EXPECT_EQ(ServerListUI::GetStateName(state), text) << state;
+    }
 }
 
 TEST_F(ServerListWindows, NoListYetShowsAnEmptyOneAndFewerTabsSelectTheFirst) {
@@ -320,10 +372,11 @@ TEST_F(ServerListWindows, NoListYetShowsAnEmptyOneAndFewerTabsSelectTheFirst) {
     window.m_serverToggleList[2]->SetIsOn(true);
     EXPECT_EQ(window.m_curToggleIdx, 2);
     EXPECT_THAT(ShownRows(window), ElementsAre("s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s10"));
-    List(4);
+    // Two tabs now: the remembered third is past the end.
+    List(11);
     window.UpdateBaseInfo();
     EXPECT_EQ(window.m_curToggleIdx, 0);
-    EXPECT_THAT(ShownRows(window), ElementsAre("s1", "s2", "s3", "s4"));
+    EXPECT_THAT(ShownRows(window), ElementsAre("s11"));
 }
 
 TEST_F(ServerListWindows, StatusColoursAndAnUnknownStatusIsGreyWithoutText) {
