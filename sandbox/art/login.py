@@ -19,7 +19,7 @@ def login_window(content):
     mark = node("Mark", centred((22, 22)), component("NBImage", color="#48C478"))
     toggle = node("NBToggle", rect((0, 0.5), (0, 0.5), (34, 34), (20, 0)), component("NBImage", color="#FFF4D8"),
                   component("NBToggle", mark={"object": "Rule/NBToggle/Mark"}), children=[mark])
-    rule = node("Rule", centred((520, 40), (0, -250)), children=[
+    rule = node("Rule", centred((520, 40), (0, -310)), children=[
         toggle, button("RuleBtn", "用户协议与隐私政策", (420, 36), (40, 0), size=20)])
     frame = node("Frame", centred((640, 420), (0, -60)), component("NBImage", sprite=FRAME, mode=1), children=[
         text("Title", "星灵物语 Nimbus", 40, ((0.5, 1), (0.5, 1)), (560, 56), (0, -50)),
@@ -43,9 +43,18 @@ def server_row(name):
                 active=False)
 
 
+def role_row(name):
+    return node(name, rect((0, 1), (0, 1), (700, 56)), component("NBImage", sprite=SLOT, mode=1),
+                component("NBButton"), children=[
+                    text("Level", "", 22, ((0, 0.5), (0, 0.5)), (140, 40), (90, 0), PAPER),
+                    text("Name", "", 24, ((0, 0.5), (0, 0.5)), (240, 40), (300, 0), PAPER),
+                    text("ServerName", "", 22, ((0, 0.5), (0, 0.5)), (200, 40), (560, 0), PAPER)],
+                active=False)
+
+
 def server_list(content):
     tab = node("Tab", rect((0, 1), (0, 1), (200, 56)), component("NBImage", sprite=BUTTON, mode=1),
-               component("NBToggle", mark={"object": "Checkmark"}), children=[
+               component("NBToggle", mark={"object": "Templates/Tab/Checkmark"}), children=[
                    node("Background", rect(), children=[text("NBText", "", 22, area=(200, 56), colour="#FFFFFF")]),
                    node("Checkmark", rect(), component("NBImage", sprite=BANNER, mode=1),
                         children=[text("NBText", "", 22, area=(200, 56), colour="#FFF4D8")])],
@@ -64,7 +73,7 @@ def server_list(content):
         text("Title", "选择服务器 Servers", 34, ((0.5, 1), (0.5, 1)), (500, 50), (0, -40)),
         last, grid, servers, roles,
         button("Back", "返回", (140, 52), (-90, -40), ((1, 1), (1, 1)), 24)])
-    templates = node("Templates", rect(), children=[tab, server_row("ServerRow")], active=False)
+    templates = node("Templates", rect(), children=[tab, server_row("ServerRow"), role_row("RoleRow")], active=False)
     window = component("ServerListUI", isFullScreen=True, m_backBtn={"object": "Frame/Back"},
                        m_titleText={"object": "Frame/Title"}, m_serverGrid={"object": "Frame/Tabs"},
                        m_toggleTemp={"object": "Templates/Tab"}, m_lastServerLbl={"object": "Frame/Last/Name"},
@@ -72,7 +81,8 @@ def server_list(content):
                        m_lastServerBtn={"object": "Frame/Last"}, m_normalServersC={"object": "Frame/Servers"},
                        m_normalServerItem={"object": "Templates/ServerRow"},
                        m_mineServersC={"object": "Frame/MyserverList"},
-                       m_mineServersG={"object": "Frame/MyserverList/Roles"})
+                       m_mineServersG={"object": "Frame/MyserverList/Roles"},
+                       m_mineServerItem={"object": "Templates/RoleRow"})
     content.json("uiresources/5_serverlist.json", type="Template", **node("ServerList", rect(), window, children=[
         node("WindowMask", rect(), component("NBImage", color="#000000A0")), frame, templates]))
 
