@@ -98,6 +98,8 @@ void ServerToggleItem::SetCaption(const std::string& caption) {
 
 void ServerToggleItem::Destroy() {
     if (m_gameObject) {
+        // The object goes at the end of the frame; hidden now, it leaves the tab row at once.
+        m_gameObject->SetActive(false);
         m_gameObject->Destroy();
     }
 }
