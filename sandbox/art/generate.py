@@ -6,6 +6,7 @@ import camera
 import effects
 import explore
 import fields
+import login
 import notices
 import sounds
 import start
@@ -16,5 +17,5 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, explore):
+    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, explore):
         module.generate(content)

@@ -248,8 +248,7 @@ def windows(content, sprites):
                  **node("NamePlate", rect((0, 0), (0, 0), (240, 36)), component("NBComponent"),
                         children=[node("Name", rect(), text("", 24, "#FFFFFF"))]))
 
-    # The login window comes with the login; the boot only loads its panel, and places the shared UI objects.
-    content.json("uiresources/4_login.json", type="Template", **node("Login", rect()))
+    # The boot places the shared UI objects; the login windows are in login.py.
     content.json("uiresources/10001_uishared.json", type="Template", **node("UIShared", rect()))
 
 

@@ -34,6 +34,8 @@
 #include "login/LoginPorts.h"
 #include "login/LoginService.h"
 #include "login/LoginStepHandler.h"
+#include "login/LoginWindow.h"
+#include "login/LoginWords.h"
 #include "login/PrivacyClause.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
@@ -341,6 +343,7 @@ void RegisterComponents() {
     RegisterDelayComponents();
     RegisterWidgetHelpers();
     RegisterPrivacyComponents();
+    RegisterLoginWindows();
     RegisterSdkComponents();
     RegisterHallComponents();
     RegisterUpdateComponents();
@@ -367,6 +370,7 @@ NetworkSettings ReadNetworkSettings(NetworkRun& mainThread) {
         QQHallHandler::SetKeys({std::move(keys.hallAppid), std::move(keys.hallAppkey), std::move(keys.hallSignkey),
                                 std::move(keys.hallReportKey)});
         LoginService::SetRekeyConstant(keys.socketRekey);
+        LoginWords::Set({std::move(keys.developerPassword), std::move(keys.accountWord)});
         Log::SetUploadKeys(std::move(keys.logToken), std::move(keys.logBody));
     } catch (const std::exception& error) {
         EngineLog::Error("{0}", error.what());

@@ -66,6 +66,12 @@ bool IsHallSignkey(std::string_view text) {
     return text.size() == HallAppkeyLength + 1 && text.ends_with('&') && IsHallAppkey(text.substr(0, HallAppkeyLength));
 }
 
+constexpr std::size_t DeveloperPasswordLength = 7;
+
+bool IsDeveloperPassword(std::string_view text) {
+    return text.size() == DeveloperPasswordLength;
+}
+
 bool IsHallReportKey(std::string_view text) {
     return text.size() == HallReportKeyLength;
 }
@@ -123,6 +129,8 @@ Keys Keys::Read(const std::string& resourceFolder) {
         .hallAppkey = optional("Hall", "AppKey", text(IsHallAppkey)).value_or(""),
         .hallSignkey = optional("Hall", "SignKey", text(IsHallSignkey)).value_or(""),
         .hallReportKey = optional("Hall", "ReportKey", text(IsHallReportKey)).value_or(""),
+        .developerPassword = optional("Login", "DeveloperPassword", text(IsDeveloperPassword)).value_or(""),
+        .accountWord = optional("Login", "AccountWord", text(IsPresent)).value_or(""),
     };
 }
 

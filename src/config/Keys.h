@@ -33,6 +33,9 @@ struct Keys {
     std::string hallAppkey;
     std::string hallSignkey;
     std::string hallReportKey;
+    /// [Login], optional: the developer password (7 characters), and the entry word of a plain account login.
+    std::string developerPassword;
+    std::string accountWord;
 
     /// From under that resource folder. Throws, naming the file and the entry, if one that is not optional is missing
     /// or malformed; an optional one is logged by name and left empty.

@@ -5,6 +5,8 @@
 #include "login/LoginData.h"
 #include "login/LoginService.h"
 #include "login/LoginSignal.h"
+#include "login/LoginWindow.h"
+#include "login/ServerListWindow.h"
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
@@ -19,6 +21,13 @@ void LoginFacade::Startup() {
     commandMap().Map<SelectRole_SuccessCommand>(signals.selectRoleSuccess());
     commandMap().Map<GetServerListCommand>(signals.getServerList());
     commandMap().Map<EnterGameCommand>(signals.enterGamge());
+    const UIManager& ui = UIManager::instance();
+    if (!ui.loginUI || !ui.serverListUI) {
+        LogSystem::Warn("The login module starts before the UI manager, so its windows have no mediators");
+        return;
+    }
+    mediatorMap().Map<LoginMediator>(ui.loginUI);
+    mediatorMap().Map<ServerListMediator>(ui.serverListUI);
 }
 
 void SelectRole_SuccessCommand::GetHandle(ValueSpan /*arguments*/) {

@@ -32,6 +32,13 @@ public:
     virtual void mrStatistics(const std::string& /*head*/, const std::string& /*json*/, bool /*isStore*/) {}
     /// The game login has finished.
     virtual void LoginSuccess() {}
+
+    /// What the login windows ask of the bridge.
+    virtual void LoginSdk() {}
+    virtual void SwitchAccount() {}
+    virtual void ShowQuartoAccMgr(bool /*show*/) {}
+    virtual std::string GetGameId() { return {}; }
+    virtual std::string GetAppKey() { return {}; }
 };
 
 /// The main player's figures that the login's statistics records carry.

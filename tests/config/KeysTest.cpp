@@ -77,7 +77,7 @@ std::string KeysWith(const std::string& rekeyLine) {
            std::string(72, 'a') +
            "\n[Account]\nAppKey=5ab1c0de77f04e2391a8d6c3b2e1f094\nGameId=1027\n"
            "[Hall]\nAppId=1104963720\nAppKey=Hx7Rk2mQ9vT4bW1z\nSignKey=Hx7Rk2mQ9vT4bW1z&\nReportKey=rpt-sandbox-"
-           "key-0420\n";
+           "key-0420\n[Login]\nDeveloperPassword=dv7Qk2m\nAccountWord=1\n";
 }
 
 TEST(Keys, TheReKeyConstantIsOptionalAndNeverLogged) {
@@ -107,6 +107,34 @@ TEST(Keys, TheReKeyConstantIsOptionalAndNeverLogged) {
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], HasSubstr("RekeyConstant in [Socket]"));
         EXPECT_THAT(warnings[0], Not(HasSubstr("3c6ef3")));
+    }
+}
+
+TEST(Keys, TheLoginWordsAreOptionalAndNeverLogged) {
+    struct Case {
+        const char* password;
+        const char* expected;
+    };
+    // Seven characters, or the developer login is off.
+    const Case cases[] = {{"dv7Qk2m", "dv7Qk2m"}, {"dv7Qk2", ""}, {"dv7Qk2mX", ""}, {"", ""}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.password);
+        const TempFolder folder;
+        std::string text = KeysWith("RekeyConstant=3c6ef372");
+        text.replace(text.find("dv7Qk2m"), 7, test.password);
+        WriteFile(folder / "config/system/keys.ini", text);
+        LogCapture log;
+        const Keys keys = Keys::Read(folder.Path());
+        EXPECT_EQ(keys.developerPassword, test.expected);
+        EXPECT_EQ(keys.accountWord, "1");
+        const std::vector<std::string> warnings = log.Take(Log_Type::LT_Warn);
+        if (*test.expected != 0) {
+            EXPECT_THAT(warnings, IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr("DeveloperPassword in [Login]"));
+        EXPECT_THAT(warnings[0], Not(HasSubstr("dv7Qk2")));
     }
 }
 

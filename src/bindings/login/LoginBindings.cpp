@@ -141,6 +141,7 @@ void BindModule(Lua::Binder& lua) {
 void BindLogin(Lua::Binder& lua) {
     BindRecords(lua);
     BindModule(lua);
+    BindLoginWindows(lua);
     auto gate = lua.Class<PrivacyClauseManager, Component>("PrivacyClauseManager");
     SharedParts<PrivacyClauseManager>(gate)
         .Field("m_clauseContent", &PrivacyClauseManager::m_clauseContent)

@@ -22,7 +22,9 @@
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/util/engine/ObjectHelpers.h"
 #include "login/LoginData.h"
+#include "login/LoginWindow.h"
 #include "login/PrivacyClause.h"
+#include "login/ServerListWindow.h"
 #include "login/messages/ServerInfo.h"
 #include "login/sdk/PlatformSdkManager.h"
 #include "login/sdk/hall/QQHallHandler.h"
@@ -245,7 +247,12 @@ ValueList Samples() {
             std::make_shared<ServerItemInfo>(),
             std::make_shared<ServerConnectInfo>(),
             std::make_shared<LoginData>(),
-            std::make_shared<SDKData>()};
+            std::make_shared<SDKData>(),
+            std::make_shared<LoginMediator>(),
+            std::make_shared<ServerListMediator>(),
+            std::make_shared<ServerToggleItem>(Entity::Create("sample tab"), 0, ServerToggleType::Common, 0, 10),
+            std::make_shared<NormalServerItem>(Entity::Create("sample server")),
+            std::make_shared<MineServerItem>(Entity::Create("sample role"))};
 }
 
 struct HostileTest : LuaTest {
@@ -276,6 +283,7 @@ struct HostileTest : LuaTest {
         RegisterInputComponents();
         RegisterTweenComponents();
         RegisterPrivacyComponents();
+        RegisterLoginWindows();
         RegisterSdkComponents();
         RegisterHallComponents();
         RegisterAppComponents();

@@ -1,0 +1,92 @@
+"""The login windows: the login window (4) with the chosen server, the enter and account buttons and the agreement
+toggle, and the server list (5) with its tab row, its ten server rows and the role rows."""
+from content import component
+from notices import BUTTON, FRAME, INK, PAPER, centred, text
+from ui import node, rect
+
+SLOT = {"asset": "ui/skin/slot.json"}
+BANNER = {"asset": "ui/skin/banner.json"}
+
+
+def button(name, words, area, position, anchors=((0.5, 0.5), (0.5, 0.5)), size=26):
+    return node(name, rect(anchors[0], anchors[1], area, position), component("NBImage", sprite=BUTTON, mode=1),
+                component("NBButton"), children=[text("Label", words, size, area=area, colour="#FFFFFF")])
+
+
+def login_window(content):
+    server = node("Server", centred((420, 64), (0, -40)), component("NBImage", sprite=SLOT, mode=1),
+                  component("NBButton"), children=[text("Name", "", 28, area=(400, 56), colour=PAPER)])
+    mark = node("Mark", centred((22, 22)), component("NBImage", color="#48C478"))
+    toggle = node("NBToggle", rect((0, 0.5), (0, 0.5), (34, 34), (20, 0)), component("NBImage", color="#FFF4D8"),
+                  component("NBToggle", mark={"object": "Rule/NBToggle/Mark"}), children=[mark])
+    rule = node("Rule", centred((520, 40), (0, -310)), children=[
+        toggle, button("RuleBtn", "用户协议与隐私政策", (420, 36), (40, 0), size=20)])
+    frame = node("Frame", centred((640, 420), (0, -60)), component("NBImage", sprite=FRAME, mode=1), children=[
+        text("Title", "星灵物语 Nimbus", 40, ((0.5, 1), (0.5, 1)), (560, 56), (0, -50)),
+        text("Hint", "点击选择服务器 Tap to choose a server", 20, area=(560, 30), position=(0, 20)),
+        button("Account", "切换账号", (200, 60), (-120, -150)),
+        button("Enter", "进入游戏", (200, 60), (120, -150))])
+    window = component("LoginUI", isFullScreen=True, m_serverBtn={"object": "Server"},
+                       m_serverNameLbl={"object": "Server/Name"}, m_accountBtn={"object": "Frame/Account"},
+                       m_intoBtn={"object": "Frame/Enter"}, m_rule={"object": "Rule"},
+                       m_ruleBtn={"object": "Rule/RuleBtn"})
+    content.json("uiresources/4_login.json", type="Template", **node("Login", rect(), window, children=[
+        node("Bg", rect(), component("NBImage", color="#2C3E66")), frame, server, rule]))
+
+
+def server_row(name):
+    icon = node("StatusIcon", rect((0, 0.5), (0, 0.5), (96, 30), (60, 0)), component("NBImage", color="#FFFFFF"),
+                children=[text("NBText", "", 18, area=(96, 30), colour=INK)])
+    return node(name, rect((0, 1), (0, 1), (340, 56)), component("NBImage", sprite=SLOT, mode=1),
+                component("NBButton"),
+                children=[icon, text("NameLbl", "", 24, ((0, 0.5), (0, 0.5)), (220, 40), (220, 0), PAPER)],
+                active=False)
+
+
+def role_row(name):
+    return node(name, rect((0, 1), (0, 1), (700, 56)), component("NBImage", sprite=SLOT, mode=1),
+                component("NBButton"), children=[
+                    text("Level", "", 22, ((0, 0.5), (0, 0.5)), (140, 40), (90, 0), PAPER),
+                    text("Name", "", 24, ((0, 0.5), (0, 0.5)), (240, 40), (300, 0), PAPER),
+                    text("ServerName", "", 22, ((0, 0.5), (0, 0.5)), (200, 40), (560, 0), PAPER)],
+                active=False)
+
+
+def server_list(content):
+    tab = node("Tab", rect((0, 1), (0, 1), (200, 56)), component("NBImage", sprite=BUTTON, mode=1),
+               component("NBToggle", mark={"object": "Templates/Tab/Checkmark"}), children=[
+                   node("Background", rect(), children=[text("NBText", "", 22, area=(200, 56), colour="#FFFFFF")]),
+                   node("Checkmark", rect(), component("NBImage", sprite=BANNER, mode=1),
+                        children=[text("NBText", "", 22, area=(200, 56), colour="#FFF4D8")])],
+               active=False)
+    grid = node("Tabs", rect((0, 0), (0, 1), (220, -150), (150, -40)),
+                component("VerticalGroup", spacing=8, padding=[10, 10, 10, 10]), children=[])
+    servers = node("Servers", rect((0, 0), (1, 1), (-300, -150), (120, -40)),
+                   component("GridGroup", cellSize=[340, 56], spacing=[16, 12], padding=[10, 10, 10, 10]))
+    roles = node("MyserverList", rect((0, 0), (1, 1), (-300, -150), (120, -40)), children=[
+        node("Roles", rect(), component("VerticalGroup", spacing=8))], active=False)
+    last = node("Last", rect((0.5, 1), (0.5, 1), (700, 56), (0, -110)), component("NBImage", sprite=SLOT, mode=1),
+                component("NBButton"), children=[
+                    text("Name", "", 24, ((0, 0.5), (0, 0.5)), (300, 40), (180, 0), PAPER),
+                    text("Status", "", 22, ((1, 0.5), (1, 0.5)), (200, 40), (-120, 0), PAPER)])
+    frame = node("Frame", centred((1100, 640)), component("NBImage", sprite=FRAME, mode=1), children=[
+        text("Title", "选择服务器 Servers", 34, ((0.5, 1), (0.5, 1)), (500, 50), (0, -40)),
+        last, grid, servers, roles,
+        button("Back", "返回", (140, 52), (-90, -40), ((1, 1), (1, 1)), 24)])
+    templates = node("Templates", rect(), children=[tab, server_row("ServerRow"), role_row("RoleRow")], active=False)
+    window = component("ServerListUI", isFullScreen=True, m_backBtn={"object": "Frame/Back"},
+                       m_titleText={"object": "Frame/Title"}, m_serverGrid={"object": "Frame/Tabs"},
+                       m_toggleTemp={"object": "Templates/Tab"}, m_lastServerLbl={"object": "Frame/Last/Name"},
+                       m_lastServerStatusLbl={"object": "Frame/Last/Status"},
+                       m_lastServerBtn={"object": "Frame/Last"}, m_normalServersC={"object": "Frame/Servers"},
+                       m_normalServerItem={"object": "Templates/ServerRow"},
+                       m_mineServersC={"object": "Frame/MyserverList"},
+                       m_mineServersG={"object": "Frame/MyserverList/Roles"},
+                       m_mineServerItem={"object": "Templates/RoleRow"})
+    content.json("uiresources/5_serverlist.json", type="Template", **node("ServerList", rect(), window, children=[
+        node("WindowMask", rect(), component("NBImage", color="#000000A0")), frame, templates]))
+
+
+def generate(content):
+    login_window(content)
+    server_list(content)

@@ -1,0 +1,88 @@
+#include "bindings/login/LoginBindings.h"
+
+#include "login/LoginData.h"
+#include "login/LoginEffect.h"
+#include "login/LoginWindow.h"
+#include "login/ServerListWindow.h"
+#include "lua/Binder.h"
+#include "platform/widgets/LayoutRect.h"
+#include "ui/framework/controls/NBButton.h"
+#include "ui/framework/controls/NBText.h"
+#include "ui/framework/controls/NBToggle.h"
+
+namespace Nimbus {
+
+namespace {
+
+void BindLoginWindow(Lua::Binder& lua) {
+    lua.Class<LoginUI, BaseWindow>("LoginUI")
+        .Field("m_serverBtn", &LoginUI::m_serverBtn)
+        .Field("m_serverNameLbl", &LoginUI::m_serverNameLbl)
+        .Field("m_accountBtn", &LoginUI::m_accountBtn)
+        .Field("m_intoBtn", &LoginUI::m_intoBtn)
+        .Field("m_rule", &LoginUI::m_rule)
+        .Field("m_ruleBtn", &LoginUI::m_ruleBtn)
+        .Field("m_verLbl", &LoginUI::m_verLbl)
+        .Field("m_toggleBtn", &LoginUI::m_toggleBtn)
+        .Field("m_serverShowName", &LoginUI::m_serverShowName)
+        .Field("m_serverName", &LoginUI::m_serverName)
+        .Field("m_accountName", &LoginUI::m_accountName)
+        .Field("m_missionWord", &LoginUI::m_missionWord)
+        .Property("loginUISignal", &LoginUI::loginUISignal)
+        .Method("UpdateBaseInfo", &LoginUI::UpdateBaseInfo)
+        .Method("OnClickRuleToggle", &LoginUI::OnClickRuleToggle)
+        .Method("AgreementChange", &LoginUI::AgreementChange)
+        .Method("ChooseServer", &LoginUI::ChooseServer);
+    lua.Class<LoginEffect, Component>("LoginEffect")
+        .Field("chatRedMsg", &LoginEffect::chatRedMsg)
+        .Field("chatCountRed", &LoginEffect::chatCountRed)
+        .Field("chatMsgNum", &LoginEffect::chatMsgNum)
+        .Method("OnUnreadChat", &LoginEffect::OnUnreadChat);
+    lua.Class<LoginMediator, Mediator>("LoginMediator")
+        .Constructor<>()
+        .Field("m_View", &LoginMediator::m_View)
+        .Field("m_isFirstOpen", &LoginMediator::m_isFirstOpen)
+        .Method("OnLoginSdk", &LoginMediator::OnLoginSdk)
+        .Method("OnChangeAccount", &LoginMediator::OnChangeAccount)
+        .Method("IntoGame", &LoginMediator::IntoGame)
+        .Method("ChooseServer", &LoginMediator::ChooseServer)
+        .Method("UserInfoChange", &LoginMediator::UserInfoChange);
+}
+
+void BindServerList(Lua::Binder& lua) {
+    lua.Enum<ServerToggleType>("ServerToggleType", {{"Mine", ServerToggleType::Mine},
+                                                    {"Recommand", ServerToggleType::Recommand},
+                                                    {"Common", ServerToggleType::Common}});
+    lua.Class<ServerToggleItem>("ServerToggleItem")
+        .Property("Index", &ServerToggleItem::Index)
+        .Property("Type", &ServerToggleItem::Type)
+        .Property("Start", &ServerToggleItem::Start)
+        .Property("End", &ServerToggleItem::End)
+        .Property("IsOn", &ServerToggleItem::IsOn, &ServerToggleItem::SetIsOn)
+        .Method("Destroy", &ServerToggleItem::Destroy);
+    lua.Class<ServerItem>("ServerItem").Property("Active", &ServerItem::Active, &ServerItem::SetActive);
+    lua.Class<NormalServerItem, ServerItem>("NormalServerItem").Field("m_itemInfo", &NormalServerItem::m_itemInfo);
+    lua.Class<MineServerItem, ServerItem>("MineServerItem").Field("m_itemInfo", &MineServerItem::m_itemInfo);
+    lua.Class<ServerListUI, BaseWindow>("ServerListUI")
+        .Field("m_lastServerLbl", &ServerListUI::m_lastServerLbl)
+        .Field("m_lastServerStatusLbl", &ServerListUI::m_lastServerStatusLbl)
+        .Field("m_curToggleIdx", &ServerListUI::m_curToggleIdx)
+        .Field("m_renderDeep", &ServerListUI::m_renderDeep)
+        .Field("m_serverToggleList", &ServerListUI::m_serverToggleList)
+        .Static("GetStateName", &ServerListUI::GetStateName)
+        .Method("UpdateBaseInfo", &ServerListUI::UpdateBaseInfo)
+        .Method("OnServerItemClick", &ServerListUI::OnServerItemClick)
+        .Method("OnClickLastServerBtn", &ServerListUI::OnClickLastServerBtn);
+    lua.Class<ServerListMediator, Mediator>("ServerListMediator")
+        .Constructor<>()
+        .Field("m_View", &ServerListMediator::m_View);
+}
+
+} // namespace
+
+void BindLoginWindows(Lua::Binder& lua) {
+    BindLoginWindow(lua);
+    BindServerList(lua);
+}
+
+} // namespace Nimbus

@@ -1,0 +1,108 @@
+#include "config/PlatformConfig.h"
+#include "login/LoginData.h"
+#include "login/LoginFacade.h"
+#include "login/LoginSignal.h"
+#include "login/LoginWindow.h"
+#include "login/LoginWords.h"
+#include "login/ServerListWindow.h"
+#include "sandbox/server/LoginServer.h"
+#include "tests/login/LoginFixture.h"
+#include "ui/framework/controls/NBButton.h"
+#include "ui/framework/controls/NBText.h"
+#include "ui/framework/controls/NBToggle.h"
+
+namespace Nimbus {
+namespace {
+
+using Sandbox::LoginServer;
+using Sandbox::PacketServer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The login window and the server list over the stand-in login and game servers on loopback ports.
+class LoginWindowsRoad : public LoginTest {
+protected:
+    LoginWindowsRoad() : stand(game.Port()) {
+        stand.AddTo(login, game);
+        login.Start();
+        game.Start();
+        PlatformConfig& config = PlatformConfig::instance();
+        config.LoginHost = "127.0.0.1:" + std::to_string(login.Port());
+        config.ServerType = 0;
+        config.SDK_TYPE = SDKType::SDK_NONE;
+        facade->Startup();
+        data.serviceInfo = nullptr;
+        *data.userInfo() = {};
+        LoginWords::Set({"dv7Qk2m", "1"});
+    }
+    ~LoginWindowsRoad() override { LoginWords::Set({}); }
+
+    template <class T>
+    static T& Control(const char* name, Entity& parent) {
+        return Entity::Create(name, &parent).AddComponent<T>();
+    }
+
+    /// The window as its layout has it, registered as the facade would when it goes on stage.
+    LoginUI& OpenLogin() {
+        Entity& root = Entity::Create("Login");
+        Control<NBToggle>("NBToggle", Entity::Create("Rule", &root));
+        LoginUI& window = root.AddComponent<LoginUI>();
+        window.m_serverBtn = &Control<NBButton>("Server", root);
+        window.m_serverNameLbl = &Control<NBText>("ServerName", root);
+        window.m_intoBtn = &Control<NBButton>("Enter", root);
+        window.m_accountBtn = &Control<NBButton>("Account", root);
+        PumpFrames(1);
+        mediator->SetViewComponet(window);
+        mediator->OnRegister();
+        return window;
+    }
+
+    PacketServer login{"login"};
+    PacketServer game{"game"};
+    LoginServer stand;
+    std::shared_ptr<LoginFacade> facade = NBFacade::Create<LoginFacade>();
+    std::shared_ptr<LoginMediator> mediator = std::make_shared<LoginMediator>();
+    LoginData& data = *LoginModel::instance().loginData;
+};
+
+TEST_F(LoginWindowsRoad, OpeningAsksForTheListAndTheEnterButtonLogsInOnce) {
+    LoginUI& window = OpenLogin();
+    // The window asks for the list on its own; it arrives in three packets and is kept whole.
+    ASSERT_TRUE(Pump([&] { return data.serviceInfo && data.serviceInfo->serverItemList.size() == 25u; })) << AllLogs();
+    EXPECT_THAT(stand.LoginReceived(), ElementsAre(1070));
+    AccountInfo& account = *data.userInfo();
+    account.ServerName = "s7";
+    account.ServerShowName = "区服7";
+    account.AccountName = "trainer";
+    account.MissionWord = "pw-5581";
+    window.SetData(Value(LoginModel::instance().loginData));
+    EXPECT_EQ(window.m_serverNameLbl->OriginalText(), "区服7");
+    window.m_intoBtn->onClickFunc();
+    // A second press while the first attempt runs starts none.
+    window.m_intoBtn->onClickFunc();
+    ASSERT_TRUE(Pump([&] { return stand.CheckedEntries() == 1; })) << AllLogs();
+    PumpFrames(30);
+    EXPECT_THAT(stand.Logins(), ElementsAre(std::pair<std::string, std::string>("trainer", "pw-5581")));
+    EXPECT_THAT(stand.LoginReceived(), ElementsAre(1070, 1093));
+    mediator->OnRemove();
+}
+
+TEST_F(LoginWindowsRoad, TheDeveloperPasswordNeverReachesTheLoginServer) {
+    LoginUI& window = OpenLogin();
+    ASSERT_TRUE(Pump([&] { return data.serviceInfo != nullptr; })) << AllLogs();
+    AccountInfo& account = *data.userInfo();
+    account.ServerName = "s7";
+    account.ServerShowName = "区服7";
+    account.AccountName = "tester";
+    account.MissionWord = "dv7Qk2m";
+    window.SetData(Value(LoginModel::instance().loginData));
+    window.m_intoBtn->onClickFunc();
+    PumpFrames(50);
+    EXPECT_THAT(stand.LoginReceived(), ElementsAre(1070));
+    EXPECT_THAT(stand.Logins(), IsEmpty());
+    EXPECT_EQ(AllLogs().find("dv7Qk2m"), std::string::npos);
+    mediator->OnRemove();
+}
+
+} // namespace
+} // namespace Nimbus

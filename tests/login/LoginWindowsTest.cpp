@@ -1,0 +1,412 @@
+#include "config/ModuleSignals.h"
+#include "config/PlatformConfig.h"
+#include "framework/routines/CoroutineManager.h"
+#include "login/LoginData.h"
+#include "login/LoginEffect.h"
+#include "login/LoginPorts.h"
+#include "login/LoginSignal.h"
+#include "login/LoginWindow.h"
+#include "login/LoginWords.h"
+#include "login/ServerListWindow.h"
+#include "platform/core/Preferences.h"
+#include "platform/tween/Tween.h"
+#include "platform/widgets/LayoutRect.h"
+#include "tables/records/TextTables.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/tables/TestTables.h"
+#include "tests/ui/controls/ControlTest.h"
+#include "ui/framework/controls/NBButton.h"
+#include "ui/framework/controls/NBText.h"
+#include "ui/framework/controls/NBToggle.h"
+
+namespace Nimbus {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char Channel[] = "ch-31";
+constexpr char Developer[] = "dv7Qk2m";
+
+struct Bridge final : LoginPlatform, DeveloperLogin {
+    std::string GetChannelID() override { return Channel; }
+    void LoginSdk() override { calls.push_back("login sdk"); }
+    void SwitchAccount() override { calls.push_back("switch"); }
+    std::string GetGameId() override { return "1027"; }
+    std::string GetAppKey() override { return "5ab1c0de77f04e2391a8d6c3b2e1f094"; }
+    void LoginTest(const std::string& account) override { calls.push_back("developer " + account); }
+    std::vector<std::string> calls;
+};
+
+/// The login module's state as a fresh start has it, with the bridge and the login signals recorded.
+class LoginWindows : public ControlTest {
+protected:
+    LoginWindows() {
+        CoroutineManager::Init(Entity::Create().AddComponent<TestHost>());
+        PlatformConfig& config = PlatformConfig::instance();
+        config.SDK_TYPE = SDKType::SDK_NONE;
+        config.AgreementType = 0;
+        config.SpecialOptions = 0;
+        config.AutoAgreement = 0;
+        LoginData& data = *LoginModel::instance().loginData;
+        data.serviceInfo = nullptr;
+        data.ClearOldAccounts();
+        *data.userInfo() = {};
+        *data.sdkData = {};
+        data.lastServerState = 0;
+        LoginWords::Set({Developer, "1"});
+        const LoginSignal signals;
+        for (const char* name : {"enterGame", "getServerList", "userInfoChanged"}) {
+            LoginSignal::Get(name).AddListener({&m_listener, [this, name](const ValueList& values) {
+                                                    std::string line = name;
+                                                    for (const Value& value : values) {
+                                                        line += " " + value.ToString();
+                                                    }
+                                                    heard.push_back(line);
+                                                }});
+        }
+    }
+    ~LoginWindows() override { LoginWords::Set({}); }
+
+    /// A login window as its layout lays it out: the three buttons, the server label and the agreement toggle.
+    LoginUI& MakeLogin() {
+        Entity& root = Entity::Create("Login", &canvas.GetEntity());
+        Entity& rule = Entity::Create("Rule", &root);
+        toggle = &Entity::Create("NBToggle", &rule).AddComponent<NBToggle>();
+        LoginUI& window = root.AddComponent<LoginUI>();
+        window.m_rule = &rule;
+        window.m_serverBtn = &AddOnImage<NBButton>({0, 0, 20, 20}, Colors::White, &window);
+        window.m_serverNameLbl = &Add<NBText>({0, 30, 40, 20}, &window);
+        window.m_accountBtn = &AddOnImage<NBButton>({30, 0, 20, 20}, Colors::White, &window);
+        window.m_intoBtn = &AddOnImage<NBButton>({60, 0, 20, 20}, Colors::White, &window);
+        TakeErrors();
+        Step();
+        return window;
+    }
+
+    std::shared_ptr<LoginMediator> Register(LoginUI& window) {
+        auto mediator = std::make_shared<LoginMediator>();
+        mediator->SetViewComponet(window);
+        mediator->OnRegister();
+        heard.clear();
+        return mediator;
+    }
+
+    static void ShowServer(const std::string& server, const std::string& shown) {
+        AccountInfo& account = *LoginModel::instance().loginData->userInfo();
+        account.ServerName = server;
+        account.ServerShowName = shown;
+    }
+
+    Bridge bridge;
+    LoginPlatform::Wiring platformWiring{bridge};
+    DeveloperLogin::Wiring developerWiring{bridge};
+    NBToggle* toggle = nullptr;
+    std::vector<std::string> heard;
+
+private:
+    struct Listener final : Trackable {};
+    Listener m_listener;
+};
+
+TEST_F(LoginWindows, TheStartStateOfTheToggleStoresNoChannelAgreement) {
+    PlatformConfig::instance().AgreementType = 1;
+    PlatformConfig::instance().SpecialOptions = PlatformConfig::AgreementPerChannel;
+    const std::string key = std::string("IsAgreeClauseBy") + Channel;
+    MakeLogin();
+    // On by the agreement type, then off since the channel has not agreed: neither change is the player's.
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(Preferences::GetInt(key, -1), -1);
+    EXPECT_FALSE(LoginModel::instance().loginData->bAgreeRule() && PlatformConfig::instance().ServerType != 0);
+    toggle->SetOn(true);
+    EXPECT_EQ(Preferences::GetInt(key, -1), 1);
+    // Once agreed, turning it off changes only the login data.
+    toggle->SetOn(false);
+    EXPECT_EQ(Preferences::GetInt(key, -1), 1);
+}
+
+TEST_F(LoginWindows, AgreementChangesAreIgnoredOnAChannelOfItsOwn) {
+    LoginUI& window = MakeLogin();
+    window.AgreementChange(true);
+    EXPECT_TRUE(toggle->IsOn());
+    PlatformConfig::instance().SpecialOptions = PlatformConfig::AgreementPerChannel;
+    window.AgreementChange(false);
+    EXPECT_TRUE(toggle->IsOn());
+}
+
+TEST_F(LoginWindows, TheEnterButtonTakesTheRouteOfWhatIsShown) {
+    struct Case {
+        std::string server;
+        std::string account;
+        std::string word;
+        std::string developerPassword;
+        std::vector<std::string> heard;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases{
+        // No server shown: the list is asked for instead.
+        {"", "amy", "pw-41", Developer, {"getServerList"}, {}},
+        {"s3", "amy", "pw-41", Developer, {"enterGame False Third s3 amy pw-41"}, {}},
+        // The developer password never reaches the login server.
+        {"s3", "amy", Developer, Developer, {}, {"developer amy"}},
+        // Without a developer password nothing is one, not even an empty entry word.
+        {"s3", "amy", "", "", {}, {}},
+        // No account: the account manager would open.
+        {"s3", "", "", Developer, {}, {}},
+    };
+    for (const Case& c : cases) {
+        LoginWords::Set({c.developerPassword, "1"});
+        LoginUI& window = MakeLogin();
+        const std::shared_ptr<LoginMediator> mediator = Register(window);
+        mediator->m_isFirstOpen = false;
+        ShowServer(c.server, c.server.empty() ? "" : "Third");
+        AccountInfo& account = *LoginModel::instance().loginData->userInfo();
+        account.AccountName = c.account;
+        account.MissionWord = c.word;
+        window.SetData(Value(LoginModel::instance().loginData));
+        bridge.calls.clear();
+        heard.clear();
+        window.m_intoBtn->onClickFunc();
+        EXPECT_EQ(heard, c.heard) << c.server << "/" << c.word;
+        EXPECT_EQ(bridge.calls, c.calls) << c.server << "/" << c.word;
+        mediator->OnRemove();
+        window.GetEntity().Destroy();
+        Step();
+    }
+}
+
+TEST_F(LoginWindows, WithAnSdkTheDescriptionPulsesAsLongAsTheWindowLives) {
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_QUARTO;
+    Entity& root = Entity::Create("Login", &canvas.GetEntity());
+    NBImage& picture = Add<NBImage>({0, 0, 40, 40}, &canvas);
+    picture.GetEntity().SetName("DescBg");
+    picture.GetEntity().SetParent(&root);
+    NBText& text = Add<NBText>({0, 0, 40, 20}, &picture);
+    text.GetEntity().SetName("Desc");
+    LoginUI& window = root.AddComponent<LoginUI>();
+    TakeErrors();
+    Step();
+    Step();
+    Step();
+    EXPECT_TRUE(picture.GetEntity().IsActiveSelf());
+    EXPECT_LT(picture.GetColor().a, 1);
+    EXPECT_EQ(text.GetColor().a, picture.GetColor().a);
+    // The window holds the endless fade, so that it goes with it.
+    EXPECT_EQ(KillTweensOf(window), 1);
+}
+
+TEST_F(LoginWindows, TheServerButtonAsksForTheList) {
+    LoginUI& window = MakeLogin();
+    const std::shared_ptr<LoginMediator> mediator = Register(window);
+    window.m_serverBtn->onClickFunc();
+    EXPECT_THAT(heard, ElementsAre("getServerList"));
+    EXPECT_TRUE(LoginModel::instance().loginData->openServerList);
+    mediator->OnRemove();
+}
+
+TEST_F(LoginWindows, TheFirstOpeningStartsTheSdkLoginAFrameLater) {
+    LoginUI& window = MakeLogin();
+    const std::shared_ptr<LoginMediator> mediator = Register(window);
+    EXPECT_THAT(bridge.calls, IsEmpty());
+    Step();
+    Step();
+    EXPECT_THAT(bridge.calls, ElementsAre("login sdk"));
+    // Removed, the window's signals no longer reach it.
+    mediator->OnRemove();
+    window.loginUISignal()->ChangeAccount().Dispatch();
+    EXPECT_THAT(bridge.calls, ElementsAre("login sdk"));
+}
+
+TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
+    Entity& background = Entity::Create("LoadEffect", &canvas.GetEntity());
+    LoginEffect& effect = background.AddComponent<LoginEffect>();
+    effect.chatRedMsg = &Entity::Create("Red", &background);
+    effect.chatCountRed = &Add<LayoutRect>({0, 0, 5, 5}, &canvas);
+    effect.chatMsgNum = &Add<NBText>({0, 0, 40, 20}, &canvas);
+    TakeErrors();
+    Step();
+    EXPECT_FALSE(effect.chatRedMsg->IsActiveSelf());
+    struct Case {
+        Value text;
+        const char* shown;
+        bool badge;
+        Vector2 size;
+    };
+    const Case cases[] = {{Value("9"), "9", true, {24, 26}},          {Value("10"), "10", true, {35, 26}},
+                          {Value("0"), "0", false, {24, 26}},         {Value("-3"), "0", false, {24, 26}},
+                          {Value("7a"), "0", false, {24, 26}},        {Value(12), "0", false, {24, 26}},
+                          {Value("4294967296"), "0", false, {24, 26}}};
+    auto& signal = ModuleSignals::instance().GetSignal(LoginEffect::SignalModule, LoginEffect::UnreadSignal);
+    for (const Case& c : cases) {
+        signal.Dispatch({c.text});
+        EXPECT_EQ(effect.chatMsgNum->OriginalText(), c.shown) << c.text.ToString();
+        EXPECT_EQ(effect.chatRedMsg->IsActiveSelf(), c.badge) << c.text.ToString();
+        EXPECT_EQ(effect.chatCountRed->SizeDelta(), c.size) << c.text.ToString();
+        EXPECT_FALSE(effect.chatCountRed->GetEntity().IsActiveSelf());
+    }
+    // Disabled, it hears nothing more.
+    background.SetActive(false);
+    signal.Dispatch({Value("5")});
+    EXPECT_EQ(effect.chatMsgNum->OriginalText(), "0");
+}
+
+/// A server list window with its tab and row templates.
+class ServerListWindows : public LoginWindows {
+protected:
+    ServerListUI& MakeList() {
+        Entity& root = Entity::Create("ServerList", &canvas.GetEntity());
+        ServerListUI& window = root.AddComponent<ServerListUI>();
+        window.m_serverGrid = &Entity::Create("Grid", &root);
+        Entity& tab = Entity::Create("Tab", &root);
+        tab.AddComponent<NBToggle>();
+        Add<NBText>({0, 0, 40, 20}, &Entity::Create("Background", &tab).AddComponent<LayoutRect>())
+            .GetEntity()
+            .SetName("NBText");
+        tab.SetActive(false);
+        window.m_toggleTemp = &tab;
+        window.m_normalServersC = &Entity::Create("Servers", &root);
+        Entity& row = Entity::Create("Row", &root);
+        row.AddComponent<NBButton>();
+        Entity& name = Entity::Create("NameLbl", &row);
+        name.AddComponent<NBText>();
+        Entity& icon = Entity::Create("StatusIcon", &row);
+        icon.AddComponent<NBImage>();
+        Entity::Create("NBText", &icon).AddComponent<NBText>();
+        row.SetActive(false);
+        window.m_normalServerItem = &row;
+        window.m_mineServersC = &Entity::Create("Mine", &root);
+        TakeErrors();
+        Step();
+        return window;
+    }
+
+    static void List(int servers, std::int32_t status = 1) {
+        auto info = std::make_shared<ServerInfo>();
+        for (int i = 0; i < servers; ++i) {
+            auto item = std::make_shared<ServerItemInfo>();
+            item->strServerName = "s" + std::to_string(i + 1);
+            item->strSerShowName = "Server " + std::to_string(i + 1);
+            item->nServerStatus = status;
+            info->serverItemList.push_back(item);
+        }
+        LoginModel::instance().loginData->serviceInfo = info;
+    }
+
+    static std::vector<std::pair<int, int>> Ranges(const ServerListUI& window) {
+        std::vector<std::pair<int, int>> ranges;
+        for (const auto& tab : window.m_serverToggleList) {
+            ranges.emplace_back(tab->Start(), tab->End());
+        }
+        return ranges;
+    }
+
+    static std::vector<std::string> ShownRows(const ServerListUI& window) {
+        std::vector<std::string> rows;
+        for (const auto& row : window.m_normalServerList) {
+            if (row->Active()) {
+                rows.push_back(row->m_itemInfo->strServerName);
+            }
+        }
+        return rows;
+    }
+};
+
+TEST_F(ServerListWindows, ZonesOfTenHighestFirst) {
+    ServerListUI& window = MakeList();
+    const std::vector<std::pair<int, std::vector<std::pair<int, int>>>> cases{
+        {0, {}}, {10, {{0, 10}}}, {11, {{10, 11}, {0, 10}}}, {23, {{20, 23}, {10, 20}, {0, 10}}}};
+    for (const auto& [servers, ranges] : cases) {
+        List(servers);
+        window.UpdateBaseInfo();
+        EXPECT_EQ(Ranges(window), ranges) << servers;
+    }
+    // The first tab is on: the highest zone's three servers.
+    EXPECT_THAT(ShownRows(window), ElementsAre("s21", "s22", "s23"));
+    for (const auto& tab : window.m_serverToggleList) {
+        EXPECT_TRUE(tab->m_gameObject->IsActiveSelf());
+    }
+}
+
+TEST_F(ServerListWindows, TheConfirmActionEntersByTheKindOfEntryWord) {
+    ServerListUI& window = MakeList();
+    struct Case {
+        const char* word;
+        std::vector<std::string> heard;
+        std::vector<std::string> calls;
+    };
+    // A token is signed with the game's id and the application key, which follows the token directly.
+    const Case cases[] = {
+        {"1", {"enterGame False 区服9 s9 810042 1"}, {}},
+        {Developer, {}, {"developer 810042"}},
+        {"tk-93f", {"enterGame True 区服9 s9 tk-93f_810042_1223891591595ff4359a3147bace7a3a 810042 701"}, {}},
+    };
+    for (const Case& c : cases) {
+        AccountInfo& account = *LoginModel::instance().loginData->userInfo();
+        account.AccountName = "810042";
+        account.MissionWord = c.word;
+        heard.clear();
+        bridge.calls.clear();
+        window.Confirm("区服9", "s9");
+        EXPECT_EQ(heard, c.heard) << c.word;
+        EXPECT_EQ(bridge.calls, c.calls) << c.word;
+    }
+}
+
+TEST_F(ServerListWindows, TheLastServerShowsTheTextOfItsState) {
+    TestTables tables;
+    tables.Add(CfgString{.ID = 100050006, .Content = "维护"}, CfgString{.ID = 100050003, .Content = "流畅"},
+               CfgString{.ID = 100050004, .Content = "繁忙"}, CfgString{.ID = 100050005, .Content = "爆满"});
+    const std::pair<std::int32_t, const char*> cases[] = {{0, "维护"}, {1, "流畅"},  {2, "繁忙"},
+                                                          {3, "爆满"}, {-1, "爆满"}, {9, "爆满"}};
+    for (const auto& [state, text] : cases) {
+        EXPECT_EQ(ServerListUI::GetStateName(state), text) << state;
+    }
+}
+
+TEST_F(ServerListWindows, NoListYetShowsAnEmptyOneAndFewerTabsSelectTheFirst) {
+    ServerListUI& window = MakeList();
+    window.UpdateBaseInfo();
+    EXPECT_THAT(window.m_serverToggleList, IsEmpty());
+    List(23);
+    window.UpdateBaseInfo();
+    window.m_serverToggleList[2]->SetIsOn(true);
+    EXPECT_EQ(window.m_curToggleIdx, 2);
+    EXPECT_THAT(ShownRows(window), ElementsAre("s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s10"));
+    // Two tabs now: the remembered third is past the end.
+    List(11);
+    window.UpdateBaseInfo();
+    EXPECT_EQ(window.m_curToggleIdx, 0);
+    EXPECT_THAT(ShownRows(window), ElementsAre("s11"));
+}
+
+TEST_F(ServerListWindows, StatusColoursAndAnUnknownStatusIsGreyWithoutText) {
+    ServerListUI& window = MakeList();
+    const std::vector<std::pair<std::int32_t, Color>> cases{
+        {0, {0.78f, 0.78f, 0.78f}}, {2, {1, 0.66f, 0}}, {3, {1, 0.34f, 0.11f}}, {7, Colors::Grey}};
+    for (const auto& [status, colour] : cases) {
+        List(1, status);
+        window.UpdateBaseInfo();
+        const Entity& row = *window.m_normalServerList[0]->m_gameObject;
+        EXPECT_EQ(row.FindChild("StatusIcon")->GetComponent<NBImage>()->GetColor(), colour) << status;
+        const std::string text = row.FindChild("StatusIcon/NBText")->GetComponent<NBText>()->OriginalText();
+        EXPECT_EQ(text.empty(), status > 3) << status;
+    }
+}
+
+TEST_F(ServerListWindows, APickStoresTheServerUnlessItIsClosed) {
+    ServerListUI& window = MakeList();
+    List(3, 0);
+    LoginModel::instance().loginData->serviceInfo->serverItemList[1]->nServerStatus = 2;
+    window.UpdateBaseInfo();
+    window.OnServerItemClick(*window.m_normalServerList[0]);
+    const AccountInfo& account = *LoginModel::instance().loginData->userInfo();
+    EXPECT_EQ(account.ServerName, "");
+    EXPECT_THAT(heard, IsEmpty());
+    window.OnServerItemClick(*window.m_normalServerList[1]);
+    EXPECT_EQ(account.ServerName, "s2");
+    EXPECT_EQ(account.ServerShowName, "Server 2");
+    EXPECT_THAT(heard, ElementsAre("userInfoChanged"));
+}
+
+} // namespace
+} // namespace Nimbus
