@@ -67,32 +67,6 @@ public:
     std::uint32_t ClientTime() override { return GameInstance::ClientTime(); }
 };
 
-/// What the login windows ask of the bridge. The login service's own needs are not wired here yet, so they keep
-/// the port's empty answers.
-class ClientLoginPlatform final : public LoginPlatform {
-public:
-    std::string GetChannelID() override { return Bridge() ? Bridge()->GetChannelID() : std::string(); }
-    void LoginSdk() override {
-        if (Bridge()) {
-            Bridge()->LoginSdk();
-        }
-    }
-    void SwitchAccount() override {
-        if (Bridge()) {
-            Bridge()->SwitchAccount();
-        }
-    }
-    void ShowQuartoAccMgr(bool show) override {
-        if (Bridge()) {
-            Bridge()->ShowQuartoAccMgr(show);
-        }
-    }
-    std::string GetGameId() override { return Bridge() ? Bridge()->GetGameId() : std::string(); }
-    std::string GetAppKey() override { return Bridge() ? Bridge()->GetAppKey() : std::string(); }
-};
-
-} // namespace
-
 /// The bridge fills the login data's SDK result and reads the shown server and the login's progress from it.
 class ClientSdkLoginHost final : public SdkLoginHost {
 public:
@@ -105,7 +79,8 @@ private:
     static LoginData& Data() { return *LoginModel::instance().loginData; }
 };
 
-/// The login service asks the bridge for the device and package figures of its requests and tells it of the login.
+/// The login service and its windows ask the bridge for the device and package figures and its logins, and tell it
+/// of the game login.
 class ClientLoginPlatform final : public LoginPlatform {
 public:
     std::int32_t GetClientVer() override { return Bridge() ? Bridge()->GetClientVer() : 0; }
@@ -143,7 +118,26 @@ public:
             Bridge()->LoginSuccess();
         }
     }
+    void LoginSdk() override {
+        if (Bridge()) {
+            Bridge()->LoginSdk();
+        }
+    }
+    void SwitchAccount() override {
+        if (Bridge()) {
+            Bridge()->SwitchAccount();
+        }
+    }
+    void ShowQuartoAccMgr(bool show) override {
+        if (Bridge()) {
+            Bridge()->ShowQuartoAccMgr(show);
+        }
+    }
+    std::string GetGameId() override { return Bridge() ? Bridge()->GetGameId() : std::string(); }
+    std::string GetAppKey() override { return Bridge() ? Bridge()->GetAppKey() : std::string(); }
 };
+
+} // namespace
 
 struct SdkWiring::Wired {
     ClientDeviceReport deviceReport;

@@ -65,6 +65,10 @@ end
 
 FieldScene = {}
 
+function FieldScene.WaitingAndLoadRes(scene, resources)
+    return resources
+end
+
 function FieldScene.OnLoaded(scene)
     Town.EnterScene(scene, "field")
 end
