@@ -7,8 +7,10 @@
 #include "world/fog/FOWLogic.h"
 #include "world/fog/FOWRender.h"
 #include "world/fog/FOWSystem.h"
+#include "world/fog/FogConfig.h"
 #include "world/scene/NBGameScene.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -18,7 +20,10 @@ namespace {
 
 constexpr int Seconds = 30;
 /// The transfer point of each map on the way, as the level entries list them.
-const std::map<std::uint32_t, std::uint32_t> TransferPoints{{1001, 1}, {1002, 2}};
+constexpr std::uint32_t Exploration = 4001;
+const std::map<std::uint32_t, std::uint32_t> TransferPoints{{1001, 1}, {1002, 2}, {Exploration, 3}};
+/// The sample's exploration map, whose explored fog the persistent configuration keeps.
+constexpr int BoardMap = 1;
 constexpr std::size_t Rooms = 3;
 constexpr std::size_t Roads = 2;
 /// The last room of the map, which the trainer has not seen.
@@ -36,12 +41,17 @@ public:
         if (scene.mainType == SceneMainType::RiskScene) {
             return true;
         }
-        const auto point = TransferPoints.find(scene.data.ID);
-        if (point != TransferPoints.end() && scene.data.ID != m_left) {
-            m_left = scene.data.ID;
-            GameClient::SendEnterTransPoint(point->second, scene.data.ID);
-        }
+        Leave(scene.data.ID);
         return false;
+    }
+
+    /// Once for each map, until the trainer has been elsewhere.
+    void Leave(std::uint32_t map) {
+        const auto point = TransferPoints.find(map);
+        if (point != TransferPoints.end() && map != m_left) {
+            m_left = map;
+            GameClient::SendEnterTransPoint(point->second, map);
+        }
     }
 
 private:
@@ -65,12 +75,35 @@ bool BoardBuilt() {
     return !board.HaveResError() && board.GetAllRooms().size() == Rooms && board.GetAllLinks().size() == Roads;
 }
 
+/// The cache holds what the trainer explored of the board, under its map.
+bool FogKept() {
+    const FogConfig& config = FogConfig::instance();
+    const std::optional<IniBytes>& explored = config.FogDatas();
+    return config.FogDataId() == BoardMap && explored &&
+           std::ranges::any_of(*explored, [](auto texel) { return texel != 0; });
+}
+
 } // namespace
 
-std::vector<Stage> ExploreStages() {
+std::vector<Stage> ExploreStages(const TourSettings& settings) {
     auto walk = std::make_shared<WalkOnToTheBoard>();
+    auto entries = std::make_shared<int>(0);
     return {
-        {"board", 120 * Seconds, [walk] { return walk->Arrived() && BoardBuilt() && FogRingsTheTrainer(); }, {}},
+        {"board", 120 * Seconds, [walk] { return walk->Arrived() && BoardBuilt() && FogRingsTheTrainer(); },
+         [walk, entries, settings] {
+             *entries = settings.enteredMaps();
+             walk->Leave(Exploration);
+         }},
+        // Out to the field and back: two more maps entered.
+        {"fog kept",
+         120 * Seconds,
+         [walk, entries, settings] {
+             // The walk goes on each frame, wherever the trainer is.
+             const bool inTheBoard = walk->Arrived();
+             return inTheBoard && settings.enteredMaps() >= *entries + 2 && BoardBuilt() && FogKept() &&
+                    FogRingsTheTrainer();
+         },
+         {}},
     };
 }
 

@@ -135,7 +135,7 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
                       {}});
     const std::vector<Stage> notices = ResultNoticeStages();
     stages.insert(stages.end(), notices.begin(), notices.end());
-    const std::vector<Stage> exploring = ExploreStages();
+    const std::vector<Stage> exploring = ExploreStages(settings);
     stages.insert(stages.end(), exploring.begin(), exploring.end());
     return stages;
 }
