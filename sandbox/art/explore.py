@@ -1,6 +1,6 @@
 """The pieces of the exploration board: a room with four doors and walls that are revealed, and a road of planks."""
 from content import component
-from palette import ROCK, STONE, WOOD
+from palette import AMBIENT, ROCK, STONE, SUN, WOOD
 from shapes import BOX, Mesh
 
 GROUND_LAYER = 11
@@ -9,11 +9,16 @@ ROOM_SIDE = 9
 # Door index, where it stands and its yaw, facing into the room: north, east, south, west.
 DOORS = ((0, 0, ROOM_SIDE / 2, 180), (1, ROOM_SIDE / 2, 0, 270), (2, 0, -ROOM_SIDE / 2, 0),
          (3, -ROOM_SIDE / 2, 0, 90))
+# The fog quad is this wide; its object is scaled to the fog's world. It lies in x and y, and is turned flat.
+FOG_SIDE = 50
+SQUARE = [[(-0.5, -0.5, 0), (0.5, -0.5, 0), (0.5, 0.5, 0), (-0.5, 0.5, 0)]]
 # The walls stand in the corners, clear of the doors.
 CORNERS = ((-3.3, -3.3), (3.3, -3.3), (3.3, 3.3), (-3.3, 3.3))
 
 
 def generate(content):
+    fog(content)
+    level(content)
     material = content.material("explore", "Nimbus/Scenery")
     floor = Mesh("RoomFloor")
     floor.add(BOX, STONE, (0, -0.1, 0), (ROOM_SIDE, 0.2, ROOM_SIDE))
@@ -39,3 +44,23 @@ def generate(content):
     content.json("scene/100131_road.json", type="Template", name="Road",
                  components=[component("NBLinkBehavior"), component("NavMeshSourceTag")],
                  children=[{"name": "Plank", "layer": GROUND_LAYER, "components": [shown("RoadPlank")]}])
+
+
+def fog(content):
+    """The quad that the fog texture is drawn on. Turned flat, its x runs against the world's and its y along z, so
+    its texture coordinates follow the grid's columns and rows."""
+    quad = Mesh("FogQuad", uv=lambda place: [0.5 - place[0] / FOG_SIDE, 0.5 + place[1] / FOG_SIDE])
+    quad.add(SQUARE, (1, 1, 1), size=(FOG_SIDE, FOG_SIDE, 1))
+    model = content.model("fog", [quad])["asset"]
+    material = content.material("fog", "Nimbus/Fog Of War")
+    content.json("builtin/FOWRender.json", type="Template", name="FOWRender",
+                 components=[component("MeshRenderer", mesh={"asset": f"{model}#FogQuad"}, materials=[material],
+                                       castShadows=False)])
+
+
+def level(content):
+    """The exploration level: an empty root that the board is built under, and its light."""
+    light = [{"name": "Sun", "rotation": [50, 30, 0],
+              "components": [component("Light", color=SUN, intensity=0.7, shadows=2, shadowStrength=0.8)]},
+             {"name": "Air", "components": [component("LevelLighting", ambient=AMBIENT)]}]
+    content.json("scene/4001_explore.json", type="Level", objects=[*light, {"name": "CJ"}])

@@ -5,7 +5,7 @@ import struct
 from shapes import subtract
 
 FORMATS = {"B": 5121, "I": 5125, "f": 5126}
-TYPES = {1: "SCALAR", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
+TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 
 
 def mirror(vector):
@@ -45,6 +45,7 @@ class Writer:
 
     def add_mesh(self, mesh):
         places, normals, colors, weights = zip(*mesh.vertices)
+        texture = [mesh.uv(place) for place in places] if mesh.uv else None
         places = [mirror(place) for place in places]
         box = {"min": [min(axis) for axis in zip(*places)], "max": [max(axis) for axis in zip(*places)]}
         attributes = {
@@ -53,6 +54,8 @@ class Writer:
             "COLOR_0": self.accessor([[round(255 * part) for part in (*color, 1)] for color in colors], "B",
                                      normalized=True),
         }
+        if texture:
+            attributes["TEXCOORD_0"] = self.accessor(texture, "f")
         node = {"name": mesh.name}
         if self.bones:
             names = list(self.bones)

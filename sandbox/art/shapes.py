@@ -75,9 +75,11 @@ CONE = taper(0, 8)
 class Mesh:
     """Triangles with a colour at each vertex. `vertices` numbers each (position, normal, colour, weights)."""
 
-    def __init__(self, name, smooth=False):
+    def __init__(self, name, smooth=False, uv=None):
+        """`uv`, when given, maps a position to its texture coordinates."""
         self.name = name
         self.smooth = smooth
+        self.uv = uv
         self.vertices = {}
         self.indices = []
 

@@ -23,6 +23,7 @@ public:
 
     static constexpr std::uint32_t Town = 1001;
     static constexpr std::uint32_t Field = 1002;
+    static constexpr std::uint32_t Exploration = 4001;
     /// The game clock that the server sends: the time of day, and the day part (dusk).
     static constexpr std::uint32_t TimeOfDay = 64800;
     static constexpr int DayPart = 1;
@@ -38,7 +39,9 @@ private:
     void SendTime(Connection& client) const;
 
     /// Where each map's one transfer point leads.
-    const std::map<std::uint32_t, Map> m_next{{Town, {Field, Field, 0, -40}}, {Field, {Town, Town, 0, -45}}};
+    const std::map<std::uint32_t, Map> m_next{{Town, {Field, Field, 0, -40}},
+                                              {Field, {Exploration, Exploration, 0, 0}},
+                                              {Exploration, {Field, Field, 0, -40}}};
     const Map m_town{Town, Town, 0, -45};
     std::atomic<int> m_entered = 0;
 };

@@ -1,6 +1,7 @@
 #include "sandbox/tour/Stages.h"
 
 #include "sandbox/tour/FollowStages.h"
+#include "sandbox/tour/ExploreStages.h"
 #include "sandbox/tour/ModelStages.h"
 #include "sandbox/tour/NoticeStages.h"
 #include "sandbox/tour/SwitchStages.h"
@@ -137,6 +138,8 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
     stages.insert(stages.end(), notices.begin(), notices.end());
     const std::vector<Stage> following = FollowStages(settings);
     stages.insert(stages.end(), following.begin(), following.end());
+    const std::vector<Stage> exploring = ExploreStages(settings);
+    stages.insert(stages.end(), exploring.begin(), exploring.end());
     return stages;
 }
 

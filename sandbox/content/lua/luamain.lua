@@ -27,6 +27,7 @@ function LuaMain.LoadFiles()
         Release = require "sample.release"
         Town = require "sample.town"
         require "sample.scenes"
+        require "sample.risk"
         BattleWindow = require "sample.battlewindow"
     end)
     loaded = true
@@ -39,6 +40,7 @@ end
 function LuaMain.Init()
     Guarded(function()
         Town.Init()
+        RiskScene.Init()
         BattleWindow.Init()
     end)
     initialised = true

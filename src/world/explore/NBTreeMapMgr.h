@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "framework/singleton/Singleton.h"
 #include "world/explore/NBTreeMapBehavior.h"
 
@@ -7,7 +8,7 @@ namespace Nimbus::TreeMap {
 
 /// The entry point of the scene flow and the scripts to the board of an exploration map. One for the process; the
 /// board itself lives on the scene's root object and goes with the scene.
-class NBTreeMapMgr final : public NBSingleton<NBTreeMapMgr> {
+class NBTreeMapMgr final : public NBSingleton<NBTreeMapMgr>, public Trackable {
 public:
     /// Takes the board on `root`, adding one when there is none.
     void Init(Entity& root, std::shared_ptr<NBResourceManager> resources);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "framework/singleton/Singleton.h"
 #include "platform/core/Shapes.h"
 #include "platform/navigation/NavMesh.h"
@@ -20,7 +21,7 @@ class NBTreeMapMgr;
 /// Builds the walkable mesh of the board while the player explores it: the current room at once, the rest of its floor
 /// in the background, and keeps the roads' blockers and the reveal states in step with the room the player is in.
 /// One for the process; the scripts drive it. Main thread only.
-class TreeMapNavMeshManager final : public NBSingleton<TreeMapNavMeshManager> {
+class TreeMapNavMeshManager final : public NBSingleton<TreeMapNavMeshManager>, public Trackable {
 public:
     /// Added to every side of the build box.
     static constexpr float m_BoundOut = 100;

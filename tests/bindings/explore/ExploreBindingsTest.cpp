@@ -45,6 +45,8 @@ TEST_F(ExploreBindings, ScriptsDriveTheBoardThroughItsInstance) {
         mesh:StarAnalysis(7, false)
         assert(mesh.m_CurRoomId == 0)
     )");
+    // The scripts name the map on the board itself, which the scene-enter step reads.
+    EXPECT_EQ(TreeMap::NBTreeMapMgr::instance().m_MapId, 4017U);
     TakeErrors();
 }
 

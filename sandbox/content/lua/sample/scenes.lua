@@ -2,7 +2,9 @@
 StoryHelper = {}
 TownScene = {}
 
+-- It runs before the switch that the map message starts.
 function StoryHelper.CheckStory(templateId, mapId)
+    RiskScene.MarkKind(templateId)
     return false
 end
 
