@@ -25,6 +25,10 @@ function RiskScene.Init()
     Nimbus.TreeMap.NBTreeMapMgr.instance.m_MapId = SampleMap
 end
 
+function RiskScene.WaitingAndLoadRes(scene, resources)
+    return resources
+end
+
 function RiskScene.OnLoaded(scene)
     Town.EnterScene(scene, "exploration")
     local mesh = Nimbus.TreeMap.TreeMapNavMeshManager.instance
