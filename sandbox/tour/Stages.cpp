@@ -1,7 +1,7 @@
 #include "sandbox/tour/Stages.h"
 
-#include "sandbox/tour/FollowStages.h"
 #include "sandbox/tour/ExploreStages.h"
+#include "sandbox/tour/FollowStages.h"
 #include "sandbox/tour/ModelStages.h"
 #include "sandbox/tour/NoticeStages.h"
 #include "sandbox/tour/SwitchStages.h"
