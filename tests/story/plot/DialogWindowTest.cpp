@@ -1,0 +1,299 @@
+#include "framework/core/NBTimer.h"
+#include "platform/core/Time.h"
+#include "platform/render/Graphics.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Widget.h"
+#include "platform/widgets/controls/Selectable.h"
+#include "platform/widgets/text/Text.h"
+#include "story/plot/DialogFacade.h"
+#include "story/plot/DialogSignal.h"
+#include "story/plot/DialogView.h"
+#include "story/plot/PlotManage.h"
+#include "story/plot/PopupHelper.h"
+#include "tables/records/DialogTables.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/log/LogCapture.h"
+#include "tests/support/resources/TestResources.h"
+#include "tests/support/tables/TestTables.h"
+#include "tests/ui/windows/UiRoot.h"
+#include "ui/content/containers/Registration.h"
+#include "ui/framework/controls/Registration.h"
+#include "ui/framework/windows/UIManager.h"
+
+namespace Nimbus {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The dialogue panel with every part the window names, without pictures.
+constexpr char Panel[] = R"({"type": "Template", "layer": 5, "name": "Dialog", "components": [{"type": "LayoutRect"},
+  {"type": "DialogView", "isFullScreen": false,
+   "writer": {"object": "Bottom/Content/Writer", "component": "NBTypewriterEffect"},
+   "writerBg": {"object": "Bottom/WriterBg"},
+   "writerLabel": {"object": "Bottom/Content/Writer", "component": "Text"},
+   "nameLabel": {"object": "Bottom/Content/Name", "component": "Text"},
+   "optionTran": {"object": "Options"}, "optionImage": {"object": "Options/Option"},
+   "nextButton": {"object": "Next", "component": "Button"}, "skipButton": {"object": "Skip", "component": "Button"},
+   "bottomNode": {"object": "Bottom"}, "direction": {"object": "Bottom/Direction", "component": "LayoutRect"},
+   "leftPoint": {"object": "Left", "component": "NBUIAvatarContainer"},
+   "rightPoint": {"object": "Right", "component": "NBUIAvatarContainer"},
+   "contentGroup": {"object": "Bottom/Content", "component": "LayoutRect"},
+   "contentLeftPoint": [130, 0], "contentRightPoint": [-130, 0]}],
+ "children": [
+  {"name": "Next", "components": [{"type": "LayoutRect"}, {"type": "Image"}, {"type": "Button"}]},
+  {"name": "Left", "active": false, "components": [{"type": "LayoutRect"}, {"type": "NBUIAvatarContainer"}]},
+  {"name": "Right", "active": false, "components": [{"type": "LayoutRect"}, {"type": "NBUIAvatarContainer"}]},
+  {"name": "Bottom", "active": false, "components": [{"type": "LayoutRect"}], "children": [
+    {"name": "WriterBg", "active": false, "components": [{"type": "LayoutRect"}, {"type": "Image"}]},
+    {"name": "Direction", "components": [{"type": "LayoutRect"}]},
+    {"name": "Content", "components": [{"type": "LayoutRect"}], "children": [
+      {"name": "Name", "components": [{"type": "LayoutRect"}, {"type": "Text"}]},
+      {"name": "Writer", "components": [{"type": "LayoutRect"}, {"type": "Text"}, {"type": "NBTypewriterEffect"}]}]}]},
+  {"name": "Skip", "components": [{"type": "LayoutRect"}, {"type": "Image"}, {"type": "Button"}]},
+  {"name": "Options", "active": false, "components": [{"type": "LayoutRect"}], "children": [
+    {"name": "Option", "components": [{"type": "LayoutRect"}, {"type": "Image"}, {"type": "Button"}], "children": [
+      {"name": "option", "components": [{"type": "LayoutRect"}, {"type": "Text"}]}]}]}]})";
+
+/// Updates the render-frame timers each frame, as the application does.
+class TimerPump final : public Component {
+protected:
+    void OnFrame() override { NBTimerManage::renderTimer().Update(); }
+};
+
+class DialogWindowTest : public EngineTest {
+protected:
+    DialogWindowTest() {
+        RegisterRenderComponents();
+        RegisterWidgetComponents();
+        RegisterControlComponents();
+        RegisterContainerComponents();
+        RegisterDialogComponents();
+        BuildUiRoot(Entity::Create("Canvas"));
+        InstallAssets({{"uiresources/11_dialog.json", Panel}});
+        StartResources();
+        Step(3);
+        UIManager::instance().Init();
+        facade->Startup();
+        Entity::Create("timers").AddComponent<TimerPump>();
+        tables.Add(Line(7101, 1, "老爹", "出发吧"), Line(7101, 2, "阿澈", "好的"), Line(7102, 3, "旁白", "风起了"));
+        logs.Take();
+    }
+    ~DialogWindowTest() override {
+        DialogModel::Instance().PlotList().clear();
+        PlotDialog::bTimeScaleChange = false;
+        Time::SetScale(1);
+        ResetWindowFramework();
+    }
+
+    static CfgPlotDiaog Line(std::uint32_t group, std::uint8_t type, std::string name, std::string words) {
+        return CfgPlotDiaog{
+            .nGroup = group, .type = type, .name = std::move(name), .dialog = std::move(words), .bTimeScale = 1};
+    }
+
+    static void Queue(std::uint32_t group) {
+        for (const CfgPlotDiaog* row : PlotManage::GetDialogueCfgs(group, 0)) {
+            PlotManage::AddPlot(std::make_shared<PlotDialog>(row));
+        }
+    }
+
+    static DialogView* View() {
+        BaseWindow* window = UIManager::instance().dialogView->LoadedWindow();
+        return dynamic_cast<DialogView*>(window);
+    }
+    static bool Shown() { return View() && View()->GetEntity().IsActive(); }
+    static std::string Typed() { return View()->writerLabel->GetText(); }
+    static std::string Speaker() { return View()->nameLabel->GetText(); }
+    static void Touch() { View()->nextButton->onClick(); }
+    static PlotQueue& Steps() { return DialogModel::Instance().PlotList(); }
+
+    std::shared_ptr<DialogFacade> facade = NBFacade::Create<DialogFacade>();
+    TestTables tables;
+    LogCapture logs;
+};
+
+TEST_F(DialogWindowTest, ATouchFirstCompletesTheTypingThenMovesOnAndTheLastLineClosesTheWindow) {
+    Queue(7101);
+    // 0.05 s a character: a frame of 0.033 s types at most one.
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(2);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Speaker(), "老爹");
+    EXPECT_TRUE(View()->bottomNode->IsActiveSelf());
+    EXPECT_TRUE(View()->writerBg->IsActiveSelf());
+    Step(2);
+    EXPECT_EQ(Typed(), "出");
+    Touch();
+    Step();
+    EXPECT_EQ(Typed(), "出发吧");
+    EXPECT_EQ(Steps().size(), 2U);
+    Touch();
+    Step(2);
+    EXPECT_EQ(Speaker(), "阿澈");
+    EXPECT_EQ(Steps().size(), 1U);
+    Touch();
+    Step();
+    Touch();
+    Step(2);
+    EXPECT_THAT(Steps(), IsEmpty());
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(DialogWindowTest, WithBothTouchesOffTouchesAreIgnored) {
+    Queue(7101);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, false, false);
+    Step(3);
+    Touch();
+    Step(2);
+    EXPECT_EQ(Typed(), "出发");
+    Step(3);
+    Touch();
+    Step(2);
+    EXPECT_EQ(Speaker(), "老爹");
+    EXPECT_EQ(Steps().size(), 2U);
+}
+
+TEST_F(DialogWindowTest, InAutomaticModeALineLeavesAfterItsIntervalOfScaledTime) {
+    Queue(7101);
+    static_cast<PlotDialog&>(*Steps().front()).m_intervalTime = 0.2F;
+    PlotManage::Excute(PlotExcuteType::kAuto, 5, 0.01F, true, true);
+    Step(5);
+    ASSERT_EQ(Typed(), "出发吧");
+    // 0.2 s in frames of 0.033 s is seven frames; the line is still there after five.
+    Step(5);
+    EXPECT_EQ(Speaker(), "老爹");
+    Step(4);
+    EXPECT_EQ(Speaker(), "阿澈");
+}
+
+TEST_F(DialogWindowTest, SkipRunsALastEventOnceThenClosesAndEmptiesTheQueue) {
+    int runs = 0;
+    Queue(7101);
+    PlotManage::AddPlot(std::make_shared<PlotEvent>([&] { ++runs; }));
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    View()->skipButton->onClick();
+    Step(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_THAT(Steps(), IsEmpty());
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(DialogWindowTest, SkipDoesNothingBeforeTheTextBackgroundShows) {
+    PlotManage::AddPlot(std::make_shared<Plot>());
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    ASSERT_TRUE(Shown());
+    View()->skipButton->onClick();
+    Step(3);
+    // The bare step holds the queue.
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(Steps().size(), 1U);
+}
+
+TEST_F(DialogWindowTest, AFailingEventIsLoggedAndLeavesTheQueueOnce) {
+    int runs = 0;
+    PlotManage::AddPlot(std::make_shared<PlotEvent>([&] {
+        ++runs;
+        throw std::runtime_error("the callback broke");
+    }));
+    Queue(7102);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(4);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Speaker(), "旁白");
+    EXPECT_EQ(Steps().size(), 1U);
+    EXPECT_THAT(logs.TakeErrors(), testing::Contains(HasSubstr("Plot event failed")));
+    TakeErrors();
+}
+
+TEST_F(DialogWindowTest, AStepWhoseClassDoesNotMatchItsTypeIsDropped) {
+    auto pretender = std::make_shared<Plot>();
+    pretender->plotType = PlotType::kDialog;
+    PlotManage::AddPlot(pretender);
+    auto eventLike = std::make_shared<PlotIdle>();
+    eventLike->plotType = PlotType::kEvent;
+    PlotManage::AddPlot(eventLike);
+    Queue(7102);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(5);
+    EXPECT_EQ(Typed().empty(), false);
+    EXPECT_EQ(Steps().size(), 1U);
+    EXPECT_EQ(logs.TakeErrors().size(), 2U);
+}
+
+TEST_F(DialogWindowTest, ChoicesShowTheirLabelsAndAChoiceOfZeroGoesOnAndStopsTheLine) {
+    Time::SetScale(0.4F);
+    tables.Add(CfgPlotDiaog{.nGroup = 7103, .type = 2, .name = "老爹", .dialog = "选", .trigger_option = 906},
+               CfgDialogOption{.Id = 906, .option_name = {"去镇上", "0", "回家", "0"}, .option = {7102, 0, 0, 0}});
+    Queue(7103);
+    Queue(7101);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(4);
+    ASSERT_EQ(Typed(), "选");
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    const std::vector<DialogView::DialogOption>& options = View()->optionList;
+    ASSERT_EQ(options.size(), 3U);
+    std::vector<std::string> shown;
+    for (const DialogView::DialogOption& option : options) {
+        shown.push_back(option.image->GetEntity().IsActiveSelf() ? option.text->GetText() : "-");
+    }
+    EXPECT_THAT(shown, ElementsAre("去镇上", "-", "回家"));
+    Step(3);
+    // Touches do not move past the choices.
+    Touch();
+    Step(3);
+    EXPECT_EQ(Steps().size(), 3U);
+    options[2].button->onClick();
+    Step(5);
+    EXPECT_EQ(Speaker(), "老爹");
+    EXPECT_THAT(Typed(), testing::StartsWith("出"));
+    EXPECT_EQ(Steps().size(), 2U);
+    // The choosing line forced normal speed; it was stopped as it left, and the scale came back.
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.4F);
+}
+
+TEST_F(DialogWindowTest, AChosenGroupReplacesTheChoosingLineAndTheWindowReopensAndRuns) {
+    tables.Add(Line(7104, 1, "旁白", "风起了"), Line(7104, 4, "x", "不说"), Line(7104, 2, "阿澈", "走"),
+               CfgPlotDiaog{.nGroup = 7103, .type = 2, .name = "老爹", .dialog = "选", .trigger_option = 906},
+               CfgDialogOption{.Id = 906, .option_name = {"去镇上", "0", "回家", "0"}, .option = {7104, 0, 0, 0}});
+    Queue(7103);
+    Queue(7101);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(5);
+    View()->optionList[0].button->onClick();
+    std::vector<std::string> queued;
+    for (const PlotPtr& step : Steps()) {
+        queued.push_back(static_cast<PlotDialog&>(*step).Content());
+    }
+    EXPECT_THAT(queued, ElementsAre("风起了", "走", "出发吧", "好的"));
+    Step(4);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Speaker(), "旁白");
+    // Reopened, the window takes touches again.
+    Touch();
+    Step();
+    Touch();
+    Step(2);
+    EXPECT_EQ(Speaker(), "阿澈");
+}
+
+TEST_F(DialogWindowTest, ClearDialogFinishesAndClosesAndAReopenedWindowRunsAgain) {
+    Queue(7101);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    DialogSignal::Instance().clearDialog().Dispatch();
+    Step();
+    EXPECT_FALSE(Shown());
+    EXPECT_THAT(Steps(), IsEmpty());
+    Queue(7102);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(Speaker(), "旁白");
+    EXPECT_FALSE(Typed().empty());
+}
+
+} // namespace
+} // namespace Nimbus
