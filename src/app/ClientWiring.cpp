@@ -1,5 +1,6 @@
 #include "app/ClientWiring.h"
 
+#include "app/DialogWiring.h"
 #include "app/ExplorationWiring.h"
 #include "app/GameInstance.h"
 #include "app/GameInstanceBindings.h"
@@ -405,6 +406,7 @@ struct ClientWiring::Wired {
     NetworkSettings network;
     SdkWiring sdk;
     ExplorationWiring exploration;
+    DialogWiring dialog;
 
     GameWorld::Wiring worldWiring{world};
     SceneHost::Wiring sceneHostWiring{sceneHost};

@@ -6,6 +6,7 @@
 #include "platform/widgets/controls/Selectable.h"
 #include "platform/widgets/text/Text.h"
 #include "story/plot/DialogFacade.h"
+#include "story/plot/DialogOper.h"
 #include "story/plot/DialogSignal.h"
 #include "story/plot/DialogView.h"
 #include "story/plot/PlotManage.h"
@@ -293,6 +294,34 @@ TEST_F(DialogWindowTest, ClearDialogFinishesAndClosesAndAReopenedWindowRunsAgain
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Speaker(), "旁白");
     EXPECT_FALSE(Typed().empty());
+}
+
+TEST_F(DialogWindowTest, AnOperationCompletesAtOnceWithoutRowsAndOtherwiseWhenTheWindowCloses) {
+    auto none = std::make_shared<DialogOper>(7101);
+    none->SetDialogType(3);
+    none->Execute();
+    EXPECT_EQ(none->Step, Oper::END);
+    Step(2);
+    EXPECT_FALSE(Shown());
+
+    auto all = std::make_shared<DialogOper>(7101);
+    all->SetDialogType(DialogOper::AllRows);
+    all->Execute();
+    Step(3);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(all->Step, Oper::RUN);
+    EXPECT_EQ(Steps().size(), 2U);
+    View()->skipButton->onClick();
+    Step(2);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(all->Step, Oper::END);
+    EXPECT_EQ(all->ToString(), "DialogOper dialogId = 7101 dialogType = -100");
+
+    auto missing = std::make_shared<DialogOper>(7109);
+    EXPECT_THAT(logs.TakeErrors(), ElementsAre(HasSubstr("cfgPlotDiaogMgr not id:7109")));
+    missing->Execute();
+    EXPECT_EQ(missing->Step, Oper::END);
+    EXPECT_THAT(logs.TakeErrors(), ElementsAre(HasSubstr("DialogOper, not dialogue")));
 }
 
 } // namespace
