@@ -50,6 +50,8 @@
 #include "resources/pools/NBObjectContainer.h"
 #include "resources/pools/NBObjectPool.h"
 #include "resources/update/UpdateInfo.h"
+#include "story/plot/DialogFacade.h"
+#include "story/plot/DialogMediator.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
 #include "ui/content/containers/Registration.h"
@@ -245,7 +247,9 @@ ValueList Samples() {
             std::make_shared<ServerItemInfo>(),
             std::make_shared<ServerConnectInfo>(),
             std::make_shared<LoginData>(),
-            std::make_shared<SDKData>()};
+            std::make_shared<SDKData>(),
+            std::make_shared<DialogMediator>(),
+            NBFacade::Create<DialogFacade>()};
 }
 
 struct HostileTest : LuaTest {
@@ -293,6 +297,7 @@ struct HostileTest : LuaTest {
         RegisterExploreComponents();
         RegisterContainerComponents();
         RegisterWorldComponents();
+        RegisterDialogComponents();
         ProgramObjects();
     }
 

@@ -1,3 +1,4 @@
+#include "bindings/plot/PlotBindings.h"
 #include "platform/core/Time.h"
 #include "story/plot/PlotManage.h"
 #include "tables/records/DialogTables.h"
@@ -20,7 +21,7 @@ struct Hero final : PlotHero {
 
 class PlotStepsTest : public LuaTest {
 protected:
-    PlotStepsTest() {
+    PlotStepsTest() : LuaTest({BindPlot}) {
         Run("DialoguePlotMgr = { IsGirl = function() return girl end }");
         Time::SetScale(0.37F);
     }
@@ -173,6 +174,27 @@ TEST_F(PlotStepsTest, AnEventRunsItsCallbackThenItsCompletion) {
     PlotEvent(nullptr).OnEvent();
     EXPECT_THAT(calls, ElementsAre("event", "done", "only done"));
     EXPECT_EQ(both.plotType, PlotType::kEvent);
+}
+
+TEST_F(PlotStepsTest, ScriptsFillTheQueueAndABadInsertIsAScriptErrorThatInsertsNothing) {
+    Run(R"(
+        local line = PlotDialog.New("老爹", "走吧")
+        PlotManage.AddPlot(line)
+        PlotManage.AddPlot(PlotEvent.New(function() heard = (heard or 0) + 1 end))
+        local bare = Plot()
+        bare.plotType = PlotType.kDialog
+        PlotManage.InsertPlot(bare, 2)
+        assert(line.Name == "老爹" and line.Content == "走吧")
+        local model = DialogModel.instance
+        model.TouchEndEnable = false
+        model.PlotList[2]:OnEvent()
+    )");
+    EXPECT_THAT(ErrorOf("PlotManage.InsertPlot(PlotIdle(), 4)"), HasSubstr("InsertPlot: index 4 outside 0..3"));
+    EXPECT_THAT(ErrorOf("PlotManage.InsertPlot(PlotIdle(), -1)"), HasSubstr("outside"));
+    EXPECT_EQ(DialogModel::Instance().PlotList().size(), 3U);
+    EXPECT_FALSE(DialogModel::Instance().m_forceEnable);
+    EXPECT_EQ(Run<int>("return heard"), 1);
+    DialogModel::Instance().m_forceEnable = true;
 }
 
 } // namespace
