@@ -1,5 +1,6 @@
 #include "sandbox/tour/Stages.h"
 
+#include "sandbox/tour/DialogueStages.h"
 #include "sandbox/tour/ModelStages.h"
 #include "sandbox/tour/NoticeStages.h"
 #include "sandbox/tour/SwitchStages.h"
@@ -134,6 +135,8 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
                       {}});
     const std::vector<Stage> notices = ResultNoticeStages();
     stages.insert(stages.end(), notices.begin(), notices.end());
+    const std::vector<Stage> dialogue = DialogueStages();
+    stages.insert(stages.end(), dialogue.begin(), dialogue.end());
     return stages;
 }
 

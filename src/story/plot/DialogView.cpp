@@ -19,6 +19,9 @@
 namespace Nimbus {
 namespace {
 
+/// Between two choices, in UI units.
+constexpr float OptionSpacing = 14;
+
 void SetShown(const Ref<Entity>& part, bool shown) {
     if (part) {
         part->SetActive(shown);
@@ -29,6 +32,17 @@ void SetLabel(const Ref<Text>& label, const std::string& text) {
     if (label) {
         label->SetText(text);
     }
+}
+
+/// Entry i stands i rows below the first, so that the choices read as a list.
+void StackBelowFirst(Entity& entry, std::size_t index) {
+    auto* rect = entry.GetComponent<LayoutRect>();
+    if (!rect || index == 0) {
+        return;
+    }
+    const Vector2 first = rect->AnchoredPosition();
+    const float row = rect->SizeDelta().y + OptionSpacing;
+    rect->SetAnchoredPosition({first.x, first.y - row * static_cast<float>(index)});
 }
 
 } // namespace
@@ -183,6 +197,7 @@ DialogView::DialogOption& DialogView::OptionAt(std::size_t index) {
         Entity& entry = optionList.empty() ? *optionImage : optionImage->Copy(optionTran.Get());
         // A copy of a shown entry is shown too; only the entries that get a choice may show.
         entry.SetActive(false);
+        StackBelowFirst(entry, optionList.size());
         Entity* label = entry.FindChild("option");
         optionList.push_back(
             {label ? label->GetComponent<Text>() : nullptr, entry.GetComponent<Image>(), entry.GetComponent<Button>()});

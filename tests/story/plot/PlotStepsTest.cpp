@@ -197,5 +197,20 @@ TEST_F(PlotStepsTest, ScriptsFillTheQueueAndABadInsertIsAScriptErrorThatInsertsN
     DialogModel::Instance().m_forceEnable = true;
 }
 
+TEST_F(PlotStepsTest, TheSampleDialogueHasTwoGroupsAndALineWithTwoChoices) {
+    TestTables sample(NIMBUS_SAMPLE_CONTENT);
+    const std::vector<const CfgPlotDiaog*> first = PlotManage::GetDialogueCfgs(9001, 0);
+    ASSERT_EQ(first.size(), 3U);
+    EXPECT_EQ(PlotDialog(first[0]).Name(), "阿澈");
+    EXPECT_EQ(first[1]->talk_object, 220001U);
+    EXPECT_EQ(PlotManage::GetDialogueCfgs(9002, 0).size(), 1U);
+    const CfgDialogOption* choice =
+        DBConfigManager::Instance().cfgDialogOptionMgr().GetConfig(first[2]->trigger_option);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->option_name[1], "0");
+    EXPECT_EQ(choice->option[0], 9002U);
+    EXPECT_THAT(logs.TakeErrors(), IsEmpty());
+}
+
 } // namespace
 } // namespace Nimbus
