@@ -1,5 +1,6 @@
 #include "bindings/plot/PlotBindings.h"
 
+#include "engine/objects/NBAvatar.h"
 #include "lua/Binder.h"
 #include "story/plot/DialogFacade.h"
 #include "story/plot/DialogMediator.h"
@@ -99,6 +100,16 @@ void BindWindow(Lua::Binder& lua) {
         .Method("SetWriterBg", &DialogView::SetWriterBg)
         .Method("SetName", &DialogView::SetName)
         .Method("Init", &DialogView::Init)
+        .Method("SetWriterLabelSize", &DialogView::SetWriterLabelSize)
+        .Method("ClearWriterLabel", &DialogView::ClearWriterLabel)
+        .Method("SetWriterLabelOffsetX", &DialogView::SetWriterLabelOffsetX)
+        .Method("SetBottomNodePos", &DialogView::SetBottomNodePos)
+        .Method("PlayExpression", &DialogView::PlayExpression)
+        .Method("SetOptionValue", &DialogView::SetOptionValue)
+        .Method("Reset", &DialogView::Reset)
+        .Property("IsClick", &DialogView::TakeClick, [](DialogView& view, bool click) { view.m_isClick = click; })
+        .Property("IsSkip", &DialogView::TakeSkip, [](DialogView& view, bool skip) { view.m_isSkip = skip; })
+        .WriteOnly("IsStartDialog", [](DialogView& view, bool started) { view.m_isStartDialog = started; })
         .WriteOnly("writerNumPerSecond", &DialogView::SetWriterNumPerSecond)
         .WriteOnly("writerText", &DialogView::SetWriterText)
         .Property("IsWriteFinished", &DialogView::IsWriteFinished)

@@ -12,6 +12,7 @@
 #include "tables/records/DialogTables.h"
 #include "ui/content/containers/NBUIAvatarContainer.h"
 #include "ui/framework/controls/NBTypewriterEffect.h"
+#include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 
 #include <cmath>
@@ -122,9 +123,7 @@ void DialogView::PlaceAvatar(NBUIAvatarContainer* shown, NBUIAvatarContainer* hi
 }
 
 void DialogView::CallBackAction(const std::shared_ptr<NBAvatar>& avatar) {
-    if (avatar && expression != 0) {
-        avatar->PlayAnimation(static_cast<EAnimName>(expression));
-    }
+    PlayExpression(avatar);
     std::exchange(CurCallBackAction, {})();
     const bool right = rightPoint && rightPoint->GetEntity().IsActiveSelf();
     if (direction) {
@@ -139,6 +138,55 @@ void DialogView::CallBackAction(const std::shared_ptr<NBAvatar>& avatar) {
     if (contentGroup) {
         contentGroup->SetAnchoredPosition(right ? contentRightPoint : contentLeftPoint);
     }
+    MoveProbe();
+}
+
+void DialogView::MoveProbe() {
+    constexpr std::string_view Probe = "UIReflectionProbe";
+    if (!m_probe && NBUIGlobals::app && NBUIGlobals::app->root) {
+        m_probe = NBUIGlobals::app->root->FindChild(Probe);
+    }
+    if (!m_probe) {
+        m_probe = Entity::Find(Probe);
+    }
+    if (m_probe) {
+        m_probe->GetTransform().SetPosition(GetEntity().GetTransform().Position());
+    }
+}
+
+void DialogView::SetWriterLabelSize(float width, float height) {
+    if (auto* rect = writerLabel ? writerLabel->GetEntity().GetComponent<LayoutRect>() : nullptr) {
+        rect->SetSizeDelta({width, height});
+    }
+}
+
+void DialogView::ClearWriterLabel() {
+    SetLabel(writerLabel, "");
+    SetLabel(nameLabel, "");
+}
+
+void DialogView::SetWriterLabelOffsetX(float x) {
+    if (writerLabel) {
+        Transform& label = writerLabel->GetEntity().GetTransform();
+        label.SetPosition(label.Position() - Vector3(x, 0, 0));
+    }
+}
+
+void DialogView::SetBottomNodePos(float x, float y, float z) {
+    if (bottomNode) {
+        bottomNode->GetTransform().SetPosition({x, y, z});
+    }
+}
+
+void DialogView::PlayExpression(const std::shared_ptr<NBAvatar>& avatar) {
+    if (avatar && expression != 0) {
+        avatar->PlayAnimation(static_cast<EAnimName>(expression));
+    }
+}
+
+void DialogView::Reset() {
+    m_isWriteFinished = false;
+    m_isStartDialog = false;
 }
 
 void DialogView::OverWriter() {

@@ -50,6 +50,14 @@ public:
     bool TakeSkip() { return std::exchange(m_isSkip, false); }
     bool TakeClick() { return std::exchange(m_isClick, false); }
     void HideOptions();
+    void SetWriterLabelSize(float width, float height);
+    void ClearWriterLabel();
+    /// Moves the writer label that many world units to the left.
+    void SetWriterLabelOffsetX(float x);
+    void SetBottomNodePos(float x, float y, float z);
+    void PlayExpression(const std::shared_ptr<NBAvatar>& avatar);
+    void SetOptionValue(std::uint32_t id) { optionId = id; }
+    void Reset();
     /// Runs after a choice is clicked, with the chosen option id.
     Delegate<void(std::uint32_t)> onSelectOption;
 
@@ -79,6 +87,7 @@ public:
     /// The body model shown, 0 for none.
     std::uint32_t curBody = 0;
     Action CurCallBackAction;
+    Ref<Entity> m_probe;
     std::vector<DialogOption> optionList;
 
 private:
@@ -88,6 +97,8 @@ private:
                      std::uint32_t expression, Action action);
     void CallBackAction(const std::shared_ptr<NBAvatar>& avatar);
     void WriterCallBack();
+    /// Brings the UI's reflection probe to the window.
+    void MoveProbe();
     DialogOption& OptionAt(std::size_t index);
 };
 
