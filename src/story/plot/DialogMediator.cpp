@@ -272,8 +272,12 @@ void DialogMediator::StarLoadModelAssets() const {
             }
         }
     }
+    const NBEngine::Manager& resources = NBEngine::resMgr();
+    if (!resources) {
+        return;
+    }
     for (std::uint32_t id : ids) {
-        NBEngine::resMgr()->Load(id, true, [](auto&&...) {});
+        resources->Load(id, true, [](auto&&...) {});
     }
 }
 

@@ -18,6 +18,7 @@
 #include "tests/support/resources/TestResources.h"
 #include "tests/support/tables/TestTables.h"
 #include "tests/ui/windows/UiRoot.h"
+#include "ui/content/containers/NBUIAvatarContainer.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/windows/UIManager.h"
@@ -237,6 +238,41 @@ TEST_F(DialogWindowTest, AnOperationCompletesAtOnceWithoutRowsAndOtherwiseWhenTh
     missing->Execute();
     EXPECT_EQ(missing->Step, Oper::END);
     EXPECT_THAT(logs.TakeErrors(), ElementsAre(HasSubstr("DialogOper, not dialogue")));
+}
+
+TEST_F(DialogWindowTest, AQueueThatEndsWithAnEventClosesOnceTheEventHasRun) {
+    int runs = 0;
+    PlotManage::AddPlot(std::make_shared<PlotEvent>([&] { ++runs; }));
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(DialogWindowTest, ALineOfTypeOneStandsOnTheLeftAnyOtherOnTheRightAndNobodyKeepsTheSide) {
+    struct Case {
+        std::uint32_t type;
+        std::uint32_t talkObject;
+        bool left;
+    };
+    const Case cases[] = {{1, 5, true}, {2, 5, false}, {0, 0, false}, {3, 5, false}, {1, 5, true}, {2, 0, true}};
+    PlotManage::AddPlot(std::make_shared<Plot>());
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(2);
+    for (const Case& c : cases) {
+        auto line = std::make_shared<PlotDialog>("老爹", "走");
+        line->m_dialogType = c.type;
+        line->m_talkObject = c.talkObject;
+        PlotManage::InsertPlot(line, 0);
+        Step(2);
+        EXPECT_EQ(View()->leftPoint->GetEntity().IsActiveSelf(), c.left) << c.type << " " << c.talkObject;
+        EXPECT_EQ(View()->rightPoint->GetEntity().IsActiveSelf(), !c.left) << c.type << " " << c.talkObject;
+        Touch();
+        Step();
+        Touch();
+        Step();
+    }
+    TakeErrors();
 }
 
 } // namespace

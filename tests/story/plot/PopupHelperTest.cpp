@@ -78,15 +78,21 @@ TEST_F(PopupHelperTest, BattleDialoguesQueueTheSpokenRowsAndAlwaysTheCompletionW
 TEST_F(PopupHelperTest, TheCharacterCreationPlotTypesAThirtyFifthOfASecondACharacter) {
     int completed = 0;
     PopupHelper::ShowCreateRolePlot(7201, true, [&] { ++completed; }, 3.5F, false);
-    const DialogModel& model = DialogModel::Instance();
+    DialogModel& model = DialogModel::Instance();
     EXPECT_FLOAT_EQ(model.m_writerNumPerSecond, 1.0F / 35);
     EXPECT_FLOAT_EQ(model.m_intervalTime, 3.5F);
     EXPECT_FALSE(model.m_forceEnable);
     EXPECT_FALSE(model.m_touchRunNextEnable);
     EXPECT_THAT(Contents(), ElementsAre("先说", "不说", "后说", "event"));
     Steps().clear();
+    model.m_writerNumPerSecond = 0;
+    model.m_forceEnable = true;
+    model.m_touchRunNextEnable = true;
     PopupHelper::ShowDuskcrewPlot(7201);
     EXPECT_FLOAT_EQ(model.m_writerNumPerSecond, 1.0F / 35);
+    EXPECT_FLOAT_EQ(model.m_intervalTime, 2);
+    EXPECT_FALSE(model.m_forceEnable);
+    EXPECT_FALSE(model.m_touchRunNextEnable);
     EXPECT_THAT(Contents(), ElementsAre("老爹:先说", "旁白:不说", "阿澈:后说"));
     Steps().clear();
     PopupHelper::ShowCreateRolePlot(7299, true, [&] { ++completed; }, 3.5F, false);
