@@ -3,6 +3,7 @@ import sys
 
 import beasts
 import camera
+import dialogue
 import effects
 import explore
 import fields
@@ -17,5 +18,5 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, explore):
+    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, explore, dialogue):
         module.generate(content)

@@ -1,5 +1,6 @@
 #include "sandbox/tour/Stages.h"
 
+#include "sandbox/tour/DialogueStages.h"
 #include "sandbox/tour/ExploreStages.h"
 #include "sandbox/tour/FollowStages.h"
 #include "sandbox/tour/ModelStages.h"
@@ -136,6 +137,8 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
                       {}});
     const std::vector<Stage> notices = ResultNoticeStages();
     stages.insert(stages.end(), notices.begin(), notices.end());
+    const std::vector<Stage> dialogue = DialogueStages();
+    stages.insert(stages.end(), dialogue.begin(), dialogue.end());
     const std::vector<Stage> following = FollowStages(settings);
     stages.insert(stages.end(), following.begin(), following.end());
     const std::vector<Stage> exploring = ExploreStages(settings);

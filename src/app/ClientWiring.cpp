@@ -1,5 +1,6 @@
 #include "app/ClientWiring.h"
 
+#include "app/DialogWiring.h"
 #include "app/ExplorationWiring.h"
 #include "app/GameInstance.h"
 #include "app/GameInstanceBindings.h"
@@ -413,6 +414,7 @@ struct ClientWiring::Wired {
     SdkWiring sdk;
     ExplorationWiring exploration;
     StoryWiring story;
+    DialogWiring dialog;
 
     GameWorld::Wiring worldWiring{world};
     SceneHost::Wiring sceneHostWiring{sceneHost};

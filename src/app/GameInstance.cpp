@@ -20,6 +20,8 @@
 #include "resources/loading/NBResourceManager.h"
 #include "resources/loading/ResourceMgr.h"
 #include "resources/pools/NBObjectPool.h"
+#include "story/plot/DialogModel.h"
+#include "story/plot/DialogSignal.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "ui/content/ui3d/ModelRTTMgr.h"
@@ -139,6 +141,10 @@ UI3dObjectCanvasMgr& ManagerInstance::ObjectCanvasMgr() const {
     return UI3dObjectCanvasMgr::Instance();
 }
 
+DialogModel& ModelInstance::plot() const {
+    return DialogModel::Instance();
+}
+
 SignalInstance::SignalInstance() : commanUI(CommonUISignal::Instance()) {}
 
 ModuleSignals::UntypedSignal& SignalInstance::GetSignal(const std::string& module, const std::string& name) {
@@ -147,6 +153,10 @@ ModuleSignals::UntypedSignal& SignalInstance::GetSignal(const std::string& modul
 
 SceneSignal& SignalInstance::scene() {
     return SceneSignal::Instance();
+}
+
+DialogSignal& SignalInstance::plot() {
+    return DialogSignal::Instance();
 }
 
 SignalInstance& GameInstance::signals() {

@@ -14,6 +14,8 @@ class AliyunOSSManager;
 class AsyncActionProcessor;
 class AudioManager;
 class CommonUISignal;
+class DialogModel;
+class DialogSignal;
 class DBConfigManager;
 class EventManager;
 class GameConfig;
@@ -82,6 +84,8 @@ public:
     /// The world's set.
     SceneSignal& scene();
     LoginSignal login;
+    /// The dialogue module's set.
+    DialogSignal& plot();
 };
 
 /// The models of the modules, each owned by its own library.
@@ -91,6 +95,8 @@ public:
     SceneModel& scene() const;
     MapModel& maps() const;
     NpcModel& npcs() const;
+    /// The plot queue and its run settings.
+    DialogModel& plot() const;
 };
 
 /// The client's global context, the front door for the program and for the scripts. Each object is made on its first

@@ -18,6 +18,7 @@
 #include "resources/loading/ResourceMgr.h"
 #include "resources/setup/ResourceLoadHandler.h"
 #include "resources/update/UpdateHandler.h"
+#include "story/plot/DialogFacade.h"
 #include "ui/content/input/TouchEffect.h"
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
@@ -63,7 +64,8 @@ bool LoadResCommand::IsLargeMemoryDevice() {
 std::vector<LoadResCommand::FacadeMaker> LoadResCommand::Facades() {
     return {[] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<SceneFacade>()); },
             [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<EngineFacade>()); },
-            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<LoginFacade>()); }};
+            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<LoginFacade>()); },
+            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<DialogFacade>()); }};
 }
 
 RoutineHandle LoadResCommand::Run(Routine routine) {

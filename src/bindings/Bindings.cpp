@@ -11,6 +11,7 @@
 #include "bindings/login/LoginBindings.h"
 #include "bindings/net/NetBindings.h"
 #include "bindings/platform/PlatformBindings.h"
+#include "bindings/plot/PlotBindings.h"
 #include "bindings/render/RenderBindings.h"
 #include "bindings/scene/SceneBindings.h"
 #include "bindings/scripting/ScriptingBindings.h"
@@ -54,6 +55,7 @@ void BindAll(Lua::Binder& lua) {
     BindUi(lua);
     BindUi3d(lua);
     BindLogin(lua);
+    BindPlot(lua);
     BindSdk(lua);
     BindUIMessages(lua);
     BindWorldFog(lua);

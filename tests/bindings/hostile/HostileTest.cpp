@@ -52,6 +52,8 @@
 #include "resources/pools/NBObjectContainer.h"
 #include "resources/pools/NBObjectPool.h"
 #include "resources/update/UpdateInfo.h"
+#include "story/plot/DialogFacade.h"
+#include "story/plot/DialogMediator.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
 #include "ui/content/containers/Registration.h"
@@ -252,7 +254,9 @@ ValueList Samples() {
             std::make_shared<ServerListMediator>(),
             std::make_shared<ServerToggleItem>(Entity::Create("sample tab"), 0, ServerToggleType::Common, 0, 10),
             std::make_shared<NormalServerItem>(Entity::Create("sample server")),
-            std::make_shared<MineServerItem>(Entity::Create("sample role"))};
+            std::make_shared<MineServerItem>(Entity::Create("sample role")),
+            std::make_shared<DialogMediator>(),
+            NBFacade::Create<DialogFacade>()};
 }
 
 struct HostileTest : LuaTest {
@@ -301,6 +305,7 @@ struct HostileTest : LuaTest {
         RegisterExploreComponents();
         RegisterContainerComponents();
         RegisterWorldComponents();
+        RegisterDialogComponents();
         ProgramObjects();
     }
 

@@ -1,0 +1,279 @@
+#include "framework/core/NBTimer.h"
+#include "platform/core/Time.h"
+#include "platform/render/Graphics.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Widget.h"
+#include "platform/widgets/controls/Selectable.h"
+#include "platform/widgets/text/Text.h"
+#include "story/plot/DialogFacade.h"
+#include "story/plot/DialogOper.h"
+#include "story/plot/DialogSignal.h"
+#include "story/plot/DialogView.h"
+#include "story/plot/PlotManage.h"
+#include "story/plot/PopupHelper.h"
+#include "tables/records/DialogTables.h"
+#include "tests/story/plot/DialogFixture.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/log/LogCapture.h"
+#include "tests/support/resources/TestResources.h"
+#include "tests/support/tables/TestTables.h"
+#include "tests/ui/windows/UiRoot.h"
+#include "ui/content/containers/NBUIAvatarContainer.h"
+#include "ui/content/containers/Registration.h"
+#include "ui/framework/controls/Registration.h"
+#include "ui/framework/windows/UIManager.h"
+
+namespace Nimbus {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST_F(DialogWindowTest, ATouchFirstCompletesTheTypingThenMovesOnAndTheLastLineClosesTheWindow) {
+    Queue(7101);
+    // 0.05 s a character: a frame of 0.033 s types at most one.
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(2);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Speaker(), "老爹");
+    EXPECT_TRUE(View()->bottomNode->IsActiveSelf());
+    EXPECT_TRUE(View()->writerBg->IsActiveSelf());
+    Step(2);
+    EXPECT_EQ(Typed(), "出");
+    Touch();
+    Step();
+    EXPECT_EQ(Typed(), "出发吧");
+    EXPECT_EQ(Steps().size(), 2U);
+    Touch();
+    Step(2);
+    EXPECT_EQ(Speaker(), "阿澈");
+    EXPECT_EQ(Steps().size(), 1U);
+    Touch();
+    Step();
+    Touch();
+    Step(2);
+    EXPECT_THAT(Steps(), IsEmpty());
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(DialogWindowTest, WithBothTouchesOffTouchesAreIgnored) {
+    Queue(7101);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, false, false);
+    Step(3);
+    Touch();
+    Step(2);
+    EXPECT_EQ(Typed(), "出发");
+    Step(3);
+    Touch();
+    Step(2);
+    EXPECT_EQ(Speaker(), "老爹");
+    EXPECT_EQ(Steps().size(), 2U);
+}
+
+TEST_F(DialogWindowTest, InAutomaticModeALineLeavesAfterItsIntervalOfScaledTime) {
+    Queue(7101);
+    static_cast<PlotDialog&>(*Steps().front()).m_intervalTime = 0.2F;
+    PlotManage::Excute(PlotExcuteType::kAuto, 5, 0.01F, true, true);
+    Step(5);
+    ASSERT_EQ(Typed(), "出发吧");
+    // 0.2 s in frames of 0.033 s is seven frames; the line is still there after five.
+    Step(5);
+    EXPECT_EQ(Speaker(), "老爹");
+    Step(4);
+    EXPECT_EQ(Speaker(), "阿澈");
+}
+
+TEST_F(DialogWindowTest, SkipRunsALastEventOnceThenClosesAndEmptiesTheQueue) {
+    int runs = 0;
+    Queue(7101);
+    PlotManage::AddPlot(std::make_shared<PlotEvent>([&] { ++runs; }));
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    View()->skipButton->onClick();
+    Step(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_THAT(Steps(), IsEmpty());
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(DialogWindowTest, SkipDoesNothingBeforeTheTextBackgroundShows) {
+    PlotManage::AddPlot(std::make_shared<Plot>());
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    ASSERT_TRUE(Shown());
+    View()->skipButton->onClick();
+    Step(3);
+    // The bare step holds the queue.
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(Steps().size(), 1U);
+}
+
+TEST_F(DialogWindowTest, AFailingEventIsLoggedAndLeavesTheQueueOnce) {
+    int runs = 0;
+    PlotManage::AddPlot(std::make_shared<PlotEvent>([&] {
+        ++runs;
+        throw std::runtime_error("the callback broke");
+    }));
+    Queue(7102);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(4);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Speaker(), "旁白");
+    EXPECT_EQ(Steps().size(), 1U);
+    EXPECT_THAT(logs.TakeErrors(), testing::Contains(HasSubstr("Plot event failed")));
+    TakeErrors();
+}
+
+TEST_F(DialogWindowTest, AStepWhoseClassDoesNotMatchItsTypeIsDropped) {
+    auto pretender = std::make_shared<Plot>();
+    pretender->plotType = PlotType::kDialog;
+    PlotManage::AddPlot(pretender);
+    auto eventLike = std::make_shared<PlotIdle>();
+    eventLike->plotType = PlotType::kEvent;
+    PlotManage::AddPlot(eventLike);
+    Queue(7102);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(5);
+    EXPECT_EQ(Typed().empty(), false);
+    EXPECT_EQ(Steps().size(), 1U);
+    EXPECT_EQ(logs.TakeErrors().size(), 2U);
+}
+
+TEST_F(DialogWindowTest, ChoicesShowTheirLabelsAndAChoiceOfZeroGoesOnAndStopsTheLine) {
+    Time::SetScale(0.4F);
+    tables.Add(CfgPlotDiaog{.nGroup = 7103, .type = 2, .name = "老爹", .dialog = "选", .trigger_option = 906},
+               CfgDialogOption{.Id = 906, .option_name = {"去镇上", "0", "回家", "0"}, .option = {7102, 0, 0, 0}});
+    Queue(7103);
+    Queue(7101);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(4);
+    ASSERT_EQ(Typed(), "选");
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    const std::vector<DialogView::DialogOption>& options = View()->optionList;
+    ASSERT_EQ(options.size(), 3U);
+    std::vector<std::string> shown;
+    for (const DialogView::DialogOption& option : options) {
+        shown.push_back(option.image->GetEntity().IsActiveSelf() ? option.text->GetText() : "-");
+    }
+    EXPECT_THAT(shown, ElementsAre("去镇上", "-", "回家"));
+    Step(3);
+    // Touches do not move past the choices.
+    Touch();
+    Step(3);
+    EXPECT_EQ(Steps().size(), 3U);
+    options[2].button->onClick();
+    Step(5);
+    EXPECT_EQ(Speaker(), "老爹");
+    EXPECT_THAT(Typed(), testing::StartsWith("出"));
+    EXPECT_EQ(Steps().size(), 2U);
+    // The choosing line forced normal speed; it was stopped as it left, and the scale came back.
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.4F);
+}
+
+TEST_F(DialogWindowTest, AChosenGroupReplacesTheChoosingLineAndTheWindowReopensAndRuns) {
+    tables.Add(Line(7104, 1, "旁白", "风起了"), Line(7104, 4, "x", "不说"), Line(7104, 2, "阿澈", "走"),
+               CfgPlotDiaog{.nGroup = 7103, .type = 2, .name = "老爹", .dialog = "选", .trigger_option = 906},
+               CfgDialogOption{.Id = 906, .option_name = {"去镇上", "0", "回家", "0"}, .option = {7104, 0, 0, 0}});
+    Queue(7103);
+    Queue(7101);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(5);
+    View()->optionList[0].button->onClick();
+    std::vector<std::string> queued;
+    for (const PlotPtr& step : Steps()) {
+        queued.push_back(static_cast<PlotDialog&>(*step).Content());
+    }
+    EXPECT_THAT(queued, ElementsAre("风起了", "走", "出发吧", "好的"));
+    Step(4);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Speaker(), "旁白");
+    // Reopened, the window takes touches again.
+    Touch();
+    Step();
+    Touch();
+    Step(2);
+    EXPECT_EQ(Speaker(), "阿澈");
+}
+
+TEST_F(DialogWindowTest, ClearDialogFinishesAndClosesAndAReopenedWindowRunsAgain) {
+    Queue(7101);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    DialogSignal::Instance().clearDialog().Dispatch();
+    Step();
+    EXPECT_FALSE(Shown());
+    EXPECT_THAT(Steps(), IsEmpty());
+    Queue(7102);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(Speaker(), "旁白");
+    EXPECT_FALSE(Typed().empty());
+}
+
+TEST_F(DialogWindowTest, AnOperationCompletesAtOnceWithoutRowsAndOtherwiseWhenTheWindowCloses) {
+    auto none = std::make_shared<DialogOper>(7101);
+    none->SetDialogType(3);
+    none->Execute();
+    EXPECT_EQ(none->Step, Oper::END);
+    Step(2);
+    EXPECT_FALSE(Shown());
+
+    auto all = std::make_shared<DialogOper>(7101);
+    all->SetDialogType(DialogOper::AllRows);
+    all->Execute();
+    Step(3);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(all->Step, Oper::RUN);
+    EXPECT_EQ(Steps().size(), 2U);
+    View()->skipButton->onClick();
+    Step(2);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(all->Step, Oper::END);
+    EXPECT_EQ(all->ToString(), "DialogOper dialogId = 7101 dialogType = -100");
+
+    auto missing = std::make_shared<DialogOper>(7109);
+    EXPECT_THAT(logs.TakeErrors(), ElementsAre(HasSubstr("cfgPlotDiaogMgr not id:7109")));
+    missing->Execute();
+    EXPECT_EQ(missing->Step, Oper::END);
+    EXPECT_THAT(logs.TakeErrors(), ElementsAre(HasSubstr("DialogOper, not dialogue")));
+}
+
+TEST_F(DialogWindowTest, AQueueThatEndsWithAnEventClosesOnceTheEventHasRun) {
+    int runs = 0;
+    PlotManage::AddPlot(std::make_shared<PlotEvent>([&] { ++runs; }));
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(DialogWindowTest, ALineOfTypeOneStandsOnTheLeftAnyOtherOnTheRightAndNobodyKeepsTheSide) {
+    struct Case {
+        std::uint32_t type;
+        std::uint32_t talkObject;
+        bool left;
+    };
+    const Case cases[] = {{1, 5, true}, {2, 5, false}, {0, 0, false}, {3, 5, false}, {1, 5, true}, {2, 0, true}};
+    PlotManage::AddPlot(std::make_shared<Plot>());
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(2);
+    for (const Case& c : cases) {
+        auto line = std::make_shared<PlotDialog>("老爹", "走");
+        line->m_dialogType = c.type;
+        line->m_talkObject = c.talkObject;
+        PlotManage::InsertPlot(line, 0);
+        Step(2);
+        EXPECT_EQ(View()->leftPoint->GetEntity().IsActiveSelf(), c.left) << c.type << " " << c.talkObject;
+        EXPECT_EQ(View()->rightPoint->GetEntity().IsActiveSelf(), !c.left) << c.type << " " << c.talkObject;
+        Touch();
+        Step();
+        Touch();
+        Step();
+    }
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Nimbus
