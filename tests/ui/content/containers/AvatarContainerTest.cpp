@@ -206,8 +206,17 @@ TEST_F(AvatarContainer, ADragTurnsItByTheSpeedAPixelAndCancelsTheTap) {
     container.subTime = 0;
     MoveTo({83, 80});
     EXPECT_NEAR(Turned(container).EulerAngles().y, 181.1f, 0.01f);
+    // A held key keeps the drag going after the button is let go: 10 pixels at 0.5 degrees.
+    Input::InjectKey(Key::Shift, true);
     Input::InjectButton(0, false);
     Step();
+    MoveTo({73, 80});
+    EXPECT_TRUE(container.IsSliding());
+    EXPECT_NEAR(Turned(container).EulerAngles().y, 186.1f, 0.01f);
+    Input::InjectKey(Key::Shift, false);
+    MoveTo({63, 80});
+    EXPECT_FALSE(container.IsSliding()) << "with nothing held the drag ends";
+    EXPECT_NEAR(Turned(container).EulerAngles().y, 186.1f, 0.01f);
     container.ClickListenerObj()->NBOnMouseUp(0);
     EXPECT_FALSE(container.IsSliding());
     EXPECT_FALSE(container.IsPlayingOneAni());
