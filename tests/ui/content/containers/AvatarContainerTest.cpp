@@ -1,7 +1,9 @@
+#include "engine/camera/NBCharaLightEffect.h"
 #include "engine/objects/NBEngine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/widgets/LayoutRect.h"
 #include "resources/loading/NBResourceBase.h"
 #include "resources/loading/NBResourceManager.h"
@@ -281,6 +283,43 @@ TEST_F(AvatarContainer, WhiteGivesBackTheColourTakenAtInitAndDepthIsAppliedOnCha
     plate.SetActive(false);
     container.SetDeep(41);
     EXPECT_EQ(renderer.sortingOrder, 41) << "inactive renderers too";
+}
+
+TEST_F(AvatarContainer, TheCapsulesLightEffectStopsReceivingOnceLoaded) {
+    NBUIAvatarContainer& container = AddContainer();
+    Entity& holder = Entity::Create("capsule", &container.GetEntity());
+    holder.AddComponent<CharacterController>();
+    auto& light = holder.AddComponent<NBCharaLightEffect>();
+    container.Init(NBEngine::resMgr());
+    ASSERT_TRUE(light.isReceive);
+    ASSERT_TRUE(Show(container));
+    EXPECT_FALSE(light.isReceive);
+    container.SetCharlightEffect(&light, true);
+    EXPECT_TRUE(light.isReceive);
+}
+
+TEST_F(AvatarContainer, RenderQueuesGoOpaqueAndComeBackAsTheyWere) {
+    NBUIAvatarContainer& container = AddContainer();
+    container.Init(NBEngine::resMgr());
+    ASSERT_TRUE(Show(container));
+    const Entity* model = container.TAvatar()->GetPartByType(CLOTH)->RealModel();
+    ASSERT_NE(model, nullptr);
+    const std::vector<Renderer*> renderers = model->GetComponentsInChildren<Renderer>(Inactive::Include);
+    ASSERT_FALSE(renderers.empty());
+    const std::shared_ptr<Material> material = renderers.front()->SharedMaterials().front();
+    ASSERT_NE(material, nullptr);
+    const int original = material->Queue();
+    material->SetQueue(3017);
+    container.SetRenderQueue(false);
+    EXPECT_EQ(material->Queue(), 2000);
+    // A second call must not save the opaque queue over the first one.
+    container.SetRenderQueue(false);
+    container.SetRenderQueue(true);
+    EXPECT_EQ(material->Queue(), 3017);
+    material->SetQueue(2450);
+    container.SetRenderQueue(true);
+    EXPECT_EQ(material->Queue(), 2450) << "the saved queues are given back once";
+    material->SetQueue(original);
 }
 
 TEST_F(AvatarContainer, TheClickBoxIsSizedInTheContainersScale) {
