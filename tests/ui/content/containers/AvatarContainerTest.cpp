@@ -10,6 +10,7 @@
 #include "tables/records/CharacterTables.h"
 #include "tests/support/engine/Near.h"
 #include "tests/ui/content/containers/ContainersFixture.h"
+#include "tests/ui/controls/ControlTest.h"
 #include "ui/content/containers/NBUIAvatarContainer.h"
 
 namespace Nimbus {
@@ -226,7 +227,15 @@ TEST_F(AvatarContainer, ADragTurnsItByTheSpeedAPixelAndCancelsTheTap) {
 }
 
 TEST_F(AvatarContainer, ATapPlaysTheTapActionForItsLengthAndThenIdles) {
+    // Heard for this test only, whichever way it ends.
+    struct Heard {
+        Heard() { NBEngine::RegiestAudioManager(&audio); }
+        ~Heard() { NBEngine::RegiestAudioManager(nullptr); }
+        HeardAudio audio;
+    } heard;
+    const HeardAudio& audio = heard.audio;
     NBUIAvatarContainer& container = AddContainer();
+    container.appearAudioId = 5109;
     container.Init(NBEngine::resMgr());
     ASSERT_TRUE(Show(container));
     MoveTo({100, 80});
@@ -238,6 +247,7 @@ TEST_F(AvatarContainer, ATapPlaysTheTapActionForItsLengthAndThenIdles) {
     container.ClickListenerObj()->NBOnMouseUp(0);
     EXPECT_TRUE(container.IsPlayingOneAni());
     EXPECT_EQ(BodyAnimation(container), EAnimName::Attack1);
+    EXPECT_THAT(audio.played, ElementsAre(5109));
     Input::InjectButton(0, false);
     // The action lasts 0.8 s.
     Step(22);
@@ -257,6 +267,7 @@ TEST_F(AvatarContainer, ATapPlaysTheTapActionForItsLengthAndThenIdles) {
     container.ClickListenerObj()->NBOnMouseUp(0);
     EXPECT_FALSE(container.IsPlayingOneAni());
     EXPECT_FALSE(container.IsSliding());
+    EXPECT_THAT(audio.played, ElementsAre(5109)) << "only a tap that plays sounds";
 }
 
 TEST_F(AvatarContainer, WhiteGivesBackTheColourTakenAtInitAndDepthIsAppliedOnChange) {
