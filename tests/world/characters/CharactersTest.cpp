@@ -25,7 +25,7 @@ protected:
     Characters() {
         tables.Add(CfgModelFace{.id = Faced,
                                 .bodyModelId = Sample::Trainer,
-                                .skinMatId = 0,
+                                .skinMatId = 4017,
                                 .backModelId = Sample::Pack,
                                 .headModelId = Sample::Hat,
                                 .mountId = 0,
@@ -244,6 +244,7 @@ TEST_F(Characters, AGuideWearsEveryPartOfItsFaceRowHandsIncludedAndJoinsTheScene
     EXPECT_EQ(std::ranges::count(scene->charList, sc), 1);
     ExpectUnsnapped(*sc);
     EXPECT_EQ(guide->mLHandModelId, Sample::Staff);
+    EXPECT_EQ(guide->skinMatId(), 4017u);
     ASSERT_TRUE(Dressed(*sc, Sample::Trainer));
     EXPECT_THAT(Types(*sc), UnorderedElementsAre(CLOTH, HEAD, BACK, LHAND, RHAND));
 

@@ -36,9 +36,15 @@ constexpr float SlideThreshold = 0.01f;
 /// Euler angles that face the viewer.
 constexpr Vector3 FacingViewer{0, 180, 0};
 
-bool AnyButtonHeld() {
+/// A drag lasts while anything is held down, a key as well as a button.
+bool AnyKeyOrButtonHeld() {
     for (int button = 0; button < Input::ButtonCount; ++button) {
         if (Input::IsButtonHeld(button)) {
+            return true;
+        }
+    }
+    for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
+        if (Input::IsHeld(static_cast<Key>(key))) {
             return true;
         }
     }
@@ -382,7 +388,7 @@ void NBUIAvatarContainer::OnFrame() {
 
 void NBUIAvatarContainer::Slide() {
     Transform* parent = mTAvatar ? mTAvatar->parent.Get() : nullptr;
-    if (!AnyButtonHeld() || !parent) {
+    if (!AnyKeyOrButtonHeld() || !parent) {
         m_isSlideUIAvatar = false;
         return;
     }

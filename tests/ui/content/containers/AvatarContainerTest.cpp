@@ -1,13 +1,16 @@
+#include "engine/camera/NBCharaLightEffect.h"
 #include "engine/objects/NBEngine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/widgets/LayoutRect.h"
 #include "resources/loading/NBResourceBase.h"
 #include "resources/loading/NBResourceManager.h"
 #include "tables/records/CharacterTables.h"
 #include "tests/support/engine/Near.h"
 #include "tests/ui/content/containers/ContainersFixture.h"
+#include "tests/ui/controls/ControlTest.h"
 #include "ui/content/containers/NBUIAvatarContainer.h"
 
 namespace Nimbus {
@@ -206,8 +209,17 @@ TEST_F(AvatarContainer, ADragTurnsItByTheSpeedAPixelAndCancelsTheTap) {
     container.subTime = 0;
     MoveTo({83, 80});
     EXPECT_NEAR(Turned(container).EulerAngles().y, 181.1f, 0.01f);
+    // A held key keeps the drag going after the button is let go: 10 pixels at 0.5 degrees.
+    Input::InjectKey(Key::Shift, true);
     Input::InjectButton(0, false);
     Step();
+    MoveTo({73, 80});
+    EXPECT_TRUE(container.IsSliding());
+    EXPECT_NEAR(Turned(container).EulerAngles().y, 186.1f, 0.01f);
+    Input::InjectKey(Key::Shift, false);
+    MoveTo({63, 80});
+    EXPECT_FALSE(container.IsSliding()) << "with nothing held the drag ends";
+    EXPECT_NEAR(Turned(container).EulerAngles().y, 186.1f, 0.01f);
     container.ClickListenerObj()->NBOnMouseUp(0);
     EXPECT_FALSE(container.IsSliding());
     EXPECT_FALSE(container.IsPlayingOneAni());
@@ -215,7 +227,15 @@ TEST_F(AvatarContainer, ADragTurnsItByTheSpeedAPixelAndCancelsTheTap) {
 }
 
 TEST_F(AvatarContainer, ATapPlaysTheTapActionForItsLengthAndThenIdles) {
+    // Heard for this test only, whichever way it ends.
+    struct Heard {
+        Heard() { NBEngine::RegiestAudioManager(&audio); }
+        ~Heard() { NBEngine::RegiestAudioManager(nullptr); }
+        HeardAudio audio;
+    } heard;
+    const HeardAudio& audio = heard.audio;
     NBUIAvatarContainer& container = AddContainer();
+    container.appearAudioId = 5109;
     container.Init(NBEngine::resMgr());
     ASSERT_TRUE(Show(container));
     MoveTo({100, 80});
@@ -227,6 +247,7 @@ TEST_F(AvatarContainer, ATapPlaysTheTapActionForItsLengthAndThenIdles) {
     container.ClickListenerObj()->NBOnMouseUp(0);
     EXPECT_TRUE(container.IsPlayingOneAni());
     EXPECT_EQ(BodyAnimation(container), EAnimName::Attack1);
+    EXPECT_THAT(audio.played, ElementsAre(5109));
     Input::InjectButton(0, false);
     // The action lasts 0.8 s.
     Step(22);
@@ -246,6 +267,7 @@ TEST_F(AvatarContainer, ATapPlaysTheTapActionForItsLengthAndThenIdles) {
     container.ClickListenerObj()->NBOnMouseUp(0);
     EXPECT_FALSE(container.IsPlayingOneAni());
     EXPECT_FALSE(container.IsSliding());
+    EXPECT_THAT(audio.played, ElementsAre(5109)) << "only a tap that plays sounds";
 }
 
 TEST_F(AvatarContainer, WhiteGivesBackTheColourTakenAtInitAndDepthIsAppliedOnChange) {
@@ -272,6 +294,43 @@ TEST_F(AvatarContainer, WhiteGivesBackTheColourTakenAtInitAndDepthIsAppliedOnCha
     plate.SetActive(false);
     container.SetDeep(41);
     EXPECT_EQ(renderer.sortingOrder, 41) << "inactive renderers too";
+}
+
+TEST_F(AvatarContainer, TheCapsulesLightEffectStopsReceivingOnceLoaded) {
+    NBUIAvatarContainer& container = AddContainer();
+    Entity& holder = Entity::Create("capsule", &container.GetEntity());
+    holder.AddComponent<CharacterController>();
+    auto& light = holder.AddComponent<NBCharaLightEffect>();
+    container.Init(NBEngine::resMgr());
+    ASSERT_TRUE(light.isReceive);
+    ASSERT_TRUE(Show(container));
+    EXPECT_FALSE(light.isReceive);
+    container.SetCharlightEffect(&light, true);
+    EXPECT_TRUE(light.isReceive);
+}
+
+TEST_F(AvatarContainer, RenderQueuesGoOpaqueAndComeBackAsTheyWere) {
+    NBUIAvatarContainer& container = AddContainer();
+    container.Init(NBEngine::resMgr());
+    ASSERT_TRUE(Show(container));
+    const Entity* model = container.TAvatar()->GetPartByType(CLOTH)->RealModel();
+    ASSERT_NE(model, nullptr);
+    const std::vector<Renderer*> renderers = model->GetComponentsInChildren<Renderer>(Inactive::Include);
+    ASSERT_FALSE(renderers.empty());
+    const std::shared_ptr<Material> material = renderers.front()->SharedMaterials().front();
+    ASSERT_NE(material, nullptr);
+    const int original = material->Queue();
+    material->SetQueue(3017);
+    container.SetRenderQueue(false);
+    EXPECT_EQ(material->Queue(), 2000);
+    // A second call must not save the opaque queue over the first one.
+    container.SetRenderQueue(false);
+    container.SetRenderQueue(true);
+    EXPECT_EQ(material->Queue(), 3017);
+    material->SetQueue(2450);
+    container.SetRenderQueue(true);
+    EXPECT_EQ(material->Queue(), 2450) << "the saved queues are given back once";
+    material->SetQueue(original);
 }
 
 TEST_F(AvatarContainer, TheClickBoxIsSizedInTheContainersScale) {
