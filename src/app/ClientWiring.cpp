@@ -94,6 +94,7 @@
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/framework/windows/UIManager.h"
 #include "ui/update/UpdateView.h"
+#include "world/characters/NBPlayer.h"
 #include "world/explore/Registration.h"
 #include "world/fog/Registration.h"
 #include "world/movement/WorldMovement.h"
@@ -176,15 +177,29 @@ public:
     }
 };
 
-/// The main player is the main character, and the engine hears when the game login has finished.
+/// The main player is the main character: it keeps the account and the server that the login's records carry, and
+/// the engine hears when the game login has finished.
 class ClientLoginGame final : public LoginGame {
 public:
-    LoginPlayerFigures Player() override { return {.accountId = m_accountId, .roleId = MainCharacterId()}; }
-    void SetAccountID(std::uint32_t idAccount) override { m_accountId = idAccount; }
+    LoginPlayerFigures Player() override {
+        const NBMainPlayer* hero = Hero();
+        if (!hero) {
+            return {};
+        }
+        return {.accountId = hero->AccountID(),
+                .serverId = hero->ServerID(),
+                .vipLevel = hero->VIPLevel(),
+                .roleId = MainCharacterId()};
+    }
+    void SetAccountID(std::uint32_t idAccount) override {
+        if (NBMainPlayer* hero = Hero()) {
+            hero->SetAccountID(idAccount);
+        }
+    }
     void RaiseLoginSuccess() override { GameInstance::signals().engine.LoginSuccess().Dispatch(); }
 
 private:
-    std::uint32_t m_accountId = 0;
+    static NBMainPlayer* Hero() { return Engine::IsRunning() ? GameInstance::hero().get() : nullptr; }
 };
 
 /// The scripts' load errors show in the message box, with the confirm button only.

@@ -8,11 +8,13 @@
 #include "engine/scene/WorldPorts.h"
 #include "framework/log/Log.h"
 #include "framework/log/front/LogSystem.h"
+#include "login/LoginPorts.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Routine.h"
 #include "resources/loading/NBResourceManager.h"
 #include "resources/loading/ResourceMgr.h"
 #include "tests/support/engine/EngineTest.h"
+#include "world/characters/NBPlayer.h"
 #include "world/scene/NBGameScene.h"
 
 #include <filesystem>
@@ -33,6 +35,20 @@ TEST_F(ClientWiringTest, GivesTheLowerLibrariesTheWorldAndThePlayerWhileItLives)
     }
     EXPECT_EQ(GameWorld::Get().Scene(), nullptr);
     EXPECT_EQ(Vantor::FightStage::Get().LocalPlayerId(), 0u);
+}
+
+TEST_F(ClientWiringTest, TheLoginKeepsItsAccountOnTheMainPlayerAndReadsItsServerThere) {
+    ClientWiring wiring;
+    GameInstance::mainChar()->SetID(1000417);
+    GameInstance::hero()->SetServerID(37);
+    GameInstance::hero()->SetVIPLevel(5);
+    LoginGame::Get().SetAccountID(810001);
+    EXPECT_EQ(GameInstance::hero()->AccountID(), 810001u);
+    const LoginPlayerFigures figures = LoginGame::Get().Player();
+    EXPECT_EQ(figures.accountId, 810001u);
+    EXPECT_EQ(figures.serverId, 37u);
+    EXPECT_EQ(figures.vipLevel, 5u);
+    EXPECT_EQ(figures.roleId, 1000417u);
 }
 
 TEST_F(ClientWiringTest, WritesTheLogOfEngineFreeCodeToTheConsole) {
