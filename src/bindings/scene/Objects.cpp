@@ -2,12 +2,23 @@
 #include "engine/objects/IAudioManager.h"
 #include "engine/objects/NBEngine.h"
 #include "engine/objects/NBU3dDynObject.h"
+#include "engine/scene/SceneCharacter.h"
 #include "lua/Binder.h"
 #include "resources/loading/NBResourceManager.h"
 
 namespace Nimbus {
 
 namespace {
+
+/// A scene character owns the avatar whose parts carry its listeners, so a listener looks back at it weakly; any other
+/// target is kept by the listener, as the script may hold it nowhere else.
+template <class Listener>
+std::shared_ptr<Listener> MakeTargeted(Value target) {
+    if (const auto character = target.AsObject<SceneCharacter>()) {
+        return std::make_shared<Listener>(static_cast<Shared&>(*character));
+    }
+    return std::make_shared<Listener>(std::move(target));
+}
 
 using Clicks = std::shared_ptr<BehaviourListener>;
 using Triggers = std::shared_ptr<TriggerListener>;
@@ -76,7 +87,7 @@ void BindListeners(Lua::Binder& lua) {
         .Property("target", &TargetedListener::target)
         .Field("mIsEnable", &TargetedListener::mIsEnable);
     lua.Class<BehaviourListener, TargetedListener>("BehaviourListener")
-        .Constructor<Value>()
+        .Static("New", &MakeTargeted<BehaviourListener>)
         .Method("NBOnMouseDown", &BehaviourListener::NBOnMouseDown)
         .Method("NBOnMouseUp", &BehaviourListener::NBOnMouseUp)
         .Method("NBOnMouseUpAsButton", &BehaviourListener::NBOnMouseUpAsButton)
@@ -84,7 +95,7 @@ void BindListeners(Lua::Binder& lua) {
         .Property("mouseUpSignal", &BehaviourListener::mouseUpSignal)
         .Property("mouseUpAsButtonSignal", &BehaviourListener::mouseUpAsButtonSignal);
     lua.Class<TriggerListener, TargetedListener>("TriggerListener")
-        .Constructor<Value>()
+        .Static("New", &MakeTargeted<TriggerListener>)
         .Property("triggerEnterSignal", &TriggerListener::triggerEnterSignal)
         .Property("triggerStaySignal", &TriggerListener::triggerStaySignal)
         .Property("triggerExitSignal", &TriggerListener::triggerExitSignal);
