@@ -10,6 +10,7 @@
 #include "sandbox/server/MapServer.h"
 #include "tables/records/CharacterTables.h"
 #include "tables/records/SceneTables.h"
+#include "tests/support/net/GameConnection.h"
 #include "tests/support/tables/TestTables.h"
 #include "tests/world/scene/WorldFixture.h"
 #include "ui/content/loading/LoadingUI.h"
@@ -23,7 +24,6 @@
 #include "world/switch/SwitchOpers.h"
 
 #include <chrono>
-#include <future>
 #include <thread>
 
 namespace Nimbus {
@@ -82,21 +82,10 @@ protected:
         SceneSignal::Instance().switchComplete().AddListener([this](std::uint32_t id) { completed.push_back(id); });
         maps.AddHandlers(game);
         game.Start();
-        Connect();
+        ConnectGameSocket(std::make_shared<Host>(), game.Port());
     }
 
     ~Switch() override { NetworkHelper::Shutdown(); }
-
-    void Connect() {
-        const auto completion = std::make_shared<std::promise<std::function<void()>>>();
-        NetworkHelper::Ports().gameClient = std::make_shared<Host>();
-        NetworkHelper::Init({Sandbox::SampleSocketKeys().cipher, Sandbox::SampleSocketKeys().preamble,
-                             [completion](auto action) { completion->set_value(action); }});
-        GameClient::Instance();
-        auto connected = completion->get_future();
-        NetworkHelper::ConnectServer(NetworkHelper::GameSocket(), "127.0.0.1", game.Port());
-        connected.get()();
-    }
 
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition) {
         return StepUntil([&] {

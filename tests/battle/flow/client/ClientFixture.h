@@ -14,8 +14,7 @@
 #include "tests/battle/flow/support/SampleBattles.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/log/LogCapture.h"
-
-#include <future>
+#include "tests/support/net/GameConnection.h"
 
 namespace Vantor {
 
@@ -49,7 +48,7 @@ struct BattleClient : EngineTest {
         CoroutineManager::Init(Entity::Create("Host").AddComponent<TestHost>());
         server.AddHandlers(game);
         game.Start();
-        Connect();
+        Nimbus::ConnectGameSocket(std::make_shared<Host>(), game.Port());
         shown.Init(FightManage::StandardRenderInterval);
         shown.FightSignal().enterScene().AddListener([this](std::uint32_t map) { entered.push_back(map); });
         shown.FightSignal().fightConcluded().AddListener([this](std::uint32_t id) { concluded.push_back(id); });
@@ -61,17 +60,6 @@ struct BattleClient : EngineTest {
         ShutDownBattles();
         NetworkHelper::Shutdown();
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-    }
-
-    void Connect() {
-        const auto completion = std::make_shared<std::promise<std::function<void()>>>();
-        NetworkHelper::Ports().gameClient = std::make_shared<Host>();
-        NetworkHelper::Init({Sandbox::SampleSocketKeys().cipher, Sandbox::SampleSocketKeys().preamble,
-                             [completion](auto action) { completion->set_value(action); }});
-        GameClient::Instance();
-        auto connected = completion->get_future();
-        NetworkHelper::ConnectServer(NetworkHelper::GameSocket(), "127.0.0.1", game.Port());
-        connected.get()();
     }
 
     /// Runs the client's loop.
