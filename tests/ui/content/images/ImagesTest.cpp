@@ -182,6 +182,8 @@ TEST_F(Images, OnlyTheLatestLoadShowsAndAHideDropsWhatIsOnItsWay) {
     Settle([&] { return heard.size() >= 2; });
     EXPECT_THAT(heard, ElementsAre("narrow", "narrow"));
     EXPECT_EQ(texture.Width(), 1280);
+    ASSERT_TRUE(raw.MainTexture());
+    EXPECT_EQ(raw.MainTexture()->Width(), 1280) << "the raw image shows the same load";
 
     heard.clear();
     texture.SetResourceId(Tall, Heard("tall"));
@@ -208,6 +210,7 @@ TEST_F(Images, OnlyTheLatestLoadShowsAndAHideDropsWhatIsOnItsWay) {
     texture.SetResourceId(NotAPicture, Heard("material"));
     Settle([&] { return ResourceMgr::m_UIResMgr()->GetResourceById(NotAPicture)->IsDone; });
     EXPECT_EQ(image.GetSprite(), shown);
+    EXPECT_FALSE(raw.MainTexture());
     EXPECT_THAT(heard, ElementsAre("common", "common", "material"));
 }
 
