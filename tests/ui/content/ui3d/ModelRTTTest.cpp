@@ -338,6 +338,10 @@ TEST_F(Units, ARiderIsSeatedOnItsMountAndGoesWithIt) {
     EXPECT_EQ(rider->Scale(), Vector3(1));
     EXPECT_EQ(rider->CurAnimName, EAnimName::Idle);
     EXPECT_NEAR(rider->ModelDirection().y, 180, 1e-3f);
+    EXPECT_TRUE(unit->bUseRTT);
+    ASSERT_NE(unit->Texture(), nullptr);
+    EXPECT_EQ(unit->GetCamera()->targetTexture, unit->Texture());
+    EXPECT_EQ(image.MainTexture(), unit->Texture());
 
     unit->DestoryModelRtt();
     Step();
