@@ -9,6 +9,7 @@
 #include "resources/loading/NBResourceManager.h"
 #include "tables/records/CharacterTables.h"
 #include "tests/support/engine/Near.h"
+#include "tests/ui/content/FieldsCheck.h"
 #include "tests/ui/content/containers/ContainersFixture.h"
 #include "tests/ui/controls/ControlTest.h"
 #include "ui/content/containers/NBUIAvatarContainer.h"
@@ -124,6 +125,8 @@ TEST_F(AvatarContainer, ABuildWithoutAnAvatarOrAHeroRowIsReportedAndBuildsNothin
     EXPECT_EQ(container.eudBaseId, 5301u);
     EXPECT_EQ(container.TAvatar()->GetPartByType(CLOTH)->Apd()->ModelID, Sample::Trainer);
     EXPECT_EQ(container.TAvatar()->GetPartByType(MOUNT)->Apd()->ModelID, Sample::Ram);
+    container.RemoveModel();
+    EXPECT_TRUE(container.TAvatar()->AvatarParts.empty()) << "the mount goes with the body";
 }
 
 TEST_F(AvatarContainer, HoldsOneReferenceOnTheBodyAndGivesBackExactlyThatOne) {
@@ -224,6 +227,22 @@ TEST_F(AvatarContainer, ADragTurnsItByTheSpeedAPixelAndCancelsTheTap) {
     EXPECT_FALSE(container.IsSliding());
     EXPECT_FALSE(container.IsPlayingOneAni());
     EXPECT_EQ(BodyAnimation(container), EAnimName::Idle);
+}
+
+// 0.01 - 0 is exactly the threshold in floats, so this is the longest move that is still a tap.
+TEST_F(AvatarContainer, AMoveOfExactlyTheThresholdKeepsTheTap) {
+    NBUIAvatarContainer& container = AddContainer();
+    container.Init(NBEngine::resMgr());
+    ASSERT_TRUE(Show(container));
+    MoveTo({0.01f, 80});
+    Input::InjectButton(0, true);
+    Step();
+    container.ClickListenerObj()->NBOnMouseDown(0, Vector3(0));
+    MoveTo({0, 80}, 2);
+    container.ClickListenerObj()->NBOnMouseUp(0);
+    EXPECT_TRUE(container.IsPlayingOneAni());
+    EXPECT_EQ(BodyAnimation(container), EAnimName::Attack1);
+    EXPECT_EQ(Turned(container).EulerAngles().y, 180);
 }
 
 TEST_F(AvatarContainer, ATapPlaysTheTapActionForItsLengthAndThenIdles) {
@@ -348,6 +367,32 @@ TEST_F(AvatarContainer, TheClickBoxIsSizedInTheContainersScale) {
                 2, 1e-4);
     EXPECT_THAT(box->size, IsNear(1.5f * k, 2.5f * k, 0.5f * k));
     EXPECT_THAT(box->center, IsNear(0, 1.25f * k, 0));
+}
+
+TEST_F(AvatarContainer, LayoutsSetTheSettingsByTheirNames) {
+    ExpectSettable(AddContainer(), {{"eudBaseId", {std::int64_t{5301}}},
+                                    {"bodyModelId", {std::int64_t{Sample::Trainer}}},
+                                    {"mountId", {std::int64_t{Sample::Ram}}},
+                                    {"headModelId", {std::int64_t{Sample::Hat}}},
+                                    {"backModelId", {std::int64_t{31}}},
+                                    {"lHandModelId", {std::int64_t{37}}},
+                                    {"rHandModelId", {std::int64_t{41}}},
+                                    {"skinMatId", {std::int64_t{43}}},
+                                    {"refreshEuler", {false}},
+                                    {"isFix", {true}},
+                                    {"autoUpdate", {false}},
+                                    {"canRotateAndPlayAni", {false}},
+                                    {"isPlayClickAni", {false}},
+                                    {"destoryUnloadRes", {false}},
+                                    {"minModelScale", {std::int64_t{65}}},
+                                    {"maxModelScale", {std::int64_t{120}}},
+                                    {"subTime", {0.25}},
+                                    {"RotateSpeed", {0.75}},
+                                    {"BoxSize", {Vector3(1.5f, 2, 0.5f)}},
+                                    {"appearAudioId", {std::int64_t{5109}}},
+                                    {"m_defautColor", {Color(0.25f, 0.5f, 0.75f, 1)}},
+                                    {"isInitColor", {true}},
+                                    {"uiDeep", {std::int64_t{-7}}}});
 }
 
 TEST_F(AvatarContainer, ALoadThatEndsAfterTheContainerIsGoneDoesNothing) {

@@ -3,6 +3,7 @@
 #include "resources/loading/NBResourceManager.h"
 #include "resources/loading/ResourceMgr.h"
 #include "tests/support/engine/Near.h"
+#include "tests/ui/content/FieldsCheck.h"
 #include "tests/ui/content/containers/ContainersFixture.h"
 #include "ui/content/containers/NBUIEffectContainer.h"
 #include "ui/content/containers/UIModel.h"
@@ -55,6 +56,16 @@ TEST_F(EffectContainer, AnEffectWaitsAFrameForItsResourceAndThenPlaysUnderTheCon
     container.Play(Heal);
     EXPECT_FALSE(container.WaitsUpdate()) << "a loaded resource needs no wait";
     EXPECT_EQ(container.effect()->ID(), Heal);
+}
+
+TEST_F(EffectContainer, LayoutsSetTheSettingsByTheirNames) {
+    ExpectSettable(AddContainer(),
+                   {{"resID", {std::int64_t{Heal}}},
+                    {"isAutoUpdate", {true}},
+                    {"isDisableDestory", {true}},
+                    {"isScaleWithRoot", {false}},
+                    {"layer", {std::int64_t{static_cast<int>(NBUIEffectContainer::Layer::Layer_BackEffect)}}},
+                    {"mDeep", {std::int64_t{-3}}}});
 }
 
 TEST_F(EffectContainer, ZeroClearsEvenAPendingEffectAndKeepsTheDepthForTheNext) {

@@ -186,6 +186,9 @@ TEST_F(FogMask, AnAddedPointRevealsASoftCircleAroundTheItem) {
     item.posList = {{90, 0, 0}};
     fog->RefreshMask();
     EXPECT_EQ(fog->AlphaAt(160, 200), 255);
+    EXPECT_LT(fog->MaskTexture()->GetPixel(160, 200).a, 1);
+    Step();
+    EXPECT_EQ(fog->MaskTexture()->GetPixel(160, 200).a, 1) << "every later change is uploaded too";
 }
 
 TEST_F(FogMask, TheImageIsDrawnThroughTheMaskOnlyWhereItIsClear) {

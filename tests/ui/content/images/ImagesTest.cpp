@@ -141,6 +141,31 @@ TEST_F(Images, TexturesBecomeTheSpritesOfTheList) {
     EXPECT_EQ(assets.Assets[1]->pivot, Vector2(0.5f));
 }
 
+TEST_F(Images, ATextureBecomesTheWholeSlicedSpriteOfItsImage) {
+    const auto texture = std::make_shared<Texture>(11, 6);
+    const auto made = [&](bool withImage, bool withTexture) -> Entity& {
+        Entity& entity = withImage ? Add<NBImage>({0, 0, 30, 20}).GetEntity() : Entity::Create("bare");
+        if (withImage) {
+            entity.GetComponent<NBImage>()->SetSprite(SpriteOfSize(4, 4, "before"));
+        }
+        auto& converter = entity.AddComponent<TextureToSprite>();
+        converter.border = Vector4(2, 1, 3, 1);
+        converter.mainTexture = withTexture ? texture : nullptr;
+        return entity;
+    };
+    const NBImage& shown = *made(true, true).GetComponent<NBImage>();
+    const NBImage& untouched = *made(true, false).GetComponent<NBImage>();
+    made(false, true);
+    Step();
+    ASSERT_TRUE(shown.GetSprite());
+    EXPECT_EQ(shown.GetSprite()->texture, texture);
+    EXPECT_EQ(shown.GetSprite()->rect, Rect(0, 0, 11, 6));
+    EXPECT_EQ(shown.GetSprite()->border, Vector4(2, 1, 3, 1));
+    EXPECT_EQ(shown.GetSprite()->pixelsPerUnit, 100);
+    EXPECT_EQ(untouched.GetSprite()->Name(), "before") << "no texture, no change";
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "without an image there is nothing to show";
+}
+
 TEST_F(Images, ARendererIsScaledToTheStandardWidthAndTheNextLoadUndoesThat) {
     Entity& entity = Entity::Create("bg");
     entity.SetActive(false);
@@ -182,6 +207,8 @@ TEST_F(Images, OnlyTheLatestLoadShowsAndAHideDropsWhatIsOnItsWay) {
     Settle([&] { return heard.size() >= 2; });
     EXPECT_THAT(heard, ElementsAre("narrow", "narrow"));
     EXPECT_EQ(texture.Width(), 1280);
+    ASSERT_TRUE(raw.MainTexture());
+    EXPECT_EQ(raw.MainTexture()->Width(), 1280) << "the raw image shows the same load";
 
     heard.clear();
     texture.SetResourceId(Tall, Heard("tall"));
@@ -208,6 +235,7 @@ TEST_F(Images, OnlyTheLatestLoadShowsAndAHideDropsWhatIsOnItsWay) {
     texture.SetResourceId(NotAPicture, Heard("material"));
     Settle([&] { return ResourceMgr::m_UIResMgr()->GetResourceById(NotAPicture)->IsDone; });
     EXPECT_EQ(image.GetSprite(), shown);
+    EXPECT_FALSE(raw.MainTexture());
     EXPECT_THAT(heard, ElementsAre("common", "common", "material"));
 }
 

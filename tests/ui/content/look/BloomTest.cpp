@@ -78,5 +78,23 @@ TEST_F(Bloom, TheGlowOfASmallBrightPatchSpreadsIntoTheDarkAroundIt) {
     EXPECT_GT(PixelAt(32 + 9, 32).r, before + 0.03f);
 }
 
+// A 24-pixel white square in the middle of a black screen. Two blurs end at an eighth of the size, whose spread stops
+// well short of a corner 20 pixels off; blurs down to a single pixel spread the square's average everywhere.
+TEST_F(Bloom, TheGlowReachesAsFarAsTheSmallestBlur) {
+    AddShape(QuadMesh(), ColoredMaterial(Colors::White), {0, 0, 4}, Vector3(3, 3, 1));
+    AddShape(QuadMesh(), ColoredMaterial(Colors::Black), {0, 0, 4.5f}, Vector3(20, 20, 1));
+    struct Case {
+        int blurNum;
+        bool cornerGlows;
+    };
+    for (const Case test : {Case{2, false}, Case{8, true}}) {
+        bloom->blurNum = test.blurNum;
+        Step();
+        EXPECT_GT(PixelAt(32, 32).r, 0.99f) << test.blurNum;
+        EXPECT_EQ(PixelAt(0, 0).r > 0.02f, test.cornerGlows) << test.blurNum;
+        EXPECT_EQ(PixelAt(63, 63).r > 0.02f, test.cornerGlows) << test.blurNum;
+    }
+}
+
 } // namespace
 } // namespace Nimbus

@@ -1,4 +1,4 @@
-#include "platform/core/FieldValue.h"
+#include "tests/ui/content/FieldsCheck.h"
 #include "tests/ui/content/tweens/TweenTest.h"
 #include "ui/content/tweens/AutoAdjustCamSize.h"
 #include "ui/content/tweens/AutoIndent.h"
@@ -8,39 +8,10 @@
 #include "ui/content/tweens/UIFollowTarget.h"
 #include "ui/content/tweens/UIMotions.h"
 
-#include <type_traits>
-#include <variant>
-
 namespace Nimbus {
 namespace {
 
 using FieldsTest = TweenTest;
-
-struct NamedValue {
-    std::string_view name;
-    FieldValue value;
-};
-
-bool Same(const FieldValue& read, const FieldValue& written) {
-    return std::visit(
-        []<class Read, class Written>(const Read& a, const Written& b) {
-            if constexpr (std::is_same_v<Read, Written> && !std::is_same_v<Read, FieldValue::List> &&
-                          !std::is_same_v<Read, FieldValue::Record>) {
-                return a == b;
-            } else {
-                return false;
-            }
-        },
-        read.data, written.data);
-}
-
-/// Sets each by name, as a layout does, and reads it back.
-void ExpectSettable(Component& component, const std::vector<NamedValue>& fields) {
-    for (const auto& [name, value] : fields) {
-        component.SetField(name, value);
-        EXPECT_TRUE(Same(component.GetField(name), value)) << component.Type().Name() << "." << name;
-    }
-}
 
 TEST_F(FieldsTest, LayoutsSetTheSettingsByTheirNames) {
     BreathColor& breath = AddInactive<BreathColor>();

@@ -54,6 +54,26 @@ TEST_F(ImageFadeTest, AnEnabledImageWipesOnceItsMaterialArrives) {
     EXPECT_EQ(loaded->GetFloat("_LhorizontalA"), 0.5f);
 }
 
+TEST_F(ImageFadeTest, EnablingWithTheMaterialLoadedWipesAgainUnlessItIsManual) {
+    fade.OnMaterialLoaded(WipeMaterial());
+    fade.SetValue(0.7f);
+    image.GetEntity().SetActive(true);
+    EXPECT_EQ(Left(), 0) << "started from the left edge at once";
+    EXPECT_FALSE(fade.needExcute);
+    Tick(1, 0.19f);
+    EXPECT_EQ(Left(), 0) << "the delay";
+    Tick(1, 0.06f);
+    EXPECT_NEAR(Left(), ApplyEase(Ease::Default, 0.15f), 1e-3f);
+    Tick(1, 0.34f);
+    EXPECT_FLOAT_EQ(Left(), 1);
+
+    image.GetEntity().SetActive(false);
+    fade.isAuto = false;
+    image.GetEntity().SetActive(true);
+    Tick(3);
+    EXPECT_FLOAT_EQ(Left(), 1);
+}
+
 TEST_F(ImageFadeTest, TheInverseWipeRunsFromTheRightAndCallsBackAtItsEnd) {
     fade.isAuto = false;
     fade.inverseDirection = true;

@@ -262,9 +262,10 @@ TEST_F(Canvases, ARiderRemovedBeforeItsMountLoadsGoesToo) {
 
 TEST_F(Canvases, AMountWithoutARiderIsShownAlone) {
     const auto canvas = mgr.NewObjectCanvas(CameraSize(3));
-    const auto mount = canvas->ShowMonut(Sample::Ram, Vector3(1), 0, 1.2f, nullptr);
+    const auto mount = canvas->ShowMonut(Sample::Ram, Vector3(1.25f, 1.5f, 0.75f), 0, 1.2f, nullptr);
     ASSERT_TRUE(AwaitLoaded(mount));
     EXPECT_TRUE(mount->IsExist());
+    EXPECT_EQ(mount->Scale(), Vector3(1.25f, 1.5f, 0.75f));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -338,6 +338,10 @@ TEST_F(Units, ARiderIsSeatedOnItsMountAndGoesWithIt) {
     EXPECT_EQ(rider->Scale(), Vector3(1));
     EXPECT_EQ(rider->CurAnimName, EAnimName::Idle);
     EXPECT_NEAR(rider->ModelDirection().y, 180, 1e-3f);
+    EXPECT_TRUE(unit->bUseRTT);
+    ASSERT_NE(unit->Texture(), nullptr);
+    EXPECT_EQ(unit->GetCamera()->targetTexture, unit->Texture());
+    EXPECT_EQ(image.MainTexture(), unit->Texture());
 
     unit->DestoryModelRtt();
     Step();
@@ -345,21 +349,34 @@ TEST_F(Units, ARiderIsSeatedOnItsMountAndGoesWithIt) {
     EXPECT_EQ(unit->RoleModel(), nullptr);
 }
 
-TEST_F(Units, ARiderLeftOffItsMountStillGoesWithIt) {
-    const auto unit = mgr.AddHorseModelRTT(Sample::Trainer, 6, &image, false, 64, Facing, 0.7f);
-    ASSERT_NE(unit, nullptr);
-    const ModelPtr rider = unit->RoleModel();
-    ASSERT_TRUE(AwaitLoaded(unit->ObjectModel()));
-    ASSERT_TRUE(AwaitLoaded(rider));
-    Step(3);
-    EXPECT_FALSE(IsUnder(*rider, unit->ObjectModel()->GameObject()));
-    EXPECT_EQ(rider->CurAnimName, EAnimName::RideIdle);
-    EXPECT_EQ(rider->Scale(), Vector3(1.6f));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("mount type 9")));
+// Without the hand-over the rider rides idle whatever its row says: type 1 alone would stand idle.
+TEST_F(Units, ARiderLeftOffItsMountRidesIdleAndStillGoesWithIt) {
+    struct Case {
+        std::uint32_t mount;
+        float scale;
+        bool logged;
+    };
+    for (const Case test : {Case{6, 1.6f, true}, Case{5, 1.3f, false}}) {
+        const auto unit = mgr.AddHorseModelRTT(Sample::Trainer, test.mount, &image, false, 64, Facing, 0.7f);
+        ASSERT_NE(unit, nullptr);
+        const ModelPtr rider = unit->RoleModel();
+        ASSERT_TRUE(AwaitLoaded(unit->ObjectModel()));
+        ASSERT_TRUE(AwaitLoaded(rider));
+        Step(3);
+        EXPECT_FALSE(IsUnder(*rider, unit->ObjectModel()->GameObject())) << test.mount;
+        EXPECT_EQ(rider->CurAnimName, EAnimName::RideIdle) << test.mount;
+        EXPECT_EQ(rider->Scale(), Vector3(test.scale)) << test.mount;
+        const std::vector<std::string> errors = TakeErrors();
+        if (test.logged) {
+            EXPECT_THAT(errors, Contains(HasSubstr("mount type 9")));
+        } else {
+            EXPECT_THAT(errors, IsEmpty()) << test.mount;
+        }
 
-    unit->DestoryModelRtt();
-    Step();
-    EXPECT_FALSE(rider->IsExist());
+        unit->DestoryModelRtt();
+        Step();
+        EXPECT_FALSE(rider->IsExist()) << test.mount;
+    }
 }
 
 TEST_F(Units, AMountWithoutARowOrModelMakesNothing) {
