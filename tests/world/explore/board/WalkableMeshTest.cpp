@@ -242,6 +242,8 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     EXPECT_THAT(road.meshFilter().GetTransform().LocalPosition() - start, IsNear(0, 0, 5.5f));
     EXPECT_THAT(road.collider().size, IsNear(9.25f, 0, 11));
     EXPECT_THAT(road.NavSource().RoadMesh, ElementsAre(Ref<MeshRenderer>(&road.meshFilter())));
+    // The quad only holds the mesh to walk on; it is never drawn.
+    EXPECT_FALSE(road.meshFilter().Enabled());
 
     // A second Init with the same length lays nothing anew.
     const Ref<Transform> first = road.Chunks[0];
