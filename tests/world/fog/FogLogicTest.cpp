@@ -211,6 +211,18 @@ TEST_F(FogLogicTest, ABehaviourHandsOverItsSettingsAndTheUpkeepCountsEachFrameOn
     EXPECT_EQ(revealer->m_leftMS, 3500);
 }
 
+TEST_F(FogLogicTest, ABehavioursOnDistoryTearsTheFogDown) {
+    const std::shared_ptr<FOWTempRevealer> revealer = logic.AddTempRevealer({1, 0, 2}, 3, 5000);
+    ASSERT_NE(FOWSystem::Existing(), nullptr);
+    Entity& settings = Entity::Create("settings");
+    settings.AddComponent<FOWBehaviour>().OnDistory();
+    EXPECT_FALSE(revealer->IsValid());
+    // A live behaviour would make the fog system again in its next frame.
+    settings.DestroyNow();
+    Step();
+    EXPECT_EQ(FOWSystem::Existing(), nullptr);
+}
+
 TEST_F(FogLogicTest, TheMapRenderDrawsTheFogTextureUnderTheApplication) {
     RegisterRenderComponents();
     InstallAssets(
