@@ -106,8 +106,8 @@ TEST_F(FogSystemTest, AQueryOutsideTheSquareReadsTheNearestEdgeTexel) {
         bool explored;
     };
     const Case cases[] = {
-        {{19.2f, 0, -500}, true}, {{19.2f, 0, 500}, true},  {{-500, 0, 19.2f}, true},
-        {{500, 0, 19.2f}, true},  {{24, 0, 500}, false},    {{19.2f, 0, 38.4f}, false},
+        {{19.2f, 0, -500}, true}, {{19.2f, 0, 500}, true}, {{-500, 0, 19.2f}, true},
+        {{500, 0, 19.2f}, true},  {{24, 0, 500}, false},   {{19.2f, 0, 38.4f}, false},
     };
     for (const Case& one : cases) {
         EXPECT_EQ(Fog().IsExplored(one.position), one.explored) << one.position.x << ", " << one.position.z;
