@@ -269,6 +269,16 @@ TEST_F(Switch, RequestsDuringASwitchWaitAndOnlyTheNewestRuns) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(Switch, ARequestDuringASwitchThatFailsRunsOnceItHasFailed) {
+    Request(Unregistered, 5);
+    Request(Town, 6);
+    ASSERT_TRUE(SwitchedTo(Town, 1));
+    EXPECT_EQ(scene->data.ID, 6u);
+    EXPECT_THAT(completed, ElementsAre(Town));
+    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show 77"), "hide", StartsWith("show 1001")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the switch to scene 77 failed")));
+}
+
 TEST_F(Switch, BeforeTheViewHasEverShownTheTransitionFollowsSceneRowZero) {
     struct Case {
         std::uint8_t rowZero;
