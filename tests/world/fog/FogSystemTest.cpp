@@ -223,6 +223,17 @@ TEST_F(FogSystemTest, ADisposeBeforeAnyPassKeepsTheCachedArea) {
     EXPECT_EQ((*FogConfig::instance().FogDatas())[CachedTexel], 0x2a);
 }
 
+TEST_F(FogSystemTest, ADisposeSavesThePassThatWaitsForItsUpload) {
+    LoadConfig(MapId);
+    SetUpFog();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    FOWLogic::instance().Hide();
+    ASSERT_TRUE(StepUntil([&] { return Fog().state() == FOWSystem::State::UpdateTexture; }));
+    FOWLogic::instance().Dispose();
+    ASSERT_TRUE(FogConfig::instance().FogDatas());
+    EXPECT_EQ((*FogConfig::instance().FogDatas())[ShiftedTexel], 0xff);
+}
+
 TEST_F(FogSystemTest, AFogWhoseMapIsNoLongerTheCachedOneIsNotSaved) {
     PersistCache();
     LoadConfig(MapId);
