@@ -150,6 +150,21 @@ TEST_F(GameScene, ItsBreathLetsTheCharactersBreatheOnceTheSceneRenders) {
     EXPECT_EQ(walker->Position(), Vector3(4, 0, -6));
 }
 
+TEST_F(GameScene, RiskAndWorldMazeScenesAdvanceTheFogByTheFrameInMilliseconds) {
+    struct Fog final : SceneExploration {
+        void UpdateFog(float milliseconds) override { times.push_back(milliseconds); }
+        std::vector<float> times;
+    } fog;
+    const SceneExploration::Wiring wired(fog);
+    Step(1, 0.025f);
+    for (const int type : {SceneMainType::MainScene, SceneMainType::RiskScene, SceneMainType::MazeScene,
+                           SceneMainType::WorldMazeScene}) {
+        scene->mainType = type;
+        scene->Breathe();
+    }
+    EXPECT_THAT(fog.times, ElementsAre(FloatEq(25), FloatEq(25)));
+}
+
 TEST_F(GameScene, RemovingTheSecondElementOfAnIdKeepsTheFirst) {
     const ElementPtr first = Add(5, Centre + Vector3(0, 0, 20));
     const ElementPtr second = std::make_shared<BaseElement>(ESceneObjectType::Npc, scene.get(), "second");
