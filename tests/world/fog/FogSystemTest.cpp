@@ -355,6 +355,16 @@ TEST_F(FogSystemTest, TheBlendRisesFromZeroAfterEachUploadButTheFirst) {
     FOWLogic::instance().Dispose();
 }
 
+TEST_F(FogSystemTest, WithoutABlendTimeTheBlendIsWholeEvenInAFrameOfNoTime) {
+    LoadConfig(MapId);
+    SetUpFog();
+    RunPasses(1);
+    // As when the game's time is stopped.
+    Step(1, 0);
+    EXPECT_EQ(Fog().blendFactor(), 1.0f);
+    FOWLogic::instance().Dispose();
+}
+
 TEST_F(FogSystemTest, RenderingAtOnceShowsTheRevealWithoutWaiting) {
     LoadConfig(MapId);
     SetUpFog();
