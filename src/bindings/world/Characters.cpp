@@ -7,6 +7,8 @@
 #include "world/characters/NBGuidePlayer.h"
 #include "world/characters/NBNPC.h"
 #include "world/characters/NBPlayer.h"
+#include "world/characters/NBRiskEvent.h"
+#include "world/explore/tables/ExplorationTables.h"
 
 namespace Nimbus {
 
@@ -69,6 +71,9 @@ void BindKinds(Lua::Binder& lua) {
     lua.Class<NBMazeEvent, NBBaseCharacter>("NBMazeEvent")
         .Static("New", &NBMazeEvent::New)
         .Method("SetCharaterCtrl2BoxCtrl", &NBMazeEvent::SetCharaterCtrl2BoxCtrl);
+    lua.Class<NBRiskEvent, NBBaseCharacter>("NBRiskEvent")
+        .Static("New", &NBRiskEvent::New)
+        .Method("SetCharaterCtrl2BoxCtrl", &NBRiskEvent::SetCharaterCtrl2BoxCtrl);
 }
 
 } // namespace

@@ -78,6 +78,7 @@
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/update/UpdateView.h"
+#include "world/explore/Joins.h"
 #include "world/explore/Registration.h"
 #include "world/fog/Registration.h"
 #include "world/scene/SceneModels.h"
@@ -326,6 +327,8 @@ struct HostileTest : LuaTest {
     }
 
     NBObjectPool pool{"sample"};
+    /// A door, which no bound function hands out but on a built board.
+    Ref<TreeMap::NBDoorBehaviour> door = &Entity::Create("sample door").AddComponent<TreeMap::NBDoorBehaviour>();
     /// Only the start-up itself reaches it.
     Ref<StartUpHandler> startUp;
     /// The boot's command, which scripts know only as a `Shared`; it is never started here.
@@ -377,7 +380,7 @@ TEST_F(HostileTest, EveryBoundFunctionSurvivesBadArguments) {
     for (int round = 0; round < GatheringRounds; ++round) {
         // Records that scripts get as copies, and a pool that only a container hands out.
         driver->CallMethod("BeginRound", Samples(), FightObjectEudData(), FightObjectData(), FightSummonObjectEudData(),
-                           FightWaveData(), FightFormationData(), pool, boot, startUp.Get());
+                           FightWaveData(), FightFormationData(), pool, boot, startUp.Get(), door.Get());
         ForEachFunction(*driver, "Gather");
     }
     // The driver holds one object for each class and hands it to the members of its bases too, so the program's own

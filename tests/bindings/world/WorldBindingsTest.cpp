@@ -1,4 +1,5 @@
 #include "bindings/world/WorldBindings.h"
+#include "bindings/explore/ExploreBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
 #include "bindings/loading/LoadingBindings.h"
 #include "bindings/scene/SceneBindings.h"
@@ -10,7 +11,9 @@ namespace Nimbus {
 namespace {
 
 struct WorldScripts : LuaTest {
-    WorldScripts() : LuaTest({BindFramework, BindLoading, BindScene, BindWorld}) { StartSampleSceneEngine(); }
+    WorldScripts() : LuaTest({BindExplore, BindFramework, BindLoading, BindScene, BindWorld}) {
+        StartSampleSceneEngine();
+    }
     ~WorldScripts() override { AudioManager::DestroyInstance(); }
 };
 
@@ -82,6 +85,22 @@ TEST_F(WorldScripts, DressAGuideThroughTheAssemblersDefaults) {
     }));
     // Without a world scene there is none to join.
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("character 31 (31) has no scene")));
+}
+
+TEST_F(WorldScripts, MakeAnExplorationEventFromItsRow) {
+    Run(R"(
+        local scene = NBScene.New()
+        local sc = SceneCharacter.New(ESceneObjectType.RiskEvent, scene, NBEngine.resMgr, "event")
+        local row = CfgExplorationEvent.New()
+        row.id = 40213
+        row.npc_name = "守卫"
+        row.npc_dir = 211.5
+        local event = NBRiskEvent.New(sc, row)
+        assert(sc.Data == event and event.ID == 40213 and sc.Name == "守卫" and event.name == "守卫")
+        assert(not sc.VisibleBody and math.abs(sc.Direction.y - 211.5) < 1e-3)
+        event:SetCharaterCtrl2BoxCtrl()
+    )");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("character 40213 (守卫) has no scene")));
 }
 
 } // namespace

@@ -39,6 +39,23 @@ TEST_F(Actions, AnActionPlaysForItsLengthAndThenGoesBackToIdle) {
     EXPECT_EQ(Playing(), EAnimName::Idle);
 }
 
+TEST_F(Actions, TheActionEndsInTheFrameThatUsesUpItsLength) {
+    const auto framesToEnd = [&](float seconds) {
+        const RoutineHandle run = Play(EAnimName::Attack1);
+        int frames = 0;
+        while (run.IsRunning() && frames < 100) {
+            Step(1, seconds);
+            ++frames;
+        }
+        return frames;
+    };
+    // Its length is two frames of 0.4 seconds exactly, but takes three of 0.3; the waits before it are the same.
+    const int exact = framesToEnd(0.4f);
+    const int over = framesToEnd(0.3f);
+    EXPECT_EQ(exact, over - 1);
+    EXPECT_EQ(Playing(), EAnimName::Idle);
+}
+
 TEST_F(Actions, AnAnimationTheAvatarLacksOnlyShowsIt) {
     trainer->TAvatar()->SetVisible(false);
     const RoutineHandle run = Play(EAnimName::Unearth);

@@ -46,6 +46,17 @@ TEST_F(Clips, AClipDrivesWholeFramesWithItsOffsetsAndEndsOnItsTruncatedLastFrame
     EXPECT_FALSE(Entity::Find("AnimationHelper"));
 }
 
+TEST_F(Clips, TheFramesAdvanceEvenlyOverTheClipsLength) {
+    const RoutineHandle run = Start(AnimationHelper::PlayClip(Slide, &target.GetTransform()));
+    ASSERT_TRUE(StepUntil([&] { return Entity::Find("AnimationHelper") != nullptr || !run.IsRunning(); }));
+    // Half of 1.05 seconds, give or take the frame in which the clip started: frame 15 or 16 of 31, where an easing
+    // would already be near frame 23.
+    Step(15, 0.035f);
+    const float x = target.GetTransform().Position().x;
+    EXPECT_GE(x, 2 * 15 / 30.0f - 1e-4f);
+    EXPECT_LE(x, 2 * 16 / 30.0f + 1e-4f);
+}
+
 TEST_F(Clips, AStoppedClipLeavesNoTemporaryObjectAndMovesNothingMore) {
     const RoutineHandle run = Start(AnimationHelper::PlayClip(Slide, &target.GetTransform()));
     ASSERT_TRUE(StepUntil([&] { return Entity::Find("AnimationHelper") != nullptr || !run.IsRunning(); }));

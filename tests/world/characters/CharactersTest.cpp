@@ -10,6 +10,8 @@
 #include "world/characters/NBGuidePlayer.h"
 #include "world/characters/NBNPC.h"
 #include "world/characters/NBPlayer.h"
+#include "world/characters/NBRiskEvent.h"
+#include "world/explore/tables/ExplorationTables.h"
 
 namespace Nimbus {
 namespace {
@@ -309,6 +311,40 @@ TEST_F(Characters, PlayersBuildingsAndMazeEventsStandOnBoxCollidersOnceDressed) 
     EXPECT_EQ(heroSc->TAvatar()->AvatarParts.size(), 2u);
     build->UnloadAssets();
     EXPECT_FALSE(mill->GetAvatarPartByType(CLOTH)->DynResource()->Res());
+}
+
+TEST_F(Characters, ARiskEventTakesItsRowsIdNameAndFacingAndStandsHiddenOnBoxColliders) {
+    // The row's model is for the scripts, which dress the event later.
+    const CfgExplorationEvent row{.id = 30417, .npc_model = Sample::Ram, .npc_name = "灯笼", .npc_dir = 137.5f};
+    const CharacterPtr sc = Unplaced();
+    sc->SetPosition(Vector3(3, 5, -8));
+    const auto event = NBRiskEvent::New(sc, row);
+    EXPECT_EQ(sc->Data().AsObject<NBRiskEvent>(), event);
+    EXPECT_EQ(sc->ID(), 30417u);
+    EXPECT_EQ(sc->Name(), "灯笼");
+    EXPECT_EQ(event->mName, "灯笼");
+    EXPECT_NEAR(sc->Direction().y, 137.5, 1e-3);
+    EXPECT_NEAR(sc->Position().y, 5, 1e-4);
+    EXPECT_FALSE(sc->VisibleBody());
+    EXPECT_TRUE(InScene(sc));
+    EXPECT_EQ(event->bodyModelId(), 0u);
+    RunFrames(30);
+    const AvatarPartPtr bare = sc->GetAvatarPartByType(CLOTH);
+    EXPECT_FALSE(bare->CharCtrlEnable);
+    EXPECT_TRUE(bare->BoxCtrlEnable);
+
+    event->SetBodyModelId(Sample::Fox);
+    event->mMountId = Sample::Ram;
+    NBAvatarManager::UpdateAvatar(sc, {}, EBehaviourType::e_BehaviourType_RiskEvent);
+    ASSERT_TRUE(Dressed(*sc, Sample::Fox));
+    EXPECT_TRUE(sc->GetAvatarPartByType(MOUNT)->CharCtrlEnable);
+    event->SetCharaterCtrl2BoxCtrl();
+    for (const AvatarPartPtr& part : sc->TAvatar()->AvatarParts) {
+        EXPECT_FALSE(part->CharCtrlEnable);
+        EXPECT_TRUE(part->BoxCtrlEnable);
+        EXPECT_FALSE(part->Visible());
+    }
+    EXPECT_EQ(sc->TAvatar()->AvatarParts.size(), 2u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/support/content/TestContent.h"
+#include "tests/support/engine/Near.h"
 #include "tests/world/fog/FogFixture.h"
 #include "world/fog/FOWRender.h"
 #include "world/fog/FOWRevealer.h"
@@ -210,6 +211,18 @@ TEST_F(FogLogicTest, ABehaviourHandsOverItsSettingsAndTheUpkeepCountsEachFrameOn
     EXPECT_EQ(revealer->m_leftMS, 3500);
 }
 
+TEST_F(FogLogicTest, ABehavioursOnDistoryTearsTheFogDown) {
+    const std::shared_ptr<FOWTempRevealer> revealer = logic.AddTempRevealer({1, 0, 2}, 3, 5000);
+    ASSERT_NE(FOWSystem::Existing(), nullptr);
+    Entity& settings = Entity::Create("settings");
+    settings.AddComponent<FOWBehaviour>().OnDistory();
+    EXPECT_FALSE(revealer->IsValid());
+    // A live behaviour would make the fog system again in its next frame.
+    settings.DestroyNow();
+    Step();
+    EXPECT_EQ(FOWSystem::Existing(), nullptr);
+}
+
 TEST_F(FogLogicTest, TheMapRenderDrawsTheFogTextureUnderTheApplication) {
     RegisterRenderComponents();
     InstallAssets(
@@ -225,6 +238,10 @@ TEST_F(FogLogicTest, TheMapRenderDrawsTheFogTextureUnderTheApplication) {
     EXPECT_NEAR(render.GetTransform().LocalScale().x, 5.12f, 1e-5f);
     EXPECT_NEAR(render.GetTransform().LocalScale().y, 5.12f, 1e-5f);
     EXPECT_EQ(render.GetTransform().LocalScale().z, 1);
+    // Turned by (-90, 180, 0): the quad lies flat, its face up and its top towards +z.
+    EXPECT_THAT(render.GetTransform().Forward(), IsNear(0, 1, 0));
+    EXPECT_THAT(render.GetTransform().Up(), IsNear(0, 0, 1));
+    EXPECT_THAT(render.GetTransform().Right(), IsNear(-1, 0, 0));
 
     RunPasses(1);
     Step();

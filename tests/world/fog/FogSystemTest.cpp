@@ -91,6 +91,48 @@ TEST_F(FogSystemTest, TheCachedAreaComesBackAndTheDisposeSavesItWithTheNewReveal
     EXPECT_THAT(SavedText(), testing::HasSubstr(ToIniText(*saved)));
 }
 
+TEST_F(FogSystemTest, AQueryOutsideTheSquareReadsTheNearestEdgeTexel) {
+    // Only the edge texels (4, 0), (4, 9), (0, 4) and (9, 4) are explored; a texel is 4.8 units, so 4 lies at 19.2.
+    IniBytes bytes(100);
+    for (const std::size_t texel : {4, 9 * 10 + 4, 4 * 10, 4 * 10 + 9}) {
+        bytes[texel] = 0x51;
+    }
+    Persist("[FogCfg]\nFogDataId=4001\nFogDatas=" + ToIniText(bytes) + "\n");
+    LoadConfig(MapId);
+    SetUpFog();
+    RunPasses(1);
+    struct Case {
+        Vector3 position;
+        bool explored;
+    };
+    const Case cases[] = {
+        {{19.2f, 0, -500}, true}, {{19.2f, 0, 500}, true}, {{-500, 0, 19.2f}, true},
+        {{500, 0, 19.2f}, true},  {{24, 0, 500}, false},   {{19.2f, 0, 38.4f}, false},
+    };
+    for (const Case& one : cases) {
+        EXPECT_EQ(Fog().IsExplored(one.position), one.explored) << one.position.x << ", " << one.position.z;
+    }
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, OneTexelIsTheSmallestGrid) {
+    LoadConfig(MapId);
+    FOWSystem& fog = Fog();
+    fog.blurIterations = 0;
+    fog.textureBlendTime = 0;
+    fog.textureSize = 0;
+    EXPECT_THROW(FOWLogic::instance().Init(48, 24, 24), std::invalid_argument);
+    // Unshifted, a revealer of radius 30 at the centre covers the one texel: r = 30 / 48 × 1.2 = 0.75, R² = 1.
+    fog.textureSize = 1;
+    fog.radiusOffsetX = 0;
+    fog.radiusOffsetY = 0;
+    FOWLogic::instance().Init(48, 24, 24);
+    FOWLogic::instance().AddTempRevealer({24, 0, 24}, 30, 100000);
+    RunPasses(1);
+    EXPECT_TRUE(fog.IsVisible({-100, 0, 100}));
+    FOWLogic::instance().Dispose();
+}
+
 TEST_F(FogSystemTest, TheShownChannelsCatchUpByTheBlendReachedWhenThePassWasAskedFor) {
     // The first frame blends 0.033 / 0.33 = 0.1 of the way and asks for a pass, which moves the cached 42 by 0.1.
     PersistCache();
@@ -179,6 +221,17 @@ TEST_F(FogSystemTest, ADisposeBeforeAnyPassKeepsTheCachedArea) {
     FOWLogic::instance().Dispose();
     ASSERT_TRUE(FogConfig::instance().FogDatas());
     EXPECT_EQ((*FogConfig::instance().FogDatas())[CachedTexel], 0x2a);
+}
+
+TEST_F(FogSystemTest, ADisposeSavesThePassThatWaitsForItsUpload) {
+    LoadConfig(MapId);
+    SetUpFog();
+    FOWLogic::instance().AddTempRevealer(Revealer, 16, 100000);
+    FOWLogic::instance().Hide();
+    ASSERT_TRUE(StepUntil([&] { return Fog().state() == FOWSystem::State::UpdateTexture; }));
+    FOWLogic::instance().Dispose();
+    ASSERT_TRUE(FogConfig::instance().FogDatas());
+    EXPECT_EQ((*FogConfig::instance().FogDatas())[ShiftedTexel], 0xff);
 }
 
 TEST_F(FogSystemTest, AFogWhoseMapIsNoLongerTheCachedOneIsNotSaved) {
@@ -298,6 +351,16 @@ TEST_F(FogSystemTest, TheBlendRisesFromZeroAfterEachUploadButTheFirst) {
     Step(1, 0.033f);
     EXPECT_NEAR(Fog().blendFactor(), 0.1f, 1e-5f);
     Step(20, 0.033f);
+    EXPECT_EQ(Fog().blendFactor(), 1.0f);
+    FOWLogic::instance().Dispose();
+}
+
+TEST_F(FogSystemTest, WithoutABlendTimeTheBlendIsWholeEvenInAFrameOfNoTime) {
+    LoadConfig(MapId);
+    SetUpFog();
+    RunPasses(1);
+    // As when the game's time is stopped.
+    Step(1, 0);
     EXPECT_EQ(Fog().blendFactor(), 1.0f);
     FOWLogic::instance().Dispose();
 }

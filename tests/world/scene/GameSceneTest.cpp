@@ -1,6 +1,7 @@
 #include "platform/core/Entity.h"
 #include "platform/physics/Collider.h"
 #include "tests/world/scene/WorldFixture.h"
+#include "world/characters/NBNPC.h"
 
 namespace Nimbus {
 namespace {
@@ -51,6 +52,15 @@ TEST_F(GameScene, ShowsWhatIsNearerThanTheRadiusAndNeverHidesTheMainCharacter) {
     scene->SetAllCharacterShowState(true);
     scene->RefreshElementVisible();
     EXPECT_THAT(Bodies({inside, onTheEdge, diagonal}), ElementsAre(true, false, true));
+}
+
+TEST_F(GameScene, AnElementThatComesIntoRangeShowsItsHeadInTheSceneAgain) {
+    const ElementPtr near = Add(2, Centre + Vector3(0, 0, 3));
+    near->SetVisibleHeadScene(false);
+    near->SetVisibleBody(false);
+    scene->RefreshElementVisible();
+    EXPECT_TRUE(near->VisibleHeadScene());
+    EXPECT_TRUE(near->VisibleBody());
 }
 
 TEST_F(GameScene, ShowsAtMostTheLimitOfOtherPlayersAndTrimsInTheOrderOfTheWalk) {
@@ -148,6 +158,49 @@ TEST_F(GameScene, ItsBreathLetsTheCharactersBreatheOnceTheSceneRenders) {
     scene->render->StartRender();
     scene->Breathe();
     EXPECT_EQ(walker->Position(), Vector3(4, 0, -6));
+}
+
+TEST_F(GameScene, RiskAndWorldMazeScenesAdvanceTheFogByTheFrameInMilliseconds) {
+    struct Fog final : SceneExploration {
+        void UpdateFog(float milliseconds) override { times.push_back(milliseconds); }
+        std::vector<float> times;
+    } fog;
+    const SceneExploration::Wiring wired(fog);
+    Step(1, 0.025f);
+    for (const int type : {SceneMainType::MainScene, SceneMainType::RiskScene, SceneMainType::MazeScene,
+                           SceneMainType::WorldMazeScene}) {
+        scene->mainType = type;
+        scene->Breathe();
+    }
+    EXPECT_THAT(fog.times, ElementsAre(FloatEq(25), FloatEq(25)));
+}
+
+TEST_F(GameScene, CharactersThatComeIntoRangeAreDressedAsNpcs) {
+    const auto visitor = [&](std::uint32_t id, int type) {
+        auto character = std::make_shared<SceneCharacter>(type, scene.get(), NBEngine::resMgr(), "visitor");
+        character->SetID(id);
+        character->SetPosition(Centre + Vector3(2, 0, 3));
+        NBNPC::New(character)->SetBodyModelId(Sample::Trainer);
+        scene->AddCharacter(character);
+        return character;
+    };
+    // Another element, another player within the limit, and a follower.
+    const CharacterPtr visitors[] = {visitor(20, ESceneObjectType::Npc), visitor(21, ESceneObjectType::OtherPlayer),
+                                     visitor(22, ESceneObjectType::Npc)};
+    leaders[22] = main;
+    scene->RefreshElementVisible();
+    for (const CharacterPtr& character : visitors) {
+        ASSERT_TRUE(StepUntil([&] {
+            const AvatarPartPtr cloth = character->GetAvatarPartByType(NBAvatarPartType::CLOTH);
+            return cloth && cloth->Apd()->ModelID == Sample::Trainer && character->IsDone();
+        })) << character->ID();
+    }
+    Step(30);
+    for (const CharacterPtr& character : visitors) {
+        const NBBehaviour* clicks = character->GetAvatarPartByType(NBAvatarPartType::CLOTH)->Behaviour();
+        ASSERT_NE(clicks, nullptr);
+        EXPECT_EQ(clicks->BehaType, EBehaviourType::e_BehaviourType_Npc) << character->ID();
+    }
 }
 
 TEST_F(GameScene, RemovingTheSecondElementOfAnIdKeepsTheFirst) {

@@ -190,6 +190,11 @@ TEST_F(Messages, ATransferPointAsksForItsMapAtMostOnceInFiveSeconds) {
     EXPECT_EQ(requests->reasons.size(), 2u);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("目标地图:4444找不到")));
     EXPECT_EQ(Transport::GetByIndex(0), nullptr);
+    // The client fills no index itself; what is there is found, and only under its own index.
+    Transport::m_allTransPoint[3] = point.get();
+    EXPECT_EQ(Transport::GetByIndex(3), point.get());
+    EXPECT_EQ(Transport::GetByIndex(0), nullptr);
+    Transport::m_allTransPoint.clear();
 }
 
 TEST_F(Messages, EnteringASceneFromTheScriptsSetsItsKindAndSwitchesToItAsItsOwnMap) {

@@ -61,6 +61,9 @@ TEST_F(Models, FindsTheFirstRouteOfTheDepthFirstSearchNotTheShortest) {
     }
     // Points are in the table's tenths, undivided.
     EXPECT_EQ(maps.Find(1, 2).front().pos, Vector3(126, 0, -39));
+    // Read again, each exit is listed once.
+    ASSERT_TRUE(maps.Init());
+    EXPECT_EQ(maps.m_datas[1].size(), 2u);
 }
 
 TEST_F(Models, ListsTheNpcsThatShowByThemselvesByScene) {

@@ -29,6 +29,17 @@ TEST_F(SceneObjects, AComponentKeepsTheSceneRootOffWhileItLivesUnderItsName) {
     EXPECT_TRUE(root.IsActiveSelf());
 }
 
+TEST_F(SceneObjects, AComponentThatOutlivesTheWorldSceneLeavesWithoutIt) {
+    const Entity& root = Entity::Create("CJ");
+    Entity& holder = Entity::Create("holder");
+    holder.AddComponent<DeActiveScene>();
+    Step();
+    ASSERT_FALSE(root.IsActiveSelf());
+    scene.reset();
+    holder.DestroyNow();
+    EXPECT_FALSE(root.IsActiveSelf());
+}
+
 TEST_F(SceneObjects, AnotherComponentSwitchesItsNamedObjectOffAtItsStart) {
     Entity& target = Entity::Create("Far");
     Entity& holder = Entity::Create("holder");

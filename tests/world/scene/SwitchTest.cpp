@@ -7,11 +7,13 @@
 #include "platform/audio/Voice.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
 #include "sandbox/server/MapServer.h"
 #include "tables/records/CharacterTables.h"
 #include "tables/records/SceneTables.h"
 #include "tests/support/net/GameConnection.h"
 #include "tests/support/tables/TestTables.h"
+#include "tests/ui/windows/UiRoot.h"
 #include "tests/world/scene/WorldFixture.h"
 #include "ui/content/loading/LoadingUI.h"
 #include "ui/framework/windows/DisplayObjectContainer.h"
@@ -256,6 +258,16 @@ TEST_F(Switch, RequestsDuringASwitchWaitAndOnlyTheNewestRuns) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(Switch, ARequestDuringASwitchThatFailsRunsOnceItHasFailed) {
+    Request(Unregistered, 5);
+    Request(Town, 6);
+    ASSERT_TRUE(SwitchedTo(Town, 1));
+    EXPECT_EQ(scene->data.ID, 6u);
+    EXPECT_THAT(completed, ElementsAre(Town));
+    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show 77"), "hide", StartsWith("show 1001")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the switch to scene 77 failed")));
+}
+
 TEST_F(Switch, BeforeTheViewHasEverShownTheTransitionFollowsSceneRowZero) {
     struct Case {
         std::uint8_t rowZero;
@@ -302,6 +314,31 @@ TEST_F(Switch, AnEmptyLevelThatDoesNotLoadIsLoggedAndTheSwitchGoesOn) {
     std::make_shared<EventOper>(Action([&after] { after = true; }))->Commit(queue);
     EXPECT_TRUE(RunUntil([&] { return after; }));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("NoSuchLevel")));
+}
+
+TEST_F(Switch, TheTransitionLiesOnThePopupLayersOriginInFrontOfIt) {
+    Entity& host = Entity::Create("UI");
+    host.KeepAcrossLevels();
+    // Away from the origin and scaled, so that a place or a size kept from before the parenting shows.
+    host.GetTransform().SetPosition(Vector3(31, -17, 5));
+    host.GetTransform().SetLocalScale(Vector3(2));
+    NBApplication& app = BuildUiRoot(host);
+    tables.Add(CfgSceneInfo{.id = 0, .BoxMovie = 1});
+    Request(Town, 5);
+    const Entity& popup = app.popuplayer->GetEntity();
+    ASSERT_TRUE(RunUntil([&] { return !popup.Children().empty(); }));
+    ASSERT_NE(popup.GetTransform().Position(), Vector3(0));
+    const Transform& effect = popup.Children().front()->GetTransform();
+    EXPECT_EQ(effect.LocalPosition(), Vector3(0));
+    EXPECT_EQ(effect.LocalScale(), Vector3(1));
+    const auto renderers = popup.Children().front()->GetComponentsInChildren<Renderer>(Inactive::Include);
+    ASSERT_FALSE(renderers.empty());
+    for (const Renderer* renderer : renderers) {
+        EXPECT_EQ(renderer->sortingOrder, SwitchSceneMotionOper::TransitionDepth);
+    }
+    // It goes once its time is up.
+    ASSERT_TRUE(RunUntil([&] { return popup.Children().empty(); }));
+    EXPECT_TRUE(SwitchedTo(Town, 1));
 }
 
 } // namespace

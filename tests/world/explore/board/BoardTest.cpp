@@ -126,6 +126,18 @@ TEST_F(BoardLayout, ADoorThatEndsOneRoadAndStartsAnotherIsTurnedBackFirst) {
     EXPECT_THAT(PositionOfRoom(13), IsNear(7, 0, 0));
 }
 
+TEST_F(BoardLayout, ARoadThatEndsAtADoorTakesItFromAnEarlierRoadThatLeavesByIt) {
+    PreloadRoads();
+    // Road 92 leaves room 12 by door 1, where road 91, later in the table, ends: the door is 91's, so 92 is never
+    // attached and room 13 stays at the origin, while 91 brings room 12 as road 21 does.
+    Build({Room(11), Room(12), Room(13)}, {Road(92, 12, 1, 13, 0, 2), Road(91, 11, 0, 12, 1, 3)});
+    AwaitRooms();
+    Position();
+    EXPECT_THAT(PositionOfRoom(12), IsNear(15.75f, 0, 1));
+    EXPECT_THAT(PositionOfRoom(13), IsNear(0, 0, 0));
+    EXPECT_THAT(board.RootBehavior()->GetLink(92)->GetTransform().Position(), IsNear(0, 0, 0));
+}
+
 TEST_F(BoardLayout, JoinsMadeOnAnInactiveRoadKeepTheirStartingRotation) {
     BuildThreeRooms();
     Entity& road = board.RootBehavior()->GetLink(21)->GetEntity();
@@ -147,6 +159,12 @@ TEST_F(BoardTest, LinkIdsGoEitherWayAndUnbuiltRoadsHaveNoObject) {
     EXPECT_EQ(board.GetLinkId(11, 13), -1);
     EXPECT_EQ(board.GetLinkId(12, 13), -1);
     EXPECT_EQ(board.GetAllLinks().size(), 1U);
+    // Clearing takes the rooms and the road at once, not at the end of the frame.
+    AwaitRooms();
+    ASSERT_EQ(root.Children().size(), 4U);
+    board.ClearAll();
+    EXPECT_TRUE(root.Children().empty());
+    EXPECT_EQ(board.GetLinkId(11, 12), -1);
 }
 
 TEST_F(BoardTest, TheFirstObjectOfARoadIdStaysAndTheSurplusGoes) {

@@ -242,6 +242,8 @@ TEST_F(WalkableMesh, ARoadIsLaidInStepsWithItsBlockerStripAndCollider) {
     EXPECT_THAT(road.meshFilter().GetTransform().LocalPosition() - start, IsNear(0, 0, 5.5f));
     EXPECT_THAT(road.collider().size, IsNear(9.25f, 0, 11));
     EXPECT_THAT(road.NavSource().RoadMesh, ElementsAre(Ref<MeshRenderer>(&road.meshFilter())));
+    // The quad only holds the mesh to walk on; it is never drawn.
+    EXPECT_FALSE(road.meshFilter().Enabled());
 
     // A second Init with the same length lays nothing anew.
     const Ref<Transform> first = road.Chunks[0];
@@ -357,13 +359,17 @@ TEST_F(WalkableMesh, ARevealWithoutARoadLaysNothing) {
 
 TEST_F(WalkableMesh, ARoadOfCountlessStepsIsRefused) {
     BuildChain();
-    const_cast<CfgExplorationRoad*>(roads->list[0])->road_length = 4000000000;
-    LinkAppearCtrl& road = mesh.GetLink(21)->GetEntity().AddComponent<LinkAppearCtrl>();
-    LogCapture log;
-    road.Init();
-    EXPECT_THAT(road.Chunks, IsEmpty());
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("exploration road 21: 4000000000 steps")));
-    EXPECT_THAT(road.NavSource().RoadMesh, testing::SizeIs(1));
+    // A board's roads are a few steps long; beyond 1024 a length is bad data.
+    for (const std::uint32_t steps : {4000000000U, 1025U}) {
+        const_cast<CfgExplorationRoad*>(roads->list[0])->road_length = steps;
+        LinkAppearCtrl& road = mesh.GetLink(21)->GetEntity().GetOrAddComponent<LinkAppearCtrl>();
+        LogCapture log;
+        road.Init();
+        EXPECT_THAT(road.Chunks, IsEmpty());
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(testing::HasSubstr("exploration road 21: " + std::to_string(steps) + " steps")));
+        EXPECT_THAT(road.NavSource().RoadMesh, testing::SizeIs(1));
+    }
 }
 
 } // namespace
