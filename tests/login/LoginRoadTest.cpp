@@ -11,7 +11,7 @@
 #include "tables/records/TextTables.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/support/tables/TestTables.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "ui/content/loading/LoadingUI.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"

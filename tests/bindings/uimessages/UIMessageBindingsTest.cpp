@@ -7,7 +7,7 @@
 #include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/text/Text.h"
 #include "tests/support/lua/LuaTest.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "ui/content/delays/Delay.h"
 #include "ui/content/loading/LoadingUI.h"
 #include "ui/content/messages/MessageView.h"

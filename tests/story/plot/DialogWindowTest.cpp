@@ -17,7 +17,7 @@
 #include "tests/support/log/LogCapture.h"
 #include "tests/support/resources/TestResources.h"
 #include "tests/support/tables/TestTables.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "ui/content/containers/NBUIAvatarContainer.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/framework/controls/Registration.h"

@@ -5,7 +5,7 @@
 #include "platform/widgets/Widget.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/resources/TestResources.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "ui/framework/windows/CommonUISignal.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"

@@ -11,7 +11,7 @@
 #include "tests/support/graphics/GraphicsTest.h"
 #include "tests/support/scene/TestScene.h"
 #include "tests/support/tables/TestTables.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "ui/content/messages/MessageView.h"
 #include "ui/content/messages/Registration.h"
 #include "ui/framework/controls/Registration.h"

@@ -2,7 +2,7 @@
 #include "bindings/ui/UiBindings.h"
 #include "platform/widgets/layout/Layout.h"
 #include "tests/support/lua/LuaTest.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "ui/framework/windows/BangPhoneAdapt.h"
 #include "ui/framework/windows/NBWindowManager.h"
 

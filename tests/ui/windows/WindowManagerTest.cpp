@@ -1,7 +1,7 @@
 #include "engine/objects/NBEngine.h"
 #include "platform/widgets/controls/Selectable.h"
+#include "tests/support/ui/UiRoot.h"
 #include "tests/support/widgets/WidgetTest.h"
-#include "tests/ui/windows/UiRoot.h"
 #include "ui/framework/windows/CommonUISignal.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"

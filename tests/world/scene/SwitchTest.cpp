@@ -13,7 +13,7 @@
 #include "tables/records/SceneTables.h"
 #include "tests/support/net/GameConnection.h"
 #include "tests/support/tables/TestTables.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "tests/world/scene/WorldFixture.h"
 #include "ui/content/loading/LoadingUI.h"
 #include "ui/framework/windows/DisplayObjectContainer.h"

@@ -13,7 +13,7 @@
 #include "tables/records/SceneTables.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/resources/TestResources.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "ui/content/loading/Registration.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"

@@ -3,7 +3,7 @@
 #include "platform/widgets/text/Text.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/resources/TestResources.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "ui/content/messages/MessageManager.h"
 #include "ui/content/messages/Registration.h"
 #include "ui/framework/windows/NBUIGlobals.h"

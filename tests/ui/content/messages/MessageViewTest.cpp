@@ -4,7 +4,7 @@
 #include "platform/widgets/controls/Selectable.h"
 #include "platform/widgets/text/Text.h"
 #include "tests/support/engine/EngineTest.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
 

@@ -9,7 +9,7 @@
 #include "platform/widgets/text/Text.h"
 #include "tests/support/content/TestContent.h"
 #include "tests/support/engine/EngineTest.h"
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 #include "ui/content/waiting/Registration.h"
 #include "ui/content/waiting/WaitOpers.h"
 #include "ui/framework/windows/NBUIGlobals.h"

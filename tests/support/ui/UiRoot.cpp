@@ -1,4 +1,4 @@
-#include "tests/ui/windows/UiRoot.h"
+#include "tests/support/ui/UiRoot.h"
 
 #include "engine/objects/NBEngine.h"
 #include "ui/framework/windows/NBUIGlobals.h"
