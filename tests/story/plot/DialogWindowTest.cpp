@@ -249,6 +249,37 @@ TEST_F(DialogWindowTest, AQueueThatEndsWithAnEventClosesOnceTheEventHasRun) {
     EXPECT_FALSE(Shown());
 }
 
+TEST_F(DialogWindowTest, AnEndedQueueClosesTheWindowWithoutDestroyingIt) {
+    Queue(7102);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    const DialogView* opened = View();
+    ASSERT_TRUE(Shown());
+    Touch();
+    Step();
+    Touch();
+    Step(3);
+    EXPECT_THAT(Steps(), IsEmpty());
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(View(), opened);
+}
+
+TEST_F(DialogWindowTest, TheSpeakersAvatarBringsTheReflectionProbeToTheWindow) {
+    Entity& probe = Entity::Create("UIReflectionProbe");
+    probe.GetTransform().SetPosition({312, -47, 9});
+    auto line = std::make_shared<PlotDialog>("老爹", "走");
+    line->m_dialogType = 1;
+    line->m_talkObject = 5;
+    PlotManage::AddPlot(line);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(4);
+    ASSERT_TRUE(View()->leftPoint->GetEntity().IsActiveSelf());
+    const Vector3 window = View()->GetEntity().GetTransform().Position();
+    ASSERT_NE(window, Vector3(312, -47, 9));
+    EXPECT_EQ(probe.GetTransform().Position(), window);
+    TakeErrors();
+}
+
 TEST_F(DialogWindowTest, ALineOfTypeOneStandsOnTheLeftAnyOtherOnTheRightAndNobodyKeepsTheSide) {
     struct Case {
         std::uint32_t type;
