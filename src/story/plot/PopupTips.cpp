@@ -90,7 +90,8 @@ Routine PopupHelper::ShowBattleTipQueue(std::string text, Action complete, Value
     auto done = std::make_shared<bool>(false);
     PlotPtr step = QueueTip(text, Flagging(done, std::move(complete)), PlotExcuteType::kManual, arguments);
     co_await NextFrame();
-    co_await AwaitTip(std::move(done), std::move(step));
+    const Routine waiting = AwaitTip(std::move(done), std::move(step));
+    co_await waiting;
 }
 
 Routine PopupHelper::ShowBattleTipQueueManual(std::string text, ValueList arguments) {
@@ -102,7 +103,8 @@ Routine PopupHelper::ShowBattleTipQueueManual(std::string text, ValueList argume
     PlotManage::AddPlot(step);
     RunTips(PlotExcuteType::kManual, false);
     co_await NextFrame();
-    co_await AwaitTip(std::move(done), std::move(step));
+    const Routine waiting = AwaitTip(std::move(done), std::move(step));
+    co_await waiting;
 }
 
 } // namespace Nimbus

@@ -182,6 +182,9 @@ TEST_F(PopupTipsTest, WaitStatesShowOnlyWithATimeAndHideOneIdOrAll) {
     PopupHelper::ChangeWaitStateNew(false, 40, true, 1305, false);
     EXPECT_THAT(waits.SendCmds(), ElementsAre(1201U));
     EXPECT_TRUE(waits.ShowProcess());
+    PopupHelper::ChangeWaitStateNew(true, 40, true, 1402, false);
+    EXPECT_THAT(waits.SendCmds(), ElementsAre(1201U, 1402U));
+    EXPECT_EQ(waits.ShowTime(), 40);
     PopupHelper::ChangeWaitState(false, 7, true);
     EXPECT_THAT(waits.SendCmds(), IsEmpty());
     EXPECT_FALSE(waits.ShowProcess());
