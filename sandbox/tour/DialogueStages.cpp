@@ -1,35 +1,32 @@
 #include "sandbox/tour/DialogueStages.h"
 
+#include "app/GameInstance.h"
 #include "engine/objects/NBAvatar.h"
+#include "engine/scene/MoveActions.h"
+#include "engine/scene/SceneCharacter.h"
+#include "platform/core/Time.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/text/Text.h"
 #include "sandbox/tour/TourInput.h"
 #include "story/plot/DialogView.h"
 #include "story/plot/PlotManage.h"
-#include "tables/records/DialogTables.h"
 #include "ui/content/containers/NBUIAvatarContainer.h"
+#include "ui/content/messages/MessageManager.h"
 
 namespace Nimbus::Tour {
 
 namespace {
 
 constexpr int Seconds = 30;
-/// The sample's dialogue group, and the one that its first choice leads to.
-constexpr std::uint32_t Talk = 9001;
-/// Slow enough that a picture catches the line part-typed.
-constexpr float TypingSeconds = 0.12F;
+/// Where the town's story sends the trainer once its dialogue has ended, and what its Lua callback shows.
+constexpr Vector3 StoryTarget{-3, 0, 4};
+constexpr float AtTheTarget = 0.5F;
+constexpr std::string_view CallbackWords = "训练家走开了";
 
 DialogView* Dialogue() {
     Entity* window = FindActive("Dialog");
     return window ? window->GetComponent<DialogView>() : nullptr;
-}
-
-void Open() {
-    for (const CfgPlotDiaog* row : PlotManage::GetDialogueCfgs(Talk, 0)) {
-        PlotManage::AddPlot(std::make_shared<PlotDialog>(row));
-    }
-    PlotManage::Excute(PlotExcuteType::kManual, 1, TypingSeconds, true, true);
 }
 
 bool PartTyped(const DialogView& view) {
@@ -85,20 +82,50 @@ bool ChoiceShown() {
     return shown == std::vector<std::string>{"去镇上 To town", "回家 Home"};
 }
 
+/// Whether a flow message shows the words of the story's Lua callback.
+bool CallbackShown() {
+    for (Entity* root : Entity::Roots()) {
+        const MessageFlow* flow =
+            root->IsTemplate() || !root->IsActive() ? nullptr : root->GetComponentInChildren<MessageFlow>();
+        if (flow && flow->m_content && flow->m_content->GetText().find(CallbackWords) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// On his way to the story's target, and not there yet.
+bool WalksToTheStoryTarget() {
+    const CharacterPtr& trainer = GameInstance::mainChar();
+    const NBMoveWalkAction& walk = *trainer->WalkAction;
+    const auto flat = [](Vector3 point) { return Vector2(point.x, point.z); };
+    return !walk.IsDone() && glm::distance(flat(walk.ToPos), flat(StoryTarget)) < AtTheTarget &&
+           glm::distance(flat(trainer->Position()), flat(StoryTarget)) > AtTheTarget;
+}
+
+/// Touches on through the last line; then the window is closed, the time scale is back to normal, the callback has
+/// been heard and the trainer walks.
+bool StoryEnded(bool heard) {
+    if (DialogView* view = Dialogue()) {
+        view->m_isClick = true;
+        return false;
+    }
+    return heard && Time::Scale() == 1 && WalksToTheStoryTarget();
+}
+
 } // namespace
 
 std::vector<Stage> DialogueStages() {
-    auto opened = std::make_shared<bool>(false);
     auto hero = std::make_shared<std::string>();
+    // The choice closes the window, so the story hears of the dialogue's end then, and its callback shows a flow
+    // message that may be gone again by the end.
+    auto heard = std::make_shared<bool>(false);
+    const auto listen = [heard] { *heard = *heard || CallbackShown(); };
     return {
+        // The town's story opens it a while after the battle.
         {"dialogue",
          10 * Seconds,
-         [opened, hero] {
-             if (!*opened) {
-                 *opened = true;
-                 Open();
-                 return false;
-             }
+         [hero] {
              DialogView* view = Dialogue();
              if (!view || !PartTyped(*view) || !StandsAt(view->leftPoint)) {
                  return false;
@@ -109,7 +136,20 @@ std::vector<Stage> DialogueStages() {
          {}},
         {"second speaker", 10 * Seconds, &SecondSpeaker, {}},
         {"choice", 10 * Seconds, &ChoiceShown, [] { ClickButton("Dialog", "Option"); }},
-        {"choice taken", 10 * Seconds, [hero] { return Reaches(*hero); }, {}},
+        {"choice taken",
+         10 * Seconds,
+         [hero, listen] {
+             listen();
+             return Reaches(*hero);
+         },
+         {}},
+        {"story end",
+         10 * Seconds,
+         [heard, listen] {
+             listen();
+             return StoryEnded(*heard);
+         },
+         {}},
     };
 }
 

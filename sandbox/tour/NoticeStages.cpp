@@ -104,8 +104,8 @@ std::vector<Stage> ResultNoticeStages() {
     auto timerPressed = std::make_shared<std::chrono::steady_clock::time_point>();
     return {
         {"flow message", 5 * Seconds, &IsFlowRisen, {}},
-        // Two seconds from its start; the stage before took one of them.
-        {"flow message gone", 2 * Seconds, [] { return Active<MessageFlow>() == nullptr; },
+        // A flow message rises for two seconds and fades; the last may be the town story's, which has just begun.
+        {"flow message gone", 3 * Seconds, [] { return Active<MessageFlow>() == nullptr; },
          [timerPressed] {
              ClickButton("Battle", "Timer");
              *timerPressed = std::chrono::steady_clock::now();

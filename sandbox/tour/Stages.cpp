@@ -135,10 +135,13 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
                           return text && text->GetText().find("Battle 1: ") != std::string::npos;
                       },
                       {}});
+    // The town's story opens its dialogue over the battle window while the result's flow message rises, and the
+    // player reads it before turning to the window again.
     const std::vector<Stage> notices = ResultNoticeStages();
-    stages.insert(stages.end(), notices.begin(), notices.end());
+    stages.push_back(notices.front());
     const std::vector<Stage> dialogue = DialogueStages();
     stages.insert(stages.end(), dialogue.begin(), dialogue.end());
+    stages.insert(stages.end(), notices.begin() + 1, notices.end());
     const std::vector<Stage> following = FollowStages(settings);
     stages.insert(stages.end(), following.begin(), following.end());
     const std::vector<Stage> exploring = ExploreStages(settings);

@@ -1,6 +1,5 @@
 #include "login/LoginPopups.h"
 
-#include "config/ServiceInfo.h"
 #include "helpers/StringTable.h"
 #include "lua/LuaScriptManager.h"
 #include "ui/content/messages/MessageManager.h"
@@ -11,8 +10,6 @@
 namespace Nimbus::LoginPopups {
 
 namespace {
-
-constexpr std::uint8_t SilentCheckMode = 1;
 
 UIView* WaitView() {
     return UIManager::instance().waitWin.get();
@@ -35,12 +32,6 @@ void CloseWaitWindow() {
 
 void FlowMessage(const std::string& text) {
     MessageManager::instance().FlowMessage(text);
-}
-
-void FloatWord(const std::string& text) {
-    if (ServiceInfo::CheckMode != SilentCheckMode) {
-        ScriptFlowMessage(text);
-    }
 }
 
 void ScriptFlowMessage(const std::string& text) {

@@ -15,8 +15,6 @@ void OpenWaitWindow(std::uint32_t closeDelay);
 void CloseWaitWindow();
 /// The client's own flow message.
 void FlowMessage(const std::string& text);
-/// A floating word through the scripts, unless in check mode 1.
-void FloatWord(const std::string& text);
 /// The scripts' flow message, called by name.
 void ScriptFlowMessage(const std::string& text);
 std::string Text(std::uint32_t stringId);

@@ -12,6 +12,7 @@
 #include "net/NetworkHelper.h"
 #include "net/Protocol.h"
 #include "platform/core/Preferences.h"
+#include "story/plot/PopupHelper.h"
 #include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/UIManager.h"
 
@@ -203,7 +204,7 @@ void LoginService::Refuse(const ServerConnectInfo& info) {
     const Refusal refusal = RefusalOf(info.authorize);
     if (refusal == Refusal::Other) {
         if (!info.gameServerIp.empty()) {
-            LoginPopups::FloatWord(info.gameServerIp);
+            PopupHelper::FloatWord(info.gameServerIp);
         }
         return;
     }
@@ -212,12 +213,12 @@ void LoginService::Refuse(const ServerConnectInfo& info) {
     if (refusal == Refusal::Verification) {
         ReportStep(ERegisterProcessSts::EnterGameFail, 1);
         ReportStep(EStsStartProcess::EnterGameFail, "Login verification failed");
-        LoginPopups::FloatWord(LoginPopups::Text(VerificationFailedTextId));
+        PopupHelper::FloatWord(LoginPopups::Text(VerificationFailedTextId));
         return;
     }
     ReportStep(ERegisterProcessSts::EnterGameFail, 2);
     ReportStep(EStsStartProcess::EnterGameFail, info.gameServerIp);
-    LoginPopups::FloatWord(info.gameServerIp);
+    PopupHelper::FloatWord(info.gameServerIp);
 }
 
 void LoginService::OnGameError(int code, const std::string& text) {
@@ -240,7 +241,7 @@ void LoginService::Process_Old_AC(NetPacket& packet) {
 
 void LoginService::Process_LoginError(NetPacket& /*packet*/) {
     LoginPopups::CloseWaitWindow();
-    LoginPopups::FloatWord(LoginPopups::Text(LoginErrorTextId));
+    PopupHelper::FloatWord(LoginPopups::Text(LoginErrorTextId));
 }
 
 } // namespace Nimbus

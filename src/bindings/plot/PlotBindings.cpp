@@ -2,6 +2,7 @@
 
 #include "engine/objects/NBAvatar.h"
 #include "lua/Binder.h"
+#include "platform/core/Color.h"
 #include "story/plot/DialogFacade.h"
 #include "story/plot/DialogMediator.h"
 #include "story/plot/DialogOper.h"
@@ -138,12 +139,47 @@ void BindWindow(Lua::Binder& lua) {
         .Field("bHideOtherUI", &DialogOper::bHideOtherUI);
 }
 
+ValueList Listed(ValueSpan arguments) {
+    return {arguments.begin(), arguments.end()};
+}
+
+void BindTips(Lua::Binder& lua) {
+    using Plain = void (*)(const std::string&, ValueSpan);
+    using Completed = void (*)(const std::string&, Action, PlotExcuteType, ValueSpan);
+    lua.Table("PopupHelper")
+        .Static("ShowBattleTip",
+                [](std::uint32_t key, Action complete, ValueSpan arguments) {
+                    return PopupHelper::ShowBattleTip(key, std::move(complete), Listed(arguments));
+                })
+        .Static("ShowBattleTip", static_cast<Completed>(&PopupHelper::ShowBattleTip))
+        .Static("ShowBattleTip", static_cast<Plain>(&PopupHelper::ShowBattleTip))
+        .Static("ShowBattleTipQueue",
+                [](std::uint32_t key, ValueSpan arguments) {
+                    return PopupHelper::ShowBattleTipQueue(key, Listed(arguments));
+                })
+        .Static("ShowBattleTipQueue",
+                [](std::string text, Action complete, ValueSpan arguments) {
+                    return PopupHelper::ShowBattleTipQueue(std::move(text), std::move(complete), Listed(arguments));
+                })
+        .Static("ShowBattleTipQueueManual", [](std::string text, ValueSpan arguments) {
+            return PopupHelper::ShowBattleTipQueueManual(std::move(text), Listed(arguments));
+        });
+}
+
 void BindPopups(Lua::Binder& lua) {
     using Typed = bool (*)(std::uint32_t, bool, std::uint32_t, Action);
     using ShortTyped = bool (*)(std::uint32_t, std::uint32_t, Action);
     using Whole = bool (*)(std::uint32_t, bool, Action);
+    using Floating = void (*)(const std::string&);
+    using Coloured = void (*)(const std::string&, const Color&);
     lua.Table("PopupHelper")
-        .Static("FloatWord", &PopupHelper::FloatWord)
+        .Static("FloatWord", static_cast<Coloured>(&PopupHelper::FloatWord))
+        .Static("FloatWord", static_cast<Floating>(&PopupHelper::FloatWord))
+        .Static("ChangeWaitState", &PopupHelper::ChangeWaitState)
+        .Static("ChangeWaitStateNew", &PopupHelper::ChangeWaitStateNew)
+        .Static("ChangeClickState", &PopupHelper::ChangeClickState)
+        .Static("ChangeClickStateBit", &PopupHelper::ChangeClickStateBit)
+        .Static("PopupPanel", &PopupHelper::PopupPanel)
         .Static("ShowOptionDialog", &PopupHelper::ShowOptionDialog)
         .Static("ShowBattleDialog", static_cast<Typed>(&PopupHelper::ShowBattleDialog))
         .Static("ShowBattleDialog", static_cast<ShortTyped>(&PopupHelper::ShowBattleDialog))
@@ -152,6 +188,7 @@ void BindPopups(Lua::Binder& lua) {
         .Static("ShowBattleDialog1", &PopupHelper::ShowBattleDialog1)
         .Static("ShowCreateRolePlot", &PopupHelper::ShowCreateRolePlot)
         .Static("ShowDuskcrewPlot", &PopupHelper::ShowDuskcrewPlot);
+    BindTips(lua);
 }
 
 } // namespace

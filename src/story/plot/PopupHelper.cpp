@@ -4,9 +4,11 @@
 #include "config/ServiceInfo.h"
 #include "framework/log/front/LogSystem.h"
 #include "lua/LuaScriptManager.h"
+#include "platform/core/Color.h"
 #include "story/plot/PlotManage.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/records/DialogTables.h"
+#include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/UIManager.h"
 
@@ -63,8 +65,33 @@ void CloseDialog() {
 } // namespace
 
 void PopupHelper::FloatWord(const std::string& text) {
+    FloatWord(text, Colors::White);
+}
+
+void PopupHelper::FloatWord(const std::string& text, const Color& /*colour*/) {
     if (ServiceInfo::CheckMode != 1) {
         LuaScriptManager::instance().GuardedCall("MessageViewManager.FlowMessage", text);
+    }
+}
+
+void PopupHelper::ChangeWaitState(bool bShow, std::uint32_t nCmd, bool bDirect) {
+    WaitMsgManager& waits = WaitMsgManager::Instance();
+    if (bShow) {
+        waits.Show(nCmd);
+    } else {
+        waits.Hide(bDirect, nCmd);
+    }
+}
+
+void PopupHelper::ChangeWaitStateNew(bool bShow, std::uint32_t maxShowTime, bool bReconnect, std::uint32_t nCmd,
+                                     bool bDirect) {
+    WaitMsgManager& waits = WaitMsgManager::Instance();
+    if (!bShow) {
+        waits.Hide(bDirect, nCmd);
+    } else if (bReconnect) {
+        waits.ShowReconnect(nCmd, maxShowTime);
+    } else {
+        waits.Show(nCmd, maxShowTime);
     }
 }
 

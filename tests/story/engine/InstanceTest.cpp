@@ -1,3 +1,5 @@
+#include "framework/script/ScriptableDataFile.h"
+#include "story/engine/StoryMessageHandler.h"
 #include "tests/story/engine/StoryFixture.h"
 
 namespace Nimbus::StorySystem {
@@ -19,6 +21,22 @@ protected:
         return logs;
     }
 };
+
+TEST_F(Instance, PreparingAHandlerResetsItAndQueuesItsCommandsFromTheFirst) {
+    Start(R"(story(1) { };)");
+    ScriptableDataFile parsed;
+    ASSERT_TRUE(parsed.LoadFromString(R"(onmessage("a") { log("one"); wait(100); log("two"); };)", "handler.dsl"));
+    StoryMessageHandler handler;
+    handler.Load(parsed.ScriptableDatas().front()->First());
+    handler.Trigger(*m_story, {});
+    handler.Tick(*m_story, Step);
+    ASSERT_TRUE(handler.IsTriggered());
+    EXPECT_THAT(Logged(), ElementsAre("one"));
+    handler.Prepare();
+    EXPECT_FALSE(handler.IsTriggered());
+    handler.Tick(*m_story, Step);
+    EXPECT_THAT(Logged(), ElementsAre("one"));
+}
 
 TEST_F(Instance, AMessageWithoutHandlerIsDroppedButTakesItsTick) {
     Start(R"(story(1) { onmessage("a") { log("a"); }; };)");

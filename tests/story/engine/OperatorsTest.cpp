@@ -160,6 +160,7 @@ TEST_F(Operators, FormatAndSubstringNeverFail) {
         {"substring()", "missing"},
         {R"(substring("abcdef", 1, @nope))", "missing"},
         {R"(substring("abcdef", @nope, 2))", "missing"},
+        {R"(substring("abcdef", @nope))", "missing"},
     });
 }
 

@@ -12,6 +12,7 @@
 #include "story/plot/PlotManage.h"
 #include "story/plot/PopupHelper.h"
 #include "tables/records/DialogTables.h"
+#include "tables/records/ModelTables.h"
 #include "tests/story/plot/DialogFixture.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/log/LogCapture.h"
@@ -162,7 +163,9 @@ TEST_F(DialogWindowTest, ChoicesShowTheirLabelsAndAChoiceOfZeroGoesOnAndStopsThe
     Touch();
     Step(3);
     EXPECT_EQ(Steps().size(), 3U);
+    EXPECT_TRUE(View()->optionTran->IsActiveSelf());
     options[2].button->onClick();
+    EXPECT_FALSE(View()->optionTran->IsActiveSelf());
     Step(5);
     EXPECT_EQ(Speaker(), "老爹");
     EXPECT_THAT(Typed(), testing::StartsWith("出"));
@@ -247,6 +250,79 @@ TEST_F(DialogWindowTest, AQueueThatEndsWithAnEventClosesOnceTheEventHasRun) {
     Step(3);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(DialogWindowTest, AnEndedQueueClosesTheWindowWithoutDestroyingIt) {
+    Queue(7102);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    const DialogView* opened = View();
+    ASSERT_TRUE(Shown());
+    Touch();
+    Step();
+    Touch();
+    Step(3);
+    EXPECT_THAT(Steps(), IsEmpty());
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(View(), opened);
+}
+
+TEST_F(DialogWindowTest, TheSpeakersAvatarBringsTheReflectionProbeToTheWindow) {
+    Entity& probe = Entity::Create("UIReflectionProbe");
+    probe.GetTransform().SetPosition({312, -47, 9});
+    auto line = std::make_shared<PlotDialog>("老爹", "走");
+    line->m_dialogType = 1;
+    line->m_talkObject = 5;
+    PlotManage::AddPlot(line);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(4);
+    ASSERT_TRUE(View()->leftPoint->GetEntity().IsActiveSelf());
+    const Vector3 window = View()->GetEntity().GetTransform().Position();
+    ASSERT_NE(window, Vector3(312, -47, 9));
+    EXPECT_EQ(probe.GetTransform().Position(), window);
+    TakeErrors();
+}
+
+struct Hero final : PlotHero {
+    std::array<std::uint32_t, 6> Models() override { return {2101, 2102, 2103, 2104, 2105, 2106}; }
+};
+
+TEST_F(DialogWindowTest, TheSpeakerIsTheHeroForTalkObjectOneAFaceRowOrTheModelOfThatId) {
+    Hero hero;
+    const PlotHero::Wiring heroWiring{hero};
+    tables.Add(CfgModelFace{.id = 3001,
+                            .bodyModelId = 3101,
+                            .backModelId = 3104,
+                            .headModelId = 3103,
+                            .mountId = 3102,
+                            .lHandModelId = 3105,
+                            .rHandModelId = 3106});
+    struct Case {
+        std::uint32_t talkObject;
+        std::array<std::uint32_t, 6> models;
+    };
+    const Case cases[] = {{1, {2101, 2102, 2103, 2104, 2105, 2106}},
+                          {3001, {3101, 3102, 3103, 3104, 3105, 3106}},
+                          {2, {2, 0, 0, 0, 0, 0}}};
+    PlotManage::AddPlot(std::make_shared<Plot>());
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(2);
+    for (const Case& c : cases) {
+        auto line = std::make_shared<PlotDialog>("老爹", "走");
+        line->m_dialogType = 1;
+        line->m_talkObject = c.talkObject;
+        PlotManage::InsertPlot(line, 0);
+        Step(2);
+        const NBUIAvatarContainer& left = *View()->leftPoint;
+        const std::array<std::uint32_t, 6> shown{left.bodyModelId, left.mountId,      left.headModelId,
+                                                 left.backModelId, left.lHandModelId, left.rHandModelId};
+        EXPECT_EQ(shown, c.models) << c.talkObject;
+        Touch();
+        Step();
+        Touch();
+        Step();
+    }
+    TakeErrors();
 }
 
 TEST_F(DialogWindowTest, ALineOfTypeOneStandsOnTheLeftAnyOtherOnTheRightAndNobodyKeepsTheSide) {

@@ -83,6 +83,7 @@ TEST_F(PopupHelperTest, TheCharacterCreationPlotTypesAThirtyFifthOfASecondAChara
     EXPECT_FLOAT_EQ(model.m_intervalTime, 3.5F);
     EXPECT_FALSE(model.m_forceEnable);
     EXPECT_FALSE(model.m_touchRunNextEnable);
+    EXPECT_FALSE(model.m_showWriterBg);
     EXPECT_THAT(Contents(), ElementsAre("先说", "不说", "后说", "event"));
     Steps().clear();
     model.m_writerNumPerSecond = 0;
