@@ -1,0 +1,28 @@
+#include "account/MartenPlatform.h"
+
+#include "login/LoginPopups.h"
+#include "platform/core/Preferences.h"
+
+namespace Nimbus {
+
+namespace {
+
+constexpr char FlagSuffix[] = "_IsNewRegist";
+constexpr char IsNew[] = "isNew";
+constexpr char NotNew[] = "notNew";
+
+} // namespace
+
+void MartenPlatform::PopTip(const std::string& text) {
+    LoginPopups::FloatWord(text);
+}
+
+bool MartenPlatform::GetIsNewRegist(const std::string& account) {
+    return Preferences::GetText(account + FlagSuffix) == IsNew;
+}
+
+void MartenPlatform::SetIsNewRegist(const std::string& account, bool isNew) {
+    Preferences::SetText(account + FlagSuffix, isNew ? IsNew : NotNew);
+}
+
+} // namespace Nimbus
