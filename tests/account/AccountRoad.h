@@ -59,8 +59,10 @@ protected:
         return std::exchange(m_clientLines, {});
     }
 
-    /// Pumps until the game server has finished the login, asking for the role once it has let the account in.
+    /// Pumps until the game server has finished the login, asking for the role once it has let the account in. The
+    /// login step of an earlier login is forgotten first: no reply is handled before the first pump.
     [[nodiscard]] bool PumpToTheGame() {
+        data.SetLoginStep(0);
         const int checkedBefore = stand.CheckedEntries();
         bool asked = false;
         const bool entered = Pump([&] {
