@@ -37,6 +37,7 @@ AccountPlatformServer::AccountPlatformServer(int port) {
     const Keys keys = Keys::Read(NIMBUS_SAMPLE_CONTENT);
     m_bodyKey = keys.logBody;
     m_appKey = keys.accountAppKey;
+    m_gameId = keys.accountGameId;
     for (const char* page : {"checkEmail", "register_new", "token_new"}) {
         const std::string name = page;
         m_server->Post(PagePrefix + name + ".php",
@@ -79,7 +80,7 @@ std::optional<AccountPlatformServer::Form> AccountPlatformServer::Open(const std
     for (const auto& [name, value] : signedFields) {
         signText += (signText.empty() ? "" : "&") + name + "=" + value;
     }
-    if (form["sign"] != ToHex(Md5(signText + m_appKey))) {
+    if (form["sign"] != ToHex(Md5(signText + m_appKey)) || form["game_id"] != m_gameId) {
         return std::nullopt;
     }
     return form;

@@ -11,8 +11,8 @@
 namespace Nimbus::Sandbox {
 
 /// A stand-in for the account platform's web pages, on the loopback address: it deciphers each body with the shared
-/// body key, checks its sign, keeps accounts in memory and answers with enciphered JSON. The tokens that it issues
-/// are the ones the stand-in login server lets in for type 700. Any thread.
+/// body key, checks its sign and game id, keeps accounts in memory and answers with enciphered JSON. The tokens that it
+/// issues are the ones the stand-in login server lets in for type 700. Any thread.
 class AccountPlatformServer final : public LoopbackServer {
 public:
     /// Port 0 is any free one. Throws if it cannot listen or the sandbox's keys cannot be read.
@@ -38,6 +38,7 @@ private:
 
     std::string m_bodyKey;
     std::string m_appKey;
+    std::string m_gameId;
     mutable std::mutex m_mutex;
     std::map<std::string, std::string> m_passwords;
     std::map<std::string, std::uint32_t> m_accountIds;

@@ -9,7 +9,6 @@
 #include "framework/routines/CoroutineManager.h"
 #include "login/EnterGameCommand.h"
 #include "login/LoginData.h"
-#include "login/LoginPorts.h"
 #include "login/LoginService.h"
 #include "login/LoginWords.h"
 #include "login/sdk/PlatformHelp.h"
@@ -24,7 +23,7 @@ const std::string& DeveloperPassword() {
 }
 
 std::string GameId() {
-    return LoginPlatform::Get().GetGameId();
+    return MartenPlatform::GetGameId();
 }
 
 } // namespace

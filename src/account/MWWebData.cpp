@@ -3,7 +3,6 @@
 #include "account/MartenPlatform.h"
 #include "account/MartenPlatformTools.h"
 #include "config/PlatformConfig.h"
-#include "login/sdk/PlatformSdkManager.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,7 +24,7 @@ std::string Pairs(const std::vector<Field>& fields) {
 /// The MD5 of the fields in name order, followed directly by the application key.
 std::string Sign(std::vector<Field> fields) {
     std::ranges::sort(fields, {}, &Field::first);
-    return MartenPlatformTools::GetMD5(Pairs(fields) + PlatformSdkManager::Keys().appKey);
+    return MartenPlatformTools::GetMD5(Pairs(fields) + MartenPlatform::GetAppKey());
 }
 
 /// The body in the page's own order: the signed fields, the sign, then whatever the sign leaves out.

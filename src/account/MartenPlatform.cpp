@@ -1,6 +1,8 @@
 #include "account/MartenPlatform.h"
 
 #include "login/LoginPopups.h"
+#include "login/sdk/PlatformHelp.h"
+#include "login/sdk/PlatformSdkManager.h"
 #include "platform/core/Preferences.h"
 
 namespace Nimbus {
@@ -12,6 +14,16 @@ constexpr char IsNew[] = "isNew";
 constexpr char NotNew[] = "notNew";
 
 } // namespace
+
+std::string MartenPlatform::GetGameId() {
+    PlatformSdkManager* bridge = PlatformHelp::SdkManager();
+    return bridge ? bridge->GetGameId() : PlatformSdkManager::Keys().gameId;
+}
+
+std::string MartenPlatform::GetAppKey() {
+    PlatformSdkManager* bridge = PlatformHelp::SdkManager();
+    return bridge ? bridge->GetAppKey() : PlatformSdkManager::Keys().appKey;
+}
 
 void MartenPlatform::PopTip(const std::string& text) {
     LoginPopups::FloatWord(text);

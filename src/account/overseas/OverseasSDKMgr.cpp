@@ -1,10 +1,9 @@
 #include "account/overseas/OverseasSDKMgr.h"
 
+#include "account/MartenPlatform.h"
 #include "account/MartenPlatformTools.h"
 #include "base/Numbers.h"
 #include "framework/log/Log.h"
-#include "login/sdk/PlatformHelp.h"
-#include "login/sdk/PlatformSdkManager.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/web/WebRequest.h"
 #include "ui/content/waiting/WaitMsgManager.h"
@@ -16,17 +15,6 @@ namespace {
 using Type = OverseasWebRequest::MWWebRequestType;
 
 constexpr char LogPrefix[] = "haiwai OverseasSDKMgr";
-
-// Before the bridge is made, its keys answer as it would.
-std::string GameId() {
-    PlatformSdkManager* bridge = PlatformHelp::SdkManager();
-    return bridge ? bridge->GetGameId() : PlatformSdkManager::Keys().gameId;
-}
-
-std::string AppKey() {
-    PlatformSdkManager* bridge = PlatformHelp::SdkManager();
-    return bridge ? bridge->GetAppKey() : PlatformSdkManager::Keys().appKey;
-}
 
 } // namespace
 
@@ -48,9 +36,10 @@ void OverseasSDKMgr::Send(const std::string& url, const std::string& postData, T
 
 std::string OverseasSDKMgr::QueryBody() const {
     const std::string account = std::to_string(idAccount);
-    const std::string gameId = GameId();
+    const std::string gameId = MartenPlatform::GetGameId();
     // The sign takes the plain values in name order, the key appended directly.
-    const std::string sign = MartenPlatformTools::GetMD5("account_id=" + account + "&game_id=" + gameId + AppKey());
+    const std::string sign =
+        MartenPlatformTools::GetMD5("account_id=" + account + "&game_id=" + gameId + MartenPlatform::GetAppKey());
     return EncodeForm({{"game_id", gameId}, {"account_id", account}, {"sign", sign}});
 }
 
