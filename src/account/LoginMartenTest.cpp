@@ -75,10 +75,11 @@ void LoginMartenTest::IsMailRegWebCall(const std::string& accountName, const std
     }
 }
 
-void LoginMartenTest::WebCall_Regist(const std::string& accountName, const std::string& error,
+void LoginMartenTest::WebCall_Regist(const std::string& accountName, const std::string& /*error*/,
                                      const std::shared_ptr<MWWebResponse>& reply) {
+    // A transfer error, which the service has shown, comes without a reply.
     const auto answer = std::dynamic_pointer_cast<MWWebResponse_UserRegist>(reply);
-    if (!error.empty() || !answer) {
+    if (!answer) {
         return;
     }
     if (!answer->bSucc) {
@@ -92,9 +93,9 @@ void LoginMartenTest::WebCall_Regist(const std::string& accountName, const std::
     LoginService::instance().SendRegistrationRecord(answer->accountid);
 }
 
-void LoginMartenTest::Login_WebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
+void LoginMartenTest::Login_WebCall(const std::string& /*error*/, const std::shared_ptr<MWWebResponse>& reply) {
     const auto answer = std::dynamic_pointer_cast<MWWebResponse_UserLogin>(reply);
-    if (!error.empty() || !answer) {
+    if (!answer) {
         return;
     }
     if (!answer->loginSuccess) {

@@ -120,6 +120,14 @@ TEST_F(DeveloperLogin_, WithNoServerShownTheAccountStaysAndTheServerNameIsEmpty)
     EXPECT_EQ(MessagesOf("1097")[0][3], "");
     EXPECT_EQ(data.userInfo()->AccountName, "earlier");
     EXPECT_EQ(data.userInfo()->MissionWord, "");
+
+    // A server name without its display name is not a shown server either, though it is sent.
+    NetworkHelper::DisconnectServer(NetworkHelper::LoginSocket());
+    data.userInfo()->ServerName = "s6";
+    LoginMartenTest::instance().LoginTest(Tester);
+    ASSERT_TRUE(Pump([&] { return MessagesOf("1097").size() == 2; }));
+    EXPECT_EQ(MessagesOf("1097")[1][3], "s6");
+    EXPECT_EQ(data.userInfo()->AccountName, "earlier");
 }
 
 TEST_F(DeveloperLogin_, EachAttemptCarriesItsOwnAccountName) {
