@@ -95,5 +95,14 @@ TEST_F(PlatformService, AReplyThatDoesNotDecipherEndsTheRequestInSilence) {
     EXPECT_NE(MartenPlatformService::instance().loginWaiter.nextActiveTime, 0u);
 }
 
+TEST_F(PlatformService, ARequestWithoutABodySendsNothing) {
+    MartenPlatformService::instance().SendLogin_User(
+        MWUserLogin(Account, "", "", keys.accountGameId, MWLoginType::kMail), Heard());
+    PumpFrames(20);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("MWWebRequest, param is null!")));
+    EXPECT_THAT(accounts.Pages(), ElementsAre("register_new"));
+}
+
 } // namespace
 } // namespace Nimbus
