@@ -23,6 +23,8 @@ constexpr std::uint16_t OldRolesCommand = 1098;
 constexpr std::uint16_t ChangeWordCommand = 1055;
 constexpr std::uint16_t StepCommand = 1010;
 constexpr int StatusCount = 4;
+// The SDK login type of the account platform, whose tokens the platform's stand-in issues.
+constexpr char PlatformLoginType[] = "700";
 // Deterministic, so that every run issues the same pairs.
 constexpr std::uint32_t AuthorizeSeed = 0x2545f491;
 
@@ -87,7 +89,10 @@ void LoginServer::AddTo(PacketServer& login, PacketServer& game) {
     });
     login.On(SdkLoginCommand, [this](Connection& client, NetPacket& packet) {
         const auto fields = Note(SdkLoginCommand, packet, "i16 s s s i32 s u8 s s s s");
-        AnswerLogin(client, fields[1], fields[2], fields[3]);
+        std::unique_lock lock(m_mutex);
+        const bool refused = fields[0] == PlatformLoginType && m_platformTokens && !m_platformTokens(fields[2]);
+        lock.unlock();
+        AnswerLogin(client, fields[1], fields[2], fields[3], refused);
     });
     login.On(ChangeWordCommand, [this](Connection& client, NetPacket& packet) {
         Note(ChangeWordCommand, packet, "u8 s s s");
@@ -98,6 +103,11 @@ void LoginServer::AddTo(PacketServer& login, PacketServer& game) {
     for (const std::uint16_t step : {CAction::ENTER_MAP, CAction::LOGIN_2, CAction::LOGIN_3, CAction::LOGIN_4}) {
         game.On(StepCommand, step, [this, step](Connection& client, NetPacket& /*packet*/) { OnStep(client, step); });
     }
+}
+
+void LoginServer::CheckPlatformTokens(std::function<bool(const std::string&)> issued) {
+    const std::lock_guard lock(m_mutex);
+    m_platformTokens = std::move(issued);
 }
 
 void LoginServer::Refuse(const std::string& account) {
@@ -134,11 +144,11 @@ void LoginServer::SendServerList(Connection& client) {
 }
 
 void LoginServer::AnswerLogin(Connection& client, const std::string& account, const std::string& word,
-                              const std::string& server) {
+                              const std::string& server, bool refused) {
     std::unique_lock lock(m_mutex);
     m_logins.emplace_back(account, word);
     ByteBuffer body;
-    if (word.empty() || m_refused.contains(account)) {
+    if (refused || word.empty() || m_refused.contains(account)) {
         lock.unlock();
         body.writeUint(0);
         body.writeUint(RefusalCode);

@@ -2,6 +2,7 @@
 
 #include "sandbox/server/PacketServer.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -25,6 +26,8 @@ public:
     void AddTo(PacketServer& login, PacketServer& game);
     /// Refuses that account's logins from now on.
     void Refuse(const std::string& account);
+    /// From now on an SDK login of type 700 is let in only with a token that this says the account platform issued.
+    void CheckPlatformTokens(std::function<bool(const std::string&)> issued);
 
     /// Packets by command, in the order of arrival.
     std::vector<std::uint16_t> LoginReceived() const;
@@ -49,8 +52,8 @@ private:
     /// Notes the message by its fields, each of the layout's kinds: "s" a text, "i16", "i32", "u8" or "u32".
     std::vector<std::string> Note(std::uint16_t command, NetPacket& packet, std::string_view layout);
     void SendServerList(Connection& client);
-    void AnswerLogin(Connection& client, const std::string& account, const std::string& word,
-                     const std::string& server);
+    void AnswerLogin(Connection& client, const std::string& account, const std::string& word, const std::string& server,
+                     bool refused = false);
     void OnEnterGame(Connection& client, NetPacket& packet);
     void OnStep(Connection& client, std::uint16_t step);
 
@@ -60,6 +63,7 @@ private:
     std::vector<std::uint16_t> m_loginReceived;
     std::vector<std::vector<std::string>> m_messages;
     std::set<std::string> m_refused;
+    std::function<bool(const std::string&)> m_platformTokens;
     std::set<Issued> m_issued;
     std::vector<std::weak_ptr<Connection>> m_rekeyed;
     std::uint32_t m_nextAccount = FirstAccountId;

@@ -1,5 +1,6 @@
 #include "sandbox/server/StandIns.h"
 
+#include "sandbox/server/AccountPlatformServer.h"
 #include "sandbox/server/BattleServer.h"
 #include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
@@ -19,6 +20,7 @@ StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
         m_patches->SetAddresses(m_files->Address() + "/", "");
     }
     m_recordings = std::make_unique<RecordingServer>(*m_battles, ports.recordings);
+    m_accounts = std::make_unique<AccountPlatformServer>(ports.account);
     m_login = std::make_unique<PacketServer>("login", ports.login);
     m_update = std::make_unique<PacketServer>("update", ports.update);
     m_game = std::make_unique<PacketServer>("game", ports.game);
@@ -45,7 +47,8 @@ StandInPorts StandIns::Ports() const {
             .update = port(m_update->Port()),
             .game = port(m_game->Port()),
             .recordings = port(m_recordings->Port()),
-            .files = port(m_files ? m_files->Port() : 0)};
+            .files = port(m_files ? m_files->Port() : 0),
+            .account = port(m_accounts->Port())};
 }
 
 } // namespace Nimbus::Sandbox

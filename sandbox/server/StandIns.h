@@ -6,6 +6,7 @@
 
 namespace Nimbus::Sandbox {
 
+class AccountPlatformServer;
 class BattleServer;
 class FileServer;
 class MapServer;
@@ -21,11 +22,12 @@ struct StandInPorts {
     std::uint16_t game = 0;
     std::uint16_t recordings = 0;
     std::uint16_t files = 0;
+    std::uint16_t account = 0;
 };
 
 /// The ports that the sample content's platform configuration names.
 inline constexpr StandInPorts SamplePorts{
-    .login = 47000, .update = 47001, .game = 47002, .recordings = 47003, .files = 47004};
+    .login = 47000, .update = 47001, .game = 47002, .recordings = 47003, .files = 47004, .account = 47005};
 
 /// Every stand-in server of the sandbox, listening on the loopback address from construction to destruction. With a
 /// patch folder (as the packer writes it) the update server lists its patches and the file server serves them.
@@ -43,6 +45,7 @@ public:
     UpdateServer& Patches() const { return *m_patches; }
     MapServer& Maps() const { return *m_maps; }
     LoginServer& Logins() const { return *m_logins; }
+    AccountPlatformServer& Accounts() const { return *m_accounts; }
 
 private:
     // In the order of making: the servers' threads use what is above them, so those end first.
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<UpdateServer> m_patches;
     std::unique_ptr<FileServer> m_files;
     std::unique_ptr<RecordingServer> m_recordings;
+    std::unique_ptr<AccountPlatformServer> m_accounts;
     std::unique_ptr<LoginServer> m_logins;
     std::unique_ptr<PacketServer> m_login;
     std::unique_ptr<PacketServer> m_update;

@@ -1,5 +1,6 @@
 #include "app/ClientWiring.h"
 
+#include "account/overseas/OverseasSDKMgr.h"
 #include "app/DialogWiring.h"
 #include "app/ExplorationWiring.h"
 #include "app/GameInstance.h"
@@ -192,6 +193,7 @@ public:
                 .roleId = MainCharacterId()};
     }
     void SetAccountID(std::uint32_t idAccount) override {
+        OverseasSDKMgr::instance().idAccount = idAccount;
         if (NBMainPlayer* hero = Hero()) {
             hero->SetAccountID(idAccount);
         }

@@ -1,5 +1,7 @@
 #include "app/SdkWiring.h"
 
+#include "account/LoginMartenTest.h"
+#include "account/overseas/OverseasSDKMgr.h"
 #include "app/GameInstance.h"
 #include "config/ConfigPorts.h"
 #include "engine/scene/SceneCharacter.h"
@@ -153,6 +155,8 @@ struct SdkWiring::Wired {
     StatisticsHost::Wiring statisticsHostWiring{statisticsHost};
     SdkLoginHost::Wiring sdkLoginHostWiring{sdkLoginHost};
     LoginPlatform::Wiring loginPlatformWiring{loginPlatform};
+    DeveloperLogin::Wiring developerLoginWiring{LoginMartenTest::instance()};
+    OverseasAccounts::Wiring overseasWiring{OverseasSDKMgr::instance()};
 };
 
 SdkWiring::SdkWiring() : m_wired(std::make_unique<Wired>()) {}

@@ -1,5 +1,6 @@
 #include "bindings/Bindings.h"
 
+#include "bindings/account/AccountBindings.h"
 #include "bindings/assets/AssetBindings.h"
 #include "bindings/config/ConfigBindings.h"
 #include "bindings/explore/ExploreBindings.h"
@@ -57,6 +58,7 @@ void BindAll(Lua::Binder& lua) {
     BindLogin(lua);
     BindPlot(lua);
     BindSdk(lua);
+    BindAccount(lua);
     BindUIMessages(lua);
     BindWorldFog(lua);
     BindExplore(lua);

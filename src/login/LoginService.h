@@ -34,6 +34,9 @@ public:
     void SendToChangeMissionWord(const std::string& accountName, const std::string& missionWord,
                                  const std::string& newMissionWord);
 
+    /// The statistics record of a new account.
+    void SendRegistrationRecord(const std::string& accountId);
+
     /// How many logins the login server has refused in this run; an attempt that sees it grow has ended.
     std::uint32_t RefusalCount() const { return m_refusals; }
 
@@ -60,7 +63,6 @@ private:
     void Refuse(const ServerConnectInfo& info);
     void OnGameConnected();
     void OnGameError(int code, const std::string& text);
-    void SendRegistrationRecord(const std::string& accountId);
     static LoginData& Data();
 
     std::shared_ptr<ServerConnectInfo> m_serverConnectInfo;

@@ -1,6 +1,8 @@
 #include "framework/util/Collections.h"
 #include "framework/util/Converter.h"
+#include "framework/util/JsonTexts.h"
 #include "framework/util/RandomHelper.h"
+#include "framework/util/StringHelper.h"
 #include "framework/util/TimeHelpers.h"
 #include "framework/util/ValueHelpers.h"
 #include "helpers/Arabo.h"
@@ -64,6 +66,39 @@ TEST(TextHelpers, CompactNumbersRoundUpExactly) {
     }
     EXPECT_THAT(Tools::NumToMutiBit(INT_MIN), ElementsAre(2, 1, 4, 7, 4, 8, 3, 6, 4, 8));
     EXPECT_THROW(Tools::EnumToUint(-1), std::invalid_argument);
+}
+
+TEST(TextHelpers, UnescapesAsARegularExpressionDoes) {
+    using StringHelper::RegexUnescape;
+    struct Case {
+        const char* escaped;
+        const char* plain;
+    };
+    for (const Case& test :
+         {Case{R"(\u4e2d\u6587)", "中文"}, Case{R"(\ud83d\ude00!)", "😀!"},
+          Case{R"(a\nb\tc\\d\"e\/f)", "a\nb\tc\\d\"e/f"}, Case{R"(\x41\x7a)", "Az"},
+          // A lone surrogate is not a character.
+          Case{R"(\ud83dx)", "\xef\xbf\xbdx"},
+          // Cut short or not hexadecimal: kept as it came.
+          Case{R"(\u12)", R"(\u12)"}, Case{R"(\xg1)", R"(\xg1)"}, Case{"end\\", "end\\"}, Case{"", ""}}) {
+        SCOPED_TRACE(test.escaped);
+        EXPECT_EQ(RegexUnescape(test.escaped), test.plain);
+    }
+}
+
+TEST(TextHelpers, ReadsJsonMembersAsTextsInTheirEscapedForm) {
+    const auto members = ReadJsonTexts(R"({"n":0,"s":"0","q":"a\"b\nc","o":{"k":[1,"x"]},"b":true,"z":null})");
+    ASSERT_TRUE(members);
+    EXPECT_EQ(MemberText(*members, "n"), "0");
+    EXPECT_EQ(MemberText(*members, "s"), "0");
+    EXPECT_EQ(MemberText(*members, "q"), R"(a\"b\nc)");
+    EXPECT_EQ(MemberText(*members, "o"), R"({"k":[1,"x"]})");
+    EXPECT_EQ(MemberText(*members, "b"), "true");
+    EXPECT_EQ(MemberText(*members, "z"), "null");
+    EXPECT_EQ(MemberText(*members, "missing"), "");
+    for (const char* text : {"[1]", "\"text\"", "{", ""}) {
+        EXPECT_FALSE(ReadJsonTexts(text)) << text;
+    }
 }
 
 TEST(TextHelpers, EncodesAsTheServersExpect) {

@@ -12,7 +12,7 @@ using namespace Nimbus;
 namespace {
 
 constexpr char Usage[] = "usage: nimbus-sandbox [--login PORT] [--update PORT] [--game PORT] [--recordings PORT] "
-                         "[--files PORT] [--patches FOLDER]\n"
+                         "[--files PORT] [--account PORT] [--patches FOLDER]\n"
                          "Ports default to those of the sample content; 0 is any free one. The file server runs "
                          "only with a patch folder, whose patches the update server then lists.";
 
@@ -23,11 +23,10 @@ struct Options {
 
 Options ReadOptions(std::span<char*> arguments) {
     Options options;
-    std::map<std::string, std::uint16_t*> ports{{"--login", &options.ports.login},
-                                                {"--update", &options.ports.update},
-                                                {"--game", &options.ports.game},
-                                                {"--recordings", &options.ports.recordings},
-                                                {"--files", &options.ports.files}};
+    std::map<std::string, std::uint16_t*> ports{
+        {"--login", &options.ports.login}, {"--update", &options.ports.update},
+        {"--game", &options.ports.game},   {"--recordings", &options.ports.recordings},
+        {"--files", &options.ports.files}, {"--account", &options.ports.account}};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         if (i + 1 >= arguments.size()) {
             throw std::invalid_argument(Usage);
@@ -60,9 +59,9 @@ void Run(const Options& options) {
 
     const Sandbox::StandIns servers(options.ports, options.patches);
     const Sandbox::StandInPorts ports = servers.Ports();
-    for (const auto& [name, port] :
-         {std::pair("login", ports.login), std::pair("update", ports.update), std::pair("game", ports.game),
-          std::pair("recordings", ports.recordings), std::pair("files", ports.files)}) {
+    for (const auto& [name, port] : {std::pair("login", ports.login), std::pair("update", ports.update),
+                                     std::pair("game", ports.game), std::pair("recordings", ports.recordings),
+                                     std::pair("files", ports.files), std::pair("account", ports.account)}) {
         if (port != 0) {
             std::printf("%s 127.0.0.1:%d\n", name, port);
         }

@@ -5,6 +5,8 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Routine.h"
 
+#include <optional>
+
 namespace Nimbus {
 
 enum class LogLevel { DEBUG = 1, INFO, WARN, ERROR, END };
@@ -87,6 +89,8 @@ namespace NBDESCrypto {
 
 /// The key is the initialisation vector too.
 std::string Encrypt(std::string_view ToEncrypt, std::string_view Key);
+/// None when the bytes do not decipher: a length that is not whole blocks, or bad padding.
+std::optional<std::string> Decrypt(std::string_view ToDecrypt, std::string_view Key);
 
 } // namespace NBDESCrypto
 

@@ -133,6 +133,14 @@ std::string NBDESCrypto::Encrypt(std::string_view ToEncrypt, std::string_view Ke
     return DesEncrypt(Key, Key, ToEncrypt);
 }
 
+std::optional<std::string> NBDESCrypto::Decrypt(std::string_view ToDecrypt, std::string_view Key) {
+    try {
+        return DesDecrypt(Key, Key, ToDecrypt);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
 void Log::InitUpload(std::string_view webPath, int clientVersion, int sourceClient) {
     std::string deviceId = Device::Id();
     EngineLog::Subscribe(&Log::LogCallback);

@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "base/crypto/Crypto.h"
 
+#include <cctype>
+#include <optional>
 #include <stdexcept>
 
 namespace Nimbus::StringHelper {
@@ -15,6 +17,46 @@ View Slice(View whole, int index, int count) {
         throw std::out_of_range(Nimbus::Format("{0} from {1} on do not fit in {2}", count, index, whole.size()));
     }
     return whole.substr(index, count);
+}
+
+/// The character of a one-letter escape, or 0 for a letter that stands for itself.
+char ControlOf(char letter) {
+    switch (letter) {
+    case 'a':
+        return '\a';
+    case 'b':
+        return '\b';
+    case 'e':
+        return '\x1b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'v':
+        return '\v';
+    default:
+        return 0;
+    }
+}
+
+/// The value of `count` hexadecimal digits at `at`, if they are all there.
+std::optional<char32_t> HexAt(std::string_view text, std::size_t at, std::size_t count) {
+    if (at + count > text.size()) {
+        return std::nullopt;
+    }
+    char32_t value = 0;
+    for (const char c : text.substr(at, count)) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+        const int digit = IsAsciiDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
+        value = value * 16 + static_cast<char32_t>(digit);
+    }
+    return value;
 }
 
 } // namespace
@@ -89,6 +131,43 @@ std::string EscapeURL(std::string_view s) {
         }
     }
     return escaped;
+}
+
+std::string RegexUnescape(std::string_view text) {
+    std::string plain;
+    // Runs of "\\u" escapes are UTF-16, so a surrogate pair is read as one.
+    std::u16string units;
+    const auto flush = [&] {
+        plain += ToUtf8(units);
+        units.clear();
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] != '\\' || at + 1 == text.size()) {
+            flush();
+            plain += text[at++];
+            continue;
+        }
+        const char letter = text[at + 1];
+        const std::size_t digits = letter == 'u' ? 4 : letter == 'x' ? 2 : 0;
+        if (digits != 0) {
+            const std::optional<char32_t> value = HexAt(text, at + 2, digits);
+            if (!value) {
+                flush();
+                plain += text.substr(at, 2);
+                at += 2;
+                continue;
+            }
+            units += static_cast<char16_t>(*value);
+            at += 2 + digits;
+            continue;
+        }
+        flush();
+        const char control = ControlOf(letter);
+        plain += control != 0 ? control : letter;
+        at += 2;
+    }
+    flush();
+    return plain;
 }
 
 } // namespace Nimbus::StringHelper

@@ -33,4 +33,9 @@ std::string ToBase64hmac(std::string_view strText, std::string_view strKey);
 /// Blanks stay as they are.
 std::string EscapeURL(std::string_view s);
 
+/// Undoes a regular expression's escapes: "\\u" with four hexadecimal digits (surrogate pairs joined), "\\x" with
+/// two, the letters of control characters ("\\n", "\\t" and the like), and a backslash before anything else gives
+/// that character. An escape cut short stays as it is.
+std::string RegexUnescape(std::string_view text);
+
 } // namespace Nimbus::StringHelper

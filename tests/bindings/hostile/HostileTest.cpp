@@ -1,3 +1,4 @@
+#include "account/overseas/replies/OverseasReplies.h"
 #include "app/GameInstanceBindings.h"
 #include "app/LoadResCommand.h"
 #include "app/LogicApp.h"
@@ -143,6 +144,8 @@ constexpr LeftOutFunction LeftOut[] = {
     {"SDKStatistics.SaveFile", "writes files"},
     {"SDKStatistics.ClearFile", "writes files"},
     {"CaptureScreen", "writes files"},
+    {"LoginMartenTest.LoginTest", "leaves the machine"},
+    {"OverseasSDKMgr.Send", "leaves the machine"},
 };
 
 /// Classes that scripts reach and the test may give no object, and why. Any other such class without one fails it,
@@ -257,6 +260,10 @@ ValueList Samples() {
             std::make_shared<NormalServerItem>(Entity::Create("sample server")),
             std::make_shared<MineServerItem>(Entity::Create("sample role")),
             std::make_shared<DialogMediator>(),
+            std::make_shared<OverseasAccBindGoogleInfo>(R"({"status":0})"),
+            std::make_shared<OverseasAccBindFBInfo>(R"({"status":0})"),
+            std::make_shared<OverseasBindGoogle>("0 ok"),
+            std::make_shared<OverseasBindFB>("0 ok"),
             NBFacade::Create<DialogFacade>()};
 }
 

@@ -9,12 +9,12 @@
 #include "login/sdk/PlatformSdkManager.h"
 #include "login/sdk/SDKHelper.h"
 #include "login/sdk/hall/HallSocket.h"
+#include "login/sdk/hall/messages/HallMessages.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/Fields.h"
 #include "platform/web/WebRequest.h"
 
-#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace Nimbus {
@@ -36,10 +36,6 @@ std::vector<std::string> ProcessArguments() {
     return arguments;
 }
 
-std::string JsonString(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 /// Escaped for a place in an address, blanks too.
 std::string EscapePart(std::string_view text) {
     std::string escaped;
@@ -56,18 +52,13 @@ std::string Shown(const std::string& name, const std::string& value) {
 
 void OnMessage(const std::string& text) {
     Log::Write(LogLevel::INFO, "收到大厅消息：{0}", text);
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
+    const std::optional<std::string> command = HallCommand(text);
+    if (!command) {
         return;
-    }
-    std::string command;
-    if (parsed.is_object() && parsed.contains("cmd")) {
-        const nlohmann::json& member = parsed["cmd"];
-        command = member.is_string() ? member.get<std::string>() : member.dump();
     }
     LuaScriptManager& lua = LuaScriptManager::instance();
     if (lua.IsInitDone) {
-        lua.GuardedCall(QQHallHandler::MessageFunction, command);
+        lua.GuardedCall(QQHallHandler::MessageFunction, *command);
     }
 }
 
@@ -135,27 +126,17 @@ bool QQHallHandler::ReadArguments() {
         Log::Write(LogLevel::ERROR, "启动命令行参数为空! 请检查测试环境");
         return false;
     }
-    std::optional<std::int64_t> port = 0;
-    for (const std::string& argument : CommandLineArgs) {
-        const std::vector<std::string_view> pieces = Split(argument, '=');
-        if (pieces.size() < 2) {
-            continue;
-        }
-        const std::string name(pieces[0]);
-        const std::string value(pieces[1]);
+    const HallArguments hall = ReadHallArguments(CommandLineArgs);
+    for (const auto& [name, value] : hall.read) {
         Log::Write(LogLevel::INFO, "解析到{0}={1}", name, Shown(name, value));
-        if (name == "id") {
-            Openid = value;
-        } else if (name == "key") {
-            Openkey = value;
-        } else if (name == "pfkey") {
-            Pfkey = value;
-        } else if (name == "port") {
-            port = ParseNumber<std::int64_t>(value);
-        } else {
+        if (name != "id" && name != "key" && name != "pfkey" && name != "port") {
             Log::Write(LogLevel::WARN, "The hall's argument {0} is not known", name);
         }
     }
+    Openid = hall.openid;
+    Openkey = hall.openkey;
+    Pfkey = hall.pfkey;
+    const std::optional<std::int64_t> port = hall.port;
     if (!port || *port < 0 || *port > HighestPort) {
         Log::Write(LogLevel::ERROR, "The hall's port is not one from 1 to 65535, so the link stays off");
         return false;
@@ -199,11 +180,7 @@ Routine QQHallHandler::CheckLoginState() {
 }
 
 void QQHallHandler::SendMessageToHall(const OrderedMap<std::string, std::string>& message) {
-    std::string text = "{";
-    for (const auto& [key, value] : message) {
-        text += (text.size() > 1 ? "," : "") + JsonString(key) + ":" + JsonString(value);
-    }
-    SendMessageToHall(text + "}");
+    SendMessageToHall(HallMessageText(message));
 }
 
 void QQHallHandler::SendMessageToHall(const std::string& text) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "account/overseas/replies/OverseasReplies.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Nimbus {
+
+/// One request to the binding service: it posts the form body, waits a frame at a time and hands the reply of its
+/// kind to the callback; a transfer error reaches the player as a floating message and the caller hears nothing.
+/// It keeps itself alive while it runs.
+class OverseasWebRequest final {
+public:
+    using MWWebRequestType = OverseasWebResponse::MWWebRequestType;
+    using MWNotification = std::function<void(std::shared_ptr<OverseasWebResponse>)>;
+
+    static constexpr std::uint32_t WaitKey = 999999;
+
+    /// Starts at once, or logs and does nothing when the address or the body is empty.
+    static void Start(const std::string& url, const std::string& postData, MWWebRequestType reqType,
+                      MWNotification notification);
+};
+
+} // namespace Nimbus

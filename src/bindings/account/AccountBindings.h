@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Nimbus {
+
+namespace Lua {
+class Binder;
+}
+
+/// The developer login, the account platform's body cipher and the overseas account binding.
+void BindAccount(Lua::Binder& lua);
+
+} // namespace Nimbus
