@@ -1,9 +1,9 @@
 #include "account/MartenPlatform.h"
 
-#include "login/LoginPopups.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
 #include "platform/core/Preferences.h"
+#include "story/plot/PopupHelper.h"
 
 namespace Nimbus {
 
@@ -26,7 +26,7 @@ std::string MartenPlatform::GetAppKey() {
 }
 
 void MartenPlatform::PopTip(const std::string& text) {
-    LoginPopups::FloatWord(text);
+    PopupHelper::FloatWord(text);
 }
 
 bool MartenPlatform::GetIsNewRegist(const std::string& account) {
