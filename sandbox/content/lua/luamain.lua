@@ -29,6 +29,7 @@ function LuaMain.LoadFiles()
         require "sample.scenes"
         require "sample.risk"
         BattleWindow = require "sample.battlewindow"
+        require "sample.fightstart"
     end)
     loaded = true
 end
@@ -42,6 +43,7 @@ function LuaMain.Init()
         Town.Init()
         RiskScene.Init()
         BattleWindow.Init()
+        FightStartCommand.Init()
     end)
     initialised = true
 end
