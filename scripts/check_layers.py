@@ -13,6 +13,9 @@ TOPS = ("src", "packer", "sandbox")
 # A battle runs with no engine: these libraries may not reach the ones below, however indirectly.
 HEADLESS = re.compile(r"battle(?!_view)|net|tables|framework_(signals|script|log_front)|story_engine")
 ENGINE = re.compile(r"platform_|lua|pkg::(sdl|gles|openal|luajit)")
+# The shown battle stands above the world and the UI: in the tree only the bindings and the application reach it.
+SHOWN_BATTLE = "battle_view"
+SHOWN_BATTLE_USERS = re.compile(r"battle_view|bindings|app")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
@@ -112,6 +115,8 @@ def link_errors(libraries):
         areas.setdefault(area(name), set()).update(area(link) for link in ours if area(link) != area(name))
         if library.folder.parts[0] == "src":
             yield from (f"{name} links {link}, which is outside src" for link in ours if area(link) in TOPS)
+        if library.folder.parts[0] == "src" and SHOWN_BATTLE in library.links and not SHOWN_BATTLE_USERS.match(name):
+            yield f"{name} links {SHOWN_BATTLE}, which only the bindings and the application may use"
         if HEADLESS.match(name):
             reached = reach(libraries, library.links, lambda other: other.links)
             yield from (f"{name} must run with no engine, but reaches {link}" for link in sorted(reached) if ENGINE.match(link))
