@@ -11,6 +11,7 @@
 
 namespace Nimbus {
 class AudioSource;
+struct CfgHeroBase;
 class Entity;
 class NBU3dAudio;
 class ResourceGroup;
@@ -20,7 +21,6 @@ namespace Vantor {
 
 class FightManage;
 struct FightObjectEudData;
-struct CfgHeroBase;
 class UserInfo;
 
 /// The battle that the player watches: one visible fighter per model fighter of the shown battle manager, the opening,
@@ -104,7 +104,13 @@ private:
     struct Closing;
 
     void AddListeners();
-    void CreateFightCharacter(UserInfo* fighter, const FightObjectEudData& data, const CfgHeroBase& hero);
+    /// Made when the set-up handler has given none.
+    Nimbus::ResourceGroup& Group();
+    /// At the model's place and direction, `depth` further back.
+    static void Place(NBFightCharacter& character, const CharacterInfo& fighter, float depth);
+    /// Its models from the model-face table, each also added to the preload group.
+    void Dress(NBFightCharacter& character, std::uint32_t lookface);
+    void CreateFightCharacter(UserInfo* fighter, const FightObjectEudData& data, const Nimbus::CfgHeroBase& hero);
     void ShowHead(NBFightCharacter& character);
     void AppearAllFightCharacter();
     void CreateCenter();
@@ -121,8 +127,11 @@ private:
     void DealBigSkillState();
     void DealFightEnd();
     Nimbus::Routine DealFightEndIE();
+    /// The winners that are not in the middle of a long skill cheer.
+    void PlayWinners(std::uint32_t winCamp, float timeScale, float elapsed);
     void DealImitateEnd();
-    void CleanBossAppearAudio();
+    /// Releases the boss entrance sound once it has stopped, or at once with `evenPlaying`.
+    void CleanBossAppearAudio(bool evenPlaying);
     Nimbus::Routine ResetDataIE();
     void RemoveImitateFightCharacter();
     void AppearImitateFightCharacter();
@@ -163,6 +172,7 @@ private:
     std::shared_ptr<Nimbus::NBU3dAudio> m_bossAppearAudio;
     Nimbus::Ref<Nimbus::AudioSource> m_bossAppearAudioSource;
     bool m_bResetOk = true;
+    std::vector<std::uint32_t> m_imitateRemoves;
 };
 
 } // namespace Vantor
