@@ -9,6 +9,7 @@ import dialogue
 import effects
 import explore
 import fightatlases
+import fighthud
 import fields
 import login
 import notices
@@ -22,5 +23,5 @@ from content import Content
 if __name__ == "__main__":
     content = Content(sys.argv[1])
     for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, explore, dialogue,
-                   battlers, battlefx, fightatlases):
+                   battlers, battlefx, fightatlases, fighthud):
         module.generate(content)

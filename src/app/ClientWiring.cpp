@@ -2,6 +2,7 @@
 
 #include "app/DialogWiring.h"
 #include "app/ExplorationWiring.h"
+#include "app/FightHudWiring.h"
 #include "app/GameInstance.h"
 #include "app/GameInstanceBindings.h"
 #include "app/LogicApp.h"
@@ -430,6 +431,7 @@ struct ClientWiring::Wired {
     ExplorationWiring exploration;
     StoryWiring story;
     DialogWiring dialog;
+    FightHudWiring fightHud;
 
     GameWorld::Wiring worldWiring{world};
     SceneHost::Wiring sceneHostWiring{sceneHost};

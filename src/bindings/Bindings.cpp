@@ -4,6 +4,7 @@
 #include "bindings/config/ConfigBindings.h"
 #include "bindings/explore/ExploreBindings.h"
 #include "bindings/fighters/FighterBindings.h"
+#include "bindings/fighthud/FightHudBindings.h"
 #include "bindings/flow/FlowBindings.h"
 #include "bindings/fog/FogBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
@@ -64,6 +65,7 @@ void BindAll(Lua::Binder& lua) {
     BindWorldScenes(lua);
     BindStory(lua);
     BindWorldMovement(lua);
+    BindFightHud(lua);
 }
 
 } // namespace Nimbus

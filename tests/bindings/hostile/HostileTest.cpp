@@ -7,6 +7,8 @@
 #include "battle/flow/FightManage.h"
 #include "battle/flow/FightRecords.h"
 #include "battle/flow/FightSignal.h"
+#include "battle/hud/FightFacade.h"
+#include "battle/hud/FightTopCenterBloodSlider.h"
 #include "battle/model/UserInfo.h"
 #include "battle/skills/SkillInfo.h"
 #include "bindings/Bindings.h"
@@ -256,7 +258,11 @@ ValueList Samples() {
             std::make_shared<NormalServerItem>(Entity::Create("sample server")),
             std::make_shared<MineServerItem>(Entity::Create("sample role")),
             std::make_shared<DialogMediator>(),
-            NBFacade::Create<DialogFacade>()};
+            NBFacade::Create<DialogFacade>(),
+            std::make_shared<Vantor::FightCenterMediator>(),
+            std::make_shared<Vantor::FightFlowTextMediator>(),
+            NBFacade::Create<Vantor::FightFacade>(),
+            std::make_shared<Vantor::BloodBuffData>()};
 }
 
 struct HostileTest : LuaTest {
@@ -306,6 +312,7 @@ struct HostileTest : LuaTest {
         RegisterContainerComponents();
         RegisterWorldComponents();
         RegisterDialogComponents();
+        Vantor::RegisterFightHudComponents();
         ProgramObjects();
     }
 
