@@ -4,6 +4,7 @@
 #include "bindings/config/ConfigBindings.h"
 #include "bindings/explore/ExploreBindings.h"
 #include "bindings/fighters/FighterBindings.h"
+#include "bindings/fightview/FightViewBindings.h"
 #include "bindings/flow/FlowBindings.h"
 #include "bindings/fog/FogBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
@@ -61,6 +62,7 @@ void BindAll(Lua::Binder& lua) {
     BindWorldFog(lua);
     BindExplore(lua);
     BindWorld(lua);
+    BindFightView(lua);
     BindWorldScenes(lua);
     BindStory(lua);
     BindWorldMovement(lua);
