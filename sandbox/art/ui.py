@@ -251,6 +251,12 @@ def windows(content, sprites):
                  **node("NamePlate", rect((0, 0), (0, 0), (240, 36)), component("NBComponent"),
                         children=[node("Name", rect(), text("", 24, "#FFFFFF"))]))
 
+    # A fighter's head bar in the shown battle, which follows the head of its creature.
+    content.json("uiresources/216_fightheadbar.json", type="Template",
+                 **node("FightHeadBar", rect((0, 0), (0, 0), (96, 14)), component("NBComponent"),
+                        children=[node("Back", rect(), image(None, "#2A1A12")),
+                                  node("Blood", rect(size=(-4, -4)), image(None, "#5BD45B"))]))
+
     # The boot places the shared UI objects; the login windows are in login.py.
     content.json("uiresources/10001_uishared.json", type="Template", **node("UIShared", rect()))
 

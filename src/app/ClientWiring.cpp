@@ -10,6 +10,7 @@
 #include "app/StartUpHandler.h"
 #include "app/StoryWiring.h"
 #include "app/battle/EngineFightServices.h"
+#include "app/battle/FightWorldWiring.h"
 #include "battle/flow/BattleHandlers.h"
 #include "config/ConfigPorts.h"
 #include "config/Keys.h"
@@ -156,7 +157,7 @@ public:
     void RegiestAudioManager(IAudioManager& manager) override { NBUIGlobals::RegiestAudioManager(&manager); }
 };
 
-class ClientFightStage final : public Vantor::FightStage {
+class ClientFightStage final : public FightWorldStage {
 public:
     std::uint32_t LocalPlayerId() override { return MainCharacterId(); }
 };
@@ -416,6 +417,7 @@ struct ClientWiring::Wired {
     VersionResourceGate levelPackages;
     EngineFightServices fightServices;
     ClientFightStage fightStage;
+    FightWorldSounds battleSounds;
     ClientTextParsing textParsing;
     UpdateViewScreen updateScreen;
     ClientUpdateSequel updateSequel;
@@ -444,6 +446,7 @@ struct ClientWiring::Wired {
     LevelPackages::Wiring levelPackagesWiring{levelPackages};
     Vantor::FightServices::Wiring fightServicesWiring{fightServices};
     Vantor::FightStage::Wiring fightStageWiring{fightStage};
+    BattleSounds::Wiring battleSoundsWiring{battleSounds};
     UpdateScreen::Wiring updateScreenWiring{updateScreen};
     UpdateSequel::Wiring updateSequelWiring{updateSequel};
     FinishedUpdate::Wiring finishedUpdateWiring{finishedUpdate};

@@ -3,6 +3,7 @@
 #include "app/LogicApp.h"
 #include "base/Text.h"
 #include "battle/skills/SkillConfigManager.h"
+#include "battle/view/FightWorldSystem.h"
 #include "config/GameConfig.h"
 #include "config/ServiceInfo.h"
 #include "engine/audio/AudioManager.h"
@@ -11,6 +12,7 @@
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/WorldPorts.h"
+#include "framework/actions/ActionProcessor.h"
 #include "framework/core/EventManager.h"
 #include "framework/util/engine/FileHelper.h"
 #include "lua/LuaScriptManager.h"
@@ -268,9 +270,12 @@ void LoadResCommand::QueueFightWork() {
         try {
             DBConfigManager& tables = DBConfigManager::Instance();
             tables.InitFightConfig();
+            Vantor::FightWorldSystem::Instance().Init();
             // The script is a plain file, which may lie inside the package.
             const std::string script = Folders::ToFilePath(tables.GetAbsolutePath(SkillScript));
             Vantor::SkillConfigManager::Instance().LoadSkillIfNotExist(FirstSkillId, script);
+            // The signal sets belong to the main thread, so the fight world's listeners are added there.
+            GameInstance::mgrs().gfxInvoker().QueueAction([] { Vantor::FightWorldSystem::Instance().Init(); });
         } catch (const std::exception& error) {
             EngineLog::Error("the fight configuration did not load: {0}", error.what());
         }

@@ -28,7 +28,10 @@ constexpr std::uint32_t HeadBarPanel = 216;
 /// Later waves enter this far behind their places, and walk in.
 constexpr float WaveEntryDepth = 10;
 
+/// The boot's worker makes it as the main thread may ask for it.
+std::mutex g_instanceLock;
 std::unique_ptr<FightWorldSystem> g_instance;
+std::atomic<FightWorldSystem*> g_shared{nullptr};
 
 bool IsBossForEntrance(const CharacterInfo& fighter) {
     return fighter.IsAreaBoss() || fighter.EudType() == EudType::MultiWaveBoss;
@@ -54,13 +57,20 @@ std::uint32_t ShownMode() {
 }
 
 FightWorldSystem& FightWorldSystem::Instance() {
+    if (FightWorldSystem* shared = g_shared.load(std::memory_order_acquire)) {
+        return *shared;
+    }
+    const std::lock_guard lock(g_instanceLock);
     if (!g_instance) {
         g_instance = std::make_unique<FightWorldSystem>();
+        g_shared.store(g_instance.get(), std::memory_order_release);
     }
     return *g_instance;
 }
 
 void FightWorldSystem::DestroyInstance() {
+    const std::lock_guard lock(g_instanceLock);
+    g_shared.store(nullptr, std::memory_order_release);
     g_instance.reset();
 }
 

@@ -13,16 +13,20 @@ std::shared_ptr<NBFightCharacter> NBFightCharacter::New(const CharacterPtr& sc, 
     return Bound<NBFightCharacter>(sc, info);
 }
 
+// The factory makes this the scene character's data.
 NBFightCharacter::NBFightCharacter(const CharacterPtr& sc, CharacterInfo& info) : NBPlayer(sc), m_body(sc) {
-    SetInfo(info);
+    Bind(info);
 }
 
-void NBFightCharacter::SetInfo(CharacterInfo& info) {
+void NBFightCharacter::Bind(CharacterInfo& info) {
     m_info = SharedFrom(&info);
     m_fighterId = info.GetId();
     SetID(m_fighterId);
+}
+
+void NBFightCharacter::SetInfo(CharacterInfo& info) {
+    Bind(info);
     const CharacterPtr character = sc();
-    // A kept fighter is the data of its scene character already; only a fresh bind sets it.
     if (character && character->Data().AsObject<NBFightCharacter>().get() != this) {
         character->SetData(Value(SharedFrom(this)));
     }

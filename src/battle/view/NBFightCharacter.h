@@ -45,6 +45,7 @@ public:
 private:
     friend Nimbus::NBBaseCharacter;
     NBFightCharacter(const Nimbus::CharacterPtr& sc, CharacterInfo& info);
+    void Bind(CharacterInfo& info);
 
     /// The scene does not own a fighter before it appears, nor after it has been taken out.
     Nimbus::CharacterPtr m_body;

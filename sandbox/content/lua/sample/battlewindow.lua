@@ -7,7 +7,6 @@ local HiddenSeries = 1
 -- Series that the player watches: a plain battle and a boss fight.
 local ShownSeries = 2
 local BossSeries = 3
-local RenderInterval = 33
 -- The stand-in server puts the one who asks for a battle on the attacking side.
 local PlayerCamp = 1
 -- Lines, as many as the window has room for; the newest results stay.
@@ -141,7 +140,6 @@ local function Open(panel)
 end
 
 local function OnStarted()
-    FightManage.Instance:Init(RenderInterval)
     FightManage.Instance.FightSignal.fightResult:AddListener(OnResult)
     -- Made on first reading, which binds the game socket's handlers.
     local _ = GameClient.Instance
