@@ -30,6 +30,7 @@ function LuaMain.LoadFiles()
         require "sample.risk"
         BattleWindow = require "sample.battlewindow"
         require "sample.fightstart"
+        require "sample.fighthud"
     end)
     loaded = true
 end
@@ -44,6 +45,7 @@ function LuaMain.Init()
         RiskScene.Init()
         BattleWindow.Init()
         FightStartCommand.Init()
+        FightHud.Init()
     end)
     initialised = true
 end

@@ -1,16 +1,12 @@
 #include "tests/battle/hud/HudFixture.h"
 
-#include "battle/flow/FightManage.h"
 #include "battle/model/UserInfo.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Folders.h"
-#include "platform/render/Graphics.h"
+#include "battle/view/RenderGameObjectMgr.h"
+#include "bindings/Bindings.h"
+#include "framework/routines/CoroutineManager.h"
 #include "platform/widgets/Widget.h"
 #include "resources/pools/NBObjectContainer.h"
 #include "tests/battle/flow/support/SampleBattles.h"
-#include "tests/support/Paths.h"
-#include "tests/support/log/LogCapture.h"
-#include "tests/support/resources/TestResources.h"
 #include "tests/ui/windows/UiRoot.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/images/Registration.h"
@@ -20,8 +16,7 @@
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
-#include "ui/framework/windows/UIManager.h"
-#include <iostream>
+#include "ui/framework/windows/Registration.h"
 
 namespace Vantor {
 
@@ -29,15 +24,14 @@ using namespace Nimbus;
 
 namespace {
 
-constexpr std::uint32_t ShownSeries = 2;
-constexpr std::uint32_t FirstBattleId = 7001;
+constexpr std::uint32_t BattleId = 1049;
+const std::vector<std::uint32_t> Heroes = {1, 2, 3, 4, 5, 6};
 
 } // namespace
 
-HudTest::HudTest() {
-    Folders::SetPackage(BuildPath("sandbox/package"));
-    RegisterRenderComponents();
+HudTest::HudTest(std::uint32_t mode) : SceneFixture(std::initializer_list<LuaScriptManager::Bindings>{BindAll}) {
     RegisterWidgetComponents();
+    RegisterWindowComponents();
     RegisterControlComponents();
     RegisterListComponents();
     RegisterContainerComponents();
@@ -45,37 +39,34 @@ HudTest::HudTest() {
     RegisterTweenComponents();
     RegisterPoolComponents();
     RegisterFightHudComponents();
+    LoadSampleScripts();
+    EXPECT_TRUE(Load());
+    Entity& host = Entity::Create("routines");
+    host.KeepAcrossLevels();
+    CoroutineManager::Init(host.AddComponent<TestHost>());
     BuildUiRoot(Entity::Create("Canvas"));
-    StartResources();
-    Step(3);
     UIManager::instance().Init();
     facade = NBFacade::Create<FightFacade>();
     facade->Startup();
-    LoadSampleData();
-    SetUpSeries(FightManage::Instance(), SampleCatalog().Build(SampleCatalog().Plan(ShownSeries), FirstBattleId));
-    FightWorldSystem::Instance().Init();
-    const bool started = FightManage::Instance().StartGame();
-    std::cerr << "started " << started << " main " << Engine::IsMainThread() << " users "
-              << FightManage::Instance().FightModel().CurBattleTimes << std::endl;
-    for (auto& e : logs.Take()) {
-        std::cerr << e << std::endl;
-    }
+
+    Sandbox::SeriesPlan plan{.mode = mode, .seconds = 90, .battles = {{Heroes, Heroes}}};
+    Sandbox::BattleSetup setup = SampleCatalog().Build(plan, BattleId)[0];
+    setup.parameters.set_dwbatmode(mode);
+    SetUpSeries(shown, {setup});
+    world.SetIsRun(true);
+    world.Init();
+    EXPECT_TRUE(shown.StartGame());
+    log.Take();
 }
 
 HudTest::~HudTest() {
     FightWorldSystem::DestroyInstance();
+    RenderGameObjectMgr::Instance().Reset();
     FightManage::DestroyInstance();
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
-std::vector<std::uint32_t> HudTest::Fighters() const {
-    return FightWorldSystem::Instance().GetAllFightCharacterList();
-}
-
-CharacterInfo& HudTest::Model(std::uint32_t id) {
-    return *FightWorldSystem::Instance().GetFightCharacter(id)->Info();
-}
-
-void HudTest::SetVitals(std::uint32_t id, int hp, int maxHp, int shield, int pShield, int mShield) {
+void HudTest::SetVitals(std::uint32_t id, int hp, int maxHp, int shield, int pShield, int mShield) const {
     CharacterProperty& actual = Model(id).ActualProperty();
     actual.SetHpMax(OT_Absolute, Fix64(maxHp));
     actual.SetHp(OT_Absolute, Fix64(hp), 0, nullptr);
@@ -85,8 +76,8 @@ void HudTest::SetVitals(std::uint32_t id, int hp, int maxHp, int shield, int pSh
 }
 
 void HudTest::Update(std::uint32_t id, CharacterPropertyUpdateType type, std::uint32_t val, std::uint32_t valType,
-                     std::uint32_t extra) {
-    FightManage::Instance().FightSignal().characterUpdateProperty().Dispatch(
+                     std::uint32_t extra) const {
+    shown.FightSignal().characterUpdateProperty().Dispatch(
         CharacterPropertyUpdateInfo{0, id, type, val, valType, extra});
 }
 

@@ -15,11 +15,13 @@ local function FightWorld()
 end
 
 local function OnEnterScene(mapId)
+    FightHud.OpenOverlays()
     FightWorld():StartGame()
 end
 
 local function OnDealFightEnd(winCamp, seconds)
     Routine.Start(DelayToInvoke.DelayToInvokeDo(function()
+        FightHud.Clear()
         Routine.Start(FightWorld():Reset(LeaveScene))
     end, ResetSeconds))
 end
