@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "battle/model/UserInfo.h"
+#include "battle/skills/SkillInfo.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tests/battle/view/ShownBattle.h"
 
@@ -181,6 +182,27 @@ TEST_F(Opening, ALaterWaveEntersTenBehindAndWalksIn) {
         EXPECT_NEAR(character.sc()->Position().z, character.Info()->Position().Z.ToFloat(), 1) << id;
         EXPECT_NEAR(character.sc()->Direction().y, 180, 0.01f) << id;
     }
+}
+
+TEST_F(Opening, ASkillResourceThatIsNoIdIsReportedAndThePreloadGoesOn) {
+    SetUp(4);
+    ASSERT_TRUE(Open());
+    const SkillInfo* skill = nullptr;
+    for (NBFightCharacter* character : Visible()) {
+        for (const auto& owned : character->Info()->SkillStateInfo().GetAllSkill()) {
+            skill = skill ? skill : owned.get();
+        }
+    }
+    ASSERT_TRUE(skill);
+    SkillTexts& display = *skill->DisplayData();
+    for (const auto& [key, value] : {std::pair{"TriggerEffect", "31x"}, std::pair{"TraceEffect", "987651"}}) {
+        display.Remove(std::string(key));
+        display.Add(key, value);
+    }
+    world.PreLoadSkills();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(Format("skill {0}: display value TriggerEffect \"31x\" is no id",
+                                                           skill->SkillId())),
+                                          HasSubstr("技能特效id不存在, id: 987651")));
 }
 
 } // namespace
