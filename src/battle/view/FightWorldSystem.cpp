@@ -169,6 +169,7 @@ void FightWorldSystem::CreateFightCharacter(UserInfo* fighter, const FightObject
                                                std::nullopt, ELayer::Layer_GameObject);
     sc->SetID(fighter->GetId());
     const FightCharacterPtr character = NBFightCharacter::New(sc, *fighter);
+    character->KeepBody();
     Place(*character, *fighter, depth);
     sc->SetScale(Vector3(hero.scale));
     character->SetIdType(data.IdType);

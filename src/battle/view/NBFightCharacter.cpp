@@ -14,7 +14,7 @@ std::shared_ptr<NBFightCharacter> NBFightCharacter::New(const CharacterPtr& sc, 
 }
 
 // The factory makes this the scene character's data.
-NBFightCharacter::NBFightCharacter(const CharacterPtr& sc, CharacterInfo& info) : NBPlayer(sc), m_body(sc) {
+NBFightCharacter::NBFightCharacter(const CharacterPtr& sc, CharacterInfo& info) : NBPlayer(sc) {
     Bind(info);
 }
 
@@ -94,10 +94,10 @@ void NBFightCharacter::Show(CharacterInfo& info) {
 }
 
 void NBFightCharacter::Release() {
-    const CharacterPtr body = std::exchange(m_body, nullptr);
-    if (body) {
+    if (const CharacterPtr body = sc()) {
         body->Destroy();
     }
+    m_body = nullptr;
     m_info = nullptr;
 }
 

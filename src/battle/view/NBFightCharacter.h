@@ -6,7 +6,7 @@ namespace Vantor {
 
 class CharacterInfo;
 
-/// A fighter as the player sees it: the scene character of one model fighter. The fight world owns it, and keeps
+/// A fighter as the player sees it: the scene character of one model fighter. The fight world owns it, and has it keep
 /// its scene character alive until `Release`; it keeps its model fighter alive too, so that nothing it shows outlives
 /// what it reads. Main thread only.
 class NBFightCharacter final : public Nimbus::NBPlayer {
@@ -39,6 +39,9 @@ public:
     void Hide();
     void Show(CharacterInfo& info);
 
+    /// Holds the scene character, which the scene does not own before the fighter appears. It holds this object as
+    /// its data, so only `Release` lets both go.
+    void KeepBody() { m_body = sc(); }
     /// Destroys the scene character, which frees this object of its one owner but the fight world. Idempotent.
     void Release();
 
@@ -47,7 +50,6 @@ private:
     NBFightCharacter(const Nimbus::CharacterPtr& sc, CharacterInfo& info);
     void Bind(CharacterInfo& info);
 
-    /// The scene does not own a fighter before it appears, nor after it has been taken out.
     Nimbus::CharacterPtr m_body;
     std::shared_ptr<CharacterInfo> m_info;
     std::uint32_t m_fighterId = 0;

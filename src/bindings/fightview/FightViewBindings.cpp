@@ -12,6 +12,18 @@ using namespace Vantor;
 
 namespace {
 
+/// The battle's preload group, which scripts may read and replace.
+void BindResourceGroup(Lua::Binder& lua) {
+    using Lua::Overload;
+    lua.Class<ResourceGroup>("ResourceGroup")
+        .Constructor<>()
+        .Method("Add", Overload<const NBResourceManager&, std::uint32_t>(&ResourceGroup::Add))
+        .Method("AddFirst", Overload<const NBResourceManager&, std::uint32_t>(&ResourceGroup::AddFirst))
+        .Method("Clear", &ResourceGroup::Clear)
+        .Method("Load", &ResourceGroup::Load)
+        .Method("LoadAndWait", &ResourceGroup::LoadAndWait);
+}
+
 void BindWorld(Lua::Binder& lua) {
     using World = FightWorldSystem;
     lua.Class<World>("FightWorldSystem")
@@ -72,6 +84,7 @@ void BindHelper(Lua::Binder& lua) {
 } // namespace
 
 void BindFightView(Lua::Binder& lua) {
+    BindResourceGroup(lua);
     BindWorld(lua);
     BindFighter(lua);
     BindHelper(lua);

@@ -104,6 +104,37 @@ TEST_F(Frames, APauseHoldsTheModelUntilResumed) {
     EXPECT_EQ(world.FrameCount(), 1);
 }
 
+TEST_F(Frames, UltimatesStartAtTheBoundaryInTheOrderOfTheirLastRequest) {
+    std::vector<UserInfo*> ready;
+    for (int frame = 0; frame < 900 && ready.size() < 2; ++frame) {
+        FixedStep(2);
+        ready.clear();
+        for (UserInfo* fighter : shown.Users().CampUsers(FightCamp::Atk)) {
+            const SkillInfo* ultimate = fighter->SkillStateInfo().BigSkillInfo();
+            if (!fighter->IsDead() && ultimate && ultimate->ActiveSkillState()) {
+                ready.push_back(fighter);
+            }
+        }
+        if (shown.BigSkillManage().BigSkillCharacter()) {
+            ready.clear();
+        }
+    }
+    ASSERT_EQ(ready.size(), 2u);
+    UserInfo& first = *ready[0];
+    UserInfo& second = *ready[1];
+    const std::uint32_t firstSkill = first.SkillStateInfo().BigSkillInfo()->SkillId();
+    const std::uint32_t secondSkill = second.SkillStateInfo().BigSkillInfo()->SkillId();
+
+    FixedStep();
+    world.StarBigSkill(first, firstSkill);
+    world.StarBigSkill(second, secondSkill);
+    world.StarBigSkill(first, firstSkill);
+    EXPECT_FALSE(shown.BigSkillManage().BigSkillCharacter());
+    FixedStep();
+    EXPECT_EQ(shown.BigSkillManage().BigSkillCharacter(), &second);
+    EXPECT_THAT(shown.BigSkillManage().BigSkillCharacterCache().GetList(), ElementsAre(&first));
+}
+
 class Stopped : public ShownBattle {};
 
 TEST_F(Stopped, RequestsBeforeTheBattleRunsAreIgnored) {

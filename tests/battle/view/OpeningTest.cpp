@@ -1,8 +1,10 @@
 #include "base/Format.h"
 #include "battle/model/UserInfo.h"
+#include "battle/skills/SkillInfo.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tests/battle/view/ShownBattle.h"
 
+#include <limits>
 #include <thread>
 
 namespace Vantor {
@@ -116,6 +118,91 @@ TEST_F(Opening, AFighterIdThatComesAgainKeepsItsFirstVisibleFighter) {
     EXPECT_EQ(first->Info(), shown.Users().GetUser(id));
     EXPECT_EQ(world.GetAllFightCharacterList().size(), 12u);
     EXPECT_EQ(scene->charList.size(), characters);
+}
+
+/// The model part's height: the boss entrance puts the others out of sight.
+float ModelDepth(const NBFightCharacter& character) {
+    const CharacterPtr sc = character.sc();
+    AvatarPartPtr part = sc->GetAvatarPartByType(NBAvatarPartType::MOUNT);
+    part = part ? part : sc->GetAvatarPartByType(NBAvatarPartType::CLOTH);
+    return part ? part->LocalPosition().y : std::numeric_limits<float>::quiet_NaN();
+}
+
+TEST_F(Opening, ABossEntersAloneAndTheBattleWaitsForTheEndOfItsDialogue) {
+    constexpr std::uint32_t Boss = 12;
+    SetUp(FightModes::BossDamage, {1, 2, 3}, {Boss});
+    std::vector<std::uint32_t> starts;
+    shown.FightSignal().fightStart().AddListener([&](std::uint32_t step) { starts.push_back(step); });
+    world.StartGame();
+    ASSERT_TRUE(RunUntil([&] { return !starts.empty(); }));
+    // The entrance and the dialogue's start take less than two seconds.
+    RunFrames(60);
+    ASSERT_THAT(starts, ElementsAre(0));
+    EXPECT_FALSE(world.IsTick());
+    for (NBFightCharacter* character : Visible()) {
+        const bool boss = character->Info()->IsAreaBoss();
+        EXPECT_EQ(ModelDepth(*character), boss ? 0 : -9999) << character->FighterId();
+    }
+
+    world.BossDialogEnd();
+    EXPECT_FALSE(world.IsTick());
+    RunFrames(1);
+    EXPECT_TRUE(world.IsTick());
+    EXPECT_THAT(starts, ElementsAre(0, 1));
+    for (NBFightCharacter* character : Visible()) {
+        EXPECT_EQ(ModelDepth(*character), 0) << character->FighterId();
+    }
+}
+
+TEST_F(Opening, ALaterWaveEntersTenBehindAndWalksIn) {
+    constexpr std::uint32_t MultiWave = 262144;
+    SetUp(MultiWave, {1, 2, 3}, {4, 5, 6});
+    shown.FightModel().CurBattleTimesTemp = 2;
+    shown.FightModel().TotalBattleTimesTemp = 3;
+    std::map<std::uint32_t, float> entered;
+    shown.FightSignal().fightStart().AddOnce([&](std::uint32_t step) {
+        for (NBFightCharacter* character : Visible()) {
+            entered[character->FighterId()] = character->sc()->Position().z - character->Info()->Position().Z.ToFloat();
+        }
+        EXPECT_EQ(step, 0u);
+        EXPECT_FALSE(world.IsTick());
+    });
+    world.StartGame();
+    ASSERT_TRUE(RunUntil([&] { return !entered.empty(); }));
+    // Creatures that stand close push each other a little.
+    for (const std::uint32_t id : CampIds(FightCamp::Atk)) {
+        EXPECT_NEAR(entered[id], 10, 1) << id;
+    }
+    for (const std::uint32_t id : CampIds(FightCamp::Def)) {
+        EXPECT_NEAR(entered[id], 0, 1) << id;
+    }
+    ASSERT_TRUE(RunUntil([&] { return world.IsTick(); }));
+    for (const std::uint32_t id : CampIds(FightCamp::Atk)) {
+        const NBFightCharacter& character = *world.GetFightCharacter(id);
+        EXPECT_NEAR(character.sc()->Position().z, character.Info()->Position().Z.ToFloat(), 1) << id;
+        EXPECT_NEAR(character.sc()->Direction().y, 180, 0.01f) << id;
+    }
+}
+
+TEST_F(Opening, ASkillResourceThatIsNoIdIsReportedAndThePreloadGoesOn) {
+    SetUp(4);
+    ASSERT_TRUE(Open());
+    const SkillInfo* skill = nullptr;
+    for (NBFightCharacter* character : Visible()) {
+        for (const auto& owned : character->Info()->SkillStateInfo().GetAllSkill()) {
+            skill = skill ? skill : owned.get();
+        }
+    }
+    ASSERT_TRUE(skill);
+    SkillTexts& display = *skill->DisplayData();
+    for (const auto& [key, value] : {std::pair{"TriggerEffect", "31x"}, std::pair{"TraceEffect", "987651"}}) {
+        display.Remove(std::string(key));
+        display.Add(key, value);
+    }
+    world.PreLoadSkills();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(Format("skill {0}: display value TriggerEffect \"31x\" is no id",
+                                                           skill->SkillId())),
+                                          HasSubstr("技能特效id不存在, id: 987651")));
 }
 
 } // namespace

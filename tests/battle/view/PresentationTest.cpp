@@ -151,5 +151,51 @@ TEST_F(Presentation, ADeathComesBackIntoViewAtOnce) {
     EXPECT_TRUE(body->Visible());
 }
 
+struct DeathCase {
+    std::uint32_t mode;
+    /// Ticks before the fighter goes; 0 for at once.
+    std::uint32_t ticks;
+    bool playsDead;
+    /// Taken out of the scene, or else only hidden for the next round.
+    bool leaves;
+};
+
+class Deaths : public ShownBattle, public WithParamInterface<DeathCase> {};
+
+TEST_P(Deaths, TheDeadPlayTheirDeathAndGoAsTheModeSays) {
+    const DeathCase& test = GetParam();
+    SetUp(test.mode);
+    world.SetIsImitateSceneSwitchComplete(true);
+    ASSERT_TRUE(Open());
+    UserInfo& fighter = *shown.Users().CampUsers(FightCamp::Def)[0];
+    const CharacterPtr body = world.GetFightCharacter(fighter.GetId())->sc();
+    std::vector<EAnimName> played;
+    body->AnimAction = [&](EAnimName anim) { played.push_back(anim); };
+    std::vector<std::pair<std::uint32_t, bool>> gone;
+    shown.FightSignal().fightCharacterDisappear().AddListener(
+        [&](std::uint32_t id, bool died) { gone.emplace_back(id, died); });
+
+    DieGameObjectMgr::Instance().AddAction(fighter);
+    // The sample has no death effects yet.
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("100033")));
+    EXPECT_THAT(gone, ElementsAre(Pair(fighter.GetId(), true)));
+    EXPECT_EQ(played, test.playsDead ? std::vector{EAnimName::Dead} : std::vector<EAnimName>());
+    for (std::uint32_t tick = 1; tick < test.ticks; ++tick) {
+        DieGameObjectMgr::Instance().Tick();
+    }
+    EXPECT_TRUE(test.ticks == 0 || body->Visible());
+    EXPECT_TRUE(test.ticks == 0 || scene->GetCharacterById(fighter.GetId()) == body);
+    DieGameObjectMgr::Instance().Tick();
+    EXPECT_EQ(scene->GetCharacterById(fighter.GetId()) == body, !test.leaves);
+    EXPECT_TRUE(test.leaves || !body->Visible());
+    EXPECT_EQ(world.GetFightCharacter(fighter.GetId())->sc(), body);
+    EXPECT_EQ(DieGameObjectMgr::Instance().ActionCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Deaths,
+                         Values(DeathCase{4, DieGameObjectMgr::DieTicks, true, true},
+                                DeathCase{FightModes::WideImitate, DieGameObjectMgr::DieTicks, true, false},
+                                DeathCase{FightModes::Imitate, 0, false, false}));
+
 } // namespace
 } // namespace Vantor

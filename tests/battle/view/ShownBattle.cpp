@@ -37,7 +37,12 @@ ShownBattle::~ShownBattle() {
 }
 
 void ShownBattle::SetUp(std::uint32_t mode, std::vector<std::uint32_t> heroes) {
-    Sandbox::SeriesPlan plan{.mode = mode, .seconds = 90, .battles = {{heroes, heroes}}};
+    SetUp(mode, heroes, heroes);
+}
+
+void ShownBattle::SetUp(std::uint32_t mode, std::vector<std::uint32_t> attackers,
+                        std::vector<std::uint32_t> defenders) {
+    Sandbox::SeriesPlan plan{.mode = mode, .seconds = 90, .battles = {{std::move(attackers), std::move(defenders)}}};
     Sandbox::BattleSetup setup = SampleCatalog().Build(plan, 1049)[0];
     setup.parameters.set_dwbatmode(mode);
     SetUpSeries(shown, {setup});

@@ -23,8 +23,10 @@ protected:
 
     Nimbus::NBScene* Scene() override { return scene.get(); }
 
-    /// Sets the battle up as the server's messages would, with six sample heroes a side, or `heroes`.
+    /// Sets the battle up as the server's messages would, with six sample heroes a side, or `heroes` on both sides, or
+    /// `attackers` and `defenders`.
     void SetUp(std::uint32_t mode, std::vector<std::uint32_t> heroes = {1, 2, 3, 4, 5, 6});
+    void SetUp(std::uint32_t mode, std::vector<std::uint32_t> attackers, std::vector<std::uint32_t> defenders);
     /// Starts the opening and runs frames until logic frames run. False when they never do.
     [[nodiscard]] bool Open();
     /// One fixed step of the application.

@@ -11,6 +11,7 @@
 #include "battle/hud/FightTopCenterBloodSlider.h"
 #include "battle/model/UserInfo.h"
 #include "battle/skills/SkillInfo.h"
+#include "battle/view/NBFightCharacter.h"
 #include "bindings/Bindings.h"
 #include "config/NBEncryptor.h"
 #include "engine/audio/AudioManager.h"
@@ -51,6 +52,7 @@
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Widget.h"
+#include "resources/loading/ResourceGroup.h"
 #include "resources/pools/NBObjectContainer.h"
 #include "resources/pools/NBObjectPool.h"
 #include "resources/update/UpdateInfo.h"
@@ -221,6 +223,9 @@ ValueList Samples() {
     return {WebRequest::Get("file:///absent"),
             SampleAtlas(),
             std::make_shared<UserInfo>(1),
+            std::make_shared<ResourceGroup>(),
+            Vantor::NBFightCharacter::New(std::make_shared<SceneCharacter>(ESceneObjectType::Eudemon, nullptr, nullptr),
+                                          *std::make_shared<UserInfo>(2)),
             std::make_shared<SkillInfo>(),
             std::make_shared<NBMoveActionMgr>(nullptr),
             std::make_shared<AudioNode>(),
