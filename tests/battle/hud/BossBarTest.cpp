@@ -38,7 +38,7 @@ protected:
     }
     void Hit(int hp) {
         const auto old = static_cast<std::uint32_t>(Model(boss).ActualProperty().Hp().ToInt());
-        SetVitals(boss, hp, 3000);
+        SetVitals(boss, hp, 5000);
         Update(boss, Kind::Blood, static_cast<std::uint32_t>(hp), 0, old);
     }
     std::vector<std::string> Calls() {
@@ -95,6 +95,32 @@ TEST_F(BossBar, TheLastBarEmptiedShowsX0AndAHealBringsABarBack) {
     EXPECT_THAT(Calls(), ElementsAre("delta 50", "check 1237 1237 " + MaxHp() + " 2"));
 }
 
+TEST_F(BossBar, TheEndsOfARangeKeepTheBar) {
+    Start({{2000, 3000}, {1000, 2000}, {500, 1000}});
+    Hit(3100);
+    EXPECT_EQ(Count(), "X3");
+    Hit(1000);
+    EXPECT_EQ(Count(), "X2");
+    Hit(2000);
+    EXPECT_EQ(Count(), "X2");
+    EXPECT_NEAR(Front(), FullWidth, 1e-3);
+    // Below the last bar's range: the bar stays, empty.
+    Hit(300);
+    EXPECT_EQ(Count(), "X1");
+    EXPECT_FLOAT_EQ(Front(), 0);
+}
+
+TEST_F(BossBar, LeavingTheStageStopsTheTrail) {
+    Start(ThreeBars);
+    Hit(2400);
+    Step(10);
+    const float trail = Trail();
+    EXPECT_GT(trail, FullWidth * 0.4f + 1);
+    bar->OnRemoveStage();
+    Step(40);
+    EXPECT_FLOAT_EQ(Trail(), trail);
+}
+
 TEST_F(BossBar, StaysOnTheLastBarWithARange) {
     Start({{2000, 3000}, {1000, 2000}});
     Hit(400);
@@ -148,9 +174,14 @@ TEST_F(BossBar, AnEndlessBossFillsItsBarWithTheDamageDealt) {
     EXPECT_TRUE(bar->mTotalDamage->GetEntity().IsActiveSelf());
     EXPECT_FALSE(bar->mBloods[1]->GetEntity().IsActiveSelf());
     Model(boss).CombatStatisticInfo().Hurt = 12999;
+    // As many used-up bars as ranges less one: no range is added.
+    Model(boss).SetInviBloodNum(0);
+    SetVitals(boss, 20000, 26000);
+    Update(boss, Kind::Blood, 20000, 0, 26000);
+    EXPECT_EQ(bar->HpInfos().size(), 1u);
     Model(boss).SetInviBloodNum(1);
     SetVitals(boss, 19500, 26000);
-    Update(boss, Kind::Blood, 19500, 0, 26000);
+    Update(boss, Kind::Blood, 19500, 0, 20000);
     EXPECT_EQ(bar->mTotalDamage->GetText(), "12K");
     EXPECT_EQ(bar->HpInfos().size(), 2u);
     EXPECT_EQ(bar->RemainHpCount(), 2);

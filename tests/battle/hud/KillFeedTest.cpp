@@ -7,6 +7,7 @@
 #include "tables/records/CharacterTables.h"
 #include "tests/battle/hud/HudFixture.h"
 #include "ui/content/containers/NBUIEffectContainer.h"
+#include "ui/framework/windows/NBWindowManager.h"
 
 namespace Vantor {
 namespace {
@@ -121,6 +122,19 @@ TEST_F(KillFeed, FirstBloodLaterSinglesAndFiveKillsShowTheirOwnBanners) {
     EXPECT_EQ(View().Banner().effect->resID, 110087u);
 }
 
+TEST_F(KillFeed, ABannerShowsAtItsOwnSizeAndFoldsKeepingItsWidth) {
+    Nimbus::Transform& banner = View().Banner().gameObject->GetTransform();
+    banner.SetLocalScale({0.8f, 0.3f, 0.6f});
+    Kill(attackers[0], defenders[0], 1);
+    Step(16);
+    EXPECT_EQ(banner.LocalScale(), Nimbus::Vector3(1));
+    // The fold starts 1.5 s after the banner showed and takes 0.2 s.
+    Step(48);
+    EXPECT_FLOAT_EQ(banner.LocalScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(banner.LocalScale().z, 0.6f);
+    EXPECT_LT(banner.LocalScale().y, 0.8f);
+}
+
 TEST_F(KillFeed, AFightsStartEndsTheBannerAndItsTweens) {
     Kill(attackers[0], defenders[0], 4);
     Step(16);
@@ -146,6 +160,30 @@ TEST_F(KillFeed, AKillOfAFighterWithoutAHeroRowIsLoggedAndNotShown) {
     Step(20);
     EXPECT_FALSE(BannerShown());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cfgHeroBaseMgr can find id:99")));
+}
+
+TEST_F(KillFeed, ClosingTheWindowDropsWhatWaits) {
+    Kill(attackers[0], defenders[0], 1);
+    Step(16);
+    Kill(attackers[1], defenders[1], 1);
+    Step(16);
+    Kill(attackers[2], defenders[2], 1);
+    ASSERT_EQ(View().Queue().size(), 1u);
+    ASSERT_EQ(View().Waits().size(), 1u);
+    Nimbus::NBWindowManager::instance().Close(*UIManager::instance().fightCenterView, false);
+    EXPECT_THAT(View().Queue(), IsEmpty());
+    EXPECT_THAT(View().Waits(), IsEmpty());
+}
+
+TEST_F(KillFeed, TheSlotsEffectsDrawAboveTheBannersEffect) {
+    View().OnRenderDeep(7);
+    EXPECT_EQ(View().Banner().effect->mDeep, 7);
+    for (const auto* side : {&View().Banner().atkAvatars, &View().Banner().defAvatars}) {
+        ASSERT_EQ(side->size(), FightCenterView::FlowItem::Slots);
+        for (const FightCenterView::Avatar& slot : *side) {
+            EXPECT_EQ(slot.effect->mDeep, 8);
+        }
+    }
 }
 
 class ImitateKillFeed : public KillFeed {
