@@ -151,6 +151,26 @@ TEST_F(Presentation, ADeathComesBackIntoViewAtOnce) {
     EXPECT_TRUE(body->Visible());
 }
 
+TEST_F(Presentation, AFighterTellsWhenItComesAndGoes) {
+    NBFightCharacter& character = *world.GetFightCharacter(fighter->GetId());
+    std::vector<std::string> told;
+    character.signals().Appear().AddListener([&](std::uint32_t id) { told.push_back(Format("appear {0}", id)); });
+    character.signals().DisAppear().AddListener([&](std::uint32_t id) { told.push_back(Format("go {0}", id)); });
+    const std::uint32_t id = fighter->GetId();
+
+    character.Hide();
+    EXPECT_FALSE(body->Visible());
+    character.Show(*fighter);
+    EXPECT_TRUE(body->Visible());
+    EXPECT_THAT(played, ElementsAre(EAnimName::Fight));
+    character.DisAppear();
+    EXPECT_FALSE(scene->GetCharacterById(id));
+    character.Appear();
+    EXPECT_EQ(scene->GetCharacterById(id), body);
+    EXPECT_THAT(told, ElementsAre(Format("go {0}", id), Format("appear {0}", id), Format("go {0}", id),
+                                  Format("appear {0}", id)));
+}
+
 struct DeathCase {
     std::uint32_t mode;
     /// Ticks before the fighter goes; 0 for at once.
