@@ -3,8 +3,11 @@
 #include "battle/view/DieGameObjectMgr.h"
 #include "battle/view/HideGameObjectBodyMgr.h"
 #include "battle/view/RenderGameObjectMgr.h"
+#include "engine/effects/NBU3dEffect.h"
 #include "platform/core/EngineLog.h"
+#include "platform/particles/ParticleSystem.h"
 #include "tests/battle/view/ShownBattle.h"
+#include "ui/content/delays/Delay.h"
 
 namespace Vantor {
 namespace {
@@ -169,6 +172,32 @@ TEST_F(Presentation, AFighterTellsWhenItComesAndGoes) {
     EXPECT_EQ(scene->GetCharacterById(id), body);
     EXPECT_THAT(told, ElementsAre(Format("go {0}", id), Format("appear {0}", id), Format("go {0}", id),
                                   Format("appear {0}", id)));
+}
+
+TEST_F(Presentation, AnEffectPlaysAtTheSpeedItIsGiven) {
+    const EffectPtr effect = NBU3dEffect::Create(240003, Vector3(0));
+    ASSERT_TRUE(RunUntil([&] { return effect->BDone(); }));
+    Entity& hidden = Entity::Create("hidden", effect->GameObject());
+    hidden.SetActive(false);
+    ParticleSystem& asleep = hidden.AddComponent<ParticleSystem>();
+    Delay& delay = hidden.AddComponent<Delay>();
+    const std::vector<ParticleSystem*> particles = effect->GameObject()->GetComponentsInChildren<ParticleSystem>();
+    ASSERT_THAT(particles, Not(IsEmpty()));
+
+    RenderGameObjectMgr::SetEffectState(effect, 0.37f);
+    for (const ParticleSystem* system : particles) {
+        EXPECT_EQ(system->simulationSpeed, 0.37f);
+    }
+    EXPECT_EQ(delay.TimeScale, 0.37f);
+    EXPECT_EQ(asleep.simulationSpeed, 1);
+    RenderGameObjectMgr::SetEffectState(effect, false);
+    EXPECT_EQ(particles[0]->simulationSpeed, 0);
+    RenderGameObjectMgr::SetEffectState(effect, true);
+    EXPECT_EQ(particles[0]->simulationSpeed, 1);
+
+    effect->Destroy(true);
+    RunFrames(1);
+    RenderGameObjectMgr::SetEffectState(effect, false);
 }
 
 struct DeathCase {

@@ -130,6 +130,24 @@ TEST_F(Ending, AResetPutsThePacingBack) {
     EXPECT_EQ(LogicFrame(), 1u);
 }
 
+TEST_F(Ending, AResetThatStaysWaitsForTheFrameAndThenDropsTheSetUpToo) {
+    SetUp(4);
+    ASSERT_TRUE(Open());
+    Start(world.Reset(false));
+    EXPECT_TRUE(shown.FightModel().GetBattleData(1, FightCamp::Atk));
+
+    // The kept set-up starts again; a logic frame is under way when the next reset comes.
+    ASSERT_TRUE(Open());
+    shown.SetFrameTick(true);
+    Start(world.Reset(false));
+    RunFrames(3);
+    EXPECT_TRUE(shown.FightModel().GetBattleData(1, FightCamp::Atk));
+    shown.SetFrameTick(false);
+    RunFrames(2);
+    EXPECT_FALSE(shown.FightModel().GetBattleData(1, FightCamp::Atk));
+    EXPECT_TRUE(world.GetAllFightCharacterList().empty());
+}
+
 struct Keeping {
     std::uint32_t mode;
     bool outScene;
