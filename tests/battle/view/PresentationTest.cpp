@@ -200,6 +200,37 @@ TEST_F(Presentation, AnEffectPlaysAtTheSpeedItIsGiven) {
     RenderGameObjectMgr::SetEffectState(effect, false);
 }
 
+TEST_F(Presentation, ASummonAppearsInItsStance) {
+    NBFightCharacter& character = *world.GetFightCharacter(fighter->GetId());
+    character.DisAppear();
+    std::vector<std::uint32_t> appeared;
+    shown.FightSignal().fightCharacterAppear().AddListener([&](std::uint32_t id) { appeared.push_back(id); });
+    UserInfo& summoner = *shown.Users().CampUsers(FightCamp::Atk)[1];
+    shown.ShowActionManager().AddSummonObjectAction(summoner, fighter->GetId(), ShowActionState::Add);
+    Deal();
+    EXPECT_EQ(scene->GetCharacterById(fighter->GetId()), body);
+    EXPECT_TRUE(body->Visible());
+    EXPECT_THAT(appeared, ElementsAre(fighter->GetId()));
+    EXPECT_THAT(played, Contains(EAnimName::Fight));
+}
+
+TEST_F(Presentation, AResetShowsEveryHiddenBody) {
+    HideGameObjectBodyMgr::Instance().AddAction(*fighter, std::vector<std::string>{"0", "-1"});
+    HideGameObjectBodyMgr::Instance().Tick();
+    ASSERT_FALSE(body->Visible());
+    RenderGameObjectMgr::Instance().Reset();
+    EXPECT_TRUE(body->Visible());
+    HideGameObjectBodyMgr::Instance().Tick();
+    EXPECT_TRUE(body->Visible());
+}
+
+TEST_F(Presentation, TheUltimateStateFollowsItsSignal) {
+    shown.FightSignal().setBigSkillState().Dispatch(true);
+    EXPECT_TRUE(world.BigSkillState());
+    shown.FightSignal().setBigSkillState().Dispatch(false);
+    EXPECT_FALSE(world.BigSkillState());
+}
+
 struct DeathCase {
     std::uint32_t mode;
     /// Ticks before the fighter goes; 0 for at once.

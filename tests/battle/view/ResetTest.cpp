@@ -68,6 +68,31 @@ TEST_F(Ending, TheClosingRendersOnWithAGrowingTimeAndThenAnnouncesTheResult) {
     EXPECT_EQ(dealt, results);
 }
 
+class Closing : public Ending, public WithParamInterface<std::uint32_t> {};
+
+TEST_P(Closing, WithNobodyActingTheResultFollowsAtOnce) {
+    SetUp(FightModes::AutoPlay);
+    ASSERT_TRUE(Open());
+    FixedStep();
+    for (const UserInfo* fighter : shown.Users().CampUsers(FightCamp::Atk)) {
+        ASSERT_FALSE(CurSkillOf(*fighter) && CurSkillOf(*fighter)->SkillState() == SkillState::Action);
+    }
+    std::vector<EAnimName> played;
+    for (const std::uint32_t id : CampIds(FightCamp::Atk)) {
+        world.GetFightCharacter(id)->sc()->AnimAction = [&](EAnimName anim) { played.push_back(anim); };
+    }
+    world.EndGame(GetParam());
+    FixedStep();
+    EXPECT_THAT(results, ElementsAre(Pair(GetParam(), _)));
+    EXPECT_EQ(dealt, results);
+    EXPECT_TRUE(world.IsRenderFinish());
+    // Only winners of camp 1 cheer.
+    const auto cheers = std::ranges::count(played, EAnimName::Win);
+    EXPECT_EQ(cheers, GetParam() == FightCamp::Atk ? static_cast<long>(CampIds(FightCamp::Atk).size()) : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Winners, Closing, Values(FightCamp::Atk, FightCamp::Def));
+
 TEST_F(Ending, AResetFromTheResultListenerStillDealsTheSameResult) {
     resetOnResult = true;
     WinWhileActing();
