@@ -81,8 +81,10 @@ TEST_P(Closing, WithNobodyActingTheResultFollowsAtOnce) {
     for (const std::uint32_t id : CampIds(FightCamp::Atk)) {
         world.GetFightCharacter(id)->sc()->AnimAction = [&](EAnimName anim) { played.push_back(anim); };
     }
+    world.SpeedUp(1.5f);
     world.EndGame(GetParam());
     FixedStep();
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(results, ElementsAre(Pair(GetParam(), _)));
     EXPECT_EQ(dealt, results);
     EXPECT_TRUE(world.IsRenderFinish());
