@@ -2,6 +2,7 @@
 #include "app/LoadResCommand.h"
 #include "app/LogicApp.h"
 #include "base/Text.h"
+#include "battle/flow/FightManage.h"
 #include "battle/skills/SkillConfigManager.h"
 #include "battle/view/FightWorldSystem.h"
 #include "config/GameConfig.h"
@@ -266,6 +267,9 @@ Routine LoadResCommand::ManagerRoutine(std::shared_ptr<LoadResCommand> self) {
 }
 
 void LoadResCommand::QueueFightWork() {
+    // Made here, since only their initialisation may run on the worker.
+    Vantor::FightManage::Instance();
+    Vantor::FightWorldSystem::Instance();
     ThreadPool::Queue([] {
         try {
             DBConfigManager& tables = DBConfigManager::Instance();

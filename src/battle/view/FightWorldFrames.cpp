@@ -49,7 +49,7 @@ void FightWorldSystem::LateTick() {
         DealFightEnd();
         DealImitateEnd();
         m_isThread = true;
-    } else if (shown.IsEnd() && !m_isRenderFinish) {
+    } else if (!m_isRenderFinish && shown.IsEnd()) {
         // The end phase: the counters keep growing, so bullets arrive by the render time.
         RenderSubFrame();
         DealAnimSpeed();

@@ -100,9 +100,6 @@ public:
     void ImitateNext();
 
 private:
-    struct Opening;
-    struct Closing;
-
     void AddListeners();
     /// Made when the set-up handler has given none.
     Nimbus::ResourceGroup& Group();

@@ -2,6 +2,7 @@
 #include "battle/model/WalkStep.h"
 #include "battle/skills/FighterServices.h"
 #include "battle/skills/SkillInfo.h"
+#include "platform/animation/Animation.h"
 #include "platform/core/Time.h"
 #include "tests/battle/view/ShownBattle.h"
 
@@ -133,6 +134,50 @@ TEST_F(Frames, UltimatesStartAtTheBoundaryInTheOrderOfTheirLastRequest) {
     FixedStep();
     EXPECT_EQ(shown.BigSkillManage().BigSkillCharacter(), &second);
     EXPECT_THAT(shown.BigSkillManage().BigSkillCharacterCache().GetList(), ElementsAre(&first));
+}
+
+/// The speed of the clip that the body plays, or nothing when it plays none.
+std::optional<float> PlayingSpeed(const SceneCharacter& sc) {
+    const AvatarPartPtr body = sc.GetAvatarPartByType(NBAvatarPartType::CLOTH);
+    const Animation* animation =
+        body && body->GameObject() ? body->GameObject()->GetComponentInChildren<Animation>() : nullptr;
+    if (animation) {
+        for (const auto& state : animation->States()) {
+            if (state->IsPlaying()) {
+                return state->speed;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(Frames, APauseStopsEveryAnimationAndAResumeGivesBackTheAttackSpeed) {
+    ASSERT_TRUE(RunUntil([&] {
+        return std::ranges::all_of(Visible(), [](NBFightCharacter* character) {
+            return character->sc()->IsDone() && PlayingSpeed(*character->sc());
+        });
+    }));
+    world.PauseGame(true);
+    for (NBFightCharacter* character : Visible()) {
+        EXPECT_EQ(PlayingSpeed(*character->sc()), 0.0f) << character->FighterId();
+    }
+    world.PauseGame(false);
+    for (NBFightCharacter* character : Visible()) {
+        EXPECT_EQ(PlayingSpeed(*character->sc()), character->Info()->AsUser()->AtkSpeed().ToFloat())
+            << character->FighterId();
+    }
+}
+
+TEST_F(Frames, AChangedAttackSpeedReachesTheAnimationAtTheBoundary) {
+    ASSERT_TRUE(RunUntil([&] { return PlayingSpeed(*Visible()[0]->sc()).has_value(); }));
+    NBFightCharacter& character = *Visible()[0];
+    UserInfo& fighter = *character.Info()->AsUser();
+    character.sc()->SetAnimationSpeed(0.25f);
+    FixedStep();
+    shown.FightSignal().setAnimSpeed().Dispatch(&fighter);
+    EXPECT_EQ(PlayingSpeed(*character.sc()), 0.25f);
+    FixedStep();
+    EXPECT_EQ(PlayingSpeed(*character.sc()), fighter.AtkSpeed().ToFloat());
 }
 
 class Stopped : public ShownBattle {};

@@ -3,6 +3,7 @@
 #include "battle/skills/SkillInfo.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tests/battle/view/ShownBattle.h"
+#include "ui/framework/windows/NBComponent.h"
 
 #include <limits>
 #include <thread>
@@ -183,6 +184,23 @@ TEST_F(Opening, ALaterWaveEntersTenBehindAndWalksIn) {
         EXPECT_NEAR(character.sc()->Direction().y, 180, 0.01f) << id;
     }
 }
+
+class HeadBars : public ShownBattle, public WithParamInterface<std::uint32_t> {};
+
+TEST_P(HeadBars, EveryFighterHasOneButInTheNarrowImitateBattle) {
+    SetUp(GetParam());
+    world.SetIsImitateSceneSwitchComplete(true);
+    ASSERT_TRUE(Open());
+    for (NBFightCharacter* character : Visible()) {
+        const auto* head = dynamic_cast<const NBComponent*>(character->sc()->HeadFace());
+        EXPECT_EQ(head != nullptr, GetParam() != FightModes::Imitate) << character->FighterId();
+        if (head) {
+            EXPECT_EQ(head->data().AsObject<NBFightCharacter>().get(), character);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HeadBars, Values(4, FightModes::Imitate, FightModes::WideImitate));
 
 TEST_F(Opening, ASkillResourceThatIsNoIdIsReportedAndThePreloadGoesOn) {
     SetUp(4);

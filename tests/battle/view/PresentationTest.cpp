@@ -3,8 +3,11 @@
 #include "battle/view/DieGameObjectMgr.h"
 #include "battle/view/HideGameObjectBodyMgr.h"
 #include "battle/view/RenderGameObjectMgr.h"
+#include "engine/effects/NBU3dEffect.h"
 #include "platform/core/EngineLog.h"
+#include "platform/particles/ParticleSystem.h"
 #include "tests/battle/view/ShownBattle.h"
+#include "ui/content/delays/Delay.h"
 
 namespace Vantor {
 namespace {
@@ -149,6 +152,83 @@ TEST_F(Presentation, ADeathComesBackIntoViewAtOnce) {
     fighter->ActualProperty().SetHp(OT_Absolute, Fix64::Zero, 0, nullptr);
     HideGameObjectBodyMgr::Instance().Tick();
     EXPECT_TRUE(body->Visible());
+}
+
+TEST_F(Presentation, AFighterTellsWhenItComesAndGoes) {
+    NBFightCharacter& character = *world.GetFightCharacter(fighter->GetId());
+    std::vector<std::string> told;
+    character.signals().Appear().AddListener([&](std::uint32_t id) { told.push_back(Format("appear {0}", id)); });
+    character.signals().DisAppear().AddListener([&](std::uint32_t id) { told.push_back(Format("go {0}", id)); });
+    const std::uint32_t id = fighter->GetId();
+
+    character.Hide();
+    EXPECT_FALSE(body->Visible());
+    character.Show(*fighter);
+    EXPECT_TRUE(body->Visible());
+    EXPECT_THAT(played, ElementsAre(EAnimName::Fight));
+    character.DisAppear();
+    EXPECT_FALSE(scene->GetCharacterById(id));
+    character.Appear();
+    EXPECT_EQ(scene->GetCharacterById(id), body);
+    EXPECT_THAT(told, ElementsAre(Format("go {0}", id), Format("appear {0}", id), Format("go {0}", id),
+                                  Format("appear {0}", id)));
+}
+
+TEST_F(Presentation, AnEffectPlaysAtTheSpeedItIsGiven) {
+    const EffectPtr effect = NBU3dEffect::Create(240003, Vector3(0));
+    ASSERT_TRUE(RunUntil([&] { return effect->BDone(); }));
+    Entity& hidden = Entity::Create("hidden", effect->GameObject());
+    hidden.SetActive(false);
+    ParticleSystem& asleep = hidden.AddComponent<ParticleSystem>();
+    Delay& delay = hidden.AddComponent<Delay>();
+    const std::vector<ParticleSystem*> particles = effect->GameObject()->GetComponentsInChildren<ParticleSystem>();
+    ASSERT_THAT(particles, Not(IsEmpty()));
+
+    RenderGameObjectMgr::SetEffectState(effect, 0.37f);
+    for (const ParticleSystem* system : particles) {
+        EXPECT_EQ(system->simulationSpeed, 0.37f);
+    }
+    EXPECT_EQ(delay.TimeScale, 0.37f);
+    EXPECT_EQ(asleep.simulationSpeed, 1);
+    RenderGameObjectMgr::SetEffectState(effect, false);
+    EXPECT_EQ(particles[0]->simulationSpeed, 0);
+    RenderGameObjectMgr::SetEffectState(effect, true);
+    EXPECT_EQ(particles[0]->simulationSpeed, 1);
+
+    effect->Destroy(true);
+    RunFrames(1);
+    RenderGameObjectMgr::SetEffectState(effect, false);
+}
+
+TEST_F(Presentation, ASummonAppearsInItsStance) {
+    NBFightCharacter& character = *world.GetFightCharacter(fighter->GetId());
+    character.DisAppear();
+    std::vector<std::uint32_t> appeared;
+    shown.FightSignal().fightCharacterAppear().AddListener([&](std::uint32_t id) { appeared.push_back(id); });
+    UserInfo& summoner = *shown.Users().CampUsers(FightCamp::Atk)[1];
+    shown.ShowActionManager().AddSummonObjectAction(summoner, fighter->GetId(), ShowActionState::Add);
+    Deal();
+    EXPECT_EQ(scene->GetCharacterById(fighter->GetId()), body);
+    EXPECT_TRUE(body->Visible());
+    EXPECT_THAT(appeared, ElementsAre(fighter->GetId()));
+    EXPECT_THAT(played, Contains(EAnimName::Fight));
+}
+
+TEST_F(Presentation, AResetShowsEveryHiddenBody) {
+    HideGameObjectBodyMgr::Instance().AddAction(*fighter, std::vector<std::string>{"0", "-1"});
+    HideGameObjectBodyMgr::Instance().Tick();
+    ASSERT_FALSE(body->Visible());
+    RenderGameObjectMgr::Instance().Reset();
+    EXPECT_TRUE(body->Visible());
+    HideGameObjectBodyMgr::Instance().Tick();
+    EXPECT_TRUE(body->Visible());
+}
+
+TEST_F(Presentation, TheUltimateStateFollowsItsSignal) {
+    shown.FightSignal().setBigSkillState().Dispatch(true);
+    EXPECT_TRUE(world.BigSkillState());
+    shown.FightSignal().setBigSkillState().Dispatch(false);
+    EXPECT_FALSE(world.BigSkillState());
 }
 
 struct DeathCase {

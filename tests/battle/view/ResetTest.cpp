@@ -68,6 +68,33 @@ TEST_F(Ending, TheClosingRendersOnWithAGrowingTimeAndThenAnnouncesTheResult) {
     EXPECT_EQ(dealt, results);
 }
 
+class Closing : public Ending, public WithParamInterface<std::uint32_t> {};
+
+TEST_P(Closing, WithNobodyActingTheResultFollowsAtOnce) {
+    SetUp(FightModes::AutoPlay);
+    ASSERT_TRUE(Open());
+    FixedStep();
+    for (const UserInfo* fighter : shown.Users().CampUsers(FightCamp::Atk)) {
+        ASSERT_FALSE(CurSkillOf(*fighter) && CurSkillOf(*fighter)->SkillState() == SkillState::Action);
+    }
+    std::vector<EAnimName> played;
+    for (const std::uint32_t id : CampIds(FightCamp::Atk)) {
+        world.GetFightCharacter(id)->sc()->AnimAction = [&](EAnimName anim) { played.push_back(anim); };
+    }
+    world.SpeedUp(1.5f);
+    world.EndGame(GetParam());
+    FixedStep();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(results, ElementsAre(Pair(GetParam(), _)));
+    EXPECT_EQ(dealt, results);
+    EXPECT_TRUE(world.IsRenderFinish());
+    // Only winners of camp 1 cheer.
+    const auto cheers = std::ranges::count(played, EAnimName::Win);
+    EXPECT_EQ(cheers, GetParam() == FightCamp::Atk ? static_cast<long>(CampIds(FightCamp::Atk).size()) : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Winners, Closing, Values(FightCamp::Atk, FightCamp::Def));
+
 TEST_F(Ending, AResetFromTheResultListenerStillDealsTheSameResult) {
     resetOnResult = true;
     WinWhileActing();
@@ -128,6 +155,24 @@ TEST_F(Ending, AResetPutsThePacingBack) {
     EXPECT_EQ(world.FrameCount(), 0);
     FixedStep();
     EXPECT_EQ(LogicFrame(), 1u);
+}
+
+TEST_F(Ending, AResetThatStaysWaitsForTheFrameAndThenDropsTheSetUpToo) {
+    SetUp(4);
+    ASSERT_TRUE(Open());
+    Start(world.Reset(false));
+    EXPECT_TRUE(shown.FightModel().GetBattleData(1, FightCamp::Atk));
+
+    // The kept set-up starts again; a logic frame is under way when the next reset comes.
+    ASSERT_TRUE(Open());
+    shown.SetFrameTick(true);
+    Start(world.Reset(false));
+    RunFrames(3);
+    EXPECT_TRUE(shown.FightModel().GetBattleData(1, FightCamp::Atk));
+    shown.SetFrameTick(false);
+    RunFrames(2);
+    EXPECT_FALSE(shown.FightModel().GetBattleData(1, FightCamp::Atk));
+    EXPECT_TRUE(world.GetAllFightCharacterList().empty());
 }
 
 struct Keeping {
