@@ -97,6 +97,24 @@ TEST_F(FlowTexts, TenIdleItemsOfAKindAreKeptAndTheRestDestroyed) {
     EXPECT_EQ(followers, 1);
 }
 
+TEST_F(FlowTexts, AReusedItemFollowsItsNewFighter) {
+    for (const std::uint32_t fighter : {ids[0], ids[7]}) {
+        Fighter(fighter).Appear();
+    }
+    ASSERT_TRUE(RunUntil([&] { return Fighter(ids[0]).sc()->IsDone() && Fighter(ids[7]).sc()->IsDone(); }));
+    const auto head = [&](std::uint32_t id) { return Fighter(id).sc()->GetSkeleton(Nimbus::ESkeleton::eHeadBlood); };
+    ASSERT_TRUE(head(ids[0]) && head(ids[7]) && head(ids[0]) != head(ids[7]));
+    Update(ids[0], Kind::Blood, 700, 0, 731);
+    Nimbus::Entity* item = View().NormalLayer->GetEntity().Children().front();
+    EXPECT_EQ(item->GetComponent<Nimbus::UIFollowTarget>()->target.Get(), head(ids[0]));
+    Step(40);
+    Update(ids[7], Kind::Blood, 700, 0, 731);
+    ASSERT_EQ(View().CreatedCount(), 1u);
+    EXPECT_TRUE(item->IsActiveSelf());
+    EXPECT_EQ(item->GetComponents<Nimbus::UIFollowTarget>().size(), 1u);
+    EXPECT_EQ(item->GetComponent<Nimbus::UIFollowTarget>()->target.Get(), head(ids[7]));
+}
+
 TEST_F(FlowTexts, DodgesBlocksShieldsAndPowerShowTheirOwnItems) {
     Update(ids[0], Kind::Doge, 0);
     Update(ids[1], Kind::Block, 0);
