@@ -11,8 +11,14 @@ from pathlib import Path
 
 TOPS = ("src", "packer", "sandbox")
 # A battle runs with no engine: these libraries may not reach the ones below, however indirectly.
-HEADLESS = re.compile(r"battle(?!_view)|net|tables|framework_(signals|script|log_front)|story_engine")
+HEADLESS = re.compile(r"battle(?!_(view|hud))|net|tables|framework_(signals|script|log_front)|story_engine")
 ENGINE = re.compile(r"platform_|lua|pkg::(sdl|gles|openal|luajit)")
+# The shown battle stands above the world and the UI: in the tree only its HUD, the bindings and the application reach
+# it, and only the bindings and the application reach the HUD.
+SHOWN_BATTLE = "battle_view"
+SHOWN_BATTLE_USERS = re.compile(r"battle_(view|hud)|bindings|app")
+FIGHT_HUD = "battle_hud"
+FIGHT_HUD_USERS = re.compile(r"battle_hud|bindings|app")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
@@ -112,6 +118,10 @@ def link_errors(libraries):
         areas.setdefault(area(name), set()).update(area(link) for link in ours if area(link) != area(name))
         if library.folder.parts[0] == "src":
             yield from (f"{name} links {link}, which is outside src" for link in ours if area(link) in TOPS)
+        if library.folder.parts[0] == "src" and SHOWN_BATTLE in library.links and not SHOWN_BATTLE_USERS.match(name):
+            yield f"{name} links {SHOWN_BATTLE}, which only its HUD, the bindings and the application may use"
+        if library.folder.parts[0] == "src" and FIGHT_HUD in library.links and not FIGHT_HUD_USERS.match(name):
+            yield f"{name} links {FIGHT_HUD}, which only the bindings and the application may use"
         if HEADLESS.match(name):
             reached = reach(libraries, library.links, lambda other: other.links)
             yield from (f"{name} must run with no engine, but reaches {link}" for link in sorted(reached) if ENGINE.match(link))

@@ -1,11 +1,15 @@
 """Writes the sample art as a content folder: generate.py <folder>. docs/content.md lists the ids."""
 import sys
 
+import battlefx
+import battlers
 import beasts
 import camera
 import dialogue
 import effects
 import explore
+import fightatlases
+import fighthud
 import fields
 import login
 import notices
@@ -18,5 +22,6 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, explore, dialogue):
+    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, explore, dialogue,
+                   battlers, battlefx, fightatlases, fighthud):
         module.generate(content)

@@ -219,15 +219,18 @@ def windows(content, sprites):
                   children=[node("Label", rect(), text("世界地图 World", 32, "#FFF4D8"))])]
     window(102, "Map", True, world, sprites, content)
 
-    # The sample scripts' window: a button that asks for a battle, and the results below it.
+    # The sample scripts' window: buttons that ask for a hidden battle, a shown one and a boss fight, and the results
+    # below them.
     battle = [node("Frame", rect((0, 1), (0, 1), (380, 420), (210, -230)), image(sprites["frame"], backdrop, sliced=True),
                    children=[node("Version", rect((0.5, 1), (0.5, 1), (340, 40), (0, -36)), text("", 22)),
-                             labelled_button("Fight", "战斗 Fight", sprites, (-90, 110), (160, 64)),
-                             labelled_button("Timer", "倒计时 Timer", sprites, (90, 110), (160, 64)),
-                             node("CountDown", rect((0.5, 0.5), (0.5, 0.5), (200, 36), (0, 50)),
+                             labelled_button("Fight", "战斗 Fight", sprites, (-90, 132), (160, 52)),
+                             labelled_button("Timer", "倒计时 Timer", sprites, (90, 132), (160, 52)),
+                             labelled_button("Watch", "观战 Watch", sprites, (-90, 74), (160, 52)),
+                             labelled_button("Boss", "首领 Boss", sprites, (90, 74), (160, 52)),
+                             node("CountDown", rect((0.5, 0.5), (0.5, 0.5), (200, 32), (0, 30)),
                                   component("NBText", text="", fontSize=28, color="#3A2414", alignment=4),
                                   component("NBDownTime")),
-                             node("CountDownEnded", rect((0.5, 0.5), (0.5, 0.5), (340, 30), (0, 12)), text("", 20)),
+                             node("CountDownEnded", rect((0.5, 0.5), (0.5, 0.5), (340, 26), (0, 0)), text("", 20)),
                              node("Results", rect(size=(-40, -260), position=(0, -100)), text("", 22, alignment=1))])]
     # The trainer as a model rendered into a texture, on a clear background.
     battle.append(node("Portrait", rect((0, 1), (0, 1), (240, 300), (540, -180)),
@@ -247,6 +250,12 @@ def windows(content, sprites):
     content.json("uiresources/104_nameplate.json", type="Template",
                  **node("NamePlate", rect((0, 0), (0, 0), (240, 36)), component("NBComponent"),
                         children=[node("Name", rect(), text("", 24, "#FFFFFF"))]))
+
+    # A fighter's head bar in the shown battle, which follows the head of its creature.
+    content.json("uiresources/216_fightheadbar.json", type="Template",
+                 **node("FightHeadBar", rect((0, 0), (0, 0), (96, 14)), component("NBComponent"),
+                        children=[node("Back", rect(), image(None, "#2A1A12")),
+                                  node("Blood", rect(size=(-4, -4)), image(None, "#5BD45B"))]))
 
     # The boot places the shared UI objects; the login windows are in login.py.
     content.json("uiresources/10001_uishared.json", type="Template", **node("UIShared", rect()))
@@ -293,8 +302,9 @@ def generate(content):
     sprites["none"] = None
     atlas = [{"name": name, "rect": [x, y, w, h], "border": [border] * 4} for name, (x, y, w, h, border) in
              SPRITES.items()]
-    # The login's atlas and the three that the boot loads ahead share the sheet.
-    for path in ("6001_ui", "4001_loginatlas", "6002_common", "6003_icons", "6004_frames"):
+    # The login's atlas and the three that the boot loads ahead share the sheet; the fight views' portraits join it
+    # in 6002 (fightatlases.py).
+    for path in ("6001_ui", "4001_loginatlas", "6003_icons", "6004_frames"):
         content.json(f"uiresources/{path}.json", type="SpriteAtlas", texture=texture, sprites=atlas)
 
     frames = [(f"{kind}_{index}", (32 * (2 * column + index), 32 * row))

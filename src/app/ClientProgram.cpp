@@ -2,6 +2,7 @@
 
 #include "app/ClientWiring.h"
 #include "app/StartUpHandler.h"
+#include "battle/view/FightWorldSystem.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/assets/Levels.h"
 #include "platform/core/Engine.h"
@@ -63,6 +64,7 @@ struct ClientProgram::Parts {
         // As in the tests: the objects go first and the scripts last, in a fresh engine, since what the scripts own
         // may still need one.
         const Engine scriptsEnd;
+        Vantor::FightWorldSystem::DestroyInstance();
         LuaScriptManager::DestroyInstance();
     }
 };

@@ -3,6 +3,7 @@
 #include "account/overseas/OverseasSDKMgr.h"
 #include "app/DialogWiring.h"
 #include "app/ExplorationWiring.h"
+#include "app/FightHudWiring.h"
 #include "app/GameInstance.h"
 #include "app/GameInstanceBindings.h"
 #include "app/LogicApp.h"
@@ -10,6 +11,7 @@
 #include "app/StartUpHandler.h"
 #include "app/StoryWiring.h"
 #include "app/battle/EngineFightServices.h"
+#include "app/battle/FightWorldWiring.h"
 #include "battle/flow/BattleHandlers.h"
 #include "config/ConfigPorts.h"
 #include "config/Keys.h"
@@ -156,7 +158,7 @@ public:
     void RegiestAudioManager(IAudioManager& manager) override { NBUIGlobals::RegiestAudioManager(&manager); }
 };
 
-class ClientFightStage final : public Vantor::FightStage {
+class ClientFightStage final : public FightWorldStage {
 public:
     std::uint32_t LocalPlayerId() override { return MainCharacterId(); }
 };
@@ -417,6 +419,7 @@ struct ClientWiring::Wired {
     VersionResourceGate levelPackages;
     EngineFightServices fightServices;
     ClientFightStage fightStage;
+    FightWorldSounds battleSounds;
     ClientTextParsing textParsing;
     UpdateViewScreen updateScreen;
     ClientUpdateSequel updateSequel;
@@ -432,6 +435,7 @@ struct ClientWiring::Wired {
     ExplorationWiring exploration;
     StoryWiring story;
     DialogWiring dialog;
+    FightHudWiring fightHud;
 
     GameWorld::Wiring worldWiring{world};
     SceneHost::Wiring sceneHostWiring{sceneHost};
@@ -444,6 +448,7 @@ struct ClientWiring::Wired {
     LevelPackages::Wiring levelPackagesWiring{levelPackages};
     Vantor::FightServices::Wiring fightServicesWiring{fightServices};
     Vantor::FightStage::Wiring fightStageWiring{fightStage};
+    BattleSounds::Wiring battleSoundsWiring{battleSounds};
     UpdateScreen::Wiring updateScreenWiring{updateScreen};
     UpdateSequel::Wiring updateSequelWiring{updateSequel};
     FinishedUpdate::Wiring finishedUpdateWiring{finishedUpdate};

@@ -3,6 +3,7 @@
 #include "app/EngineFacade.h"
 #include "app/GameInstance.h"
 #include "app/LogicApp.h"
+#include "battle/hud/FightFacade.h"
 #include "config/ConfigPorts.h"
 #include "config/StatisticsSteps.h"
 #include "engine/camera/NBSceneCamera.h"
@@ -65,7 +66,8 @@ std::vector<LoadResCommand::FacadeMaker> LoadResCommand::Facades() {
     return {[] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<SceneFacade>()); },
             [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<EngineFacade>()); },
             [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<LoginFacade>()); },
-            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<DialogFacade>()); }};
+            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<DialogFacade>()); },
+            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<Vantor::FightFacade>()); }};
 }
 
 RoutineHandle LoadResCommand::Run(Routine routine) {

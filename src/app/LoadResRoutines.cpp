@@ -2,7 +2,9 @@
 #include "app/LoadResCommand.h"
 #include "app/LogicApp.h"
 #include "base/Text.h"
+#include "battle/flow/FightManage.h"
 #include "battle/skills/SkillConfigManager.h"
+#include "battle/view/FightWorldSystem.h"
 #include "config/GameConfig.h"
 #include "config/ServiceInfo.h"
 #include "engine/audio/AudioManager.h"
@@ -11,6 +13,7 @@
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/WorldPorts.h"
+#include "framework/actions/ActionProcessor.h"
 #include "framework/core/EventManager.h"
 #include "framework/util/engine/FileHelper.h"
 #include "lua/LuaScriptManager.h"
@@ -264,13 +267,19 @@ Routine LoadResCommand::ManagerRoutine(std::shared_ptr<LoadResCommand> self) {
 }
 
 void LoadResCommand::QueueFightWork() {
+    // Made here, since only their initialisation may run on the worker.
+    Vantor::FightManage::Instance();
+    Vantor::FightWorldSystem::Instance();
     ThreadPool::Queue([] {
         try {
             DBConfigManager& tables = DBConfigManager::Instance();
             tables.InitFightConfig();
+            Vantor::FightWorldSystem::Instance().Init();
             // The script is a plain file, which may lie inside the package.
             const std::string script = Folders::ToFilePath(tables.GetAbsolutePath(SkillScript));
             Vantor::SkillConfigManager::Instance().LoadSkillIfNotExist(FirstSkillId, script);
+            // The signal sets belong to the main thread, so the fight world's listeners are added there.
+            GameInstance::mgrs().gfxInvoker().QueueAction([] { Vantor::FightWorldSystem::Instance().Init(); });
         } catch (const std::exception& error) {
             EngineLog::Error("the fight configuration did not load: {0}", error.what());
         }

@@ -5,6 +5,7 @@
 #include "app/StoryWiring.h"
 #include "battle/flow/FightCheckSystem.h"
 #include "battle/flow/FightErrorSystem.h"
+#include "battle/view/FightWorldSystem.h"
 #include "config/GameConfig.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/look/SettingManager.h"
@@ -47,6 +48,7 @@ constexpr std::array FrameSteps{
     LoopStep{"DownLoadManager.Update", [] { DownLoadManager::Instance().Update(); }},
     LoopStep{"NBTimerManage.Update", [] { NBTimerManage::renderTimer().Update(); }},
     LoopStep{"RenderClientStorySystem.Tick", &TickStorySystem},
+    LoopStep{"FightWorldSystem.Tick", [] { Vantor::FightWorldSystem::Instance().Tick(); }},
     LoopStep{"ExecuteActionManager.Update", [] { ExecuteActionManager::instance().Update(); }},
     LoopStep{"gfxInvoker.HandleActions",
              [] { GameInstance::mgrs().gfxInvoker().HandleActions(LogicApp::MaxGfxActionsPerFrame); }},
@@ -54,6 +56,7 @@ constexpr std::array FrameSteps{
 };
 
 constexpr std::array FixedSteps{
+    LoopStep{"FightWorldSystem.LateTick", [] { Vantor::FightWorldSystem::Instance().LateTick(); }},
     LoopStep{"FightCheckSystem.Tick", [] { Vantor::FightCheckSystem::Instance().Tick(); }},
     LoopStep{"FightErrorSystem.Tick", [] { Vantor::FightErrorSystem::Instance().Tick(); }},
     LoopStep{"DelayDisplayManager.Update", [] { DelayDisplayManager::instance().Update(); }},

@@ -5,6 +5,8 @@
 #include "bindings/config/ConfigBindings.h"
 #include "bindings/explore/ExploreBindings.h"
 #include "bindings/fighters/FighterBindings.h"
+#include "bindings/fighthud/FightHudBindings.h"
+#include "bindings/fightview/FightViewBindings.h"
 #include "bindings/flow/FlowBindings.h"
 #include "bindings/fog/FogBindings.h"
 #include "bindings/framework/FrameworkBindings.h"
@@ -63,9 +65,11 @@ void BindAll(Lua::Binder& lua) {
     BindWorldFog(lua);
     BindExplore(lua);
     BindWorld(lua);
+    BindFightView(lua);
     BindWorldScenes(lua);
     BindStory(lua);
     BindWorldMovement(lua);
+    BindFightHud(lua);
 }
 
 } // namespace Nimbus

@@ -29,6 +29,8 @@ function LuaMain.LoadFiles()
         require "sample.scenes"
         require "sample.risk"
         BattleWindow = require "sample.battlewindow"
+        require "sample.fightstart"
+        require "sample.fighthud"
     end)
     loaded = true
 end
@@ -42,6 +44,8 @@ function LuaMain.Init()
         Town.Init()
         RiskScene.Init()
         BattleWindow.Init()
+        FightStartCommand.Init()
+        FightHud.Init()
     end)
     initialised = true
 end

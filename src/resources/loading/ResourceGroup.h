@@ -18,6 +18,8 @@ public:
     }
     void AddFirst(ResourcePtr res);
     void Clear() { mRes->clear(); }
+    /// In loading order.
+    const ResourceList& Resources() const { return *mRes; }
 
     void Load();
     /// Ends when each has loaded or failed.

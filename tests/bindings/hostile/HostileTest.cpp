@@ -8,8 +8,11 @@
 #include "battle/flow/FightManage.h"
 #include "battle/flow/FightRecords.h"
 #include "battle/flow/FightSignal.h"
+#include "battle/hud/FightFacade.h"
+#include "battle/hud/FightTopCenterBloodSlider.h"
 #include "battle/model/UserInfo.h"
 #include "battle/skills/SkillInfo.h"
+#include "battle/view/NBFightCharacter.h"
 #include "bindings/Bindings.h"
 #include "config/NBEncryptor.h"
 #include "engine/audio/AudioManager.h"
@@ -50,6 +53,7 @@
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Widget.h"
+#include "resources/loading/ResourceGroup.h"
 #include "resources/pools/NBObjectContainer.h"
 #include "resources/pools/NBObjectPool.h"
 #include "resources/update/UpdateInfo.h"
@@ -223,6 +227,9 @@ ValueList Samples() {
     return {WebRequest::Get("file:///absent"),
             SampleAtlas(),
             std::make_shared<UserInfo>(1),
+            std::make_shared<ResourceGroup>(),
+            Vantor::NBFightCharacter::New(std::make_shared<SceneCharacter>(ESceneObjectType::Eudemon, nullptr, nullptr),
+                                          *std::make_shared<UserInfo>(2)),
             std::make_shared<SkillInfo>(),
             std::make_shared<NBMoveActionMgr>(nullptr),
             std::make_shared<AudioNode>(),
@@ -264,7 +271,11 @@ ValueList Samples() {
             std::make_shared<OverseasAccBindFBInfo>(R"({"status":0})"),
             std::make_shared<OverseasBindGoogle>("0 ok"),
             std::make_shared<OverseasBindFB>("0 ok"),
-            NBFacade::Create<DialogFacade>()};
+            NBFacade::Create<DialogFacade>(),
+            std::make_shared<Vantor::FightCenterMediator>(),
+            std::make_shared<Vantor::FightFlowTextMediator>(),
+            NBFacade::Create<Vantor::FightFacade>(),
+            std::make_shared<Vantor::BloodBuffData>()};
 }
 
 struct HostileTest : LuaTest {
@@ -314,6 +325,7 @@ struct HostileTest : LuaTest {
         RegisterContainerComponents();
         RegisterWorldComponents();
         RegisterDialogComponents();
+        Vantor::RegisterFightHudComponents();
         ProgramObjects();
     }
 

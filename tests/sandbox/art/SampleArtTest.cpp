@@ -180,6 +180,37 @@ TEST_F(SampleArt, EveryClipFindsItsBonesAndEffectsEndThemselves) {
     EXPECT_NEAR(dynamic_cast<AudioClip&>(*Open("audio", 3).LoadAll().at(0)).Length(), 9.6f, 0.01f);
 }
 
+// The shown battle plays these on every fighter; the effects that it pools last, the others end themselves.
+TEST_F(SampleArt, TheBattleCastHasEveryBattleClipAndItsEffects) {
+    Entity::Create("Sun").AddComponent<Light>().GetTransform().SetEulerAngles({40, 30, 0});
+    const char* clips[] = {"Idle", "Run", "Fight", "Attack1", "Wound", "Dead", "Win", "Cast", "Appear", "Faint"};
+    float x = -6;
+    for (const int id : {220011, 220012, 220013, 220014, 220015}) {
+        Animation& animation = *Place(id, {x, 0, 0}, 150).GetComponent<Animation>();
+        for (const char* clip : clips) {
+            EXPECT_TRUE(animation.FindState(clip)) << id << " " << clip;
+        }
+        animation.Play("Cast");
+        animation.FindState("Cast")->time = 0.5f;
+        animation.FindState("Cast")->speed = 0;
+        x += id == 220014 ? 3.4f : 2.6f;
+    }
+    std::vector<Ref<Entity>> lasting;
+    for (const int id : {240010, 240011, 240012, 240013, 240015, 240016, 120145, 100033, 100034, 240014}) {
+        lasting.push_back(Place(id, {-6.4f + 1.4f * static_cast<float>(lasting.size()), 3.6f, 0}));
+    }
+    const Ref<Entity> ending[] = {Place(240017, {-3, 5, 0}), Place(240018, {3, 5, 0})};
+    Look({0, 4, -16}, {0, 1.8f, 0});
+    StepUnseen(20);
+    Step();
+    SaveScreenshot("battlers");
+
+    StepUnseen(120);
+    EXPECT_TRUE(std::ranges::all_of(lasting, [](const Ref<Entity>& effect) { return bool(effect); }));
+    EXPECT_TRUE(std::ranges::none_of(ending, [](const Ref<Entity>& effect) { return bool(effect); }));
+    EXPECT_NEAR(dynamic_cast<AudioClip&>(*Open("audio", 12).LoadAll().at(0)).Length(), 1.6f, 0.01f);
+}
+
 TEST_F(SampleArt, ACrossFadeIsDrawnBetweenItsTwoPoses) {
     Animation& animation = *Place(Trainer, {}, 90).GetComponent<Animation>();
     Look({0, 1, -8}, {0, 1, 0});

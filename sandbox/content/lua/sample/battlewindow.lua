@@ -1,10 +1,12 @@
--- A window whose button asks the game server for a battle, after a message box and behind the wait window, and
--- which lists the results, raises a flow message for each and counts down to the next battle.
+-- A window whose buttons ask the game server for a battle, a hidden one after a message box, all behind the wait
+-- window, and which lists the results, raises a flow message for each and counts down to the next battle.
 local BattleWindow = {}
 
 local WindowId = 103
 local HiddenSeries = 1
-local RenderInterval = 33
+-- Series that the player watches: a plain battle and a boss fight.
+local ShownSeries = 2
+local BossSeries = 3
 -- The stand-in server puts the one who asks for a battle on the attacking side.
 local PlayerCamp = 1
 -- Lines, as many as the window has room for; the newest results stay.
@@ -74,7 +76,7 @@ local function OnClosed()
     SetStatus("The game server is gone")
 end
 
-local function AskForBattle()
+local function AskForBattle(series)
     if not NetworkHelper.IsConnect(NetworkHelper.GameSocket) then
         SetStatus("No game server; connecting")
         Connect()
@@ -83,12 +85,14 @@ local function AskForBattle()
     local wait = WaitWinData("正在准备战斗… Preparing the battle…", WaitSeconds, false)
     NBWindowManager.instance:Open(UIManager.instance.waitWin, wait)
     Routine.Start(DelayToInvoke.DelayToInvokeDo(function()
-        GameClient.SendCreateBattle(HiddenSeries)
+        GameClient.SendCreateBattle(series)
     end, WaitSeconds))
 end
 
 local function ConfirmBattle()
-    local message = MessageViewData.New("战斗 Battle", "要开始一场战斗吗？ Start a battle?", true, true, nil, AskForBattle)
+    local message = MessageViewData.New("战斗 Battle", "要开始一场战斗吗？ Start a battle?", true, true, nil, function()
+        AskForBattle(HiddenSeries)
+    end)
     message.DefautWidth = 520
     message.DefautHeight = 160
     NBWindowManager.instance:Open(UIManager.instance.messageView, message)
@@ -124,6 +128,11 @@ local function Open(panel)
         guide:SetActive(false)
         ConfirmBattle()
     end)
+    for path, series in pairs({["Frame/Watch"] = ShownSeries, ["Frame/Boss"] = BossSeries}) do
+        panel:FindChild(path):GetComponent("Button"):AddClickListener(function()
+            AskForBattle(series)
+        end)
+    end
     panel:FindChild("Frame/Timer"):GetComponent("Button"):AddClickListener(function()
         StartCountDown(panel)
     end)
@@ -131,7 +140,6 @@ local function Open(panel)
 end
 
 local function OnStarted()
-    FightManage.Instance:Init(RenderInterval)
     FightManage.Instance.FightSignal.fightResult:AddListener(OnResult)
     -- Made on first reading, which binds the game socket's handlers.
     local _ = GameClient.Instance

@@ -1,0 +1,130 @@
+"""The fight views: the kill feed (211), the flow texts (212) with their item templates, a fighter's icon (213) and
+detail window (215) with its bars, and the boss blood bar (214)."""
+from content import component
+from ui import image, node, rect, text
+
+WHITE, GOLD, INK = "#FFFFFF", "#FFD24A", "#2E2A3D"
+SLOTS = 5
+PORTRAIT = 56
+BAR = (150, 14)
+BOSS_BAR = (520, 22)
+SKIN = {name: {"asset": f"ui/skin/{name}.json"} for name in ("banner", "button", "frame", "slot")}
+
+
+def centred(size, position=(0, 0), anchor=(0.5, 0.5)):
+    return rect(anchor, anchor, size, position)
+
+
+def left_bar(name, size, colour, position=(0, 0), kind=None):
+    """A bar that grows to the right from its left edge; a `kind` of image fills from the left instead."""
+    graphic = component(kind, color=colour, mode=2, fillFrom=0, fillAmount=1, takesHits=False) if kind else \
+        image(None, colour, hits=False)
+    return node(name, rect((0, 0.5), (0, 0.5), size, position, pivot=(0, 0.5)), graphic)
+
+
+def side(name, x, facing):
+    slots = []
+    for i in range(1, SLOTS + 1):
+        place = (facing * (i - 1) * (PORTRAIT + 6), 0)
+        slots.append(node(f"Avatar_{i}", centred((PORTRAIT, PORTRAIT), place), active=False, children=[
+            node("AvatarBg", rect(), image(SKIN["slot"], sliced=True, hits=False), children=[
+                node("Avatar", rect(size=(-8, -8)), image(None, hits=False))]),
+            node("Effect", centred((0, 0)), component("NBUIEffectContainer", layer=5), active=False)]))
+    return node(name, centred((0, 0), (x, -6)), children=slots)
+
+
+def kill_feed(content):
+    banner = node("KillFlow", centred((760, 110), (0, -150), (0.5, 1)), active=False, children=[
+        node("Bg", rect(), image(SKIN["banner"], sliced=True, hits=False),
+             component("ImageAssets", Assets=[SKIN["banner"], SKIN["button"]], KeepSize=True)),
+        node("Effect", centred((0, 0)), component("NBUIEffectContainer", layer=5)),
+        node("NormalText", centred((300, 50), (0, 28)), text("", 30, WHITE)),
+        node("PentaText", centred((300, 56), (0, 28)), text("", 38, GOLD), active=False),
+        side("AtkAvatars", -330, 1),
+        side("DefAvatars", 330, -1)])
+    content.json("uiresources/211_fightcenter.json", type="Template",
+                 **node("FightCenter", rect(), component("FightCenterView", isFullScreen=False), children=[banner]))
+
+
+def flow_item(content, name, colour=WHITE, size=34, picture=False):
+    """A flow text's template: "Root/Text", or "Root/Image" for the images."""
+    part = node("Image", centred((64, 32)), image(None, hits=False), component("ImageAssets")) if picture else \
+        node("Text", centred((200, 48)), text("", size, colour))
+    members = node(name, centred((0, 0)), children=[node("Root", centred((0, 0)), children=[part])])
+    return content.json(f"ui/flow/{name.lower()}.json", type="Template", **members)
+
+
+def kill_power(content):
+    images = [node(name, centred((32, 32), (x, 0)), component("NBImage", takesHits=False))
+              for name, x in (("KillImg", -20), ("PowerImg", 20))]
+    members = node("KillPower", centred((0, 0)), children=[node("Root", centred((0, 0)), children=images)])
+    return content.json("ui/flow/killpower.json", type="Template", **members)
+
+
+def flow_texts(content):
+    # In the order of the item kinds, which index the templates.
+    templates = [flow_item(content, "HPReduceLeft"), flow_item(content, "HPReduceRight"),
+                 flow_item(content, "CritHPReduceLeft", GOLD, 44), flow_item(content, "CritHPReduceRight", GOLD, 44),
+                 flow_item(content, "HPAdd", "#7CE36A"), flow_item(content, "Power", "#7FD8FF", 28),
+                 kill_power(content), flow_item(content, "MultiKill", GOLD), flow_item(content, "Buff", picture=True),
+                 flow_item(content, "Shield", "#9FB8FF")]
+    view = component("FightFlowTextView", isFullScreen=False, NormalLayer={"object": "Normal"},
+                     UpperLayer={"object": "Upper"}, ObjContainer={"object": "Templates"})
+    content.json("uiresources/212_fightflowtext.json", type="Template", **node("FightFlowText", rect(), view, children=[
+        node("Templates", centred((0, 0)), component("NBObjectContainer", prefabObjs=templates)),
+        node("Normal", rect()), node("Upper", rect())]))
+
+
+def bars(base):
+    """A fighter's bars; `base` is the path of their object from the panel's root."""
+    trail = left_bar("HpReduce", BAR, "#F0E0C0", kind="NBImage")
+    process = node("Process", centred((BAR[0], BAR[1]), (0, 6)), active=False, children=[
+        left_bar("Back", BAR, "#3A3344"), trail, left_bar("Hp", BAR, "#E8504A"),
+        left_bar("Overlap", (0, BAR[1]), "#FF9A8A"), left_bar("Shield", (0, BAR[1]), "#E8E8F0", (0, 0)),
+        left_bar("PShield", (0, BAR[1]), "#C8B070"), left_bar("MShield", (0, BAR[1]), "#8AB0F0"),
+        left_bar("Power", (BAR[0], 6), "#58C8F0", (0, -12), "NBImageMaterial")])
+    panel = component("FightEudHpPower", Process={"object": f"{base}/Process"},
+                      PowerProgress={"object": f"{base}/Process/Power"},
+                      HpReduceProgress={"object": f"{base}/Process/HpReduce"},
+                      HpReduceRect={"object": f"{base}/Process/HpReduce"}, HpRect={"object": f"{base}/Process/Hp"},
+                      Overlap={"object": f"{base}/Process/Overlap"},
+                      OverlapRect={"object": f"{base}/Process/Overlap"},
+                      ShieldRects=[{"object": f"{base}/Process/{name}"} for name in ("Shield", "PShield", "MShield")])
+    return node("Bars", centred((BAR[0], 30), (0, -40)), panel, children=[process])
+
+
+def fighter_panels(content):
+    icon = node("FightEudIcon", centred((160, 110)), image(SKIN["frame"], "#F6E8C4", sliced=True),
+                component("FightEudIcon", m_hpPower={"object": "Bars"}), children=[
+                    node("Portrait", centred((PORTRAIT, PORTRAIT), (0, 16)), image(None, hits=False)),
+                    bars("Bars")])
+    content.json("uiresources/213_fighteudicon.json", type="Template", **icon)
+    view = component("FightEudInfoView", isFullScreen=False, m_hpPower={"object": "Frame/Bars"},
+                     BuffStateIcon={"object": "Frame/BuffState"})
+    frame = node("Frame", centred((260, 160)), image(SKIN["frame"], "#F6E8C4", sliced=True), children=[
+        node("BuffState", centred((32, 32), (100, 50)), image(None, hits=False), active=False), bars("Frame/Bars")])
+    content.json("uiresources/215_fighteudinfo.json", type="Template", **node("FightEudInfo", rect(), view,
+                                                                               children=[frame]))
+
+
+def boss_bar(content):
+    def blood(name, colour):
+        return left_bar(name, BOSS_BAR, colour, (-BOSS_BAR[0] / 2, 0))
+
+    slider = component("FightTopCenterBloodSlider", mBloodCountText={"object": "Count"},
+                       mBloodReduceRectTrans={"object": "Bar/Trail"},
+                       mBloods=[{"object": "Bar/Blood0"}, {"object": "Bar/Blood1"}],
+                       mTotalDamage={"object": "Damage"})
+    content.json("uiresources/214_fightbossblood.json", type="Template", **node(
+        "FightBossBlood", centred((BOSS_BAR[0] + 120, 60), (0, -50), (0.5, 1)), slider, children=[
+            node("Bar", centred((BOSS_BAR[0], BOSS_BAR[1])), image(None, "#2E2A3D", hits=False), children=[
+                blood("Blood1", "#B0406A"), blood("Trail", "#F0E0C0"), blood("Blood0", "#E8504A")]),
+            node("Count", centred((90, 36), (BOSS_BAR[0] / 2 + 50, 0)), text("", 28, WHITE)),
+            node("Damage", centred((160, 30), (0, -30)), text("", 22, WHITE), active=False)]))
+
+
+def generate(content):
+    kill_feed(content)
+    flow_texts(content)
+    fighter_panels(content)
+    boss_bar(content)

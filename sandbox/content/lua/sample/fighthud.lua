@@ -1,0 +1,136 @@
+-- The sample's fight views: the kill feed and the flow texts over a shown battle, an icon for each fighter of the
+-- player's side, and a boss's blood bar in three bars, with the award boxes that its bars give.
+FightHud = {}
+FightBossBlood = {}
+
+local IconPanel = 213
+local BossBarPanel = 214
+local IconSpacing = 170
+local IconsFromBottom = 70
+local ScreenHalfHeight = 360
+local BossBars = 3
+
+local icons = {}
+local bossBar = nil
+local awardDelta = 0
+local awardDamage = 0
+local awardBoxes = 0
+
+local function BaseLayer()
+    return NBUIGlobals.app.baselayer.Entity
+end
+
+local function PlaceIcon(id, index)
+    UIManager.instance:CreateUI(IconPanel, function(panel)
+        panel:SetParent(BaseLayer(), KeepPose.Local)
+        panel:SetActive(true)
+        local rect = panel:GetComponent("LayoutRect")
+        rect.AnchoredPosition3D = Vector3((index - 3.5) * IconSpacing, IconsFromBottom - ScreenHalfHeight, 0)
+        panel:GetComponent("FightEudIcon"):SetCharacter(id, index)
+        icons[index] = panel
+    end)
+end
+
+local function PlaceBossBar(boss)
+    UIManager.instance:CreateUI(BossBarPanel, function(panel)
+        panel:SetParent(BaseLayer(), KeepPose.Local)
+        panel:SetActive(true)
+        bossBar = panel:GetComponent("FightTopCenterBloodSlider")
+        local maxHp = boss.Info.BaseProperty.HpMax:ToInt()
+        local step = maxHp / BossBars
+        for bar = BossBars, 1, -1 do
+            bossBar:AddHPInfo(math.floor(step * (bar - 1)), math.floor(step * bar))
+        end
+        bossBar:Init(true, boss.ID, BossBars)
+    end)
+end
+
+local function Clear()
+    for index, panel in pairs(icons) do
+        panel:Destroy()
+        icons[index] = nil
+    end
+    if bossBar then
+        bossBar:OnRemoveStage()
+        bossBar.Entity:Destroy()
+        bossBar = nil
+    end
+end
+
+-- Step 0: the fighters are in place.
+local function OnFightStart(step)
+    if step ~= 0 then
+        return
+    end
+    Clear()
+    local fight = FightManage.Instance
+    local heroCamp = fight.FormationManage.HeroCamp
+    local index = 0
+    for _, id in ipairs(FightWorldSystem.Instance:GetAllFightCharacterList()) do
+        local fighter = FightWorldSystem.Instance:GetFightCharacter(id)
+        local info = fighter and fighter.Info
+        if info and info.CampId == heroCamp and index < 6 then
+            index = index + 1
+            PlaceIcon(id, index)
+        elseif info and info:IsAreaBoss() and not bossBar then
+            PlaceBossBar(fighter)
+        end
+    end
+end
+
+-- The two overlays come before the battle, so that their mediators hear its first step.
+function FightHud.OpenOverlays()
+    NBWindowManager.instance:Open(UIManager.instance.fightCenterView)
+    NBWindowManager.instance:Open(UIManager.instance.fightFlowTextView)
+end
+
+function FightHud.Init()
+    local signals = FightManage.Instance.FightSignal
+    signals.fightStart:AddListener(OnFightStart)
+    signals.dealFightEnd:AddListener(function()
+        awardDamage, awardBoxes = 0, 0
+    end)
+end
+
+function FightHud.Clear()
+    Clear()
+end
+
+-- A fallen fighter's icon loses its portrait.
+function FightEudIcon.OnDead(index)
+    local panel = icons[index]
+    if panel then
+        panel:FindChild("Portrait"):SetActive(false)
+    end
+end
+
+-- The icon glows while its fighter's ultimate is ready.
+function FightEudIcon.OnBigSkillStateChange(index, set, valType)
+    local panel = icons[index]
+    if panel then
+        panel:FindChild("Bars").Transform.LocalScale = set and Vector3(1.1, 1.1, 1) or Vector3(1, 1, 1)
+    end
+end
+
+-- Every so much damage of the current bar earns an award box.
+function FightBossBlood.GlobalSetAwardHpDelta(delta)
+    awardDelta = delta
+end
+
+function FightBossBlood.GlobalAddAwardBoxCount()
+    awardBoxes = awardBoxes + 1
+    MessageManager.instance:FlowMessage(string.format("宝箱 Award boxes: %d", awardBoxes))
+end
+
+function FightBossBlood.GlobalCheckAward(change, hp, maxHp, left)
+    if change >= 0 or awardDelta <= 0 then
+        return
+    end
+    awardDamage = awardDamage - change
+    while awardDamage >= awardDelta do
+        awardDamage = awardDamage - awardDelta
+        FightBossBlood.GlobalAddAwardBoxCount()
+    end
+end
+
+return FightHud

@@ -1,0 +1,55 @@
+-- The sample's shown battles: a battle whose set-up has come is started in the fight world, a boss speaks before
+-- its fight goes on, and a battle that has been dealt with is reset for the next one.
+FightStartCommand = {}
+RiskGuideQueue = {}
+FightTestManager = {}
+
+-- The boss's words stay this long before the fight goes on.
+local BossDialogSeconds = 2
+-- The winners cheer this long before the arena is cleared.
+local ResetSeconds = 3
+local LeaveScene = true
+
+local function FightWorld()
+    return FightWorldSystem.Instance
+end
+
+local function OnEnterScene(mapId)
+    FightHud.OpenOverlays()
+    FightWorld():StartGame()
+end
+
+local function OnDealFightEnd(winCamp, seconds)
+    Routine.Start(DelayToInvoke.DelayToInvokeDo(function()
+        FightHud.Clear()
+        Routine.Start(FightWorld():Reset(LeaveScene))
+    end, ResetSeconds))
+end
+
+-- A summon that enters in the middle of a battle gets no icon of its own; it is only announced.
+function FightStartCommand.AddSummonCharacterInfoView(character)
+    MessageManager.instance:FlowMessage(string.format("召唤 Summoned: %d", character.ID))
+end
+
+function FightStartCommand.Init()
+    local signals = FightManage.Instance.FightSignal
+    signals.enterScene:AddListener(OnEnterScene)
+    signals.dealFightEnd:AddListener(OnDealFightEnd)
+end
+
+-- The boss fight waits for the end of the boss's words.
+function RiskGuideQueue.BossDialog()
+    MessageManager.instance:FlowMessage("首领出现了！ The boss is here!")
+    Routine.Start(DelayToInvoke.DelayToInvokeDo(function()
+        FightWorld():BossDialogEnd()
+    end, BossDialogSeconds))
+end
+
+-- The debug build's power numbers of every kind show only once this is switched on.
+FightTestManager.debugInfoEnabled = false
+
+function FightTestManager.GetIsFightDebugInfoEnabled()
+    return FightTestManager.debugInfoEnabled
+end
+
+return FightStartCommand

@@ -1,0 +1,111 @@
+#include "battle/view/DieGameObjectMgr.h"
+
+#include "battle/flow/FightManage.h"
+#include "battle/view/FightWorldSystem.h"
+#include "battle/view/RenderGameObjectMgr.h"
+#include "battle/view/ViewHelpers.h"
+#include "battle/view/render/RenderManagers.h"
+#include "engine/effects/NBU3dEffect.h"
+#include "ui/content/containers/UIModel.h"
+
+namespace Vantor {
+
+using namespace Nimbus;
+
+namespace {
+
+/// The death effect of the defenders; the attackers have the next one.
+constexpr std::uint32_t DeathEffect = 100033;
+
+} // namespace
+
+DieGameObjectMgr& DieGameObjectMgr::Instance() {
+    static DieGameObjectMgr instance;
+    return instance;
+}
+
+void DieGameObjectMgr::AddAction(CharacterInfo& fighter) {
+    NBFightCharacter* found = FindOrReport(fighter.GetId());
+    if (!found) {
+        return;
+    }
+    const FightCharacterPtr character = SharedFrom(found);
+    RenderSkillMgr::Instance().RemoveAction(fighter);
+    RenderBuffMgr::Instance().RemoveAction(fighter);
+    const CharacterPtr sc = character->sc();
+    if (ShownMode() == FightModes::Imitate) {
+        character->Hide();
+    } else if (sc) {
+        const std::uint32_t effectId = fighter.CampId() == FightCamp::Atk ? DeathEffect + 1 : DeathEffect;
+        const EffectPtr effect = NBU3dEffect::Create(effectId, [](const EffectPtr& loaded) {
+            // Deaths freeze with the rest while an ultimate plays.
+            if (FightManage::Instance().BigSkillManage().BigSkillCharacter()) {
+                RenderGameObjectMgr::SetEffectState(loaded, false);
+            }
+        });
+        effect->SetParent(sc->GetSkeleton(ESkeleton::eMainObject));
+        effect->SetDirection(sc->Direction());
+        effect->SetLocalPosition(Vector3(0));
+        m_actions.push_back({character, 0, effect});
+        sc->PlayAnimation(EAnimName::Dead, 1, false, 0, true);
+    }
+    const UserInfo* user = fighter.AsUser();
+    if (user && user->SummonID() != 0 && sc) {
+        HeadFaceManager::RemoveHead(*sc);
+    }
+    FightManage::Instance().FightSignal().fightCharacterDisappear().Dispatch(fighter.GetId(), true);
+}
+
+void DieGameObjectMgr::Tick() {
+    const bool keeps = FightModes::IsImitate(ShownMode());
+    std::vector<DieInfo> ended;
+    for (std::size_t i = 0; i < m_actions.size();) {
+        if (++m_actions[i].Count >= DieTicks) {
+            ended.push_back(std::move(m_actions[i]));
+            m_actions.erase(m_actions.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (const DieInfo& entry : ended) {
+        if (entry.Effect) {
+            entry.Effect->Destroy();
+        }
+        if (keeps) {
+            entry.m_character->Hide();
+        } else {
+            entry.m_character->DisAppear();
+        }
+    }
+    if (m_imitate && m_actions.empty()) {
+        if (m_imitateCount > 0 && --m_imitateCount == 0) {
+            m_imitate = false;
+            FightWorldSystem::Instance().ImitateNext();
+        }
+    }
+}
+
+void DieGameObjectMgr::SetState(bool play, bool /*all*/) {
+    for (const DieInfo& entry : m_actions) {
+        if (entry.Effect && entry.Effect->GameObject()) {
+            RenderGameObjectMgr::SetEffectState(entry.Effect, play);
+        }
+    }
+}
+
+void DieGameObjectMgr::OnImitateEnd() {
+    m_imitate = true;
+    m_imitateCount = ImitateTicks;
+}
+
+void DieGameObjectMgr::Reset() {
+    m_imitate = false;
+    m_imitateCount = 0;
+    for (const DieInfo& entry : std::exchange(m_actions, {})) {
+        if (entry.Effect) {
+            entry.Effect->Destroy(true);
+        }
+    }
+}
+
+} // namespace Vantor

@@ -1,0 +1,86 @@
+#include "battle/model/UserInfo.h"
+#include "battle/view/DieGameObjectMgr.h"
+#include "tests/battle/view/ShownBattle.h"
+
+namespace Vantor {
+namespace {
+
+using namespace testing;
+using namespace Nimbus;
+
+class Imitate : public ShownBattle {
+protected:
+    /// Held steps after a new round.
+    static constexpr int HeldSteps = 25;
+
+    /// Three defenders, so that every round draws all of them again.
+    Imitate() {
+        SetUp(FightModes::WideImitate, {1, 2, 3});
+        EXPECT_TRUE(Open());
+        FixedStep(4);
+        shown.FightSignal().fightStart().AddListener([this](std::uint32_t step) { starts.push_back(step); });
+        shown.FightSignal().fightCharacterAppear().AddListener([this](std::uint32_t id) { appeared.push_back(id); });
+    }
+
+    std::vector<std::uint32_t> starts;
+    std::vector<std::uint32_t> appeared;
+};
+
+TEST_F(Imitate, TheNextRoundShowsItsNewDefendersOnTheKeptFighters) {
+    const std::vector<std::uint32_t> defenders = CampIds(FightCamp::Def);
+    std::map<std::uint32_t, std::pair<NBFightCharacter*, CharacterPtr>> before;
+    for (const std::uint32_t id : defenders) {
+        world.GetFightCharacter(id)->Hide();
+        before[id] = {world.GetFightCharacter(id), world.GetFightCharacter(id)->sc()};
+    }
+    const std::uint32_t attacker = CampIds(FightCamp::Atk)[0];
+    const CharacterInfo* attackerInfo = world.GetFightCharacter(attacker)->Info();
+
+    world.ImitateNext();
+
+    ASSERT_THAT(CampIds(FightCamp::Def), UnorderedElementsAreArray(defenders));
+    for (const std::uint32_t id : defenders) {
+        NBFightCharacter* character = world.GetFightCharacter(id);
+        EXPECT_EQ(character, before[id].first) << id;
+        EXPECT_EQ(character->sc(), before[id].second) << id;
+        EXPECT_EQ(character->Info(), shown.Users().GetUser(id)) << id;
+        EXPECT_TRUE(character->sc()->Visible()) << id;
+    }
+    EXPECT_EQ(world.GetFightCharacter(attacker)->Info(), attackerInfo);
+    EXPECT_EQ(appeared, CampIds(FightCamp::Def));
+    EXPECT_THAT(starts, ElementsAre(0));
+}
+
+TEST_F(Imitate, ANewRoundHoldsTwentyFiveFixedSteps) {
+    const std::uint32_t frame = LogicFrame();
+    world.ImitateNext();
+    FixedStep(HeldSteps);
+    EXPECT_EQ(LogicFrame(), frame);
+    FixedStep();
+    EXPECT_EQ(LogicFrame(), frame + 1);
+}
+
+TEST_F(Imitate, TheDeathsEndSixtyTicksBeforeTheNextRound) {
+    DieGameObjectMgr& deaths = DieGameObjectMgr::Instance();
+    deaths.OnImitateEnd();
+    for (std::uint32_t tick = 1; tick < DieGameObjectMgr::ImitateTicks; ++tick) {
+        deaths.Tick();
+    }
+    EXPECT_TRUE(starts.empty());
+    deaths.Tick();
+    EXPECT_THAT(starts, ElementsAre(0));
+    deaths.Tick();
+    EXPECT_THAT(starts, ElementsAre(0));
+}
+
+TEST_F(Imitate, NoRoundFollowsWithoutASetUp) {
+    world.SetIsRun(false);
+    const std::uint32_t frame = LogicFrame();
+    world.ImitateNext();
+    FixedStep();
+    EXPECT_EQ(LogicFrame(), frame + 1);
+    EXPECT_TRUE(starts.empty());
+}
+
+} // namespace
+} // namespace Vantor

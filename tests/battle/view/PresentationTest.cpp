@@ -1,0 +1,281 @@
+#include "base/Format.h"
+#include "battle/model/UserInfo.h"
+#include "battle/view/DieGameObjectMgr.h"
+#include "battle/view/HideGameObjectBodyMgr.h"
+#include "battle/view/RenderGameObjectMgr.h"
+#include "engine/effects/NBU3dEffect.h"
+#include "platform/core/EngineLog.h"
+#include "platform/particles/ParticleSystem.h"
+#include "tests/battle/view/ShownBattle.h"
+#include "ui/content/delays/Delay.h"
+
+namespace Vantor {
+namespace {
+
+using namespace testing;
+using namespace Nimbus;
+
+/// A running battle whose queue the test fills itself.
+class Presentation : public ShownBattle {
+protected:
+    Presentation() {
+        SetUp(4);
+        EXPECT_TRUE(Open());
+        Deal();
+        fighter = shown.Users().CampUsers(FightCamp::Atk)[0];
+        body = world.GetFightCharacter(fighter->GetId())->sc();
+        body->AnimAction = [this](EAnimName anim) { played.push_back(anim); };
+        EngineLog::Subscribe({this, &Presentation::OnLog});
+    }
+    ~Presentation() override { EngineLog::Unsubscribe({this, &Presentation::OnLog}); }
+
+    void OnLog(const std::string& message, const std::string&, LogKind kind) {
+        if (kind == LogKind::Log && message.find("not shown yet") != std::string::npos) {
+            unshown.push_back(message);
+        }
+    }
+
+    /// A turn, a skill effect and a buff's end effect.
+    void ActionsForEveryPresentation() {
+        shown.ShowActionManager().AddFaceAction(*fighter, true, ShowActionState::Add);
+        shown.ShowActionManager().AddSkillAction(*fighter, 310021, ShowActionState::Add);
+        shown.ShowActionManager().AddBuffEndAction(*fighter, 310022, ShowActionState::Add);
+    }
+
+    void Deal() { RenderGameObjectMgr::Instance().Deal(); }
+
+    /// What reached the presentations that show nothing yet.
+    std::vector<std::string> Unshown() { return std::exchange(unshown, {}); }
+
+    UserInfo* fighter = nullptr;
+    CharacterPtr body;
+    std::vector<EAnimName> played;
+    std::vector<std::string> unshown;
+};
+
+struct AnimationCase {
+    EAnimName asked;
+    bool dizzy;
+    std::vector<EAnimName> played;
+};
+
+class Animations : public Presentation, public WithParamInterface<AnimationCase> {};
+
+TEST_P(Animations, AnAttackIsForcedAndTheStanceFollowsUnlessDizzy) {
+    const AnimationCase& test = GetParam();
+    if (test.dizzy) {
+        fighter->SetStateFlag(OT_AddBit, CST_Vertigo);
+    }
+    shown.ShowActionManager().AddAnimationAction(*fighter, test.asked, ShowActionState::Add);
+    Deal();
+    EXPECT_EQ(played, test.played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Animations,
+                         Values(AnimationCase{EAnimName::Attack1, false, {EAnimName::Attack1, EAnimName::Fight}},
+                                AnimationCase{EAnimName::Attack1, true, {EAnimName::Attack1, EAnimName::Faint}},
+                                AnimationCase{EAnimName::Run, true, {EAnimName::Faint}},
+                                AnimationCase{EAnimName::Run, false, {EAnimName::Run}},
+                                AnimationCase{EAnimName::Fight, false, {EAnimName::Fight}}));
+
+TEST_F(Presentation, ADeadFightersAnimationIsDropped) {
+    fighter->ActualProperty().SetHp(OT_Absolute, Fix64::Zero, 0, nullptr);
+    shown.ShowActionManager().AddAnimationAction(*fighter, EAnimName::Attack1, ShowActionState::Add);
+    Deal();
+    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(QueueIsEmpty());
+}
+
+TEST_F(Presentation, EffectsThatAreSwitchedOffAreDroppedButStillTakenFromTheQueue) {
+    ActionsForEveryPresentation();
+    Deal();
+    EXPECT_THAT(Unshown(), SizeIs(3));
+
+    RenderGameObjectMgr::Instance().ShowEffect = false;
+    ActionsForEveryPresentation();
+    Deal();
+    EXPECT_THAT(Unshown(), ElementsAre(HasSubstr("turn"), HasSubstr("buff end effect")));
+    EXPECT_TRUE(QueueIsEmpty());
+}
+
+TEST_F(Presentation, AnActionThatFailsIsLoggedOnceAndNotShownAgain) {
+    auto& kinds = shown.ShowActionManager().GetActions().GetOrAdd(static_cast<CharacterInfo*>(fighter));
+    kinds.GetOrAdd(ShowActionType::Face)
+        .push_back({.Target = fighter, .showActionType = ShowActionType::Face, .CustomDatas = std::uint32_t(7)});
+    shown.ShowActionManager().AddAnimationAction(*fighter, EAnimName::Attack1, ShowActionState::Add);
+    Deal();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(Format("show action 2 of {0} failed", fighter->GetId()))));
+    EXPECT_THAT(played, ElementsAre(EAnimName::Attack1, EAnimName::Fight));
+    Deal();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Presentation, AnActionForAFighterThatIsNotShownIsReported) {
+    UserInfo stranger(9917);
+    shown.ShowActionManager().AddPosAction(stranger, ShowActionState::Add);
+    Deal();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("战斗精灵数据错误9917")));
+    EXPECT_TRUE(QueueIsEmpty());
+    shown.ShowActionManager().GetActions().Remove(&stranger);
+}
+
+struct HideCase {
+    std::vector<std::string> data;
+    /// Whether the body is visible after each tick.
+    std::vector<bool> visible;
+};
+
+class Hiding : public Presentation, public WithParamInterface<HideCase> {};
+
+TEST_P(Hiding, TheBodyHidesAndComesBackByTheBattleClock) {
+    const HideCase& test = GetParam();
+    HideGameObjectBodyMgr::Instance().AddAction(*fighter, test.data);
+    std::vector<bool> visible;
+    for (std::size_t tick = 0; tick < test.visible.size(); ++tick) {
+        HideGameObjectBodyMgr::Instance().Tick();
+        visible.push_back(body->Visible());
+    }
+    EXPECT_EQ(visible, test.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Hiding,
+                         Values(HideCase{{"0", "0"}, {false, true, true}},
+                                HideCase{{"40", "70"}, {true, false, false, false, true}},
+                                HideCase{{"40", "-1"}, {true, false, false, false, false, false}},
+                                HideCase{{"-5", "50"}, {true, true, true}}, HideCase{{"x", "50"}, {true}},
+                                HideCase{{"0"}, {true}}, HideCase{{"0", "0", "0"}, {true}}));
+
+TEST_F(Presentation, ADeathComesBackIntoViewAtOnce) {
+    HideGameObjectBodyMgr::Instance().AddAction(*fighter, std::vector<std::string>{"0", "-1"});
+    HideGameObjectBodyMgr::Instance().Tick();
+    ASSERT_FALSE(body->Visible());
+    fighter->ActualProperty().SetHp(OT_Absolute, Fix64::Zero, 0, nullptr);
+    HideGameObjectBodyMgr::Instance().Tick();
+    EXPECT_TRUE(body->Visible());
+}
+
+TEST_F(Presentation, AFighterTellsWhenItComesAndGoes) {
+    NBFightCharacter& character = *world.GetFightCharacter(fighter->GetId());
+    std::vector<std::string> told;
+    character.signals().Appear().AddListener([&](std::uint32_t id) { told.push_back(Format("appear {0}", id)); });
+    character.signals().DisAppear().AddListener([&](std::uint32_t id) { told.push_back(Format("go {0}", id)); });
+    const std::uint32_t id = fighter->GetId();
+
+    character.Hide();
+    EXPECT_FALSE(body->Visible());
+    character.Show(*fighter);
+    EXPECT_TRUE(body->Visible());
+    EXPECT_THAT(played, ElementsAre(EAnimName::Fight));
+    character.DisAppear();
+    EXPECT_FALSE(scene->GetCharacterById(id));
+    character.Appear();
+    EXPECT_EQ(scene->GetCharacterById(id), body);
+    EXPECT_THAT(told, ElementsAre(Format("go {0}", id), Format("appear {0}", id), Format("go {0}", id),
+                                  Format("appear {0}", id)));
+}
+
+TEST_F(Presentation, AnEffectPlaysAtTheSpeedItIsGiven) {
+    const EffectPtr effect = NBU3dEffect::Create(240003, Vector3(0));
+    ASSERT_TRUE(RunUntil([&] { return effect->BDone(); }));
+    Entity& hidden = Entity::Create("hidden", effect->GameObject());
+    hidden.SetActive(false);
+    ParticleSystem& asleep = hidden.AddComponent<ParticleSystem>();
+    Delay& delay = hidden.AddComponent<Delay>();
+    const std::vector<ParticleSystem*> particles = effect->GameObject()->GetComponentsInChildren<ParticleSystem>();
+    ASSERT_THAT(particles, Not(IsEmpty()));
+
+    RenderGameObjectMgr::SetEffectState(effect, 0.37f);
+    for (const ParticleSystem* system : particles) {
+        EXPECT_EQ(system->simulationSpeed, 0.37f);
+    }
+    EXPECT_EQ(delay.TimeScale, 0.37f);
+    EXPECT_EQ(asleep.simulationSpeed, 1);
+    RenderGameObjectMgr::SetEffectState(effect, false);
+    EXPECT_EQ(particles[0]->simulationSpeed, 0);
+    RenderGameObjectMgr::SetEffectState(effect, true);
+    EXPECT_EQ(particles[0]->simulationSpeed, 1);
+
+    effect->Destroy(true);
+    RunFrames(1);
+    RenderGameObjectMgr::SetEffectState(effect, false);
+}
+
+TEST_F(Presentation, ASummonAppearsInItsStance) {
+    NBFightCharacter& character = *world.GetFightCharacter(fighter->GetId());
+    character.DisAppear();
+    std::vector<std::uint32_t> appeared;
+    shown.FightSignal().fightCharacterAppear().AddListener([&](std::uint32_t id) { appeared.push_back(id); });
+    UserInfo& summoner = *shown.Users().CampUsers(FightCamp::Atk)[1];
+    shown.ShowActionManager().AddSummonObjectAction(summoner, fighter->GetId(), ShowActionState::Add);
+    Deal();
+    EXPECT_EQ(scene->GetCharacterById(fighter->GetId()), body);
+    EXPECT_TRUE(body->Visible());
+    EXPECT_THAT(appeared, ElementsAre(fighter->GetId()));
+    EXPECT_THAT(played, Contains(EAnimName::Fight));
+}
+
+TEST_F(Presentation, AResetShowsEveryHiddenBody) {
+    HideGameObjectBodyMgr::Instance().AddAction(*fighter, std::vector<std::string>{"0", "-1"});
+    HideGameObjectBodyMgr::Instance().Tick();
+    ASSERT_FALSE(body->Visible());
+    RenderGameObjectMgr::Instance().Reset();
+    EXPECT_TRUE(body->Visible());
+    HideGameObjectBodyMgr::Instance().Tick();
+    EXPECT_TRUE(body->Visible());
+}
+
+TEST_F(Presentation, TheUltimateStateFollowsItsSignal) {
+    shown.FightSignal().setBigSkillState().Dispatch(true);
+    EXPECT_TRUE(world.BigSkillState());
+    shown.FightSignal().setBigSkillState().Dispatch(false);
+    EXPECT_FALSE(world.BigSkillState());
+}
+
+struct DeathCase {
+    std::uint32_t mode;
+    /// Ticks before the fighter goes; 0 for at once.
+    std::uint32_t ticks;
+    bool playsDead;
+    /// Taken out of the scene, or else only hidden for the next round.
+    bool leaves;
+};
+
+class Deaths : public ShownBattle, public WithParamInterface<DeathCase> {};
+
+TEST_P(Deaths, TheDeadPlayTheirDeathAndGoAsTheModeSays) {
+    const DeathCase& test = GetParam();
+    SetUp(test.mode);
+    world.SetIsImitateSceneSwitchComplete(true);
+    ASSERT_TRUE(Open());
+    UserInfo& fighter = *shown.Users().CampUsers(FightCamp::Def)[0];
+    const CharacterPtr body = world.GetFightCharacter(fighter.GetId())->sc();
+    std::vector<EAnimName> played;
+    body->AnimAction = [&](EAnimName anim) { played.push_back(anim); };
+    std::vector<std::pair<std::uint32_t, bool>> gone;
+    shown.FightSignal().fightCharacterDisappear().AddListener(
+        [&](std::uint32_t id, bool died) { gone.emplace_back(id, died); });
+
+    DieGameObjectMgr::Instance().AddAction(fighter);
+    // The sample has no death effects yet.
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("100033")));
+    EXPECT_THAT(gone, ElementsAre(Pair(fighter.GetId(), true)));
+    EXPECT_EQ(played, test.playsDead ? std::vector{EAnimName::Dead} : std::vector<EAnimName>());
+    for (std::uint32_t tick = 1; tick < test.ticks; ++tick) {
+        DieGameObjectMgr::Instance().Tick();
+    }
+    EXPECT_TRUE(test.ticks == 0 || body->Visible());
+    EXPECT_TRUE(test.ticks == 0 || scene->GetCharacterById(fighter.GetId()) == body);
+    DieGameObjectMgr::Instance().Tick();
+    EXPECT_EQ(scene->GetCharacterById(fighter.GetId()) == body, !test.leaves);
+    EXPECT_TRUE(test.leaves || !body->Visible());
+    EXPECT_EQ(world.GetFightCharacter(fighter.GetId())->sc(), body);
+    EXPECT_EQ(DieGameObjectMgr::Instance().ActionCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Deaths,
+                         Values(DeathCase{4, DieGameObjectMgr::DieTicks, true, true},
+                                DeathCase{FightModes::WideImitate, DieGameObjectMgr::DieTicks, true, false},
+                                DeathCase{FightModes::Imitate, 0, false, false}));
+
+} // namespace
+} // namespace Vantor
