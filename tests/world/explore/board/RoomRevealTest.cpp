@@ -127,6 +127,8 @@ struct ChoiceCase {
     const char* what;
     Vector3 hero;
     const char* revealed;
+    /// Once the first part's animation has run out.
+    int hiddenLater;
 };
 
 class RoomChoice : public RoomReveal, public testing::WithParamInterface<ChoiceCase> {};
@@ -139,11 +141,15 @@ TEST_P(RoomChoice, OnlyPartsLessThanAThousandAwayAcrossTheGroundAreChosenAndElse
     Tick();
     EXPECT_EQ(ActivePieces(*roomObject->FindChild(GetParam().revealed)), 1);
     EXPECT_EQ(reveal.SubCount, 1);
+    // Beyond the thousand, "North" leaves the choice to "East", which is shown and is not played again.
+    Tick(60);
+    EXPECT_EQ(reveal.SubCount, GetParam().hiddenLater);
+    EXPECT_EQ(CallCount(), static_cast<std::size_t>(2 - GetParam().hiddenLater));
 }
 
 INSTANTIATE_TEST_SUITE_P(Reveals, RoomChoice,
-                         testing::Values(ChoiceCase{"NorthWithin", {-996.5f, 0, 3}, "North"},
-                                         ChoiceCase{"NorthJustBeyond", {-997.5f, 0, 3}, "East"}),
+                         testing::Values(ChoiceCase{"NorthWithin", {-996.5f, 0, 3}, "North", 0},
+                                         ChoiceCase{"NorthJustBeyond", {-997.5f, 0, 3}, "East", 1}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(RoomReveal, NothingIsRevealedWhileForbiddenIdleOrOutOfReach) {
