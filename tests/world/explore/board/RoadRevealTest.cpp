@@ -1,4 +1,6 @@
+#include "engine/objects/NBEngine.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/world/explore/board/RevealFixture.h"
 #include "world/explore/TreeMapNavMeshManager.h"
 
@@ -149,6 +151,11 @@ TEST_F(RoadReveal, ARevealThatHasNothingLeftToShowStops) {
     reveal.ShowChunks();
     Tick();
     EXPECT_EQ(reveal.LimitState, CtrlState::Idle);
+}
+
+TEST_F(RoadReveal, TheWalkableStripIsNeverDrawn) {
+    EXPECT_FALSE(reveal.meshFilter().Enabled());
+    EXPECT_EQ(reveal.meshFilter().GetEntity().Layer(), ELayer::Layer_TerrainObject);
 }
 
 TEST_F(RoadReveal, AMarginSetByHandServesEveryStep) {

@@ -169,6 +169,14 @@ TEST_F(RoomReveal, NothingIsRevealedWhileForbiddenIdleOrOutOfReach) {
     EXPECT_EQ(CallCount(), 0U);
 }
 
+TEST_F(RoomReveal, ARoomWithoutPartsStopsItsRevealAtOnce) {
+    reveal.Chunks = {nullptr};
+    reveal.SetState(true);
+    Tick();
+    EXPECT_EQ(reveal.SubCount, 0);
+    EXPECT_EQ(reveal.LimitState, CtrlState::Idle);
+}
+
 TEST_F(RoomReveal, APartWithoutPiecesStillTellsTheScriptsAtOnce) {
     reveal.Chunks = {&Entity::Create("Bare", roomObject).GetTransform()};
     reveal.HideChunks();
