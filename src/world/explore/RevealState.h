@@ -3,6 +3,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,8 @@ enum class CtrlState { Idle = 0, Active = 1 };
 
 /// What a road's or room's reveal reports while the road or room is not forbidden.
 inline constexpr int OpenState = 10;
+/// A member this far from the main character across the ground, or farther, is not chosen to be revealed.
+inline constexpr float FarAcross = 1000;
 
 /// A part of a room, or a step of a road, whose pieces are shown and hidden together.
 struct RevealMember {
@@ -46,8 +49,9 @@ private:
 /// One member for each entry that is set.
 std::vector<RevealMember> MakeMembers(const std::vector<Ref<Transform>>& entries);
 
-/// Among the hidden members, the one nearest to `point` across the ground, by the place `where` gives; members
-/// 1000 or more away do not count. The first member when none does; null when there are none.
+/// Among the hidden members, the one nearest to `point` across the ground, by the place `where` gives, the earlier
+/// of two as near; those `FarAcross` or more away do not count. The first member when none does; null when there are
+/// none.
 template <class Where>
 RevealMember* ChooseMember(std::vector<RevealMember>& members, Vector3 point, Where where);
 
@@ -63,8 +67,6 @@ std::vector<int> PieceNumbers(std::size_t count);
 /// Brings one piece in or out of view by playing a clip on it where it stands, then leaves it shown or hidden.
 /// Without a clip it only shows or hides it.
 Routine PlayPiece(Ref<Transform> piece, std::shared_ptr<AnimationClip> clip, bool show);
-
-inline constexpr float FarAcross = 1000;
 
 template <class Where>
 RevealMember* ChooseMember(std::vector<RevealMember>& members, Vector3 point, Where where) {

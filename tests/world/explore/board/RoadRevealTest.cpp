@@ -41,10 +41,11 @@ protected:
 };
 
 TEST_F(RoadReveal, AWholeRoadShowBringsInAStepsPiecesAndReportsEachOnceItHasBegun) {
-    reveal.HideChunks();
     Begin();
+    // It hides the shown road first.
     const RoutineHandle run = Start(reveal.ShowLinkByAnim());
     EXPECT_EQ(ActivePieces(StepObject(0)), 1);
+    EXPECT_EQ(ActivePieces(StepObject(1)), 0);
     TickUntilCalls(4);
     const auto calls = TakeCalls();
     ASSERT_EQ(calls.size(), 4U);

@@ -167,14 +167,21 @@ TEST_F(RoomReveal, NothingIsRevealedWhileForbiddenIdleOrOutOfReach) {
     Tick(3);
     EXPECT_EQ(ActivePieces(East()) + ActivePieces(North()), 0);
     EXPECT_EQ(CallCount(), 0U);
+    // Exactly 5.75 from "East" is within reach.
+    PlaceHero({-0.25f, 0, 0});
+    Tick();
+    EXPECT_EQ(ActivePieces(East()), 1);
 }
 
-TEST_F(RoomReveal, ARoomWithoutPartsStopsItsRevealAtOnce) {
+TEST_F(RoomReveal, ARoomWithoutPartsStopsItsRevealAtOnceAndIsShownByItsAnimation) {
     reveal.Chunks = {nullptr};
     reveal.SetState(true);
     Tick();
     EXPECT_EQ(reveal.SubCount, 0);
     EXPECT_EQ(reveal.LimitState, CtrlState::Idle);
+    Start(reveal.ShowRoomByAnim());
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(CallCount(), 0U);
 }
 
 TEST_F(RoomReveal, APartWithoutPiecesStillTellsTheScriptsAtOnce) {
@@ -206,6 +213,21 @@ TEST_F(RoomReveal, APartsSizeSpansItsShownRenderersWithTheFirstOnesHeight) {
     reveal.SetRange(-3);
     EXPECT_NEAR(reveal.Members()[0].limitRange, 4.1231f + 1, 1e-4f);
     EXPECT_NEAR(reveal.Members()[1].limitRange, 1, 1e-6f);
+    reveal.SetRange(0);
+    EXPECT_NEAR(reveal.Members()[0].limitRange, 4.1231f, 1e-4f);
+}
+
+TEST_F(RoomReveal, ARevealWithoutARoomRowOrWithoutARoomTellsTheScriptsOfRoomZero) {
+    roomObject->GetComponent<NBNodeBehavior>()->Data = nullptr;
+    reveal.Chunks = {&Entity::Create("Bare", roomObject).GetTransform()};
+    Start(reveal.ShowRoomByAnim());
+    Entity& stray = Entity::Create("Stray");
+    RoomAppearCtrl& alone = stray.AddComponent<RoomAppearCtrl>();
+    alone.Chunks = {&Entity::Create("Bare", &stray).GetTransform()};
+    const RoutineHandle run = Start(alone.ShowRoomByAnim());
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_EQ(alone.SubCount, 0);
+    EXPECT_THAT(TakeCallTexts(), ElementsAre("true 0", "true 0"));
 }
 
 TEST_F(RoomReveal, TheWalkableMeshRunsARoomsAnimationsAndEndsAtOnceWithoutOne) {
