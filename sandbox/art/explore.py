@@ -1,6 +1,7 @@
 """The pieces of the exploration board: a room with four doors and walls that are revealed, and a road of planks."""
 from content import component
 from palette import AMBIENT, ROCK, STONE, SUN, WOOD
+from reveal import road_clips, room_clips
 from shapes import BOX, Mesh
 
 GROUND_LAYER = 11
@@ -27,6 +28,8 @@ def generate(content):
     plank = Mesh("RoadPlank")
     plank.add(BOX, WOOD, (0, -0.05, 0), (3.4, 0.1, 3.4))
     model = content.model("explore", [floor, wall, plank])["asset"]
+    wall_rise, wall_sink = room_clips(content)
+    plank_rise, plank_sink = road_clips(content)
 
     def shown(name):
         return component("MeshRenderer", mesh={"asset": f"{model}#{name}"}, materials=[material])
@@ -38,11 +41,16 @@ def generate(content):
     content.json("scene/100130_room.json", type="Template", name="Room",
                  components=[component("NBNodeBehavior", doors=[{"object": door["name"]} for door in doors]),
                              component("NavMeshSourceTag"),
-                             component("RoomAppearCtrl", Chunks=[{"object": "Walls"}])],
-                 children=[{"name": "Floor", "layer": WALKABLE_LAYER, "components": [shown("RoomFloor")]},
+                             component("RoomAppearCtrl", Chunks=[{"object": "Walls"}], ShowAnimation=wall_rise,
+                                       HideAnimation=wall_sink)],
+                 # The floor takes the clicks that send the trainer across the board.
+                 children=[{"name": "Floor", "layer": WALKABLE_LAYER,
+                            "components": [shown("RoomFloor"),
+                                           component("MeshCollider", mesh={"asset": f"{model}#RoomFloor"})]},
                            {"name": "Walls", "children": walls}, *doors])
     content.json("scene/100131_road.json", type="Template", name="Road",
-                 components=[component("NBLinkBehavior"), component("NavMeshSourceTag")],
+                 components=[component("NBLinkBehavior", ShowAnimation=plank_rise, HideAnimation=plank_sink),
+                             component("NavMeshSourceTag")],
                  children=[{"name": "Plank", "layer": GROUND_LAYER, "components": [shown("RoadPlank")]}])
 
 

@@ -107,8 +107,31 @@ std::vector<RevealMember>& LinkAppearCtrl::Members() {
         m_members = MakeMembers(Chunks);
         m_membersMade = true;
         SubCount = static_cast<int>(m_members.size());
+        for (RevealMember& member : m_members) {
+            member.limitRange = member.Range() + AppearRange();
+        }
     }
     return m_members;
+}
+
+float LinkAppearCtrl::AppearRange() {
+    if (appearRange == 0 && link()) {
+        appearRange = link()->AppearRange;
+    }
+    return appearRange;
+}
+
+void LinkAppearCtrl::SetRange(float range) {
+    appearRange = range < 0 ? 1 : range;
+    for (RevealMember& member : Members()) {
+        member.limitRange = member.Range() + AppearRange();
+    }
+}
+
+void LinkAppearCtrl::Report(bool show, int step, int piece, bool animated) {
+    const NBLinkBehavior* road = link();
+    const std::uint32_t roadId = road && road->Data ? road->Data->id : 0;
+    LuaScriptManager::instance().GuardedCall(BridgeEvent, show, roadId, PiecesPerStep * step + piece, animated);
 }
 
 void LinkAppearCtrl::Init() {
@@ -180,15 +203,12 @@ Entity& LinkAppearCtrl::MakeStep(int lanes, float stepLength) {
 void LinkAppearCtrl::ShowChunks() {
     Members();
     SubCount = 0;
-    const std::uint32_t roadId = link() && link()->Data ? link()->Data->id : 0;
-    for (std::size_t i = 0; i < m_members.size(); ++i) {
-        RevealMember& member = m_members[i];
+    for (RevealMember& member : m_members) {
         if (member.State != CtrlState::Active) {
             continue;
         }
         for (std::size_t j = 0; j < member.chunks.size(); ++j) {
-            const int piece = PiecesPerStep * static_cast<int>(i) + static_cast<int>(j);
-            LuaScriptManager::instance().GuardedCall(BridgeEvent, true, roadId, piece, false);
+            Report(true, member.slot, static_cast<int>(j), false);
         }
         member.Show(true);
     }

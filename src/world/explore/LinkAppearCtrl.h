@@ -41,6 +41,16 @@ public:
     bool GetForbid() const { return Forbid; }
     /// `OpenState` unless forbidden.
     int GetState() const;
+    /// Each step's reveal distance becomes its size plus this margin; a negative one counts as 1.
+    void SetRange(float range);
+    /// While it is 0 the margin is the road's.
+    float AppearRange();
+    void SetAppearRange(float range) { appearRange = range; }
+
+    /// Hides the road, then brings its steps into view one after another.
+    Routine ShowLinkByAnim();
+    /// Shows the road, then takes its steps out of view one after another.
+    Routine HideLinkByAnim();
 
     NBLinkBehavior* link();
     NavObstacle& ForbidObj();
@@ -59,10 +69,22 @@ public:
     bool Forbid = false;
 
 private:
+    using Self = Ref<LinkAppearCtrl>;
+
+    static Routine ShowAnimated(Self self);
+    static Routine HideAnimated(Self self);
+    /// Brings the step's pieces in or out in a random order, telling the scripts of each.
+    static Routine StartAnimation(Self self, std::size_t member, bool show);
+
+    /// Reveals the hidden step that the main character comes near, or the whole road once he is on a step.
+    void OnFrame() override;
+    /// Tells the scripts that a piece of a step came or went.
+    void Report(bool show, int step, int piece, bool animated);
     void LayRoad(int steps);
     Entity& MakeStep(int lanes, float stepLength);
     Vector3 StartPosition();
 
+    float appearRange = 0;
     Ref<NBLinkBehavior> m_link;
     Ref<NavObstacle> m_forbidObj;
     Ref<MeshRenderer> m_meshFilter;

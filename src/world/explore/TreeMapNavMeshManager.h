@@ -16,6 +16,7 @@ class NavSurface;
 namespace Nimbus::TreeMap {
 
 class NBLinkBehavior;
+class NBNodeBehavior;
 class NBTreeMapMgr;
 
 /// Builds the walkable mesh of the board while the player explores it: the current room at once, the rest of its floor
@@ -46,6 +47,14 @@ public:
     NBLinkBehavior* GetLink(std::uint32_t linkId) const;
     int GetLinkState(NBLinkBehavior* link) const;
     const std::map<std::uint32_t, std::vector<Ref<BoxCollider>>>& GetCurRoomColliders() const { return m_Colliders; }
+
+    /// Run the room's animated show or hide; they end at once for a room without a reveal.
+    Routine ShowRoomByAnim(NBNodeBehavior* room);
+    Routine HideRoomByAnim(NBNodeBehavior* room);
+    /// Run the road's animated show or hide and then forbid or allow it; they end at once for a road without a
+    /// reveal.
+    Routine ShowLinkByAnim(NBLinkBehavior* link, bool forbid);
+    Routine HideLinkByAnim(NBLinkBehavior* link, bool forbid);
 
     /// Around every room of the floor and the origin, widened by `m_BoundOut`.
     Bounds QuantizedBounds(std::uint8_t floor) const;

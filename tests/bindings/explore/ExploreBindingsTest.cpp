@@ -1,8 +1,14 @@
 #include "bindings/explore/ExploreBindings.h"
 #include "bindings/tables/TableBindings.h"
+#include "engine/objects/NBEngine.h"
+#include "framework/routines/CoroutineManager.h"
 #include "tests/support/lua/LuaTest.h"
+#include "world/explore/LinkAppearCtrl.h"
+#include "world/explore/NBLinkBehavior.h"
 #include "world/explore/NBTreeMapMgr.h"
 #include "world/explore/Registration.h"
+#include "world/explore/RoomAppearCtrl.h"
+#include "world/explore/TreeMapNavMeshManager.h"
 
 namespace Nimbus {
 namespace {
@@ -48,6 +54,41 @@ TEST_F(ExploreBindings, ScriptsDriveTheBoardThroughItsInstance) {
     // The scripts name the map on the board itself, which the scene-enter step reads.
     EXPECT_EQ(TreeMap::NBTreeMapMgr::instance().m_MapId, 4017U);
     TakeErrors();
+}
+
+TEST_F(ExploreBindings, ScriptsRunTheRevealAnimationsAndSetTheRevealMargins) {
+    CoroutineManager::Init(Entity::Create("routines").AddComponent<CoroutineBehaviour>());
+    CfgExplorationRoad row{.id = 7, .road_length = 2};
+    Entity& roadObject = Entity::Create("Road");
+    roadObject.AddComponent<TreeMap::NBLinkBehavior>().Data = &row;
+    Entity::Create("Plank", &roadObject).SetLayer(ELayer::Layer_Ground);
+    TreeMap::LinkAppearCtrl& road = roadObject.AddComponent<TreeMap::LinkAppearCtrl>();
+    road.Init();
+    Entity& roomObject = Entity::Create("Room");
+    roomObject.AddComponent<TreeMap::NBNodeBehavior>();
+    TreeMap::RoomAppearCtrl& room = roomObject.AddComponent<TreeMap::RoomAppearCtrl>();
+    Run(R"(
+        local road, room = ...
+        reports = 0
+        CreateRiskRoomCommand = {BridgeEvent = function() reports = reports + 1 end}
+        assert(road.AppearRange == 3)
+        road.AppearRange = 4.5
+        assert(road.AppearRange == 4.5)
+        road:SetRange(-2)
+        assert(road.AppearRange == 1)
+        room:SetRange(2)
+        assert(room.AnimationTime == 0 and room.ShowAnimation == nil)
+        local mesh = Nimbus.TreeMap.TreeMapNavMeshManager.instance
+        hiding = Routine.Start(mesh:HideLinkByAnim(road.link, true))
+        showing = Routine.Start(room:ShowRoomByAnim())
+    )",
+        road, room);
+    EXPECT_TRUE(StepUntil([&] { return !Run<bool>("return hiding.IsRunning or showing.IsRunning"); }));
+    // Two steps of two planks.
+    EXPECT_EQ(Run<int>("return reports"), 4);
+    EXPECT_TRUE(road.GetForbid());
+    EXPECT_TRUE(roomObject.GetComponent<TreeMap::NBNodeBehavior>()->ShowState);
+    TreeMap::TreeMapNavMeshManager::DestroyInstance();
 }
 
 } // namespace

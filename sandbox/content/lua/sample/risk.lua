@@ -29,6 +29,57 @@ function RiskScene.WaitingAndLoadRes(scene, resources)
     return resources
 end
 
+-- The trainer crosses the board by clicks on the rooms' floors. The room he stands in becomes the walkable mesh's
+-- current room, which opens its roads; a one-way road into it sinks behind him and stays closed.
+local RoomHalfSide = 4.5
+local OneWay = 0
+-- The camera looks along +z, so that the rooms, which lie in a row along +x, follow one another to the right, and
+-- from further out than in the town, so that the next room shows whole.
+local CameraYaw = 0
+local CameraDistance = 26
+local CameraHeight = 15
+
+local function RoomUnder(position)
+    local board = Nimbus.TreeMap.NBTreeMapMgr.instance
+    for _, id in ipairs(board:GetAllRooms()) do
+        local at = board:GetNodeTransform(id).Transform.Position
+        if math.abs(position.x - at.x) < RoomHalfSide and math.abs(position.z - at.z) < RoomHalfSide then
+            return id
+        end
+    end
+end
+
+local function CloseWayBack(roomId)
+    local mesh = Nimbus.TreeMap.TreeMapNavMeshManager.instance
+    for _, link in pairs(Nimbus.TreeMap.NBTreeMapMgr.instance:GetAllLinks()) do
+        local road = link.Data
+        if road.end_room == roomId and road.back_flag == OneWay then
+            Routine.Start(mesh:HideLinkByAnim(link, true))
+        end
+    end
+end
+
+local function Explore(scene)
+    while not Town.entered do
+        coroutine.yield()
+    end
+    local camera = scene.sceneCamera
+    if camera then
+        camera:CameraYawImmediately(CameraYaw)
+        camera:CameraDistanceImmediately(CameraDistance)
+        camera:CameraHeightImmediately(CameraHeight)
+    end
+    local mesh = Nimbus.TreeMap.TreeMapNavMeshManager.instance
+    while RiskScene.exploring do
+        local room = RoomUnder(GameInstance.mainChar.Position)
+        if room and room ~= mesh.m_CurRoomId then
+            mesh:CalcLinkState(room)
+            CloseWayBack(room)
+        end
+        coroutine.yield()
+    end
+end
+
 function RiskScene.OnLoaded(scene)
     Town.EnterScene(scene, "exploration")
     local mesh = Nimbus.TreeMap.TreeMapNavMeshManager.instance
@@ -36,10 +87,13 @@ function RiskScene.OnLoaded(scene)
     local fog = FOWLogic.instance
     fog:Init(FogWorldSize, FogCentreX, FogCentreZ)
     fog:AddCharactor(GameInstance.mainChar)
+    RiskScene.exploring = true
+    Routine.Start(function() Explore(scene) end)
 end
 
 function RiskScene.OnLeaveScene(scene)
     Town.entered = false
+    RiskScene.exploring = false
     FOWLogic.instance:Dispose()
     Nimbus.TreeMap.TreeMapNavMeshManager.instance:Reset()
 end
@@ -52,7 +106,7 @@ function CreateRiskRoomCommand.FixTerrainHeight()
 end
 
 -- The sample's rooms and roads hold no events of their own to set out.
-function CreateRiskRoomCommand.LayDownRoomEvents(roomId)
+function CreateRiskRoomCommand.LayDownRoomEvents(show, roomId)
 end
 
 function CreateRiskRoomCommand.BridgeEvent(show, roadId, piece, animated)

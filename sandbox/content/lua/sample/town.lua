@@ -5,7 +5,8 @@ local Town = {}
 local PlayerId = 1000001
 local TrainerModel = 210000
 local HatModel = 210001
-local GroundLayers = 2 ^ ELayer.Layer_Ground
+-- The ground, and the floors of an exploration board's rooms.
+local GroundLayers = 2 ^ ELayer.Layer_Ground + 2 ^ ELayer.Layer_TerrainObject
 
 local function Dress(trainer)
     local dressed = false

@@ -1,3 +1,4 @@
+#include "platform/animation/AnimationComponents.h"
 #include "platform/core/Folders.h"
 #include "platform/core/ThreadPool.h"
 #include "platform/navigation/Navigation.h"
@@ -23,8 +24,10 @@ using namespace TreeMap;
 class SampleMap : public LuaTest {
 protected:
     SampleMap() : board(NBTreeMapMgr::instance()), mesh(TreeMapNavMeshManager::instance()) {
-        Run("CreateRiskRoomCommand = {FixTerrainHeight = function() end, BridgeEvent = function() end}");
+        Run("CreateRiskRoomCommand = {FixTerrainHeight = function() end, BridgeEvent = function() end,"
+            "LayDownRoomEvents = function() end}");
         RegisterRenderComponents();
+        RegisterAnimationComponents();
         RegisterPhysicsComponents();
         RegisterNavigationComponents();
         RegisterExploreComponents();
@@ -85,6 +88,43 @@ TEST_F(SampleMap, TheWayBackFromTheLastRoomIsBlockedOnceItsOneWayRoadIsForbidden
     EXPECT_EQ(Walk(3, 2), PathStatus::Partial);
     EXPECT_EQ(Walk(2, 1), PathStatus::Complete);
     EXPECT_TRUE(board.GetNodeTransform(1)->ShowState);
+}
+
+/// Where each piece was laid, to be found there again once it has come into view.
+std::vector<std::pair<Ref<Transform>, Vector3>> Places(const std::vector<RevealMember>& members) {
+    std::vector<std::pair<Ref<Transform>, Vector3>> places;
+    for (const RevealMember& member : members) {
+        for (const Ref<Transform>& piece : member.chunks) {
+            places.emplace_back(piece, piece->Position());
+        }
+    }
+    return places;
+}
+
+void ExpectInPlace(const std::vector<std::pair<Ref<Transform>, Vector3>>& places) {
+    for (const auto& [piece, place] : places) {
+        EXPECT_TRUE(piece->GetEntity().IsActiveSelf());
+        EXPECT_THAT(piece->Position(), IsNear(place.x, place.y, place.z));
+        EXPECT_THAT(piece->LocalScale(), IsNear(1, 1, 1));
+    }
+}
+
+TEST_F(SampleMap, PlanksAndWallsComeIntoViewWhereTheyWereLaid) {
+    mesh.StarAnalysis(1, false);
+    LinkAppearCtrl& road = *mesh.GetLink(1)->GetEntity().GetComponent<LinkAppearCtrl>();
+    RoomAppearCtrl& room = *board.GetNodeTransform(2)->GetEntity().GetComponent<RoomAppearCtrl>();
+    const auto planks = Places(road.Members());
+    const auto walls = Places(room.Members());
+    ASSERT_EQ(planks.size(), 6U);
+    ASSERT_EQ(walls.size(), 4U);
+    const RoutineHandle showRoad = Start(mesh.ShowLinkByAnim(mesh.GetLink(1), false));
+    const RoutineHandle showRoom = Start(mesh.ShowRoomByAnim(board.GetNodeTransform(2)));
+    EXPECT_TRUE(StepUntil([&] { return !showRoad.IsRunning() && !showRoom.IsRunning(); }));
+    // The last plank began as the road's show ended.
+    Step(20);
+    ExpectInPlace(planks);
+    ExpectInPlace(walls);
+    EXPECT_TRUE(board.GetNodeTransform(2)->ShowState);
 }
 
 } // namespace
