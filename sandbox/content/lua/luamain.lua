@@ -4,6 +4,7 @@ LuaMain = {}
 
 -- What the client asks of the game's scripts: the sample is no official package.
 GameUtility = {}
+MessageViewManager = {}
 
 function GameUtility.JudgeOfficialPackage()
     return false
@@ -29,6 +30,7 @@ function LuaMain.LoadFiles()
         require "sample.scenes"
         require "sample.risk"
         BattleWindow = require "sample.battlewindow"
+        Login = require "sample.login"
     end)
     loaded = true
 end
@@ -39,9 +41,9 @@ end
 
 function LuaMain.Init()
     Guarded(function()
-        Town.Init()
         RiskScene.Init()
         BattleWindow.Init()
+        Login.Init()
     end)
     initialised = true
 end
