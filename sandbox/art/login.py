@@ -47,9 +47,12 @@ def server_row(name):
 
 
 def role_row(name):
+    head = node("HeadFrame", rect((0, 0.5), (0, 0.5), (48, 48), (30, 0)), component("NBImage", color="#FFF4D8"),
+                children=[node("Head", rect((0.5, 0.5), (0.5, 0.5), (40, 40)), component("NBImage"))])
     return node(name, rect((0, 1), (0, 1), (700, 56)), component("NBImage", sprite=SLOT, mode=1),
                 component("NBButton"), children=[
-                    text("Level", "", 22, ((0, 0.5), (0, 0.5)), (140, 40), (90, 0), PAPER),
+                    head,
+                    text("Level", "", 22, ((0, 0.5), (0, 0.5)), (140, 40), (120, 0), PAPER),
                     text("Name", "", 24, ((0, 0.5), (0, 0.5)), (240, 40), (300, 0), PAPER),
                     text("ServerName", "", 22, ((0, 0.5), (0, 0.5)), (200, 40), (560, 0), PAPER)],
                 active=False)

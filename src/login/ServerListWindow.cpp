@@ -8,14 +8,17 @@
 #include "login/LoginPorts.h"
 #include "login/LoginRoutes.h"
 #include "login/LoginSignal.h"
+#include "lua/LuaScriptManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Preferences.h"
+#include "platform/widgets/Image.h"
 #include "ui/content/messages/MessageView.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/NBToggle.h"
 #include "ui/framework/windows/NBWindowManager.h"
+#include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/framework/windows/UIManager.h"
 
 namespace Nimbus {
@@ -30,6 +33,7 @@ constexpr std::uint32_t SameServerText = 100050018;
 constexpr std::uint32_t ConfirmTitle = 100050009;
 constexpr std::uint32_t ConfirmText = 100050008;
 constexpr std::uint32_t LevelPrefix = 105200004;
+constexpr int HeadAtlas = 6002;
 
 LoginData& Data() {
     return *LoginModel::instance().loginData;
@@ -148,6 +152,15 @@ void MineServerItem::Show(const std::shared_ptr<OldAccount>& info) {
         if (NBText* label = ComponentAt<NBText>(object, path)) {
             label->SetText(text);
         }
+    }
+    Image* head = ComponentAt<Image>(object, "HeadFrame/Head");
+    LuaScriptManager& lua = LuaScriptManager::instance();
+    if (!head || !lua.IsInitDone) {
+        return;
+    }
+    std::string sprite = lua.GuardedInvoke<std::string>("GameUtility.GetHeadIconWithId", info->Head);
+    if (!sprite.empty()) {
+        UIDynamicAtlas::instance().SetSprite(head, HeadAtlas, std::move(sprite));
     }
 }
 

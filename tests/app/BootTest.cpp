@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "config/ConfigPorts.h"
+#include "config/ModuleSignals.h"
 #include "config/PlatformConfig.h"
 #include "config/ServiceInfo.h"
 #include "engine/camera/NBSceneCamera.h"
@@ -132,8 +133,17 @@ TEST_F(BootTest, BootsTheSamplePackageUpToStartedOnce) {
     const Ref<Entity> loadEffect = &Entity::Create("LoadEffect", &startRoot);
     loadEffect->GetTransform().SetLocalPosition(Vector3(5));
     const std::size_t windowListeners = CommonUISignal::Instance().OnWindowOpen().ListenerCount();
+    struct Owner final : Trackable {
+    } owner;
+    std::vector<std::int64_t> reported;
+    ModuleSignals::instance()
+        .GetSignal("StatisticsSignal", "RegisterProcess")
+        .AddListener(
+            Delegate<void(ValueList)>(&owner, [&](ValueList values) { reported.push_back(values.at(0).AsInteger()); }));
     StartApp();
     ASSERT_TRUE(BootEnds());
+    // The login window's showing is reported once it is open, after the boot's start.
+    EXPECT_THAT(reported, testing::Contains(33));
     // "started" comes once the login window is up, with the login data, before any login.
     const UIViewPtr& loginWindow = UIManager::instance().loginUI;
     ASSERT_NE(loginWindow, nullptr);

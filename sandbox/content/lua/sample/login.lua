@@ -20,6 +20,13 @@ function GameUtility.SetLoginEx(transform)
     end
 end
 
+-- The sample draws a role's head from the shared atlas, one picture for each head id that it knows.
+local Heads = {[1201] = "sword", [1302] = "shield"}
+
+function GameUtility.GetHeadIconWithId(head)
+    return Heads[head] or "coin"
+end
+
 function GameUtility.ShowTipRule(title, text)
     local message = MessageViewData.New(title, text, true, false, true, nil, nil)
     message.DefautWidth = 520
