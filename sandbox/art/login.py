@@ -95,14 +95,24 @@ def server_list(content):
         node("WindowMask", rect(), component("NBImage", color="#000000A0")), frame, templates]))
 
 
-def text_input(name, hint, position, masked=False):
+def text_input(name, hint, position, masked=False, path="Frame"):
     """An input on a slot: its label fills it, clipped, with a hint while it is empty."""
-    path = "Frame/" + name
+    path = path + "/" + name
     return node(name, centred((420, 56), position), component("NBImage", sprite=SLOT, mode=1), component("RectClip"),
                 component("NBInputField", label={"object": path + "/Text"}, placeholder={"object": path + "/Hint"},
                           masked=masked, characterLimit=32),
                 children=[text("Text", "", 26, area=(400, 50), colour=PAPER, alignment=3),
                           text("Hint", hint, 22, area=(400, 50), colour="#B8A890", alignment=3)])
+
+
+def change_word_panel():
+    """The change of an entry word; the window leaves it hidden."""
+    path = "Frame/ChangeWord"
+    inputs = [text_input(name, hint, (0, y), masked=name != "Account", path=path)
+              for name, hint, y in (("Account", "账号 Account", 90), ("Word", "旧密码 Old password", 20),
+                                    ("NewWord", "新密码 New password", -50))]
+    return node("ChangeWord", centred((560, 360)), component("NBImage", sprite=FRAME, mode=1), children=inputs + [
+        button("Sure", "确定", (160, 52), (90, -130)), button("Close", "取消", (160, 52), (-90, -130))], active=False)
 
 
 def account_window(content):
@@ -117,18 +127,26 @@ def account_window(content):
         button("Register", "注册", (160, 56), (-190, -130)),
         button("Enter", "进入游戏", (200, 56), (60, -130)),
         button("Close", "关闭", (120, 48), (-80, -40), ((1, 1), (1, 1)), 22),
+        button("ChangeWordBtn", "修改密码", (140, 40), (-110, 30), ((1, 0), (1, 0)), 20),
+        change_word_panel(),
         node("SdkPanel", rect(), active=False)])
     window = component("AccountManagerUI", isFullScreen=False, m_title={"object": "Frame/Title"},
                        m_serverBtn={"object": "Frame/Server"}, m_serverNameLbl={"object": "Frame/Server/Name"},
                        m_closeBtn={"object": "Frame/Close"}, m_enterBtn={"object": "Frame/Enter"},
                        m_accountInput={"object": "Frame/Account"}, m_missionInput={"object": "Frame/Word"},
-                       m_registerBtn={"object": "Frame/Register"}, sdkPanel={"object": "Frame/SdkPanel"})
+                       m_registerBtn={"object": "Frame/Register"}, m_missionWordBtn={"object": "Frame/ChangeWordBtn"},
+                       m_chAccountInput={"object": "Frame/ChangeWord/Account"},
+                       m_chMissionInput={"object": "Frame/ChangeWord/Word"},
+                       m_chNewMissionInput={"object": "Frame/ChangeWord/NewWord"},
+                       m_changeMissionCloseBtn={"object": "Frame/ChangeWord/Close"},
+                       m_changeMissionSureBtn={"object": "Frame/ChangeWord/Sure"}, sdkPanel={"object": "Frame/SdkPanel"})
     content.json("uiresources/7_accountmanager.json", type="Template", **node("AccountManager", rect(), window,
         children=[node("WindowMask", rect(), component("NBImage", color="#00000080")), frame]))
 
 
 def server_chooser(content):
-    """Slides in from the left edge of the account window: a list of login servers and the account-platform switch."""
+    """Slides in from the left edge of the account window, and starts slid in: a list of login servers and the
+    account-platform switch."""
     entry = node("Entry", rect((0, 1), (0, 1), (300, 44)), component("NBImage", sprite=SLOT, mode=1),
                  component("NBToggle"), children=[text("NBText", "", 18, area=(290, 40), colour=PAPER)],
                  active=False)
@@ -144,7 +162,7 @@ def server_chooser(content):
     chooser = component("SDKListUI", ctrlButton={"object": "Slide/Handle"}, root={"object": "Slide"},
                         inPos={"object": "In"}, outPos={"object": "Out"}, serverGrid={"object": "Slide/Grid"},
                         serverItem={"object": "Templates/Entry"}, curSelectText={"object": "Slide/Current"},
-                        m_MWButton={"object": "Slide/Platform"}, bPanelShow=False)
+                        m_MWButton={"object": "Slide/Platform"}, bPanelShow=True)
     content.json("uiresources/13_sdklist.json", type="Template", **node("SdkList", rect(), chooser, children=[
         node("In", rect((0, 0.5), (0, 0.5), (0, 0), (160, 0))), node("Out", rect((0, 0.5), (0, 0.5), (0, 0), (-160, 0))),
         slide, node("Templates", rect(), children=[entry], active=False)]))

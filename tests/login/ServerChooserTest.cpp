@@ -124,10 +124,21 @@ TEST_F(ServerChooser, TheDownloadedListReusesEntriesShowsTheHiddenOneAndCopiesTh
     const Transform& copied = chooser.serverGrid->Children().at(2)->GetTransform();
     EXPECT_EQ(copied.LocalScale(), Vector3(1));
     EXPECT_EQ(copied.LocalPosition().z, 0);
+    // A copy stands upright at full size in the grid's plane, wherever the template stands.
+    Transform& model = chooser.serverItem->GetTransform();
+    model.SetLocalPosition({12, -34, 5});
+    model.SetLocalEulerAngles({0, 0, 30});
+    model.SetLocalScale(Vector3(2));
+    chooser.sdkList.push_back("10.0.0.7:47040");
+    chooser.CreateSDKListView();
+    const Transform& fourth = chooser.serverGrid->Children().at(3)->GetTransform();
+    EXPECT_EQ(fourth.LocalPosition(), Vector3(12, -34, 0));
+    EXPECT_EQ(fourth.LocalRotation(), Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(fourth.LocalScale(), Vector3(1));
     // A shorter list hides the surplus; none is destroyed.
     chooser.sdkList = {"10.0.0.6:47020"};
     chooser.CreateSDKListView();
-    EXPECT_EQ(chooser.serverGrid->Children().size(), 3u);
+    EXPECT_EQ(chooser.serverGrid->Children().size(), 4u);
     EXPECT_THAT(Shown(chooser), ElementsAre("10.0.0.6:47020"));
 }
 
