@@ -1,5 +1,6 @@
-"""The login windows: the login window (4) with the chosen server, the enter and account buttons and the agreement
-toggle, and the server list (5) with its tab row, its ten server rows and the role rows."""
+"""The login windows: the login window (4) with the chosen server, the enter and account buttons, the age tip and the
+agreement toggle; the server list (5) with its tab row, its ten server rows and the role rows; the account window (7)
+with its two inputs; and the developers' test-server chooser (13) that the account window holds."""
 from content import component
 from notices import BUTTON, FRAME, INK, PAPER, centred, text
 from ui import node, rect
@@ -25,28 +26,33 @@ def login_window(content):
         text("Title", "星灵物语 Nimbus", 40, ((0.5, 1), (0.5, 1)), (560, 56), (0, -50)),
         text("Hint", "点击选择服务器 Tap to choose a server", 20, area=(560, 30), position=(0, 20)),
         button("Account", "切换账号", (200, 60), (-120, -150)),
-        button("Enter", "进入游戏", (200, 60), (120, -150))])
+        button("Enter", "进入游戏", (200, 60), (120, -150)),
+        text("Version", "", 18, ((0.5, 0), (0.5, 0)), (560, 28), (0, 22), PAPER)])
+    age_tip = button("AgeTip", "适龄提示 12+", (150, 44), (-100, 40), ((1, 0), (1, 0)), 20)
     window = component("LoginUI", isFullScreen=True, m_serverBtn={"object": "Server"},
                        m_serverNameLbl={"object": "Server/Name"}, m_accountBtn={"object": "Frame/Account"},
                        m_intoBtn={"object": "Frame/Enter"}, m_rule={"object": "Rule"},
                        m_ruleBtn={"object": "Rule/RuleBtn"})
     content.json("uiresources/4_login.json", type="Template", **node("Login", rect(), window, children=[
-        node("Bg", rect(), component("NBImage", color="#2C3E66")), frame, server, rule]))
+        node("Bg", rect(), component("NBImage", color="#2C3E66")), frame, server, rule, age_tip]))
 
 
 def server_row(name):
-    icon = node("StatusIcon", rect((0, 0.5), (0, 0.5), (96, 30), (60, 0)), component("NBImage", color="#FFFFFF"),
-                children=[text("NBText", "", 18, area=(96, 30), colour=INK)])
+    icon = node("StatusIcon", rect((0, 0.5), (0, 0.5), (120, 30), (70, 0)), component("NBImage", color="#FFFFFF"),
+                children=[text("NBText", "", 16, area=(120, 30), colour=INK)])
     return node(name, rect((0, 1), (0, 1), (340, 56)), component("NBImage", sprite=SLOT, mode=1),
                 component("NBButton"),
-                children=[icon, text("NameLbl", "", 24, ((0, 0.5), (0, 0.5)), (220, 40), (220, 0), PAPER)],
+                children=[icon, text("NameLbl", "", 24, ((0, 0.5), (0, 0.5)), (190, 40), (235, 0), PAPER)],
                 active=False)
 
 
 def role_row(name):
+    head = node("HeadFrame", rect((0, 0.5), (0, 0.5), (48, 48), (30, 0)), component("NBImage", color="#FFF4D8"),
+                children=[node("Head", rect((0.5, 0.5), (0.5, 0.5), (40, 40)), component("NBImage"))])
     return node(name, rect((0, 1), (0, 1), (700, 56)), component("NBImage", sprite=SLOT, mode=1),
                 component("NBButton"), children=[
-                    text("Level", "", 22, ((0, 0.5), (0, 0.5)), (140, 40), (90, 0), PAPER),
+                    head,
+                    text("Level", "", 22, ((0, 0.5), (0, 0.5)), (140, 40), (120, 0), PAPER),
                     text("Name", "", 24, ((0, 0.5), (0, 0.5)), (240, 40), (300, 0), PAPER),
                     text("ServerName", "", 22, ((0, 0.5), (0, 0.5)), (200, 40), (560, 0), PAPER)],
                 active=False)
@@ -54,13 +60,15 @@ def role_row(name):
 
 def server_list(content):
     tab = node("Tab", rect((0, 1), (0, 1), (200, 56)), component("NBImage", sprite=BUTTON, mode=1),
-               component("NBToggle", mark={"object": "Templates/Tab/Checkmark"}), children=[
+               component("NBToggle", mark={"object": "Templates/Tab/Checkmark"}, group={"object": "Frame/Tabs"}),
+               children=[
                    node("Background", rect(), children=[text("NBText", "", 22, area=(200, 56), colour="#FFFFFF")]),
                    node("Checkmark", rect(), component("NBImage", sprite=BANNER, mode=1),
                         children=[text("NBText", "", 22, area=(200, 56), colour="#FFF4D8")])],
                active=False)
     grid = node("Tabs", rect((0, 0), (0, 1), (220, -150), (150, -40)),
-                component("VerticalGroup", spacing=8, padding=[10, 10, 10, 10]), children=[])
+                component("VerticalGroup", spacing=8, padding=[10, 10, 10, 10]),
+                component("NBToggleGroup", allowsNone=True), children=[])
     servers = node("Servers", rect((0, 0), (1, 1), (-300, -150), (120, -40)),
                    component("GridGroup", cellSize=[340, 56], spacing=[16, 12], padding=[10, 10, 10, 10]))
     roles = node("MyserverList", rect((0, 0), (1, 1), (-300, -150), (120, -40)), children=[
@@ -87,6 +95,81 @@ def server_list(content):
         node("WindowMask", rect(), component("NBImage", color="#000000A0")), frame, templates]))
 
 
+def text_input(name, hint, position, masked=False, path="Frame"):
+    """An input on a slot: its label fills it, clipped, with a hint while it is empty."""
+    path = path + "/" + name
+    return node(name, centred((420, 56), position), component("NBImage", sprite=SLOT, mode=1), component("RectClip"),
+                component("NBInputField", label={"object": path + "/Text"}, placeholder={"object": path + "/Hint"},
+                          masked=masked, characterLimit=32),
+                children=[text("Text", "", 26, area=(400, 50), colour=PAPER, alignment=3),
+                          text("Hint", hint, 22, area=(400, 50), colour="#B8A890", alignment=3)])
+
+
+def change_word_panel():
+    """The change of an entry word; the window leaves it hidden."""
+    path = "Frame/ChangeWord"
+    inputs = [text_input(name, hint, (0, y), masked=name != "Account", path=path)
+              for name, hint, y in (("Account", "账号 Account", 90), ("Word", "旧密码 Old password", 20),
+                                    ("NewWord", "新密码 New password", -50))]
+    return node("ChangeWord", centred((560, 360)), component("NBImage", sprite=FRAME, mode=1), children=inputs + [
+        button("Sure", "确定", (160, 52), (90, -130)), button("Close", "取消", (160, 52), (-90, -130))], active=False)
+
+
+def account_window(content):
+    server = node("Server", centred((420, 56), (0, 120)), component("NBImage", sprite=SLOT, mode=1),
+                  component("NBButton"), children=[text("Name", "", 26, area=(400, 50), colour=PAPER)])
+    frame = node("Frame", centred((620, 460)), component("NBImage", sprite=FRAME, mode=1), children=[
+        node("Title", rect((0.5, 1), (0.5, 1), (360, 56), (0, -46)), component("NBImage", sprite=BANNER, mode=1),
+             children=[text("Label", "账号登录 Account", 30, area=(360, 56), colour="#FFFFFF")]),
+        server,
+        text_input("Account", "账号 Account", (0, 40)),
+        text_input("Word", "密码 Password", (0, -30), masked=True),
+        button("Register", "注册", (160, 56), (-190, -130)),
+        button("Enter", "进入游戏", (200, 56), (60, -130)),
+        button("Close", "关闭", (120, 48), (-80, -40), ((1, 1), (1, 1)), 22),
+        button("ChangeWordBtn", "修改密码", (140, 40), (-110, 30), ((1, 0), (1, 0)), 20),
+        change_word_panel(),
+        node("SdkPanel", rect(), active=False)])
+    window = component("AccountManagerUI", isFullScreen=False, m_title={"object": "Frame/Title"},
+                       m_serverBtn={"object": "Frame/Server"}, m_serverNameLbl={"object": "Frame/Server/Name"},
+                       m_closeBtn={"object": "Frame/Close"}, m_enterBtn={"object": "Frame/Enter"},
+                       m_accountInput={"object": "Frame/Account"}, m_missionInput={"object": "Frame/Word"},
+                       m_registerBtn={"object": "Frame/Register"}, m_missionWordBtn={"object": "Frame/ChangeWordBtn"},
+                       m_chAccountInput={"object": "Frame/ChangeWord/Account"},
+                       m_chMissionInput={"object": "Frame/ChangeWord/Word"},
+                       m_chNewMissionInput={"object": "Frame/ChangeWord/NewWord"},
+                       m_changeMissionCloseBtn={"object": "Frame/ChangeWord/Close"},
+                       m_changeMissionSureBtn={"object": "Frame/ChangeWord/Sure"}, sdkPanel={"object": "Frame/SdkPanel"})
+    content.json("uiresources/7_accountmanager.json", type="Template", **node("AccountManager", rect(), window,
+        children=[node("WindowMask", rect(), component("NBImage", color="#00000080")), frame]))
+
+
+def server_chooser(content):
+    """Slides in from the left edge of the account window, and starts slid in: a list of login servers and the
+    account-platform switch."""
+    entry = node("Entry", rect((0, 1), (0, 1), (300, 44)), component("NBImage", sprite=SLOT, mode=1),
+                 component("NBToggle"), children=[text("NBText", "", 18, area=(290, 40), colour=PAPER)],
+                 active=False)
+    handle = node("Handle", rect((1, 0.5), (1, 0.5), (44, 120), (22, 0)), component("NBImage", sprite=BUTTON, mode=1),
+                  component("NBButton"), children=[text("In", "›", 30, area=(44, 120), colour="#FFFFFF"),
+                                                   text("Out", "‹", 30, area=(44, 120), colour="#FFFFFF")])
+    slide = node("Slide", rect((0, 0), (0, 1), (320, 0), (-160, 0)), component("NBImage", sprite=FRAME, mode=1),
+                 children=[
+                     text("Current", "", 18, ((0.5, 1), (0.5, 1)), (300, 30), (0, -30), INK),
+                     node("Grid", rect((0, 0), (1, 1), (-20, -150), (0, -20)),
+                          component("VerticalGroup", spacing=6, padding=[10, 10, 10, 10])),
+                     button("Platform", "账号平台", (200, 44), (0, 40), ((0.5, 0), (0.5, 0)), 20), handle])
+    chooser = component("SDKListUI", ctrlButton={"object": "Slide/Handle"}, root={"object": "Slide"},
+                        inPos={"object": "In"}, outPos={"object": "Out"}, serverGrid={"object": "Slide/Grid"},
+                        serverItem={"object": "Templates/Entry"}, curSelectText={"object": "Slide/Current"},
+                        m_MWButton={"object": "Slide/Platform"}, bPanelShow=True)
+    content.json("uiresources/13_sdklist.json", type="Template", **node("SdkList", rect(), chooser, children=[
+        node("In", rect((0, 0.5), (0, 0.5), (0, 0), (160, 0))), node("Out", rect((0, 0.5), (0, 0.5), (0, 0), (-160, 0))),
+        slide, node("Templates", rect(), children=[entry], active=False)]))
+
+
 def generate(content):
     login_window(content)
     server_list(content)
+    account_window(content)
+    server_chooser(content)

@@ -1,4 +1,4 @@
-"""A click, a hit and a music-box tune for the town, and the UI's click and close."""
+"""A click, a hit, a music-box tune for the town and a slower one for the login window, and the UI's click and close."""
 import io
 import random
 import struct
@@ -26,11 +26,17 @@ def thump():
             for time in times]
 
 
-def tune():
+# The login window's tune: a rising arpeggio over four chords, two beats a note.
+LOGIN_MELODY = (12, 16, 19, 24, 9, 12, 16, 21, 5, 9, 12, 17, 7, 11, 14, 19)
+LOGIN_BASS = (0, -3, -7, -5)
+
+
+def tune(melody=MELODY, bass=BASS, beats_per_note=1):
     """What rings on past the end wraps to the start, so that it loops without a seam."""
-    samples = [0.0] * int(len(MELODY) * BEAT * RATE)
-    notes = [(beat, note, 5) for beat, note in enumerate(MELODY) if note is not None]
-    notes += [(4 * bar, note - 12, 3) for bar, note in enumerate(BASS)]
+    samples = [0.0] * int(len(melody) * beats_per_note * BEAT * RATE)
+    notes = [(beats_per_note * beat, note, 5) for beat, note in enumerate(melody) if note is not None]
+    bar = len(melody) * beats_per_note // len(bass)
+    notes += [(bar * index, note - 12, 3) for index, note in enumerate(bass)]
     for beat, note, decay in notes:
         for i, sample in enumerate(chime(note, decay), int(beat * BEAT * RATE)):
             samples[i % len(samples)] += sample
@@ -47,7 +53,8 @@ def encode(samples):
 
 
 def generate(content):
-    sounds = (("1_click", chime(24, 45)), ("2_hit", thump()), ("3_town", tune()), ("5101_uiclick", chime(28, 60)),
+    sounds = (("1_click", chime(24, 45)), ("2_hit", thump()), ("3_town", tune()),
+              ("5021_login", tune(LOGIN_MELODY, LOGIN_BASS, 2)), ("5101_uiclick", chime(28, 60)),
               ("5109_uiclose", chime(19, 40)))
     for name, samples in sounds:
         content.file(f"audio/{name}.wav", encode(samples))

@@ -6,8 +6,10 @@
 #include "platform/core/EngineLog.h"
 #include "platform/host/Window.h"
 #include "platform/render/Graphics.h"
+#include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/StandIns.h"
+#include "sandbox/tour/LoginStages.h"
 #include "sandbox/tour/Stages.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +18,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 using namespace Nimbus;
 
@@ -29,6 +34,8 @@ struct TourOptions {
     int patchVersion = 2;
     std::string shots;
     std::string quitAt;
+    /// The data folder of a first run: this run is the second, against the servers of the first.
+    std::string again;
 };
 
 /// The persistent copy of the platform configuration, which wins over the shipped one, with the servers' ports.
@@ -48,8 +55,10 @@ struct Outcome {
     std::vector<std::string> errors;
 };
 
+using StageMaker = std::function<std::vector<Tour::Stage>()>;
+
 /// Steps the client through the stages; ends it at `quitAt` or at the first stage that is not reached.
-Outcome Play(const TourOptions& options, const std::string& data, const Sandbox::StandIns& servers) {
+Outcome Play(const TourOptions& options, const std::string& data, const StageMaker& makeStages) {
     Outcome outcome;
     const auto noteErrors = [&outcome](const std::string& message, const std::string& /*stack*/, LogKind kind) {
         if (kind == LogKind::Error || kind == LogKind::Assert || kind == LogKind::Exception) {
@@ -60,8 +69,7 @@ Outcome Play(const TourOptions& options, const std::string& data, const Sandbox:
     const Steady::time_point launch = Steady::now();
     ClientProgram client({.package = options.package, .data = data, .headless = true, .onLog = noteErrors});
     std::printf("tour: the client is up in %lld ms\n", MillisecondsSince(launch));
-    std::vector<Tour::Stage> stages = Tour::MakeStages(
-        {.patchVersion = options.patchVersion, .enteredMaps = [&servers] { return servers.Maps().EnteredCount(); }});
+    std::vector<Tour::Stage> stages = makeStages();
     if (!options.quitAt.empty() &&
         std::ranges::none_of(stages, [&](const Tour::Stage& stage) { return stage.name == options.quitAt; })) {
         throw std::invalid_argument("no stage is called \"" + options.quitAt + "\"");
@@ -78,7 +86,7 @@ Outcome Play(const TourOptions& options, const std::string& data, const Sandbox:
         ++number;
         if (!options.shots.empty()) {
             // The screen where a stage was not reached shows why, more often than not.
-            const std::string prefix = number < 10 ? "0" : "";
+            const std::string prefix = (options.again.empty() ? "" : "again_") + std::string(number < 10 ? "0" : "");
             WriteFile(Format("{0}/{1}{2}_{3}{4}.png", options.shots, prefix, number, stage.name,
                              reached ? "" : "_not_reached"),
                       Graphics::CaptureScreen()->ToPng());
@@ -101,6 +109,68 @@ Outcome Play(const TourOptions& options, const std::string& data, const Sandbox:
     return outcome;
 }
 
+/// Runs this program again on the same data folder, as a player starts the game a second time, and waits for it.
+std::string PlayAgain(const TourOptions& options, const std::string& data) {
+    std::vector<std::string> words{"nimbus-tour", "--package", options.package, "--again", data};
+    if (!options.shots.empty()) {
+        words.insert(words.end(), {"--shots", options.shots});
+    }
+    std::vector<char*> arguments;
+    for (std::string& word : words) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0) {
+        return "the second run could not start";
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "the second run on the same data failed";
+    }
+    return {};
+}
+
+/// The second run logged in with the stored account by the account login, and the game server re-keyed it and
+/// counted as many login steps as for the first.
+std::string CheckSecondLogin(const Sandbox::LoginServer& logins, std::size_t firstSteps) {
+    const auto all = logins.Logins();
+    const std::vector<std::uint16_t> received = logins.LoginReceived();
+    const std::pair<std::string, std::string> stored(Tour::TourAccount, Tour::TourWord);
+    if (all.size() != 2 || all.back() != stored || received.empty() || received.back() != 1093) {
+        return "the second run did not log in once, by the account login, with the stored account";
+    }
+    if (logins.CheckedEntries() != 2 || firstSteps == 0 || logins.ReKeyedSteps().size() != 2 * firstSteps) {
+        return "the game server did not count the second run's re-keyed login steps";
+    }
+    return {};
+}
+
+Outcome PlayBoth(const TourOptions& options) {
+    const Sandbox::StandIns servers({}, options.patches);
+    const std::string data = MakeTemporaryFolder("nimbus-tour");
+    const ScopeExit removeData([&data] { std::filesystem::remove_all(data); });
+    PointAtServers(data, servers.Ports());
+    Outcome outcome = Play(options, data, [&options, &servers] {
+        return Tour::MakeStages(
+            {.patchVersion = options.patchVersion,
+             .enteredMaps = [&servers] { return servers.Maps().EnteredCount(); },
+             .reKeyedSteps = [&servers] { return static_cast<int>(servers.Logins().ReKeyedSteps().size()); }});
+    });
+    if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty()) {
+        return outcome;
+    }
+    const std::size_t firstSteps = servers.Logins().ReKeyedSteps().size();
+    std::string failure = PlayAgain(options, data);
+    if (failure.empty()) {
+        failure = CheckSecondLogin(servers.Logins(), firstSteps);
+    }
+    if (!failure.empty()) {
+        outcome.errors.push_back(failure);
+    }
+    return outcome;
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
@@ -112,17 +182,16 @@ int main(int count, char** arguments) {
     app.add_option("--patch-version", options.patchVersion, "The version that the patch brings");
     app.add_option("--shots", options.shots, "Where a picture of each stage goes");
     app.add_option("--quit-at", options.quitAt, "Ends the client at this stage, which then counts as passed");
+    app.add_option("--again", options.again, "Runs the second pass on the data folder of a first run")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, count, arguments);
     // Line by line, so that the stages show up in order with the log, also when a sanitizer ends the process.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     Outcome outcome;
     try {
-        const Sandbox::StandIns servers({}, options.patches);
-        const std::string data = MakeTemporaryFolder("nimbus-tour");
-        const ScopeExit removeData([&data] { std::filesystem::remove_all(data); });
-        PointAtServers(data, servers.Ports());
-        outcome = Play(options, data, servers);
+        outcome = options.again.empty() ? PlayBoth(options)
+                                        : Play(options, options.again, [] { return Tour::SecondPassStages(); });
     } catch (const std::exception& error) {
         outcome.errors.emplace_back(error.what());
     }

@@ -3,6 +3,7 @@
 #include "sandbox/tour/DialogueStages.h"
 #include "sandbox/tour/ExploreStages.h"
 #include "sandbox/tour/FollowStages.h"
+#include "sandbox/tour/LoginStages.h"
 #include "sandbox/tour/ModelStages.h"
 #include "sandbox/tour/NoticeStages.h"
 #include "sandbox/tour/SwitchStages.h"
@@ -104,8 +105,13 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
         {"update", 20 * Seconds, [] { return FindActive("UpdateProgress") != nullptr; }, {}},
         {"patched", 60 * Seconds, [patchVersion] { return GameConfig::instance().RealResVer() >= patchVersion; }, {}},
         {"boot", 60 * Seconds, [started] { return *started; }, {}},
+    };
+    const std::vector<Stage> login = LoginWindowStages();
+    stages.insert(stages.end(), login.begin(), login.end());
+    const std::vector<Stage> town{
         LoadingStage(),
         SwitchingStage(),
+        EnteredStage(settings),
         {"town", 60 * Seconds, [settings] { return IsInTown() && EnteredTheTown(settings); },
          [walk] {
              const Vector3 from = GameInstance::mainChar()->Position();
@@ -122,6 +128,7 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
         AvatarDragStage(),
         {"guide", 10 * Seconds, &GuideShown, [] { ClickButton("Battle", "Fight"); }},
     };
+    stages.insert(stages.end(), town.begin(), town.end());
     // The battle button opens the message box, whose confirm asks for the battle behind the wait window.
     const std::vector<Stage> asking = MessageBoxStages();
     stages.insert(stages.end(), asking.begin(), asking.end());

@@ -23,9 +23,11 @@ struct TourSettings {
     int patchVersion = 0;
     /// How many times the game server has heard that the client entered a map.
     std::function<int()> enteredMaps;
+    /// How many login steps the game server has received since it re-keyed the socket.
+    std::function<int()> reKeyedSteps;
 };
 
-/// The stages in order, from the privacy clause to a listed battle result. Made once the client exists.
+/// The stages in order, from the privacy clause through the login to the exploration. Made once the client exists.
 std::vector<Stage> MakeStages(const TourSettings& settings);
 
 } // namespace Nimbus::Tour

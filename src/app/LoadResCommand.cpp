@@ -10,6 +10,7 @@
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/NBScene.h"
 #include "framework/routines/CoroutineManager.h"
+#include "login/LoginData.h"
 #include "login/LoginFacade.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/Engine.h"
@@ -23,6 +24,7 @@
 #include "ui/content/input/TouchEffect.h"
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
+#include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/UIManager.h"
 #include "world/scene/NBGameScene.h"
 #include "world/switch/SceneFacade.h"
@@ -183,11 +185,15 @@ void LoadResCommand::Creep() {
 }
 
 void LoadResCommand::OpenGame() {
-    // The login window comes with the login; the wait window's view is made if the package has one.
+    // The wait window's view is made if the package has one.
     const std::shared_ptr<UIView>& waitWin = UIManager::instance().waitWin;
     if (waitWin && ResourceMgr::m_UIResMgr()->GetResourceById(waitWin->UIPanelID())) {
         waitWin->Load();
     }
+    if (const UIViewPtr& login = UIManager::instance().loginUI) {
+        NBWindowManager::instance().Open(*login, Value(LoginModel::instance().loginData));
+    }
+    ReportStep(ERegisterProcessSts::OnLoginViewShow);
     if (NBUIGlobals::app && NBUIGlobals::app->uiCamera) {
         NBUIGlobals::app->uiCamera->GetEntity().AddComponent<TouchEffect>();
     }

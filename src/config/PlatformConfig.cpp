@@ -28,11 +28,13 @@ void PlatformConfig::ReadFields() {
     read("HallApiHost", HallApiHost);
     read("HallApiSandboxHost", HallApiSandboxHost);
     read("HallReportHost", HallReportHost);
+    read("TestServerHost", TestServerHost);
 
     section = PLATFORM_CONFIG;
     read("AutoLoginInterface", AutoLoginInterface);
     read("LogInterface", LogInterface);
     read("BugSendUrl", BugSendUrl);
+    read("LocalNetworkPrefix", LocalNetworkPrefix);
     read("IsAutoSendLog", IsAutoSendLog);
     read("LogLevel", LogLevel, 5);
     read("LogOption", LogOption);

@@ -48,10 +48,14 @@ public:
     std::string HallApiHost;
     std::string HallApiSandboxHost;
     std::string HallReportHost;
+    /// The download server of the local network that serves the developers' test server list.
+    std::string TestServerHost;
 
     std::string AutoLoginInterface;
     std::string LogInterface;
     std::string BugSendUrl;
+    /// Three dotted numbers: a host whose address holds them is in the local network.
+    std::string LocalNetworkPrefix;
     bool IsAutoSendLog = false;
     int LogLevel = 5;
     int LogOption = 0;

@@ -1,14 +1,19 @@
 #include "login/LoginWindow.h"
 
 #include "config/PlatformConfig.h"
+#include "engine/look/PostProcessLayerManager.h"
 #include "engine/objects/IAudioManager.h"
 #include "framework/log/front/LogSystem.h"
 #include "framework/routines/CoroutineManager.h"
+#include "login/AccountManagerWindow.h"
 #include "login/LoginData.h"
 #include "login/LoginEffect.h"
+#include "login/LoginPopups.h"
 #include "login/LoginPorts.h"
 #include "login/LoginWords.h"
+#include "login/SdkListPanel.h"
 #include "login/ServerListWindow.h"
+#include "lua/LuaScriptManager.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
@@ -16,6 +21,7 @@
 #include "platform/core/Wait.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Graphic.h"
+#include "ui/content/loading/LoadingUI.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/NBToggle.h"
@@ -106,6 +112,21 @@ void FadeDescription(Entity& desc, LoginUI& window) {
         .SetTarget(&window);
 }
 
+constexpr std::uint32_t AgeTipTitle = 100040025;
+constexpr std::uint32_t AgeTipText = 100040027;
+
+void ShowAgeTip() {
+    LuaScriptManager& lua = LuaScriptManager::instance();
+    if (lua.IsInitDone) {
+        lua.GuardedCall("GameUtility.ShowTipRule", LoginPopups::Text(AgeTipTitle), LoginPopups::Text(AgeTipText));
+    }
+}
+
+LoadingUI* LoadingWindow() {
+    const UIViewPtr& view = UIManager::instance().loadingUI;
+    return view ? dynamic_cast<LoadingUI*>(view->LoadedWindow()) : nullptr;
+}
+
 Routine AfterAFrame(std::weak_ptr<LoginMediator> mediator, void (LoginMediator::*action)()) {
     co_await NextFrame();
     if (const std::shared_ptr<LoginMediator> self = mediator.lock()) {
@@ -154,7 +175,12 @@ void LoginUI::onStart() {
             FadeDescription(*desc, *this);
         }
     }
-    ShowChild(root, "AgeTip", agreements);
+    if (Entity* ageTip = root.FindChild("AgeTip")) {
+        if (NBButton* button = ageTip->GetComponent<NBButton>()) {
+            button->onClickFunc = &ShowAgeTip;
+        }
+        ageTip->SetActive(agreements);
+    }
     Show(m_rule, agreements);
     WireToggle();
     if (Entity* bottom = root.FindChild("LoginBottomPanel")) {
@@ -175,6 +201,14 @@ void LoginUI::onStart() {
     });
     Show(m_accountBtn, noSdk);
     Show(m_intoBtn, noSdk);
+    if (LoadingUI* loading = LoadingWindow()) {
+        loading->FirstLoad = true;
+    }
+    PostProcessLayerManager::Instance().SetPostProcessEnable(false);
+    // The scripts dress the window in the game's own way once they run.
+    if (LuaScriptManager::instance().IsInitDone) {
+        LuaScriptManager::instance().GuardedCall("GameUtility.SetLoginEx", &GetEntity().GetTransform());
+    }
 }
 
 void LoginUI::WireToggle() {
@@ -404,6 +438,8 @@ void RegisterLoginWindows() {
     ComponentType::Register<LoginUI>();
     ComponentType::Register<ServerListUI>();
     ComponentType::Register<LoginEffect>();
+    ComponentType::Register<AccountManagerUI>();
+    ComponentType::Register<SDKListUI>();
 }
 
 } // namespace Nimbus

@@ -1,24 +1,24 @@
 #include "login/ServerListWindow.h"
 
 #include "base/Format.h"
-#include "base/Text.h"
-#include "base/crypto/Crypto.h"
 #include "config/PlatformConfig.h"
 #include "framework/log/front/LogSystem.h"
 #include "login/LoginData.h"
 #include "login/LoginPopups.h"
 #include "login/LoginPorts.h"
+#include "login/LoginRoutes.h"
 #include "login/LoginSignal.h"
-#include "login/LoginWindow.h"
-#include "login/LoginWords.h"
+#include "lua/LuaScriptManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Preferences.h"
+#include "platform/widgets/Image.h"
 #include "ui/content/messages/MessageView.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/NBToggle.h"
 #include "ui/framework/windows/NBWindowManager.h"
+#include "ui/framework/windows/UIDynamicAtlas.h"
 #include "ui/framework/windows/UIManager.h"
 
 namespace Nimbus {
@@ -33,7 +33,7 @@ constexpr std::uint32_t SameServerText = 100050018;
 constexpr std::uint32_t ConfirmTitle = 100050009;
 constexpr std::uint32_t ConfirmText = 100050008;
 constexpr std::uint32_t LevelPrefix = 105200004;
-constexpr std::int16_t TokenLogin = 701;
+constexpr int HeadAtlas = 6002;
 
 LoginData& Data() {
     return *LoginModel::instance().loginData;
@@ -152,6 +152,15 @@ void MineServerItem::Show(const std::shared_ptr<OldAccount>& info) {
         if (NBText* label = ComponentAt<NBText>(object, path)) {
             label->SetText(text);
         }
+    }
+    Image* head = ComponentAt<Image>(object, "HeadFrame/Head");
+    LuaScriptManager& lua = LuaScriptManager::instance();
+    if (!head || !lua.IsInitDone) {
+        return;
+    }
+    std::string sprite = lua.GuardedInvoke<std::string>("GameUtility.GetHeadIconWithId", info->Head);
+    if (!sprite.empty()) {
+        UIDynamicAtlas::instance().SetSprite(head, HeadAtlas, std::move(sprite));
     }
 }
 
@@ -436,22 +445,7 @@ void ServerListUI::OnServerItemClick(const ServerItem& row) {
 
 void ServerListUI::Confirm(const std::string& shown, const std::string& server) {
     const AccountInfo& account = *Data().userInfo();
-    const std::string& word = account.MissionWord;
-    if (word == LoginWords::Get().accountWord && !word.empty()) {
-        LoginSignal().enterGamge().Dispatch(
-            {Value(false), Value(shown), Value(server), Value(account.AccountName), Value(word)});
-        return;
-    }
-    if (LoginWords::IsDeveloperPassword(word)) {
-        DeveloperLogin::Get().LoginTest(account.AccountName);
-        return;
-    }
-    LoginPlatform& platform = LoginPlatform::Get();
-    const std::string sign = ToHex(Md5("account_id=" + account.AccountName + "&game_id=" + platform.GetGameId() +
-                                       "&token=" + word + platform.GetAppKey()));
-    const std::string loginText = word + "_" + account.AccountName + "_" + sign;
-    LoginSignal().enterGamge().Dispatch({Value(true), Value(shown), Value(server), Value(loginText),
-                                         Value(account.AccountName), Value(static_cast<int>(TokenLogin))});
+    LoginRoutes::EnterByEntryWord(shown, server, account.AccountName, account.MissionWord);
 }
 
 void ServerListMediator::OnRegister() {

@@ -6,19 +6,25 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "config/ConfigPorts.h"
+#include "config/ModuleSignals.h"
+#include "config/PlatformConfig.h"
 #include "config/ServiceInfo.h"
 #include "engine/camera/NBSceneCamera.h"
 #include "engine/scene/NBScene.h"
+#include "login/LoginData.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "sandbox/server/LoginServer.h"
 #include "tests/support/engine/EngineTest.h"
 #include "ui/content/input/TouchEffect.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
+#include "ui/framework/windows/NBWindowManager.h"
+#include "ui/framework/windows/UIManager.h"
 #include "world/scene/NBGameScene.h"
 
 #include <filesystem>
@@ -63,6 +69,10 @@ protected:
         FreshPackage();
         ServiceInfo::SetRunModes(true);
         ServiceInfo::FillPaths();
+        // The login window asks the login server for its list as soon as it opens.
+        stand.AddTo(login, game);
+        login.Start();
+        PlatformConfig::instance().LoginHost = "127.0.0.1:" + std::to_string(login.Port());
         Wire();
     }
 
@@ -111,6 +121,9 @@ protected:
     }
 
     int started = 0;
+    Sandbox::PacketServer login{"login"};
+    Sandbox::PacketServer game{"game"};
+    Sandbox::LoginServer stand{game.Port()};
     std::optional<ClientWiring> wiring;
 };
 
@@ -120,8 +133,23 @@ TEST_F(BootTest, BootsTheSamplePackageUpToStartedOnce) {
     const Ref<Entity> loadEffect = &Entity::Create("LoadEffect", &startRoot);
     loadEffect->GetTransform().SetLocalPosition(Vector3(5));
     const std::size_t windowListeners = CommonUISignal::Instance().OnWindowOpen().ListenerCount();
+    struct Owner final : Trackable {
+    } owner;
+    std::vector<std::int64_t> reported;
+    ModuleSignals::instance()
+        .GetSignal("StatisticsSignal", "RegisterProcess")
+        .AddListener(
+            Delegate<void(ValueList)>(&owner, [&](ValueList values) { reported.push_back(values.at(0).AsInteger()); }));
     StartApp();
     ASSERT_TRUE(BootEnds());
+    // The login window's showing is reported once it is open, after the boot's start.
+    EXPECT_THAT(reported, testing::Contains(33));
+    // "started" comes once the login window is up, with the login data, before any login.
+    const UIViewPtr& loginWindow = UIManager::instance().loginUI;
+    ASSERT_NE(loginWindow, nullptr);
+    EXPECT_TRUE(NBWindowManager::instance().IsContains(*loginWindow));
+    EXPECT_EQ(loginWindow->LoadedWindow()->data().AsObject<LoginData>(), LoginModel::instance().loginData);
+    EXPECT_EQ(LoginModel::instance().loginData->LoginStep(), 0);
     Step(10);
     EXPECT_EQ(started, 1);
     EXPECT_FALSE(Engine::Current().ExitCode());

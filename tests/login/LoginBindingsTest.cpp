@@ -51,5 +51,30 @@ TEST_F(LoginBindings, LoginPressesEnterWithTheShownValues) {
     EXPECT_THAT(pressed, testing::ElementsAre("s3", "区服3", "trainer", ""));
 }
 
+TEST_F(LoginBindings, ScriptsRaiseTheLoginSignalsWithTheirValuesOneByOne) {
+    struct Owner final : Trackable {
+    } owner;
+    std::vector<ValueList> heard;
+    LoginSignal::Get("closeLoginUI").AddListener(Delegate<void(ValueList)>(&owner, [&](ValueList values) {
+        heard.push_back(std::move(values));
+    }));
+    LoginSignal signals;
+    Run(R"(
+        local signals = ...
+        signals.loginCloseUI:Dispatch(false, "区服4", 701)
+        signals.loginCloseUI:Dispatch()
+    )",
+        &signals);
+    ASSERT_EQ(heard.size(), 2u);
+    ASSERT_EQ(heard[0].size(), 3u);
+    EXPECT_FALSE(heard[0][0].AsBool());
+    EXPECT_EQ(heard[0][1].AsText(), "区服4");
+    EXPECT_EQ(heard[0][2].AsInteger(), 701);
+    EXPECT_TRUE(heard[1].empty());
+    // The client's own dispatch of one list arrives as that list.
+    signals.loginCloseUI().Dispatch({Value("s4")});
+    EXPECT_THAT(heard.back(), testing::ElementsAre(Value("s4")));
+}
+
 } // namespace
 } // namespace Nimbus

@@ -6,7 +6,9 @@
 #include "login/LoginWords.h"
 #include "login/ServerListWindow.h"
 #include "sandbox/server/LoginServer.h"
+#include "tables/records/TextTables.h"
 #include "tests/login/LoginFixture.h"
+#include "tests/support/tables/TestTables.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/NBToggle.h"
@@ -51,6 +53,7 @@ protected:
         window.m_serverNameLbl = &Control<NBText>("ServerName", root);
         window.m_intoBtn = &Control<NBButton>("Enter", root);
         window.m_accountBtn = &Control<NBButton>("Account", root);
+        ageTip = &Control<NBButton>("AgeTip", root);
         PumpFrames(1);
         mediator->SetViewComponet(window);
         mediator->OnRegister();
@@ -63,6 +66,7 @@ protected:
     std::shared_ptr<LoginFacade> facade = NBFacade::Create<LoginFacade>();
     std::shared_ptr<LoginMediator> mediator = std::make_shared<LoginMediator>();
     LoginData& data = *LoginModel::instance().loginData;
+    NBButton* ageTip = nullptr;
 };
 
 TEST_F(LoginWindowsRoad, OpeningAsksForTheListAndTheEnterButtonLogsInOnce) {
@@ -101,6 +105,29 @@ TEST_F(LoginWindowsRoad, TheDeveloperPasswordNeverReachesTheLoginServer) {
     EXPECT_THAT(stand.LoginReceived(), ElementsAre(1070));
     EXPECT_THAT(stand.Logins(), IsEmpty());
     EXPECT_EQ(AllLogs().find("dv7Qk2m"), std::string::npos);
+    mediator->OnRemove();
+}
+
+TEST_F(LoginWindowsRoad, TheScriptsDressTheWindowAndShowTheAgeTipFromTheStringTable) {
+    TestTables tables;
+    tables.Add(CfgString{.ID = 100040025, .Content = "适龄提示"}, CfgString{.ID = 100040027, .Content = "十二岁以上"});
+    PlatformConfig::instance().AgreementType = 1;
+    Run(R"(
+        GameUtility.SetLoginEx = function(transform) dressed = transform.Entity.Name end
+        GameUtility.ShowTipRule = function(title, text) tip = title .. "|" .. text end
+    )");
+    OpenLogin();
+    EXPECT_EQ(Run<std::string>("return dressed"), "Login");
+    EXPECT_TRUE(ageTip->GetEntity().IsActiveSelf());
+    ageTip->onClickFunc();
+    EXPECT_EQ(Run<std::string>("return tip"), "适龄提示|十二岁以上");
+    // Before the scripts are up the tip shows nothing and asks nothing of them.
+    Run("tip = nil");
+    scripts.IsInitDone = false;
+    ageTip->onClickFunc();
+    EXPECT_TRUE(Run<bool>("return tip == nil"));
+    scripts.IsInitDone = true;
+    PlatformConfig::instance().AgreementType = 0;
     mediator->OnRemove();
 }
 

@@ -4,6 +4,7 @@ LuaMain = {}
 
 -- What the client asks of the game's scripts: the sample is no official package.
 GameUtility = {}
+MessageViewManager = {}
 
 function GameUtility.JudgeOfficialPackage()
     return false
@@ -31,6 +32,7 @@ function LuaMain.LoadFiles()
         BattleWindow = require "sample.battlewindow"
         require "sample.fightstart"
         require "sample.fighthud"
+        Login = require "sample.login"
     end)
     loaded = true
 end
@@ -41,11 +43,11 @@ end
 
 function LuaMain.Init()
     Guarded(function()
-        Town.Init()
         RiskScene.Init()
         BattleWindow.Init()
         FightStartCommand.Init()
         FightHud.Init()
+        Login.Init()
     end)
     initialised = true
 end

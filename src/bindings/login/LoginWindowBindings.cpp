@@ -1,12 +1,17 @@
 #include "bindings/login/LoginBindings.h"
 
+#include "login/AccountManagerWindow.h"
 #include "login/LoginData.h"
 #include "login/LoginEffect.h"
 #include "login/LoginWindow.h"
+#include "login/SdkListPanel.h"
 #include "login/ServerListWindow.h"
 #include "lua/Binder.h"
+#include "platform/tween/Tween.h"
 #include "platform/widgets/LayoutRect.h"
 #include "ui/framework/controls/NBButton.h"
+#include "ui/framework/controls/NBImage.h"
+#include "ui/framework/controls/NBInputField.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/NBToggle.h"
 
@@ -78,11 +83,78 @@ void BindServerList(Lua::Binder& lua) {
         .Field("m_View", &ServerListMediator::m_View);
 }
 
+void BindAccountWindow(Lua::Binder& lua) {
+    lua.Class<AccountManagerUISignal, SignalSet>("AccountManagerUISignal")
+        .Constructor<>()
+        .Property("changeMission", &AccountManagerUISignal::changeMission);
+    lua.Class<AccountManagerUI, BaseWindow>("AccountManagerUI")
+        .Field("m_title", &AccountManagerUI::m_title)
+        .Field("m_serverBtn", &AccountManagerUI::m_serverBtn)
+        .Field("m_serverNameLbl", &AccountManagerUI::m_serverNameLbl)
+        .Field("m_closeBtn", &AccountManagerUI::m_closeBtn)
+        .Field("m_enterBtn", &AccountManagerUI::m_enterBtn)
+        .Field("m_accountInput", &AccountManagerUI::m_accountInput)
+        .Field("m_missionInput", &AccountManagerUI::m_missionInput)
+        .Field("m_registerBtn", &AccountManagerUI::m_registerBtn)
+        .Field("m_missionWordBtn", &AccountManagerUI::m_missionWordBtn)
+        .Field("m_chAccountInput", &AccountManagerUI::m_chAccountInput)
+        .Field("m_chMissionInput", &AccountManagerUI::m_chMissionInput)
+        .Field("m_chNewMissionInput", &AccountManagerUI::m_chNewMissionInput)
+        .Field("m_changeMissionCloseBtn", &AccountManagerUI::m_changeMissionCloseBtn)
+        .Field("m_changeMissionSureBtn", &AccountManagerUI::m_changeMissionSureBtn)
+        .Field("sdkPanel", &AccountManagerUI::sdkPanel)
+        .Field("sdkListUI", &AccountManagerUI::sdkListUI)
+        .Field("m_serverShowName", &AccountManagerUI::m_serverShowName)
+        .Field("m_serverName", &AccountManagerUI::m_serverName)
+        .Field("m_accountName", &AccountManagerUI::m_accountName)
+        .Field("m_missionWord", &AccountManagerUI::m_missionWord)
+        .Property("uisignals", &AccountManagerUI::uisignals)
+        .Method("UpdateBaseInfo", &AccountManagerUI::UpdateBaseInfo)
+        .Method("RefreshAccountUI", &AccountManagerUI::RefreshAccountUI)
+        .Method("ChooseServer", &AccountManagerUI::ChooseServer)
+        .Method("ClosePage", &AccountManagerUI::ClosePage)
+        .Method("EnterGame", &AccountManagerUI::EnterGame)
+        .Method("RegisterAccount", &AccountManagerUI::RegisterAccount)
+        .Method("SetlocalServer", &AccountManagerUI::SetlocalServer);
+    lua.Class<AccountManagerMediator, Mediator>("AccountManagerMediator")
+        .Constructor<>()
+        .Field("m_View", &AccountManagerMediator::m_View)
+        .Static("ChangeMission", &AccountManagerMediator::ChangeMission);
+}
+
+void BindServerChooser(Lua::Binder& lua) {
+    lua.Class<SDKListUISignals, SignalSet>("SDKListUISignals")
+        .Constructor<>()
+        .Property("SetlocalServer", &SDKListUISignals::SetlocalServer)
+        .Property("RevertInputs", &SDKListUISignals::RevertInputs);
+    lua.Class<SDKListUI, NBComponent>("SDKListUI")
+        .Field("ctrlButton", &SDKListUI::ctrlButton)
+        .Field("root", &SDKListUI::root)
+        .Field("inPos", &SDKListUI::inPos)
+        .Field("outPos", &SDKListUI::outPos)
+        .Field("serverGrid", &SDKListUI::serverGrid)
+        .Field("serverItem", &SDKListUI::serverItem)
+        .Field("curSelectText", &SDKListUI::curSelectText)
+        .Field("m_MWButton", &SDKListUI::m_MWButton)
+        .Field("bPanelShow", &SDKListUI::bPanelShow)
+        .Field("moveTweener", &SDKListUI::moveTweener)
+        .Field("sdkList", &SDKListUI::sdkList)
+        .ReadOnly("_SDKListUISignals", &SDKListUI::_SDKListUISignals)
+        .Method("CtrlBtnClick", &SDKListUI::CtrlBtnClick)
+        .Method("SetPanelShow", &SDKListUI::SetPanelShow)
+        .Method("OnMWButtonClick", &SDKListUI::OnMWButtonClick)
+        .Method("CreateSDKListView", &SDKListUI::CreateSDKListView)
+        .Method("SetSDKListItem", &SDKListUI::SetSDKListItem)
+        .Method("ToggleChangeParam", &SDKListUI::ToggleChangeParam);
+}
+
 } // namespace
 
 void BindLoginWindows(Lua::Binder& lua) {
     BindLoginWindow(lua);
     BindServerList(lua);
+    BindAccountWindow(lua);
+    BindServerChooser(lua);
 }
 
 } // namespace Nimbus

@@ -37,6 +37,13 @@ public:
     }
 
     void DispatchValues(ValueSpan arguments) override {
+        if constexpr (std::is_same_v<std::tuple<std::decay_t<Args>...>, std::tuple<ValueList>>) {
+            // A script raises a signal of one value list with the values themselves, or with none.
+            if (arguments.size() != 1 || !arguments[0].AsObject<Box<ValueList>>()) {
+                Dispatch(ValueList(arguments.begin(), arguments.end()));
+                return;
+            }
+        }
         [&]<std::size_t... Index>(std::index_sequence<Index...>) {
             Dispatch(Unpack<Args>(Index < arguments.size() ? arguments[Index] : Value())...);
         }(std::index_sequence_for<Args...>());

@@ -25,6 +25,7 @@
 #include "engine/scene/MoveActions.h"
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/util/engine/ObjectHelpers.h"
+#include "login/AccountManagerWindow.h"
 #include "login/LoginData.h"
 #include "login/LoginWindow.h"
 #include "login/PrivacyClause.h"
@@ -263,6 +264,7 @@ ValueList Samples() {
             std::make_shared<SDKData>(),
             std::make_shared<LoginMediator>(),
             std::make_shared<ServerListMediator>(),
+            std::make_shared<AccountManagerMediator>(),
             std::make_shared<ServerToggleItem>(Entity::Create("sample tab"), 0, ServerToggleType::Common, 0, 10),
             std::make_shared<NormalServerItem>(Entity::Create("sample server")),
             std::make_shared<MineServerItem>(Entity::Create("sample role")),

@@ -143,8 +143,8 @@ local function OnStarted()
     FightManage.Instance.FightSignal.fightResult:AddListener(OnResult)
     -- Made on first reading, which binds the game socket's handlers.
     local _ = GameClient.Instance
+    -- The login connects the game socket; the window connects it again only once it is lost.
     NetworkHelper.RegistCloseHandle(NetworkHelper.GameSocket, OnClosed)
-    Connect()
 end
 
 -- The window opens in the first scene that the game server puts the trainer in; a switch unloads what came before.

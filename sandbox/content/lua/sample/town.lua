@@ -1,4 +1,4 @@
--- The town: after "started" the game server puts the trainer in it, and he walks where the ground is clicked.
+-- The town: once the login has ended the game server puts the trainer in it, and he walks where the ground is clicked.
 local Town = {}
 
 -- The stand-in game server knows the player by this id.
@@ -70,18 +70,9 @@ function Town.EnterScene(scene, name)
     end)
 end
 
--- Once the game server is there, it is asked for the town; its map message switches the scene.
-local function AskForTown()
-    Routine.Start(function()
-        while not NetworkHelper.IsConnect(NetworkHelper.GameSocket) do
-            coroutine.yield()
-        end
-        GameClient.SendEnterZhuChengScene()
-    end)
-end
-
-function Town.Init()
-    GameInstance.signals.engine.started:AddListener(AskForTown)
+-- The login has ended on the game server, which is asked for the town; its map message switches the scene.
+function Town.AskForTown()
+    GameClient.SendEnterZhuChengScene()
 end
 
 -- Frames after the first walk began, until `Town.OnWalk` hears of it.
