@@ -25,12 +25,15 @@ constexpr int RecordedFrames = 30;
 
 /// One call that the client made into a script, with its function and arguments kept in the registry.
 struct Call {
-    /// The table that the name is looked up in, if it is not the global one.
+    /// The table that the name is looked up in, if it is not the global one: a reference for the client's call, and
+    /// its slot for the hand-written one.
     std::shared_ptr<LuaReference> holder;
     int holderSlot = LUA_NOREF;
     std::string name;
     std::vector<std::string> steps;
     std::vector<int> arguments;
+    /// Made once the recording is done, as the client's calls have theirs ready on the stack.
+    std::vector<Lua::Argument> pushers;
     int results = 0;
 };
 
@@ -77,11 +80,7 @@ void PushKept(Lua::State state, const void* slot) {
 
 /// The call as the client makes it: entering the machine, finding the function, pushing and calling.
 void CallThroughClient(const Call& call) {
-    std::vector<Lua::Argument> arguments;
-    for (const int& slot : call.arguments) {
-        arguments.push_back({&slot, &PushKept});
-    }
-    if (!Lua::CallErased({call.holder.get(), call.name}, arguments, {nullptr, nullptr, call.results})) {
+    if (!Lua::CallErased({call.holder.get(), call.name}, call.pushers, {nullptr, nullptr, call.results})) {
         Fail("a recorded function went missing");
     }
 }
@@ -143,6 +142,11 @@ int main() {
         window.RunFrame(Bench::FrameSeconds);
     }
     Lua::WatchCalls(nullptr);
+    for (Call& call : g_recording.calls) {
+        for (const int& slot : call.arguments) {
+            call.pushers.push_back({&slot, &PushKept});
+        }
+    }
     const std::vector<Call>& calls = g_recording.calls;
     lua_State* state = g_recording.state;
     if (calls.empty() || !state) {
