@@ -8,6 +8,10 @@
 #     town frame (2.2 to 3.9; the two are timed one after the other, so a change of load falls on one of them).
 #   tables/every_bundle_over_reading_it <= 4: the packed tables loaded as the boot loads them, over reading the same
 #     files (2.5 to 3.1); reading the tables as text, at twice the cost (tables/text_over_binary), would go past 4.
+#   app/town_script_calls_over_hand_written <= 1.3: the calls that 30 town frames make into scripts (the frame's
+#     global function, by name, and what the client calls by reference), made again as the client makes them, over
+#     the same calls written with the C API inside one entry to the machine (0.90 to 1.15); most of either is the
+#     scripts' own work, which both share.
 source "$(dirname "$0")/common.sh"
 
 scripts/install.sh build bench >&2

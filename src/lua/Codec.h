@@ -177,15 +177,18 @@ struct Codec<T> {
     }
 
     static std::optional<T> ReadOrNil(State state, int index) {
-        std::optional<T> number;
         if constexpr (Limits::is_signed) {
-            if (const auto given = ReadSignedOrNil(state, index, Limits::min(), Limits::max())) {
-                number = static_cast<T>(*given);
+            std::int64_t given = 0;
+            if (ReadSignedOrNil(state, index, Limits::min(), Limits::max(), given)) {
+                return static_cast<T>(given);
             }
-        } else if (const auto given = ReadUnsignedOrNil(state, index, Limits::max())) {
-            number = static_cast<T>(*given);
+        } else {
+            std::uint64_t given = 0;
+            if (ReadUnsignedOrNil(state, index, Limits::max(), given)) {
+                return static_cast<T>(given);
+            }
         }
-        return number;
+        return std::nullopt;
     }
 
     static void Push(State state, T number) {

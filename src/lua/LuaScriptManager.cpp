@@ -27,9 +27,10 @@ class LuaLooper final : public Component {
             PushText(state, event);
             lua_rawget(state, LUA_GLOBALSINDEX);
             if (lua_isfunction(state, -1)) {
+                const int function = lua_gettop(state);
                 lua_pushnumber(state, Time::Delta());
                 lua_pushnumber(state, Time::RealDelta());
-                lua_call(state, 2, 0);
+                CallScript({nullptr, event}, state, function, 0);
             }
         });
     }

@@ -116,6 +116,8 @@ std::optional<Value> PackObject(State state, int index);
 /// Pushes the global with a dotted name, or nil, above the tables on the way to it.
 void PushGlobal(State state, std::string_view name);
 void LogMissingFunction(std::string_view name);
+/// Calls the function at `function` with the arguments above it, for C++.
+void CallScript(const Callee& callee, State state, int function, int results);
 void Reserve(State state, int slots);
 
 /// For a C function: runs `body`, and raises a script error for a C++ exception. Only `std::exception` is caught,

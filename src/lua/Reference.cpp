@@ -12,6 +12,8 @@ namespace {
 /// Stands in a delegate's key where a C++ function would.
 constexpr char ScriptFunctionMark = 0;
 
+CallWatch g_watch = nullptr;
+
 int Keep(State state, int index) {
     lua_pushvalue(state, index);
     return luaL_ref(state, LUA_REGISTRYINDEX);
@@ -137,6 +139,17 @@ void LogMissingFunction(std::string_view name) {
     }
 }
 
+void WatchCalls(CallWatch watch) {
+    g_watch = watch;
+}
+
+void CallScript(const Callee& callee, State state, int function, int results) {
+    if (g_watch) {
+        g_watch(callee, state, function, results);
+    }
+    lua_call(state, lua_gettop(state) - function, results);
+}
+
 bool CallErased(const Callee& callee, std::span<const Argument> arguments, const Result& result) {
     bool found = false;
     Machine::Enter([&](State state) {
@@ -151,7 +164,7 @@ bool CallErased(const Callee& callee, std::span<const Argument> arguments, const
         for (const Argument& argument : arguments) {
             argument.push(state, argument.value);
         }
-        lua_call(state, lua_gettop(state) - function, result.count);
+        CallScript(callee, state, function, result.count);
         if (result.read) {
             try {
                 result.read(state, function, result.value);

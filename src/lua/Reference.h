@@ -52,6 +52,11 @@ struct Result {
     int count = 0;
 };
 
+/// Told of each call from C++ into a script function just before it, with the function at `function` and its
+/// arguments above it. There is one at a time, so that a measurement can see what the client calls.
+using CallWatch = void (*)(const Callee& callee, State state, int function, int results);
+void WatchCalls(CallWatch watch);
+
 /// False when there is no such function; a missing global one is logged. Throws `LuaError`.
 bool CallErased(const Callee& callee, std::span<const Argument> arguments, const Result& result);
 

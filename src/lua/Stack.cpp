@@ -18,25 +18,38 @@ constexpr int NestingSlots = 8;
         Format("integer from {0} to {1} expected, got {2}", least, most, ReadValue(state, index)));
 }
 
-/// Nothing only for nil, and only if `orNil`.
+/// False only for nil, and only if `orNil`.
 template <class T>
-std::optional<T> ReadInteger(State state, int index, T least, T most, bool orNil) {
-    std::optional<T> integer;
+bool ReadInteger(State state, int index, T least, T most, bool orNil, T& integer) {
+    bool isInteger = false;
     const int type = lua_type(state, index);
     if (type == LUA_TNUMBER) {
         const double number = lua_tonumber(state, index);
         constexpr double End = std::is_signed_v<T> ? 0x1p63 : 0x1p64;
         if (number < End && (std::is_signed_v<T> ? number >= -End : number > -1)) {
             integer = static_cast<T>(number);
+            isInteger = true;
         }
     } else if (orNil && type <= LUA_TNIL) {
-        return std::nullopt;
-    } else if (type != LUA_TSTRING || !(integer = ParseNumber<T>(ReadText(state, index)))) {
+        return false;
+    } else if (type != LUA_TSTRING) {
+        ThrowExpected(state, index, "integer");
+    } else if (const std::optional<T> parsed = ParseNumber<T>(ReadText(state, index))) {
+        integer = *parsed;
+        isInteger = true;
+    } else {
         ThrowExpected(state, index, "integer");
     }
-    if (!integer || *integer < least || *integer > most) {
+    if (!isInteger || integer < least || integer > most) {
         ThrowOutOfRange(state, index, least, most);
     }
+    return true;
+}
+
+template <class T>
+T ReadInteger(State state, int index, T least, T most) {
+    T integer{};
+    ReadInteger(state, index, least, most, false, integer);
     return integer;
 }
 
@@ -72,19 +85,19 @@ bool ReadBool(State state, int index) {
 }
 
 std::int64_t ReadSigned(State state, int index, std::int64_t least, std::int64_t most) {
-    return *ReadInteger(state, index, least, most, false);
+    return ReadInteger(state, index, least, most);
 }
 
 std::uint64_t ReadUnsigned(State state, int index, std::uint64_t most) {
-    return *ReadInteger<std::uint64_t>(state, index, 0, most, false);
+    return ReadInteger<std::uint64_t>(state, index, 0, most);
 }
 
-std::optional<std::int64_t> ReadSignedOrNil(State state, int index, std::int64_t least, std::int64_t most) {
-    return ReadInteger(state, index, least, most, true);
+bool ReadSignedOrNil(State state, int index, std::int64_t least, std::int64_t most, std::int64_t& number) {
+    return ReadInteger(state, index, least, most, true, number);
 }
 
-std::optional<std::uint64_t> ReadUnsignedOrNil(State state, int index, std::uint64_t most) {
-    return ReadInteger<std::uint64_t>(state, index, 0, most, true);
+bool ReadUnsignedOrNil(State state, int index, std::uint64_t most, std::uint64_t& number) {
+    return ReadInteger<std::uint64_t>(state, index, 0, most, true, number);
 }
 
 double ReadNumber(State state, int index, double most) {

@@ -48,9 +48,10 @@ bool ReadBool(State state, int index);
 /// A fraction is cut off. Decimal text serves too, which is how integers beyond 53 bits travel.
 std::int64_t ReadSigned(State state, int index, std::int64_t least, std::int64_t most);
 std::uint64_t ReadUnsigned(State state, int index, std::uint64_t most);
-/// The same, but nothing for nil, which saves a second look at the value.
-std::optional<std::int64_t> ReadSignedOrNil(State state, int index, std::int64_t least, std::int64_t most);
-std::optional<std::uint64_t> ReadUnsignedOrNil(State state, int index, std::uint64_t most);
+/// The same, but false for nil, which saves a second look at the value. The number is written rather than returned
+/// as an optional, which the compiler would build on the stack and read back in halves, stalling every read.
+bool ReadSignedOrNil(State state, int index, std::int64_t least, std::int64_t most, std::int64_t& number);
+bool ReadUnsignedOrNil(State state, int index, std::uint64_t most, std::uint64_t& number);
 /// Finite, and no larger than `most` either way.
 double ReadNumber(State state, int index, double most);
 /// Good while the value stays on the stack.

@@ -1,4 +1,6 @@
 #include "base/Files.h"
+#include "base/Format.h"
+#include "base/ScopeExit.h"
 #include "base/Vector.h"
 #include "lua/Binder.h"
 #include "lua/NBLuaTransfer.h"
@@ -186,6 +188,29 @@ TEST_F(BridgeTest, ATransferForgetsMissingNamesOnlyWithTheTable) {
            transfer:ReigstWithTable(view)
            transfer:Call("Hook")
            assert(calls == 1 and inits == 2 and transfer:GetLuaFunction("Hook") == view.Hook))");
+}
+
+std::vector<std::string> g_watched;
+
+void Watch(const Lua::Callee& callee, Lua::State state, int function, int results) {
+    const int arguments = Lua::Top(state) - function;
+    const int first = arguments > 0 ? Lua::Read<int>(state, function + 1) : 0;
+    g_watched.push_back(
+        Format("{0} {1} {2} {3} {4}", callee.name, callee.reference != nullptr, arguments, first, results));
+}
+
+TEST_F(BridgeTest, AWatchIsToldOfEachCallIntoScriptsWithItsArgumentsUntilItIsTakenAway) {
+    Run("Game = {Twice = function(n) return 2 * n end}");
+    const LuaFunctionPtr twice = scripts.GetFunction("Game.Twice");
+    Lua::WatchCalls(&Watch);
+    const ScopeExit unwatch([] { Lua::WatchCalls(nullptr); });
+    EXPECT_EQ(scripts.Invoke<int>("Game.Twice", 21, 5), 42);
+    EXPECT_EQ(twice->Invoke<int>(17), 34);
+    scripts.Call("Game.Missing", 3);
+    Lua::WatchCalls(nullptr);
+    twice->Call(13);
+    EXPECT_THAT(g_watched, ElementsAre("Game.Twice False 2 21 1", " True 1 17 1"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Game.Missing")));
 }
 
 } // namespace

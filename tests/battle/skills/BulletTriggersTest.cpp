@@ -206,4 +206,19 @@ TEST_F(Shots, BulletsThatLaunchThemselvesRunOut) {
     }
 }
 
+TEST_F(Shots, ABulletThatStopsItselfAndLaunchesAnotherStillRunsTheRestOfItsScript) {
+    // Each bullet shows 1, stops, launches the next, and shows 2 once that launch has returned; the chain ends where
+    // launches nest too deep.
+    ASSERT_TRUE(LoadScripts("skill(1) { section(1) { fixedbullet(0); }; };"
+                            "skill(999000) { section() { delay(0) { skilleffect(1); stopbullet(); fixedbullet(0); };"
+                            "delay(0) { skilleffect(2); }; }; };"));
+    Cast(hero, Learn(hero), {&foe});
+    Ids expected(200, 1);
+    expected.resize(400, 2);
+    EXPECT_EQ(Effects(), expected);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("script 999000, fixedbullet")));
+    Step(2);
+    EXPECT_THAT(Bullets(), IsEmpty());
+}
+
 } // namespace Vantor
