@@ -10,6 +10,7 @@
 #include "story/plot/DialogView.h"
 #include "story/plot/PlotManage.h"
 #include "story/plot/PopupHelper.h"
+#include "story/plot/SpareDialogModels.h"
 #include "tables/records/DialogTables.h"
 
 namespace Nimbus {
@@ -62,7 +63,24 @@ void BindSteps(Lua::Binder& lua) {
     lua.Class<PlotIdle, Plot>("PlotIdle").Constructor<>();
 }
 
+template <class Model>
+void BindSpareModel(Lua::Binder& lua, std::string_view name) {
+    lua.Class<Model>(name)
+        .template Constructor<>()
+        .Property("PlotList",
+                  [](Model& model) { return std::vector<PlotPtr>(model.PlotList().begin(), model.PlotList().end()); })
+        .Field("IntervalTime", &Model::m_intervalTime)
+        .Field("ExcuteType", &Model::m_excuteType)
+        .Field("WriterNumPerSecond", &Model::m_writerNumPerSecond)
+        .Field("TouchEndEnable", &Model::m_forceEnable)
+        .Field("TouchRunNextEnable", &Model::m_touchRunNextEnable)
+        .Field("ShowWriterBg", &Model::m_showWriterBg)
+        .Method("AddPlot", &Model::AddPlot);
+}
+
 void BindQueue(Lua::Binder& lua) {
+    BindSpareModel<DialogPlot1Model>(lua, "DialogPlot1Model");
+    BindSpareModel<DialogPlot2Model>(lua, "DialogPlot2Model");
     lua.Class<DialogModel>("DialogModel")
         .StaticProperty("instance", [] { return &DialogModel::Instance(); })
         .Property(

@@ -62,7 +62,8 @@ bool FireMessageCommand::ExecCommand(StoryInstance& /*instance*/, std::int64_t /
 }
 
 bool DoLuaFunCommand::ExecCommand(StoryInstance& /*instance*/, std::int64_t /*delta*/) {
-    LuaScriptManager::instance().Call(m_Name.Value(), CurrentValues(ArgumentCount));
+    // The bridge logs a script's error; the story goes on with its next command.
+    LuaScriptManager::instance().GuardedCall(m_Name.Value(), CurrentValues(ArgumentCount));
     return false;
 }
 

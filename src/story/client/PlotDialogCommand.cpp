@@ -70,7 +70,7 @@ bool ShowPlotDialogCommand::ExecCommand(StoryInstance& /*instance*/, std::int64_
     const std::uint32_t groupId = m_Id.Value();
     const auto* rows = DBConfigManager::Instance().cfgPlotDiaogMgr().GetGroup(groupId);
     if (!rows || rows->empty()) {
-        ReportMissing("CfgPlotDiaog", groupId);
+        ReportMissing("story error CfgPlotDiaog is null id:", groupId);
         return false;
     }
     PlotDialogs& dialogs = PlotDialogs::Get();

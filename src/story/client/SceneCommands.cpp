@@ -3,8 +3,8 @@
 #include "engine/effects/NBU3dEffect.h"
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/SceneCharacter.h"
-#include "framework/log/front/LogSystem.h"
 #include "framework/script/SyntaxTree.h"
+#include "platform/core/EngineLog.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/records/CharacterTables.h"
 #include "tables/records/SceneTables.h"
@@ -40,14 +40,14 @@ std::shared_ptr<SceneCharacter> LookUp(std::uint32_t id) {
 
 } // namespace
 
-void ReportMissing(std::string_view what, std::uint32_t id) {
-    LogSystem::Error("story error {0} is null id:{1}scene:{2}", what, id, CurrentSceneRowId());
+void ReportMissing(std::string_view prefix, std::uint32_t id) {
+    EngineLog::Error("{0}{1}scene:{2}", prefix, id, CurrentSceneRowId());
 }
 
 std::shared_ptr<SceneCharacter> FindSceneCharacter(std::uint32_t id) {
     std::shared_ptr<SceneCharacter> character = LookUp(id);
     if (!character) {
-        ReportMissing("SceneCharacter", id);
+        ReportMissing("story error SceneCharacter is null id:", id);
     }
     return character;
 }
@@ -62,7 +62,7 @@ bool CreateNpcCommand::ExecCommand(StoryInstance& /*instance*/, std::int64_t /*d
     const CfgNpcBase* row = DBConfigManager::Instance().cfgNpcBaseMgr().GetConfig(m_Id.Value());
     NBGameScene* scene = NBGameScene::Current();
     if (!row || !scene) {
-        ReportMissing("CfgNpcBase", m_Id.Value());
+        ReportMissing("story error CfgNpcBase is null id:", m_Id.Value());
         return false;
     }
     auto character = std::make_shared<SceneCharacter>(ESceneObjectType::Npc, scene, NBEngine::resMgr(), std::nullopt,

@@ -14,8 +14,8 @@ namespace Nimbus::StorySystem {
 
 /// The scene character with that id, or null after writing the story error line that names it and the scene.
 std::shared_ptr<SceneCharacter> FindSceneCharacter(std::uint32_t id);
-/// "story error {what} is null id:{id}scene:{current scene row}", at error level.
-void ReportMissing(std::string_view what, std::uint32_t id);
+/// The line made of the prefix, the id and "scene:" with the current scene row's id, on the engine console.
+void ReportMissing(std::string_view prefix, std::uint32_t id);
 
 /// Makes an NPC from its table row in the current scene; the story keeps no hold on it.
 class CreateNpcCommand final : public CommonCommands::ClonedCommand<CreateNpcCommand> {

@@ -1,5 +1,7 @@
 #include "base/Files.h"
+#include "story/engine/StoryCommandManager.h"
 #include "story/engine/StoryConfigManager.h"
+#include "story/engine/commands/ClonedCommand.h"
 #include "tables/records/SceneTables.h"
 #include "tests/story/client/ClientStoryFixture.h"
 #include "tests/support/Paths.h"
@@ -12,6 +14,23 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 using Runner = ClientStoryTest;
+
+/// A command whose precondition never holds, as a `Ref` to an object that has gone would throw.
+class BrokenCommand final : public CommonCommands::ClonedCommand<BrokenCommand> {
+protected:
+    bool ExecCommand(StoryInstance& /*instance*/, std::int64_t /*delta*/) override {
+        throw std::logic_error("the broken precondition");
+    }
+};
+
+void RegisterBroken() {
+    static const bool registered = [] {
+        StoryCommandManager::Instance().RegisterCommandFactory(
+            "brokencommand", std::make_unique<StoryCommandFactoryHelper<BrokenCommand>>());
+        return true;
+    }();
+    (void)registered;
+}
 
 TEST_F(Runner, AStoryThatNoFileOrRowDefinesReportsAndStartsNothing) {
     WriteStories(R"(story(110) { onmessage("start") { log("110"); }; };)");
@@ -158,21 +177,21 @@ TEST_F(Runner, AResetFromLuaDuringATickEndsEveryStoryAtOnce) {
 }
 
 TEST_F(Runner, AFailingStoryIsLoggedWithItsNumberAndEndsAlone) {
+    RegisterBroken();
     WriteStories(R"(
-        story(190) { onmessage("start") { doluafun("Broken"); log("not reached"); }; };
+        story(190) { onmessage("start") { brokencommand(); log("not reached"); }; };
         story(191) { onmessage("start") { wait(50); log("191 goes on"); }; };
         story(192) { onmessage("start") { assign(@n, "many"); inc(@n); log("192 has {0}", @n); }; };
     )");
-    Run(R"(function Broken() error("the broken script") end)");
     runner.StartStory(191);
     runner.StartStory(190);
     runner.StartStory(192);
     Tick();
     const std::vector<std::string> errors = Errors();
     ASSERT_EQ(errors.size(), 2u);
-    // A conversion that fails is logged and the story goes on; a script error ends the story.
+    // A conversion that fails is logged and the story goes on; a command that throws ends the story.
     EXPECT_THAT(errors[1], HasSubstr("story 190"));
-    EXPECT_THAT(errors[1], HasSubstr("the broken script"));
+    EXPECT_THAT(errors[1], HasSubstr("the broken precondition"));
     EXPECT_THAT(Said(), ElementsAre("192 has many"));
     EXPECT_THAT(runner.RunningStoryIds(), ElementsAre(191, 192));
     // The first tick of a story counts no time, so a wait of 50 ms ends on the fourth.
@@ -181,6 +200,16 @@ TEST_F(Runner, AFailingStoryIsLoggedWithItsNumberAndEndsAlone) {
     Tick();
     EXPECT_THAT(Said(), ElementsAre("191 goes on"));
     EXPECT_EQ(runner.PooledCount(190), 1u);
+}
+
+TEST_F(Runner, ALuaErrorIsTheBridgesAndTheStoryGoesOn) {
+    WriteStories(R"(story(195) { onmessage("start") { doluafun("Broken"); log("195 goes on"); wait(1000); }; };)");
+    Run(R"(function Broken() error("the broken script") end)");
+    runner.StartStory(195);
+    Tick();
+    EXPECT_THAT(Said(), ElementsAre("195 goes on"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("the broken script")));
+    EXPECT_THAT(runner.RunningStoryIds(), ElementsAre(195));
 }
 
 TEST_F(Runner, DoLuaFunHandsTenEntriesWhateverTheCount) {

@@ -113,8 +113,10 @@ TEST_F(SceneCommands, VisibilityFollowsTheBoolAndMissingCharactersAndRowsAreName
     runner.SendMessage("hide", {});
     Tick();
     EXPECT_FALSE(trainer->Visible());
-    EXPECT_THAT(Errors(), ElementsAre("story error SceneCharacter is null id:77scene:1031",
-                                      "story error CfgNpcBase is null id:5scene:1031"));
+    // On the engine console, not in the log system.
+    EXPECT_THAT(TakeErrors(), ElementsAre("story error SceneCharacter is null id:77scene:1031",
+                                          "story error CfgNpcBase is null id:5scene:1031"));
+    EXPECT_THAT(Errors(), IsEmpty());
     EXPECT_THAT(Said(), ElementsAre("goes on"));
 }
 
@@ -213,7 +215,8 @@ TEST_F(PlotDialog, TheFormsQueueTheGroupAndRunWithTheirSettings) {
     EXPECT_FLOAT_EQ(full.charPerSecond, 0.25f);
     EXPECT_FALSE(full.clearRes || full.touchEnd || full.touchNext || full.writeBg);
     EXPECT_TRUE(full.hideOtherUI);
-    EXPECT_THAT(Errors(), ElementsAre("story error CfgPlotDiaog is null id:1003scene:1031"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("story error CfgPlotDiaog is null id:1003scene:1031"));
+    EXPECT_THAT(Errors(), IsEmpty());
     EXPECT_THAT(Said(), ElementsAre("the story goes on"));
 }
 

@@ -85,6 +85,29 @@ TEST_F(DialogWindowTest, InAutomaticModeALineLeavesAfterItsIntervalOfScaledTime)
     EXPECT_EQ(Speaker(), "阿澈");
 }
 
+TEST_F(DialogWindowTest, InAutomaticModeALineLeavesOnTheFrameThatReachesItsInterval) {
+    // Frames of a sixteenth of a second add up exactly, so an interval of two frames is reached, not passed.
+    const auto framesShown = [this](float interval) {
+        Queue(7101);
+        static_cast<PlotDialog&>(*Steps().front()).m_intervalTime = interval;
+        PlotManage::Excute(PlotExcuteType::kAuto, 5, 0.01F, true, true);
+        int frames = 0;
+        while (Speaker() != "阿澈" && frames < 40) {
+            Step(1, 0.0625F);
+            ++frames;
+        }
+        DialogSignal::Instance().clearDialog().Dispatch();
+        Step();
+        return frames;
+    };
+    // The first showing of the window takes a frame more, so the later ones are compared.
+    framesShown(0.12F);
+    const int belowTwoFrames = framesShown(0.12F);
+    EXPECT_EQ(framesShown(0.125F), belowTwoFrames);
+    EXPECT_EQ(framesShown(0.13F), belowTwoFrames + 1);
+    EXPECT_LT(belowTwoFrames, 40);
+}
+
 TEST_F(DialogWindowTest, SkipRunsALastEventOnceThenClosesAndEmptiesTheQueue) {
     int runs = 0;
     Queue(7101);

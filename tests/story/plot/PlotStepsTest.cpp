@@ -197,6 +197,29 @@ TEST_F(PlotStepsTest, ScriptsFillTheQueueAndABadInsertIsAScriptErrorThatInsertsN
     DialogModel::Instance().m_forceEnable = true;
 }
 
+TEST_F(PlotStepsTest, SpareModelsKeepTheirOwnQueuesWithAWholeWriterSpeed) {
+    Run(R"(
+        first = DialogPlot1Model()
+        second = DialogPlot2Model.New()
+        first:AddPlot(PlotIdle())
+        first:AddPlot(PlotDialog.New("老爹", "走吧"))
+        second:AddPlot(PlotIdle())
+        first.WriterNumPerSecond = 7
+        first.IntervalTime = 1.75
+    )");
+    EXPECT_EQ(Run<int>("return #first.PlotList"), 2);
+    EXPECT_EQ(Run<std::string>("return first.PlotList[2].Name"), "老爹");
+    EXPECT_EQ(Run<int>("return #second.PlotList"), 1);
+    EXPECT_FLOAT_EQ(Run<float>("return first.IntervalTime"), 1.75F);
+    EXPECT_TRUE(Run<bool>("return second.ShowWriterBg and second.WriterNumPerSecond == 0"));
+    // The speed is whole: a fraction does not survive the field.
+    EXPECT_EQ(Run<int>("return first.WriterNumPerSecond"), 7);
+    Run("first.WriterNumPerSecond = 2.75");
+    EXPECT_NE(Run<float>("return first.WriterNumPerSecond"), 2.75F);
+    EXPECT_TRUE(Run<bool>("return first.InsertPlot == nil"));
+    EXPECT_TRUE(DialogModel::Instance().PlotList().empty());
+}
+
 TEST_F(PlotStepsTest, TheSampleDialogueHasTwoGroupsAndALineWithTwoChoices) {
     TestTables sample(NIMBUS_SAMPLE_CONTENT);
     const std::vector<const CfgPlotDiaog*> first = PlotManage::GetDialogueCfgs(9001, 0);
