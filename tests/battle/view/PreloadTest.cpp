@@ -82,6 +82,7 @@ TEST_P(Preload, TheSkillsThatQualifyComeFirstTheLastAtTheFront) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Preload,
                          Values(PreloadCase{4, 3, {302, 202, 102, 401, 301, 201, 101}, true},
+                                PreloadCase{4, 2, {302, 202, 102, 401, 301, 201, 101}},
                                 // Only the boss keeps its other skills.
                                 PreloadCase{4, 1, {302, 202, 102, 301}},
                                 PreloadCase{FightModes::Imitate, 3, {401, 201, 101}},
