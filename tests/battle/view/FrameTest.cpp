@@ -2,7 +2,6 @@
 #include "battle/model/WalkStep.h"
 #include "battle/skills/FighterServices.h"
 #include "battle/skills/SkillInfo.h"
-#include "platform/animation/Animation.h"
 #include "platform/core/Time.h"
 #include "tests/battle/view/ShownBattle.h"
 
@@ -134,21 +133,6 @@ TEST_F(Frames, UltimatesStartAtTheBoundaryInTheOrderOfTheirLastRequest) {
     FixedStep();
     EXPECT_EQ(shown.BigSkillManage().BigSkillCharacter(), &second);
     EXPECT_THAT(shown.BigSkillManage().BigSkillCharacterCache().GetList(), ElementsAre(&first));
-}
-
-/// The speed of the clip that the body plays, or nothing when it plays none.
-std::optional<float> PlayingSpeed(const SceneCharacter& sc) {
-    const AvatarPartPtr body = sc.GetAvatarPartByType(NBAvatarPartType::CLOTH);
-    const Animation* animation =
-        body && body->GameObject() ? body->GameObject()->GetComponentInChildren<Animation>() : nullptr;
-    if (animation) {
-        for (const auto& state : animation->States()) {
-            if (state->IsPlaying()) {
-                return state->speed;
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 TEST_F(Frames, APauseStopsEveryAnimationAndAResumeGivesBackTheAttackSpeed) {

@@ -17,17 +17,23 @@ using namespace Nimbus;
 const std::map<std::uint32_t, std::uint32_t> Resources{{101, 240001}, {201, 240002},  {301, 240003}, {401, 240004},
                                                        {102, 110103}, {202, 2000004}, {302, 220001}};
 
-/// Sounds of the sample package, the hit sounds of skill 101.
+/// Sounds of the sample package: the hit sounds of skill 101, and those of its animation group.
 constexpr std::uint32_t Thump = 2;
 constexpr std::uint32_t Click = 5101;
+constexpr std::uint32_t Chime = 1;
+constexpr std::uint32_t Tune = 3;
+/// Skill 101's animation group, and the model its effect stands for.
+constexpr std::uint32_t AnimationGroup = 77;
+constexpr std::uint32_t AttachedEffect = 7700;
+constexpr std::uint32_t AttachedModel = 210000;
 
 struct PreloadCase {
     std::uint32_t mode;
     int quality;
-    /// The skills whose resources are preloaded, in the group's order.
+    /// The skills whose trigger effects are preloaded, in the group's order.
     std::vector<std::uint32_t> skills;
-    /// Skill 101's hit sounds come after its effect, which is last.
-    bool sounds = false;
+    /// Skill 101, which is handled first, has the rest of its resources behind its trigger effect.
+    std::vector<std::uint32_t> after;
 };
 
 /// Hero 1, with skills of the types 0 to 3, against the boss, with types 0 to 2. Every sample skill has `Reload` 1,
@@ -39,6 +45,9 @@ protected:
         for (const auto& [skill, resource] : Resources) {
             tables.Add(CfgSkillEffect{.ID = skill * 10, .EffectID = resource});
         }
+        tables.Add(CfgSkillEffect{.ID = AttachedEffect, .EffectID = AttachedModel},
+                   CfgSkillAnimation{
+                       .GroupId = AnimationGroup, .AttachEffect = AttachedEffect, .Audio1 = Chime, .Audio2 = Tune});
         RenderGameObjectMgr::Instance().ShowEffect = false;
         SetUp(test.mode, {1}, {12});
         world.SetIsImitateSceneSwitchComplete(true);
@@ -53,6 +62,7 @@ protected:
             if (const auto* first = character->Info()->SkillStateInfo().GetAllSkill()[0].get();
                 first->SkillId() == 101) {
                 first->DisplayData()->Add("DamageAudio", Format("{0}|0|{1}", Thump, Click));
+                first->DisplayData()->Add("AnimationGroupId1", std::to_string(AnimationGroup));
             }
         }
         quality = GameConfig::instance().SpecialEffectsQuality();
@@ -74,18 +84,20 @@ TEST_P(Preload, TheSkillsThatQualifyComeFirstTheLastAtTheFront) {
     for (const std::uint32_t skill : GetParam().skills) {
         expected.push_back(Resources.at(skill));
     }
-    if (GetParam().sounds) {
-        expected.insert(expected.end(), {Click, Thump});
-    }
+    expected.insert(expected.end(), GetParam().after.begin(), GetParam().after.end());
     EXPECT_EQ(loaded, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Preload,
-                         Values(PreloadCase{4, 3, {302, 202, 102, 401, 301, 201, 101}, true},
-                                // Only the boss keeps its other skills.
-                                PreloadCase{4, 1, {302, 202, 102, 301}},
-                                PreloadCase{FightModes::Imitate, 3, {401, 201, 101}},
-                                PreloadCase{FightModes::Imitate, 1, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Preload,
+    Values(PreloadCase{4, 3, {302, 202, 102, 401, 301, 201, 101}, {Click, Thump, Tune, Chime, AttachedModel}},
+           // No hit sounds.
+           PreloadCase{4, 2, {302, 202, 102, 401, 301, 201, 101}, {Tune, Chime, AttachedModel}},
+           // Only the boss keeps its other skills.
+           PreloadCase{4, 1, {302, 202, 102, 301}, {}},
+           // No sounds at all.
+           PreloadCase{FightModes::Imitate, 3, {401, 201, 101}, {AttachedModel}},
+           PreloadCase{FightModes::Imitate, 1, {}, {}}));
 
 } // namespace
 } // namespace Vantor

@@ -161,11 +161,14 @@ TEST_F(Presentation, AFighterTellsWhenItComesAndGoes) {
     character.signals().DisAppear().AddListener([&](std::uint32_t id) { told.push_back(Format("go {0}", id)); });
     const std::uint32_t id = fighter->GetId();
 
+    ASSERT_TRUE(RunUntil([&] { return PlayingSpeed(*body).has_value(); }));
+    body->SetAnimationSpeed(0.5f);
     character.Hide();
     EXPECT_FALSE(body->Visible());
     character.Show(*fighter);
     EXPECT_TRUE(body->Visible());
     EXPECT_THAT(played, ElementsAre(EAnimName::Fight));
+    EXPECT_EQ(PlayingSpeed(*body), 1.0f);
     character.DisAppear();
     EXPECT_FALSE(scene->GetCharacterById(id));
     character.Appear();

@@ -2,6 +2,7 @@
 
 #include "battle/view/RenderGameObjectMgr.h"
 #include "framework/routines/CoroutineManager.h"
+#include "platform/animation/Animation.h"
 #include "platform/widgets/Widget.h"
 #include "tables/records/FormationTables.h"
 #include "ui/content/containers/Registration.h"
@@ -86,6 +87,20 @@ bool ShownBattle::QueueIsEmpty() {
         }
     }
     return true;
+}
+
+std::optional<float> ShownBattle::PlayingSpeed(const SceneCharacter& sc) {
+    const AvatarPartPtr body = sc.GetAvatarPartByType(NBAvatarPartType::CLOTH);
+    const Animation* animation =
+        body && body->GameObject() ? body->GameObject()->GetComponentInChildren<Animation>() : nullptr;
+    if (animation) {
+        for (const auto& state : animation->States()) {
+            if (state->IsPlaying()) {
+                return state->speed;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Vantor

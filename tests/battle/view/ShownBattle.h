@@ -38,6 +38,8 @@ protected:
     std::vector<std::uint32_t> CampIds(std::int32_t camp);
     /// No show action is waiting.
     bool QueueIsEmpty();
+    /// The speed of the clip that the body plays, or nothing when it plays none.
+    static std::optional<float> PlayingSpeed(const Nimbus::SceneCharacter& sc);
 
     Nimbus::LogCapture log;
     Nimbus::TestTables tables{Nimbus::SourcePath("sandbox/content")};
