@@ -158,6 +158,7 @@ TEST_F(Operators, FormatAndSubstringNeverFail) {
         {R"(substring("abcdefghijk", 1, $1))", "text bcdefghij"},
         {R"(substring("abcdef", 1, @x))", "text bcde"},
         {"substring()", "missing"},
+        {R"(substring("abcdef", 1, 3, 2))", "missing"},
         {R"(substring("abcdef", 1, @nope))", "missing"},
         {R"(substring("abcdef", @nope, 2))", "missing"},
         {R"(substring("abcdef", @nope))", "missing"},
