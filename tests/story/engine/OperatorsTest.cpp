@@ -79,6 +79,8 @@ TEST_F(Operators, AnOperandThatCannotBeConvertedOrAResultThatOverflowsIsLoggedAn
             {"!@s", "missing"},
             {"vector3(1, 2, 3) + 1", "missing"},
             {"list(1) == 1", "missing"},
+            {R"("a" == list(1))", "missing"},
+            {R"(list(1) != "a")", "missing"},
             {"3000000000.0 == 1", "missing"},
             {"@big * @big", "missing"},
         },
@@ -154,6 +156,8 @@ TEST_F(Operators, FormatAndSubstringNeverFail) {
         {R"(substring("a😀b", 2, 1))", "text 😀"},
         {R"(substring("a😀b", 1, 1))", "text 😀"},
         {R"(substring("a😀b", 3))", "text b"},
+        // U+10000, the first character that takes two units: its first unit is the lowest that opens a pair.
+        {R"(substring("a𐀀b", 2, 1))", "text 𐀀"},
         {R"(substring(@s, $1))", "text "},
         {R"(substring("abcdefghijk", 1, $1))", "text bcdefghij"},
         {R"(substring("abcdef", 1, @x))", "text bcde"},
