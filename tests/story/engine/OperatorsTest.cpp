@@ -161,6 +161,7 @@ TEST_F(Operators, FormatAndSubstringNeverFail) {
         {R"(substring(@s, $1))", "text "},
         {R"(substring("abcdefghijk", 1, $1))", "text bcdefghij"},
         {R"(substring("abcdef", 1, @x))", "text bcde"},
+        {R"(substring("abcdef", @x))", "text ef"},
         {"substring()", "missing"},
         {R"(substring("abcdef", 1, 3, 2))", "missing"},
         {R"(substring("abcdef", 1, @nope))", "missing"},

@@ -78,6 +78,7 @@ TEST_F(Values, ConversionsFollowTheKindTable) {
         {Cast<float>("2.5"), "float 2.5"},
         {Cast<float>("1,5"), "error"},
         {Cast<float>(1e300), "error"},
+        {Cast<float>(double{std::numeric_limits<float>::max()}), "float 3.402823E+38"},
         {Cast<float>(-infinity), "error"},
         {Cast<float>(false), "float 0"},
         {Cast<float>(Value()), "error"},
