@@ -177,6 +177,11 @@ TEST_F(Commands, IncAndDecStepIntegersAsIntegersAndAnythingElseAsFloats) {
         EXPECT_THAT(Logged(), ElementsAre("next")) << test.local << " " << test.command;
         EXPECT_EQ(!Errors().empty(), test.error) << test.local << " " << test.command;
     }
+    // Client code may store an integer that 32 bits cannot hold; stepping it is a conversion error.
+    m_globals = {{"@@big", std::int64_t{3000000000}}};
+    RunOnce("", "inc(@@big, 7);");
+    EXPECT_EQ(Global("@@big"), "int 3000000000");
+    EXPECT_THAT(Errors(), testing::SizeIs(1));
 }
 
 TEST_F(Commands, VariablesAreWrittenWhereTheirSigilsSay) {
