@@ -102,6 +102,8 @@ TEST_F(Commands, AnIfCostsATickOnEntryAndOneOnExit) {
         {R"(if (2 > 3) { log("then"); } else { log("else"); })", {{"before"}, {"else"}, {"after"}}},
         {R"(if ($5) { log("then"); } else { log("else"); })", {{"before"}, {"else"}, {"after"}}},
         {R"(if (1) { if (1) { log("inner"); }; })", {{"before"}, {}, {"inner"}, {}, {"after"}}},
+        // Written without a condition, it reads 0.
+        {R"(if { log("then"); } else { log("else"); })", {{"before"}, {"else"}, {"after"}}},
     };
     for (const Case& test : cases) {
         Start(Format(R"(story(1) {{ onmessage("start") {{ log("before"); {0}; log("after"); }}; }};)", test.statement));
