@@ -59,9 +59,9 @@ const Value* FindVariable(const VariableMap* variables, const std::string& name)
 
 StoryValueSource::StoryValueSource(const StoryValueSource& other)
     : m_ArgIndex(other.m_ArgIndex),
-      m_Scope(other.m_Scope),
-      m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr),
-      m_VariableName(other.m_VariableName) {}
+      m_LocalName(other.m_LocalName),
+      m_GlobalName(other.m_GlobalName),
+      m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr) {}
 
 StoryValueSource& StoryValueSource::operator=(const StoryValueSource& other) {
     if (this != &other) {
@@ -74,31 +74,59 @@ std::optional<Value> StoryValueSource::Load(const ISyntaxComponent& param) {
     const std::string& id = param.GetId();
     if (param.GetIdType() == IdType::Identifier) {
         if (id == "$$") {
-            m_ArgIndex = Iterator;
+            SetArgument(Iterator);
             return std::nullopt;
         }
         if (id.starts_with('$')) {
-            m_ArgIndex = ReadArgumentIndex(id);
+            SetArgument(ReadArgumentIndex(id));
+            return std::nullopt;
+        }
+        if (id.starts_with("@@")) {
+            SetGlobal(id);
             return std::nullopt;
         }
         if (id.starts_with('@')) {
-            m_Scope = id.starts_with("@@") ? Scope::Global : Scope::Local;
-            m_VariableName = id;
+            SetLocal(id);
             return std::nullopt;
         }
     }
+    return CalcInitValue(param);
+}
+
+std::optional<Value> StoryValueSource::CalcInitValue(const ISyntaxComponent& param) {
     // Any node may name a value keyword, a quoted text too.
     if (std::unique_ptr<IStoryValue> object = StoryValueManager::Instance().CalcValue(param)) {
         if (object->HaveValue()) {
             return object->Value();
         }
-        m_Proxy = std::move(object);
+        SetProxy(std::move(object));
         return std::nullopt;
     }
+    const std::string& id = param.GetId();
     if (param.GetIdType() == IdType::Number) {
         return ReadNumber(id);
     }
     return Value(id);
+}
+
+void StoryValueSource::SetArgument(int index) {
+    *this = {};
+    m_ArgIndex = index;
+}
+
+void StoryValueSource::SetLocal(const std::string& name) {
+    *this = {};
+    m_LocalName = name;
+}
+
+void StoryValueSource::SetGlobal(const std::string& name) {
+    *this = {};
+    m_GlobalName = name;
+}
+
+void StoryValueSource::SetProxy(std::unique_ptr<IStoryValue> proxy) {
+    *this = {};
+    m_Proxy = std::move(proxy);
 }
 
 const Value* StoryValueSource::Take(const Value& iterator, ValueSpan arguments) const {
@@ -118,10 +146,11 @@ const Value* StoryValueSource::Take(const Value& iterator, ValueSpan arguments) 
 }
 
 const Value* StoryValueSource::Take(StoryInstance& instance) const {
-    if (m_Scope != Scope::None) {
-        const VariableMap* variables =
-            m_Scope == Scope::Local ? &instance.LocalVariables() : instance.GlobalVariables();
-        return FindVariable(variables, m_VariableName);
+    if (m_LocalName) {
+        return FindVariable(&instance.LocalVariables(), *m_LocalName);
+    }
+    if (m_GlobalName) {
+        return FindVariable(instance.GlobalVariables(), *m_GlobalName);
     }
     if (m_Proxy) {
         m_Proxy->Evaluate(instance);

@@ -13,14 +13,13 @@ struct StoryValueSource {
     static constexpr int NotArgument = -1;
     static constexpr int Iterator = -2;
 
-    enum class Scope : char { None, Local, Global };
-
     /// −1: not an argument; −2: the iterator "$$"; 0 or more: that message argument.
     int m_ArgIndex = NotArgument;
-    /// Whether `m_VariableName` names a local ("@") or a global ("@@") variable.
-    Scope m_Scope = Scope::None;
+    /// With its "@".
+    std::optional<std::string> m_LocalName;
+    /// With its "@@".
+    std::optional<std::string> m_GlobalName;
     std::unique_ptr<IStoryValue> m_Proxy;
-    std::string m_VariableName;
 
     StoryValueSource() = default;
     StoryValueSource(const StoryValueSource& other);
@@ -35,6 +34,15 @@ struct StoryValueSource {
     const Nimbus::Value* Take(const Nimbus::Value& iterator, ValueSpan arguments) const;
     /// What the variable phase takes, or null; good until the variables or the proxy change.
     const Nimbus::Value* Take(StoryInstance& instance) const;
+
+private:
+    // Each sets its source and clears the others.
+    void SetArgument(int index);
+    void SetLocal(const std::string& name);
+    void SetGlobal(const std::string& name);
+    void SetProxy(std::unique_ptr<IStoryValue> proxy);
+    /// A value keyword, a number or the text itself: the constant, or none once a proxy is set.
+    std::optional<Nimbus::Value> CalcInitValue(const ISyntaxComponent& param);
 };
 
 /// A command's parameter converted to `T`, or untyped with `T` = `Value`. A value keeps its last result when its

@@ -102,6 +102,8 @@ TEST_F(Commands, AnIfCostsATickOnEntryAndOneOnExit) {
         {R"(if (2 > 3) { log("then"); } else { log("else"); })", {{"before"}, {"else"}, {"after"}}},
         {R"(if ($5) { log("then"); } else { log("else"); })", {{"before"}, {"else"}, {"after"}}},
         {R"(if (1) { if (1) { log("inner"); }; })", {{"before"}, {}, {"inner"}, {}, {"after"}}},
+        // Written without a condition, it reads 0.
+        {R"(if { log("then"); } else { log("else"); })", {{"before"}, {"else"}, {"after"}}},
     };
     for (const Case& test : cases) {
         Start(Format(R"(story(1) {{ onmessage("start") {{ log("before"); {0}; log("after"); }}; }};)", test.statement));
@@ -177,6 +179,11 @@ TEST_F(Commands, IncAndDecStepIntegersAsIntegersAndAnythingElseAsFloats) {
         EXPECT_THAT(Logged(), ElementsAre("next")) << test.local << " " << test.command;
         EXPECT_EQ(!Errors().empty(), test.error) << test.local << " " << test.command;
     }
+    // Client code may store an integer that 32 bits cannot hold; stepping it is a conversion error.
+    m_globals = {{"@@big", std::int64_t{3000000000}}};
+    RunOnce("", "inc(@@big, 7);");
+    EXPECT_EQ(Global("@@big"), "int 3000000000");
+    EXPECT_THAT(Errors(), testing::SizeIs(1));
 }
 
 TEST_F(Commands, VariablesAreWrittenWhereTheirSigilsSay) {

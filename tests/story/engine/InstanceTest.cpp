@@ -38,6 +38,17 @@ TEST_F(Instance, PreparingAHandlerResetsItAndQueuesItsCommandsFromTheFirst) {
     EXPECT_THAT(Logged(), ElementsAre("one"));
 }
 
+TEST_F(Instance, AStoryWrittenWithoutANumberIsStory0) {
+    ScriptableDataFile parsed;
+    ASSERT_TRUE(parsed.LoadFromString(R"(script { onmessage("a") { log("a"); }; };)", "bare.dsl"));
+    StoryInstance story;
+    ASSERT_TRUE(story.Init(*parsed.ScriptableDatas().front()));
+    EXPECT_EQ(story.StoryId(), 0);
+    story.SendMessage("a", {});
+    story.Tick(1000);
+    EXPECT_THAT(Logged(), ElementsAre("a"));
+}
+
 TEST_F(Instance, AMessageWithoutHandlerIsDroppedButTakesItsTick) {
     Start(R"(story(1) { onmessage("a") { log("a"); }; };)");
     m_story->SendMessage("x", {});

@@ -52,8 +52,10 @@ std::optional<Value> FormatValue::Compute() const {
 }
 
 void SubstringValue::InitFromDsl(const ISyntaxComponent& node) {
+    // The text, then at most a start and a length; any other count loads nothing and never gives a result.
+    constexpr int MostParams = 3;
     const CallData* call = CallOf(node, Keyword);
-    if (!call || call->GetParamNum() == 0) {
+    if (!call || call->GetParamNum() == 0 || call->GetParamNum() > MostParams) {
         return;
     }
     m_ParamNum = call->GetParamNum();
