@@ -205,12 +205,15 @@ Routine EnterGameCommand::WaitLua(std::shared_ptr<EnterGameCommand> self, std::s
 Routine EnterGameCommand::EnterGame(std::shared_ptr<EnterGameCommand> self, std::shared_ptr<Attempt> attempt) {
     const EnterGameRequest& request = attempt->request;
     AccountInfo& account = *Data().userInfo();
-    account.ServerShowName = request.serverShowName;
-    account.ServerName = request.serverName;
-    // A token login carries the token as its account; the typed account and token are kept already.
-    if (!request.isSdk || request.cmdType != TokenLoginType) {
-        account.AccountName = request.accountName;
-        account.MissionWord = request.missionWord;
+    // A login that names no server keeps the current account as it is.
+    if (!request.serverShowName.empty() && !request.serverName.empty()) {
+        account.ServerShowName = request.serverShowName;
+        account.ServerName = request.serverName;
+        // A token login carries the token as its account; the typed account and token are kept already.
+        if (!request.isSdk || request.cmdType != TokenLoginType) {
+            account.AccountName = request.accountName;
+            account.MissionWord = request.missionWord;
+        }
     }
     const std::string host = PlatformConfig::instance().LoginHost;
     const auto address = SplitLoginHost(host);

@@ -245,6 +245,20 @@ TEST_F(LoginRoad, WithTheScriptsReadyTheAttemptStoresItsAccountInTheSameFrame) {
     EXPECT_EQ(data.userInfo()->MissionWord, "pw-1");
 }
 
+TEST_F(LoginRoad, ALoginWithoutBothServerValuesLeavesTheCurrentAccountAsItWas) {
+    AccountInfo& account = *data.userInfo();
+    account.ServerShowName = "区服9";
+    account.ServerName = "s9";
+    account.AccountName = "typed-3";
+    account.MissionWord = "pw-0";
+    Enter({false, "区服7", "", "trainer", "pw-1"});
+    EXPECT_EQ(data.LoginStep(), 1);
+    EXPECT_EQ(account.ServerShowName, "区服9");
+    EXPECT_EQ(account.ServerName, "s9");
+    EXPECT_EQ(account.AccountName, "typed-3");
+    EXPECT_EQ(account.MissionWord, "pw-0");
+}
+
 TEST_F(LoginRoad, AFinishedLoginEndsAPendingAttemptAtItsNextCheck) {
     UseLoginPort(silent.Port());
     Enter({false, "区服4", "s4", "trainer", "pw-1"});
