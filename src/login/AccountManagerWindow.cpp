@@ -109,6 +109,8 @@ void AccountManagerUI::AddChooser() {
     sdkListUI->_SDKListUISignals->SetlocalServer().AddListener(
         {m_listener.get(), [this](bool isLocal) { SetlocalServer(isLocal); }});
     if (!sdkPanel) {
+        // With nowhere to show it, the chooser stays hidden and fetches nothing.
+        sdkListUI->GetEntity().SetActive(false);
         LogSystem::Error("The account window has no sdkPanel for the test-server chooser");
         return;
     }

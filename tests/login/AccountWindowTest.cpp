@@ -91,7 +91,7 @@ protected:
     }
 
     /// Opened as the login window opens it, which starts it.
-    AccountManagerUI& Open() {
+    AccountManagerUI& Open(bool withPanel = true) {
         Entity& root = Entity::Create("AccountManager", &NBUIGlobals::app->removelayer->GetEntity());
         root.AddComponent<LayoutRect>().Stretch();
         AccountManagerUI& window = root.AddComponent<AccountManagerUI>();
@@ -103,8 +103,10 @@ protected:
         window.m_missionInput = &Input("Word", root);
         window.m_enterBtn = &Control<NBButton>("Enter", root);
         window.m_closeBtn = &Control<NBButton>("Close", root);
-        window.sdkPanel = &Entity::Create("SdkPanel", &root);
-        window.sdkPanel->SetActive(false);
+        if (withPanel) {
+            window.sdkPanel = &Entity::Create("SdkPanel", &root);
+            window.sdkPanel->SetActive(false);
+        }
         UIManager::instance().accountManagerUI = UIView::Create(window);
         NBWindowManager::instance().Open(&window);
         PumpFrames(1);
@@ -261,6 +263,13 @@ TEST_F(AccountWindow, TheChooserShowsAndFetchesItsListOnlyWithTheDeveloperButton
         }
         window.GetEntity().DestroyNow();
     }
+    EXPECT_EQ(files.Ranges().size(), 1u);
+    // A layout without the panel keeps the chooser hidden, developer buttons or not.
+    AccountManagerUI& bare = Open(false);
+    ASSERT_TRUE(bare.sdkListUI);
+    EXPECT_FALSE(bare.sdkListUI->GetEntity().IsActiveSelf());
+    EXPECT_THAT(logs.TakeErrors(), testing::Contains(HasSubstr("no sdkPanel")));
+    PumpFrames(5);
     EXPECT_EQ(files.Ranges().size(), 1u);
 }
 
