@@ -38,6 +38,7 @@ struct AccountBridge final : LoginPlatform, DeveloperLogin {
     std::string GetGameId() override { return "1027"; }
     std::string GetAppKey() override { return "5ab1c0de77f04e2391a8d6c3b2e1f094"; }
     void LoginTest(const std::string& account) override { calls.push_back("developer " + account); }
+    void LoginSdk() override { calls.push_back("sdk login"); }
     std::vector<std::string> calls;
 };
 
@@ -271,6 +272,23 @@ TEST_F(AccountWindow, TheChooserShowsAndFetchesItsListOnlyWithTheDeveloperButton
     EXPECT_THAT(logs.TakeErrors(), testing::Contains(HasSubstr("no sdkPanel")));
     PumpFrames(5);
     EXPECT_EQ(files.Ranges().size(), 1u);
+}
+
+TEST_F(AccountWindow, TheChoosersPlatformSwitchClosesTheWindowOnlyWhenItTurnsThePlatformOn) {
+    AccountManagerUI& window = Open();
+    ASSERT_TRUE(window.sdkListUI);
+    PlatformConfig& config = PlatformConfig::instance();
+    config.SDK_TYPE = SDKType::SDK_QUARTO;
+    window.sdkListUI->OnMWButtonClick();
+    PumpFrames(1);
+    EXPECT_EQ(config.SDK_TYPE, SDKType::SDK_NONE);
+    EXPECT_TRUE(NBWindowManager::instance().IsContains(&window));
+    EXPECT_THAT(bridge.calls, IsEmpty());
+    window.sdkListUI->OnMWButtonClick();
+    PumpFrames(1);
+    EXPECT_EQ(config.SDK_TYPE, SDKType::SDK_QUARTO);
+    EXPECT_FALSE(NBWindowManager::instance().IsContains(&window));
+    EXPECT_THAT(bridge.calls, ElementsAre("sdk login"));
 }
 
 TEST_F(AccountWindow, TheMediatorChangesTheWordOnTheLoginServer) {
