@@ -63,8 +63,10 @@ protected:
         return panel;
     }
 
-    /// Rectangles as the panel gives them, from the top left.
-    void ClickAt(float left, float top) { Click({left + 50, ScreenHeight - top - 25}); }
+    /// Pixels from the top left, as the panel lays its controls out.
+    void ClickOn(float x, float y) { Click({x, static_cast<float>(ScreenHeight) - y}); }
+    /// The middle of a control whose rectangle starts there.
+    void ClickAt(float left, float top) { ClickOn(left + 50, top + 25); }
     void Type(std::string_view text) {
         ClickAt(10, 10);
         for (int i = 0; i < 4; ++i) {
@@ -162,6 +164,44 @@ TEST_F(MapPanel, ClearEmptiesTheBoardAndDestroysItsObjects) {
     EXPECT_TRUE(board.GetAllNodes().empty());
     EXPECT_TRUE(board.GetAllLinks().empty());
     EXPECT_FALSE(board.HaveResError());
+}
+
+TEST_F(MapPanel, EachControlTakesTheClicksWithinItsOwnRectangleOnly) {
+    ExplorationMapTest& panel = Open();
+    panel.explorationID = "1";
+    panel.Build();
+    ASSERT_TRUE(AwaitRooms(3));
+    struct Case {
+        Vector2 point;
+        bool acts;
+    };
+    // Just inside each corner of the clear button, and just outside its edges.
+    const std::vector<Case> clearClicks{{{210.5f, 10.5f}, true},
+                                        {{309.5f, 59.5f}, true},
+                                        {{310.5f, 30}, false},
+                                        {{250, 60.5f}, false},
+                                        {{250, 9.5f}, false}};
+    for (const Case& click : clearClicks) {
+        ClickOn(click.point.x, click.point.y);
+        EXPECT_EQ(board.GetAllRooms().empty(), click.acts) << click.point.x << ", " << click.point.y;
+        panel.Build();
+    }
+    const std::vector<Case> buildClicks{
+        {{110.5f, 10.5f}, true}, {{209.5f, 59.5f}, true}, {{150, 60.5f}, false}, {{150, 9.5f}, false}};
+    for (const Case& click : buildClicks) {
+        panel.Clear();
+        ClickOn(click.point.x, click.point.y);
+        EXPECT_EQ(board.GetAllRooms().size(), click.acts ? 3U : 0U) << click.point.x << ", " << click.point.y;
+    }
+    // A click within the field gives it the keyboard; one beside it takes it away.
+    const std::vector<std::pair<Vector2, std::string>> fieldClicks{
+        {{10.5f, 10.5f}, "12"}, {{109.5f, 59.5f}, "123"}, {{9.5f, 30}, "123"}, {{60, 60.5f}, "123"}};
+    for (const auto& [point, typed] : fieldClicks) {
+        ClickOn(point.x, point.y);
+        Input::InjectText(std::string(typed.substr(typed.size() - 1)));
+        Step();
+        EXPECT_EQ(panel.explorationID, typed) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(MapPanel, AnIdThatNamesNoMapTablesBuildsNothing) {
