@@ -1,6 +1,7 @@
 #include "world/explore/Registration.h"
 
 #include "platform/core/ComponentType.h"
+#include "world/explore/ExplorationMapTest.h"
 #include "world/explore/LinkAppearCtrl.h"
 #include "world/explore/NBTreeMapBehavior.h"
 #include "world/explore/NavMeshSourceTag.h"
@@ -11,7 +12,7 @@ namespace Nimbus {
 void RegisterExploreComponents() {
     using namespace TreeMap;
     ComponentType::Register<NBJoinBehaviour, NBDoorBehaviour, NBNodeBehavior, NBLinkBehavior, NBTreeMapBehavior,
-                            NavMeshSourceTag, RoomAppearCtrl, LinkAppearCtrl>();
+                            NavMeshSourceTag, RoomAppearCtrl, LinkAppearCtrl, ExplorationMapTest>();
 }
 
 } // namespace Nimbus
