@@ -312,6 +312,8 @@ struct HostileTest : LuaTest {
         RegisterContainerComponents();
         RegisterWorldComponents();
         RegisterDialogComponents();
+        ComponentType::Register<LogControl>();
+        ComponentType::Register<CatchCrash>();
         ProgramObjects();
     }
 
