@@ -2,6 +2,7 @@
 
 #include "battle/flow/FightPorts.h"
 #include "config/PlatformConfig.h"
+#include "config/ServiceInfo.h"
 #include "helpers/widgets/ConsoleLog.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
@@ -9,6 +10,7 @@
 #include "lua/oper/LuaOper.h"
 #include "net/NetworkHelper.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Folders.h"
 #include "tools/LogControl.h"
 
 namespace Nimbus {
@@ -133,6 +135,11 @@ LogWiring::LogWiring() : m_wired(std::make_unique<Wired>()) {}
 LogWiring::~LogWiring() = default;
 
 void LogWiring::Start() {
+    // Until the bridge sets the log control up, the client's own systems reach the console, so that the errors of
+    // the start-up, such as a missing configuration, are seen.
+    constexpr char Systems[] = "Default+download+Battle+NBQueue+Plot+Remote";
+    Log::Init(Folders::Writable(), "", Systems, ServiceInfo::CLIENT_VER, ServiceInfo::Version, LogLevel::INFO,
+              eConsole);
     NetworkHelper::Ports().log = std::make_shared<ClientNetworkLog>();
 }
 

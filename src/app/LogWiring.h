@@ -13,7 +13,7 @@ public:
     LogWiring& operator=(const LogWiring&) = delete;
     ~LogWiring();
 
-    /// Hands the sockets their log, once they may be made.
+    /// Echoes the client's log until the control registers, and hands the sockets their log once they may be made.
     static void Start();
 
 private:
