@@ -168,7 +168,7 @@ def first_level(content):
                 children=[label("Title", "Nimbus", 96, (0, 60), (800, 140), PAPER), notice])
     content.json("builtin/start.json", type="Level", objects=[
         camera("StartCamera", 0, True), {"name": "StartUpHandler", "components": [component("StartUpHandler")]},
-        {"name": "Log", "components": []}, logo])
+        {"name": "Log", "components": [component("ConsoleLog"), component("LogControl", enabled=False)]}, logo])
 
 
 def generate(content):

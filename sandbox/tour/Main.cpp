@@ -2,6 +2,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/ScopeExit.h"
+#include "framework/log/front/LogSystem.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/EngineLog.h"
 #include "platform/host/Window.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -42,8 +44,10 @@ struct TourOptions {
 void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports) {
     const auto host = [](int port) { return Format("127.0.0.1:{0}", port); };
     WriteFile(data + "/data/resource/config/system/platformcfg.ini",
-              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\n", host(ports.game),
-                     host(ports.login), host(ports.update)));
+              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\n"
+                     // Every client log system on the console from its errors up, so that the tour sees them.
+                     "[PlatformCfg]\nLogLevel=4\nLogOption=111111\n",
+                     host(ports.game), host(ports.login), host(ports.update)));
 }
 
 long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -65,6 +69,18 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
             outcome.errors.push_back(message);
         }
     };
+    // The client drops the shared library's messages, which battles may log on their workers.
+    std::mutex libraryMutex;
+    std::vector<std::string> libraryErrors;
+    const auto noteLibraryErrors = [&](Log_Type type, std::string_view format, ValueSpan arguments) {
+        if (type == Log_Type::LT_Error) {
+            const std::lock_guard lock(libraryMutex);
+            libraryErrors.push_back(FormatValues(format, arguments));
+        }
+    };
+    const LogSystemOutputDelegation libraryHook(noteLibraryErrors);
+    LogSystem::OnOutput.Add(libraryHook);
+    const ScopeExit unhook([&] { LogSystem::OnOutput.Remove(libraryHook); });
     using Steady = std::chrono::steady_clock;
     const Steady::time_point launch = Steady::now();
     ClientProgram client({.package = options.package, .data = data, .headless = true, .onLog = noteErrors});
@@ -106,6 +122,8 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
         }
     }
     Engine::Current().Quit();
+    const std::lock_guard lock(libraryMutex);
+    outcome.errors.insert(outcome.errors.end(), libraryErrors.begin(), libraryErrors.end());
     return outcome;
 }
 

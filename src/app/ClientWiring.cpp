@@ -6,6 +6,7 @@
 #include "app/FightHudWiring.h"
 #include "app/GameInstance.h"
 #include "app/GameInstanceBindings.h"
+#include "app/LogWiring.h"
 #include "app/LogicApp.h"
 #include "app/SdkWiring.h"
 #include "app/StartUpHandler.h"
@@ -31,7 +32,6 @@
 #include "framework/actions/ActionProcessor.h"
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/log/Log.h"
-#include "framework/log/front/LogSystem.h"
 #include "framework/util/engine/ObjectHelpers.h"
 #include "helpers/StringTable.h"
 #include "helpers/widgets/WidgetHelpers.h"
@@ -308,25 +308,6 @@ private:
     AsyncActionProcessor m_posted;
 };
 
-LogKind ToLogKind(Log_Type type) {
-    switch (type) {
-    case Log_Type::LT_Error:
-        return LogKind::Error;
-    case Log_Type::LT_Warn:
-        return LogKind::Warning;
-    default:
-        return LogKind::Log;
-    }
-}
-
-void WriteToConsole(Log_Type type, std::string_view format, ValueSpan arguments) {
-    // As in the client's own log systems, the console starts at info.
-    if (type == Log_Type::LT_Debug) {
-        return;
-    }
-    EngineLog::Write(ToLogKind(type), FormatValues(format, arguments));
-}
-
 void RegisterComponents() {
     RegisterRenderComponents();
     RegisterAnimationComponents();
@@ -398,14 +379,6 @@ NetworkSettings ReadNetworkSettings(NetworkRun& mainThread) {
     return settings;
 }
 
-/// The diagnostics' log set-up, which chooses the systems, the level and the files, is not part of this client, so
-/// the client's own log systems are echoed to the console from the start, and data errors are seen.
-void EchoClientLog() {
-    constexpr char Systems[] = "Default+download+Battle+NBQueue+Plot+Remote";
-    Log::Init(Folders::Writable(), "", Systems, ServiceInfo::CLIENT_VER, ServiceInfo::Version, LogLevel::INFO,
-              eConsole);
-}
-
 } // namespace
 
 struct ClientWiring::Wired {
@@ -436,6 +409,7 @@ struct ClientWiring::Wired {
     StoryWiring story;
     DialogWiring dialog;
     FightHudWiring fightHud;
+    LogWiring log;
 
     GameWorld::Wiring worldWiring{world};
     SceneHost::Wiring sceneHostWiring{sceneHost};
@@ -467,9 +441,7 @@ const NetworkSettings* g_network = nullptr;
 
 } // namespace
 
-ClientWiring::ClientWiring() : m_wired(std::make_unique<Wired>()) {
-    LogSystem::OnOutput.Add(&WriteToConsole);
-}
+ClientWiring::ClientWiring() : m_wired(std::make_unique<Wired>()) {}
 
 ClientWiring::~ClientWiring() {
     if (g_network == &m_wired->network) {
@@ -477,15 +449,14 @@ ClientWiring::~ClientWiring() {
     }
     // The engine has ended, and with it the workers that battles run on.
     Vantor::ShutDownBattles();
-    LogSystem::OnOutput.Remove(&WriteToConsole);
 }
 
 void ClientWiring::Start() {
-    EchoClientLog();
     RegisterComponents();
     LuaScriptManager::instance().SetBindings(&BindClient);
     NetworkHelper::Ports().gameClient = std::make_shared<ClientGameHost>();
     NetworkHelper::Ports().reconnect = std::make_shared<LoginReconnect>();
+    LogWiring::Start();
     MemoryState::SetPlatform(std::make_shared<PlatformMemoryState>());
     m_wired->network = ReadNetworkSettings(Engine::Get<NetworkRun>());
     g_network = &m_wired->network;

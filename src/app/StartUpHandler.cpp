@@ -30,6 +30,7 @@
 #include "platform/core/Time.h"
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/update/UpdateHandler.h"
+#include "tools/LogControl.h"
 #include "ui/content/images/NBAdaptImage.h"
 
 #include <filesystem>
@@ -246,6 +247,9 @@ Routine StartUpHandler::StartUpdate() {
     }
     ReportStep(ERegisterProcessSts::InitSDKComplete, **initResult);
     ReportStep(EStsStartProcess::InitSDKComplete);
+    if (LogControl* logControl = LogControl::instance()) {
+        logControl->RequestLogWhitelist();
+    }
     ThreadPool::SetThreadLimit(PoolThreads);
     co_await GameConfig::instance().LoadOtherConfig();
     co_await LanConfig::instance().LoadConfig();

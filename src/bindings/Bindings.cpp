@@ -22,6 +22,7 @@
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/story/StoryBindings.h"
 #include "bindings/tables/TableBindings.h"
+#include "bindings/tools/ToolBindings.h"
 #include "bindings/ui/UiBindings.h"
 #include "bindings/ui3d/Ui3dBindings.h"
 #include "bindings/uicontrols/UIControlBindings.h"
@@ -61,6 +62,7 @@ void BindAll(Lua::Binder& lua) {
     BindPlot(lua);
     BindSdk(lua);
     BindAccount(lua);
+    BindTools(lua);
     BindUIMessages(lua);
     BindWorldFog(lua);
     BindExplore(lua);

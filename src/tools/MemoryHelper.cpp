@@ -1,7 +1,12 @@
 #include "tools/MemoryHelper.h"
 
+#include "base/Format.h"
 #include "framework/routines/CoroutineManager.h"
+#include "framework/util/engine/FileHelper.h"
 #include "platform/assets/Bundle.h"
+#include "platform/core/EngineLog.h"
+
+#include <filesystem>
 
 namespace Nimbus::MemoryHelper {
 
@@ -18,8 +23,54 @@ Routine FreeUnused() {
 
 } // namespace
 
+void ClearPrivateContent() {
+    ClearPrivateContent(PathHelper::persistentDataPath());
+}
+
+void ClearPrivateContent(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(folder).lexically_normal();
+    std::error_code error;
+    if (folder.empty() || path == path.root_path() || path.relative_path().empty()) {
+        EngineLog::Error("ClearPrivateContent refuses the folder \"{0}\"", folder);
+        return;
+    }
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (fs::is_symlink(status)) {
+        EngineLog::Error("ClearPrivateContent refuses the link {0}", folder);
+        return;
+    }
+    if (!fs::is_directory(status)) {
+        return;
+    }
+    fs::remove_all(path, error);
+    if (error) {
+        EngineLog::Error("ClearPrivateContent cannot delete {0}: {1}", folder, error.message());
+    }
+}
+
 void ClearMemory() {
     CoroutineManager::StartCoroutine(FreeUnused());
+}
+
+void GC() {}
+
+std::string CalcSize(std::int64_t bytes) {
+    constexpr std::int64_t Kilo = 1024;
+    constexpr std::int64_t Mega = Kilo * Kilo;
+    constexpr std::int64_t Giga = Mega * Kilo;
+    const auto size = static_cast<float>(bytes);
+    if (bytes < Kilo) {
+        return Format("{0:F2}B", size);
+    }
+    if (bytes < Mega) {
+        return Format("{0:F2}KB", size / static_cast<float>(Kilo));
+    }
+    // The megabytes reach one byte past a gigabyte.
+    if (bytes <= Giga + 1) {
+        return Format("{0:F2}MB", size / static_cast<float>(Mega));
+    }
+    return Format("{0:F2}GB", size / static_cast<float>(Giga));
 }
 
 } // namespace Nimbus::MemoryHelper

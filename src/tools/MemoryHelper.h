@@ -1,9 +1,20 @@
 #pragma once
 
-/// Frees memory on a developer's request. Main thread only.
+#include <cstdint>
+#include <string>
+
+/// Frees memory and stored content on a developer's request. Main thread only.
 namespace Nimbus::MemoryHelper {
 
+/// Deletes the persistent data folder with everything in it. An empty or root folder, or one that is a link, is
+/// refused and logged; links inside are removed, not followed.
+void ClearPrivateContent();
+void ClearPrivateContent(const std::string& folder);
 /// Unloads every asset that nothing refers to, on the main routine host, and then waits two frames.
 void ClearMemory();
+/// Collection is left to the engine.
+void GC();
+/// The size with two decimals and its unit: "500.00B", "1.00KB", "1024.00MB".
+std::string CalcSize(std::int64_t bytes);
 
 } // namespace Nimbus::MemoryHelper

@@ -14,6 +14,8 @@
 #include "platform/widgets/Immediate.h"
 #include "resources/loading/DownLoadManager.h"
 #include "resources/loading/ResourceMgr.h"
+#include "tools/CrashReport.h"
+#include "tools/LogControl.h"
 #include "tools/MemoryHelper.h"
 
 namespace Nimbus {
@@ -112,6 +114,8 @@ void NBResourceBaseTest::OnOverlay() {
 
 void RegisterToolComponents() {
     ComponentType::Register<NBResourceBaseTest>();
+    ComponentType::Register<LogControl>();
+    ComponentType::Register<CatchCrash>();
 }
 
 } // namespace Nimbus

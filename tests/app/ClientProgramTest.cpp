@@ -44,7 +44,9 @@ protected:
         updatePort.Start();
         WriteFile(data / "data/resource/config/system/platformcfg.ini",
                   "[PlatformHosts]\nUpdateHost=127.0.0.1:" + std::to_string(updatePort.Port()) +
-                      "\n[PlatformCfg]\nSpecialOptions=0\n");
+                      "\n[PlatformCfg]\nSpecialOptions=0\n"
+                      // Every log system on the console from its errors up.
+                      "LogLevel=4\nLogOption=111111\n");
     }
 
     void Open() {
@@ -113,8 +115,9 @@ TEST_F(Client, AScriptThatFailsAtBootEndsOnTheUpdateDialogWhoseButtonQuits) {
 
 TEST_F(Client, AnUnreachableUpdateServerIsShownWithTheInstalledVersionAsTheNewestAndThisSystemsError) {
     // A port on which nothing listens; the package ships version 1, and an earlier update installed 2.
-    WriteFile(data / "data/resource/config/system/platformcfg.ini",
-              "[PlatformHosts]\nUpdateHost=127.0.0.1:1\n[PlatformCfg]\nSpecialOptions=0\n");
+    WriteFile(
+        data / "data/resource/config/system/platformcfg.ini",
+        "[PlatformHosts]\nUpdateHost=127.0.0.1:1\n[PlatformCfg]\nSpecialOptions=0\nLogLevel=4\nLogOption=111111\n");
     WriteFile(data / "data/resource/config/system/othersavecfg.ini", "[OtherSaveCfg]\nRealResVer=2\n");
     Open();
     ASSERT_TRUE(RunUntil([] { return Dialog() != nullptr; })) << testing::PrintToString(errors);

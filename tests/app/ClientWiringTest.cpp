@@ -1,5 +1,7 @@
 #include "app/ClientWiring.h"
 #include "app/GameInstance.h"
+#include "base/Clock.h"
+#include "base/Files.h"
 #include "battle/flow/FightPorts.h"
 #include "config/ConfigPorts.h"
 #include "config/LanConfig.h"
@@ -8,12 +10,15 @@
 #include "engine/scene/WorldPorts.h"
 #include "framework/log/Log.h"
 #include "framework/log/front/LogSystem.h"
+#include "framework/util/engine/FileHelper.h"
 #include "login/LoginPorts.h"
+#include "net/NetworkHelper.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Routine.h"
 #include "resources/loading/NBResourceManager.h"
 #include "resources/loading/ResourceMgr.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tools/LogControl.h"
 #include "world/characters/NBPlayer.h"
 #include "world/scene/NBGameScene.h"
 
@@ -51,30 +56,34 @@ TEST_F(ClientWiringTest, TheLoginKeepsItsAccountOnTheMainPlayerAndReadsItsServer
     EXPECT_EQ(figures.roleId, 1000417u);
 }
 
-TEST_F(ClientWiringTest, WritesTheLogOfEngineFreeCodeToTheConsole) {
-    ClientWiring wiring;
-    LogSystem::Error("table {0} has no row {1}", "herobase", 7);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("table herobase has no row 7"));
-}
-
-TEST_F(ClientWiringTest, TheConsoleOfEngineFreeCodeStartsAtInfo) {
-    ClientWiring wiring;
-    std::vector<std::string> lines;
-    Shared listener;
-    EngineLog::Subscribe(
-        {&listener, [&](const std::string& message, const std::string&, LogKind) { lines.push_back(message); }});
-    LogSystem::Debug("sent {0}", "1917_3");
-    LogSystem::Info("entered {0}", "town");
-    EXPECT_THAT(lines, testing::ElementsAre("entered town"));
-}
-
-TEST_F(ClientWiringTest, EchoesTheClientsOwnLogSystemsFromTheStart) {
+TEST_F(ClientWiringTest, LeavesTheLogOfEngineFreeCodeOffTheConsole) {
     ClientWiring wiring;
     wiring.Start();
-    Log::Write(LogLevel::ERROR, LogChannel("Battle"), "fighter {0} has no skill", 12);
-    Log::Write(LogLevel::DEBUG, "below the level");
-    EXPECT_THAT(TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr("keys.ini"), testing::EndsWith("fighter 12 has no skill")));
+    TakeErrors();
+    LogSystem::Error("table {0} has no row {1}", "herobase", 7);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+/// A log control that echoes "Remote" and writes its file, as the platform configuration sets it up.
+LogControl& RemoteOnConsoleAndFile() {
+    LogControl& control = Entity::Create("Log").AddComponent<LogControl>();
+    control.Targets().NetworkLog = LogTarget::ConsoleAndFile;
+    control.SetFileLogEnable(true);
+    control.RegisterLog(LogLevel::INFO);
+    LogControl::SetInstance(&control);
+    return control;
+}
+
+TEST_F(ClientWiringTest, TheSocketsFailuresGoWhereTheRemoteSystemIsWritten) {
+    ClientWiring wiring;
+    wiring.Start();
+    TakeErrors();
+    RemoteOnConsoleAndFile();
+    NetworkHelper::Ports().log->Error("[ERROR] invalid packet head, cmd:9, total length:-4");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::EndsWith("invalid packet head, cmd:9, total length:-4")));
+    const std::string day = Clock::FormatTime(Clock::LocalNow(), "yyyy-MM-dd");
+    EXPECT_THAT(ReadFile(PathHelper::temporaryCachePath() + "/Game_Remote_" + day + ".log"),
+                testing::EndsWith("] [ERROR] invalid packet head, cmd:9, total length:-4\n"));
 }
 
 TEST_F(ClientWiringTest, AChangeOfLanguageReadsTheLanguageListAnew) {
@@ -96,6 +105,7 @@ TEST_F(ClientWiringTest, NamesAMissingKeysFileAndLeavesTheSocketsWithoutACipher)
     ClientWiring wiring;
     wiring.Start();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(folder / "package/config/system/keys.ini")));
+    RemoteOnConsoleAndFile();
     EXPECT_FALSE(ClientWiring::StartNetwork());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cipher key")));
 }

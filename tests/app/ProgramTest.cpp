@@ -153,8 +153,8 @@ TEST(ProgramTest, RunsHeadlessAndEndsCleanlyWhenAskedTo) {
 
 TEST(ProgramTest, NamesTheFileOrAddressAtFaultAndNeitherHangsNorCrashes) {
     const std::string platform = "data/resource/config/system/platformcfg.ini";
-    // Past the privacy gate, and with or without the update.
-    const std::string gateOpen = "[PlatformCfg]\nSpecialOptions=0\n";
+    // Past the privacy gate, with or without the update, and with errors on the console once the log control is set up.
+    const std::string gateOpen = "[PlatformCfg]\nSpecialOptions=0\nLogLevel=4\nLogOption=111111\n";
     struct Case {
         std::string name;
         std::vector<std::pair<std::string, std::string>> files;

@@ -62,6 +62,8 @@
 #include "story/plot/DialogMediator.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
+#include "tools/CrashReport.h"
+#include "tools/LogControl.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Registration.h"
 #include "ui/content/fog/Registration.h"
@@ -151,6 +153,9 @@ constexpr LeftOutFunction LeftOut[] = {
     {"CaptureScreen", "writes files"},
     {"LoginMartenTest.LoginTest", "leaves the machine"},
     {"OverseasSDKMgr.Send", "leaves the machine"},
+    {"MemoryHelper.ClearPrivateContent", "deletes files"},
+    {"LogControl.RequestLogWhitelist", "leaves the machine"},
+    {"LogControl.SendLogToWebImmediately", "leaves the machine"},
 };
 
 /// Classes that scripts reach and the test may give no object, and why. Any other such class without one fails it,
@@ -328,6 +333,8 @@ struct HostileTest : LuaTest {
         RegisterWorldComponents();
         RegisterDialogComponents();
         Vantor::RegisterFightHudComponents();
+        ComponentType::Register<LogControl>();
+        ComponentType::Register<CatchCrash>();
         ProgramObjects();
     }
 
@@ -350,6 +357,9 @@ struct HostileTest : LuaTest {
     NBObjectPool pool{"sample"};
     /// A door, which no bound function hands out but on a built board.
     Ref<TreeMap::NBDoorBehaviour> door = &Entity::Create("sample door").AddComponent<TreeMap::NBDoorBehaviour>();
+    /// The "Log" object's control and a crash catcher, which the level set-up makes.
+    Ref<LogControl> logControl = &Entity::Create("Log").AddComponent<LogControl>();
+    Ref<CatchCrash> crashCatcher = &Entity::Create("sample crash catcher").AddComponent<CatchCrash>();
     /// Only the start-up itself reaches it.
     Ref<StartUpHandler> startUp;
     /// The boot's command, which scripts know only as a `Shared`; it is never started here.

@@ -1,0 +1,81 @@
+#include "bindings/tools/ToolBindings.h"
+
+#include "lua/Binder.h"
+#include "tools/CrashReport.h"
+#include "tools/LogControl.h"
+#include "tools/MemoryHelper.h"
+#include "tools/SystemInformation.h"
+
+namespace Nimbus {
+
+namespace {
+
+using Control = LogControl;
+
+/// A switch of the control as a property.
+template <LogTarget Control::Switches::* Member>
+void BindSwitch(Lua::ClassBinder<Control>& bound, std::string_view name) {
+    bound.Property(
+        name, [](Control& self) { return self.Targets().*Member; },
+        [](Control& self, LogTarget target) { self.Targets().*Member = target; });
+}
+
+void BindLogControl(Lua::Binder& lua) {
+    lua.Enum<LogLevel>("LogLevel", {{"DEBUG", LogLevel::DEBUG},
+                                    {"INFO", LogLevel::INFO},
+                                    {"WARN", LogLevel::WARN},
+                                    {"ERROR", LogLevel::ERROR},
+                                    {"END", LogLevel::END}});
+    lua.Enum<LogTarget>(
+        "LogControl.LogTarget",
+        {{"None", LogTarget::None}, {"Console", LogTarget::Console}, {"ConsoleAndFile", LogTarget::ConsoleAndFile}});
+    auto bound = lua.Class<Control>("LogControl");
+    bound.StaticProperty("instance", &Control::instance)
+        .Property("LogLevel", &Control::GetLogLevel, &Control::SetLogLevel)
+        .Property("LogUrl", &Control::LogUrl, [](Control& self, const std::string& url) { self.SetLogUrl(url); })
+        .StaticProperty("LogUrlClientBug", &Control::LogUrlClientBug,
+                        [](const std::string& url) { Control::SetLogUrlClientBug(url); })
+        .WriteOnly("GetWhiteInfoUrl", [](Control& self, const std::string& url) { self.SetGetWhiteInfoUrl(url); })
+        .Property("IsAutoSendLog", &Control::IsAutoSendLog, &Control::SetIsAutoSendLog)
+        .Property("IsRemoteDetailLog", &Control::IsRemoteDetailLog, &Control::SetRemoteDetailLog)
+        .Property("FileLogEnable", &Control::FileLogEnable, &Control::SetFileLogEnable)
+        .Method("RegisterLog", &Control::RegisterLog)
+        .Method("IsLogSystemOpen", &Control::IsLogSystemOpen)
+        .Method("OnRemoteFileLog", [](Control& self, const std::string& format,
+                                      const ValueList& arguments) { self.OnRemoteFileLog(format, arguments); })
+        .Method("RequestLogWhitelist", &Control::RequestLogWhitelist)
+        .Method("SendLogToWebImmediately", &Control::SendLogToWebImmediately)
+        .Static("GetMD5", &Control::GetMD5);
+    BindSwitch<&Control::Switches::DefaultLog>(bound, "DefaultLog");
+    BindSwitch<&Control::Switches::DownloadLog>(bound, "DownloadLog");
+    BindSwitch<&Control::Switches::BattleLog>(bound, "BattleLog");
+    BindSwitch<&Control::Switches::QueueLog>(bound, "QueueLog");
+    BindSwitch<&Control::Switches::PlotLog>(bound, "PlotLog");
+    BindSwitch<&Control::Switches::NetworkLog>(bound, "NetworkLog");
+}
+
+void BindDiagnostics(Lua::Binder& lua) {
+    lua.Class<CatchCrash>("CatchCrash")
+        .StaticField("HOST", &CatchCrash::HOST)
+        .Method("registerException", &CatchCrash::registerException);
+    lua.Table("MemoryHelper")
+        .Static("ClearPrivateContent", [] { MemoryHelper::ClearPrivateContent(); })
+        .Static("ClearMemory", &MemoryHelper::ClearMemory)
+        .Static("GC", &MemoryHelper::GC);
+    lua.Enum<MobileGPUs>("MobileGPUs", {{"Unknown", MobileGPUs::Unknown},
+                                        {"PowerVR", MobileGPUs::PowerVR},
+                                        {"Adreno", MobileGPUs::Adreno},
+                                        {"Tegra", MobileGPUs::Tegra},
+                                        {"Mali", MobileGPUs::Mali},
+                                        {"Max", MobileGPUs::Max}});
+    lua.Table("SystemInformation").Static("GetMobileGPU", &SystemInformation::GetMobileGPU);
+}
+
+} // namespace
+
+void BindTools(Lua::Binder& lua) {
+    BindLogControl(lua);
+    BindDiagnostics(lua);
+}
+
+} // namespace Nimbus

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/EngineLog.h"
+
+#include <memory>
+#include <string>
+
+namespace Nimbus {
+
+class JavaObject;
+
+/// Turns every uncaught exception that the engine logs into a crash report for the Android side of the platform
+/// SDK, which decides what becomes of it.
+class CatchCrash final : public Component {
+public:
+    /// Where the Java side uploads crash reports; empty means none.
+    static inline std::string HOST;
+    /// The time text of the last report.
+    static inline std::string currentTime;
+
+    /// Tells the activity where to upload; nothing without an address.
+    void registerException();
+    void OnLog(const std::string& message, const std::string& stackTrace, LogKind type);
+    /// The local time, each number without leading zeros: 2024-3-5 7:4:9.
+    static std::string getcurrentTime();
+    /// A JSON object of four strings, one member a line, each value escaped.
+    static std::string ReportText(const std::string& message, const std::string& stackTrace, const std::string& time,
+                                  const std::string& device);
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    std::shared_ptr<JavaObject> jo;
+    /// A report whose Java calls log an exception makes no second one.
+    bool m_reporting = false;
+};
+
+} // namespace Nimbus
