@@ -7,7 +7,10 @@
 #include "login/sdk/PlatformSdkManager.h"
 #include "platform/core/Folders.h"
 #include "sandbox/server/BindingServer.h"
+#include "tests/support/http/HttpServer.h"
 #include "tests/support/lua/LuaTest.h"
+
+#include <mutex>
 
 namespace Nimbus {
 namespace {
@@ -81,6 +84,35 @@ TEST_F(Overseas, AQueryPostsGameIdFirstAndSignsAccountIdFirstWithTheKeyAppended)
     EXPECT_EQ(received[0].second,
               (BindingServer::Form{{"account_id", "810043"}, {"game_id", keys.accountGameId}, {"sign", sign}}));
     EXPECT_THAT(lines, Contains(HasSubstr("haiwai OverseasSDKMgr查询游戏账号绑定的谷歌账号")));
+}
+
+TEST_F(Overseas, TheBodiesGoInTheirOwnOrderWithTheValuesFormEscaped) {
+    HttpServer raw;
+    std::mutex mutex;
+    std::vector<std::string> bodies;
+    raw.Post("/raw", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        bodies.push_back(request.body);
+        response.set_content("0 ok", "text/plain");
+    });
+    raw.Start();
+    const auto received = [&] {
+        const std::lock_guard lock(mutex);
+        return bodies;
+    };
+    manager.idAccount = 810043;
+    manager.SetCountry("SG");
+    int answered = 0;
+    manager.SendGetBindFBAcc(raw.Url("/raw"), [&answered](auto) { ++answered; });
+    ASSERT_TRUE(Wait([&] { return answered == 1; }));
+    manager.SendBindFBAcc(raw.Url("/raw"), "fb-uid", "EA&B=c d+e", [&answered](auto) { ++answered; });
+    ASSERT_TRUE(Wait([&] { return answered == 2; }));
+
+    const std::string sign = ToHex(Md5("account_id=810043&game_id=" + keys.accountGameId + keys.accountAppKey));
+    EXPECT_THAT(received(), ElementsAre("game_id=" + keys.accountGameId + "&account_id=810043&sign=" + sign,
+                                        "token=EA%26B%3Dc+d%2Be&ext=810043_fb_SG"));
+    EXPECT_THAT(lines, Contains(HasSubstr("haiwai OverseasSDKMgr绑定 FB账号")));
+    EXPECT_THAT(lines, Contains(HasSubstr("haiwai OverseasSDKMgr查询游戏账号绑定FB账号")));
 }
 
 TEST_F(Overseas, ABindingCarriesTheAccountKindAndCountryAndKeepsTheTokenOutOfTheLog) {
