@@ -9,6 +9,7 @@
 #include "sandbox/server/BindingServer.h"
 #include "tests/support/http/HttpServer.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/content/waiting/WaitMsgManager.h"
 
 #include <mutex>
 
@@ -163,6 +164,19 @@ TEST_F(Overseas, ATransferErrorIsShownAndTheCallerHearsNothing) {
     EXPECT_THAT(Run<std::string>("return flowed[1]"), Not(IsEmpty()));
     Step(3);
     EXPECT_FALSE(called);
+}
+
+TEST_F(Overseas, TheReplyEndsOnlyItsOwnWaitKey) {
+    WaitMsgManager& waits = WaitMsgManager::Instance();
+    waits.Show(1010, 30);
+    waits.Show(OverseasWebRequest::WaitKey, 30);
+    std::shared_ptr<OverseasBindGoogle> bound;
+    manager.SendBindGoogleAcc(Url(BindingServer::GoogleBindPath), "", "ya29.w",
+                              [&bound](std::shared_ptr<OverseasBindGoogle> answer) { bound = answer; });
+    ASSERT_TRUE(Wait([&] { return bound != nullptr; }));
+    EXPECT_THAT(waits.SendCmds(), ElementsAre(1010u));
+    EXPECT_TRUE(waits.ShowProcess());
+    waits.Hide(true, 0);
 }
 
 TEST_F(Overseas, AnEmptyAddressSendsNothing) {
