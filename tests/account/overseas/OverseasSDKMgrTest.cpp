@@ -7,7 +7,11 @@
 #include "login/sdk/PlatformSdkManager.h"
 #include "platform/core/Folders.h"
 #include "sandbox/server/BindingServer.h"
+#include "tests/support/http/HttpServer.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/content/waiting/WaitMsgManager.h"
+
+#include <mutex>
 
 namespace Nimbus {
 namespace {
@@ -83,6 +87,35 @@ TEST_F(Overseas, AQueryPostsGameIdFirstAndSignsAccountIdFirstWithTheKeyAppended)
     EXPECT_THAT(lines, Contains(HasSubstr("haiwai OverseasSDKMgr查询游戏账号绑定的谷歌账号")));
 }
 
+TEST_F(Overseas, TheBodiesGoInTheirOwnOrderWithTheValuesFormEscaped) {
+    HttpServer raw;
+    std::mutex mutex;
+    std::vector<std::string> bodies;
+    raw.Post("/raw", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        bodies.push_back(request.body);
+        response.set_content("0 ok", "text/plain");
+    });
+    raw.Start();
+    const auto received = [&] {
+        const std::lock_guard lock(mutex);
+        return bodies;
+    };
+    manager.idAccount = 810043;
+    manager.SetCountry("SG");
+    int answered = 0;
+    manager.SendGetBindFBAcc(raw.Url("/raw"), [&answered](auto) { ++answered; });
+    ASSERT_TRUE(Wait([&] { return answered == 1; }));
+    manager.SendBindFBAcc(raw.Url("/raw"), "fb-uid", "EA&B=c d+e", [&answered](auto) { ++answered; });
+    ASSERT_TRUE(Wait([&] { return answered == 2; }));
+
+    const std::string sign = ToHex(Md5("account_id=810043&game_id=" + keys.accountGameId + keys.accountAppKey));
+    EXPECT_THAT(received(), ElementsAre("game_id=" + keys.accountGameId + "&account_id=810043&sign=" + sign,
+                                        "token=EA%26B%3Dc+d%2Be&ext=810043_fb_SG"));
+    EXPECT_THAT(lines, Contains(HasSubstr("haiwai OverseasSDKMgr绑定 FB账号")));
+    EXPECT_THAT(lines, Contains(HasSubstr("haiwai OverseasSDKMgr查询游戏账号绑定FB账号")));
+}
+
 TEST_F(Overseas, ABindingCarriesTheAccountKindAndCountryAndKeepsTheTokenOutOfTheLog) {
     manager.idAccount = 810007;
     manager.SetCountry("SG");
@@ -131,6 +164,19 @@ TEST_F(Overseas, ATransferErrorIsShownAndTheCallerHearsNothing) {
     EXPECT_THAT(Run<std::string>("return flowed[1]"), Not(IsEmpty()));
     Step(3);
     EXPECT_FALSE(called);
+}
+
+TEST_F(Overseas, TheReplyEndsOnlyItsOwnWaitKey) {
+    WaitMsgManager& waits = WaitMsgManager::Instance();
+    waits.Show(1010, 30);
+    waits.Show(OverseasWebRequest::WaitKey, 30);
+    std::shared_ptr<OverseasBindGoogle> bound;
+    manager.SendBindGoogleAcc(Url(BindingServer::GoogleBindPath), "", "ya29.w",
+                              [&bound](std::shared_ptr<OverseasBindGoogle> answer) { bound = answer; });
+    ASSERT_TRUE(Wait([&] { return bound != nullptr; }));
+    EXPECT_THAT(waits.SendCmds(), ElementsAre(1010u));
+    EXPECT_TRUE(waits.ShowProcess());
+    waits.Hide(true, 0);
 }
 
 TEST_F(Overseas, AnEmptyAddressSendsNothing) {
