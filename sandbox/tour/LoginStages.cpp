@@ -76,8 +76,9 @@ bool ZoneRowsShown(const ServerListUI& list) {
     return shown == (*on)->End() - (*on)->Start();
 }
 
-/// Opens the first zone by its tab, as a player would, and holds once its rows show their statuses.
-bool ServerListShown(bool& zoneClicked) {
+/// Opens the first zone by its tab, as a player would, and holds once its rows show their statuses. A click that
+/// came before the tab could take it is made again, a second after the last.
+bool ServerListShown(int& framesSinceClick) {
     const ServerListUI* list = Shown<ServerListUI>("ServerList");
     if (!list) {
         return false;
@@ -87,11 +88,14 @@ bool ServerListShown(bool& zoneClicked) {
     if (zones != ZoneTabs) {
         return false;
     }
-    if (!std::exchange(zoneClicked, true)) {
-        for (const auto& tab : list->m_serverToggleList) {
-            if (CaptionOf(*tab).starts_with(FirstZone)) {
-                ClickWidget(*tab->m_gameObject);
-            }
+    const auto first = std::ranges::find_if(list->m_serverToggleList,
+                                            [](const auto& tab) { return CaptionOf(*tab).starts_with(FirstZone); });
+    if (first == list->m_serverToggleList.end()) {
+        return false;
+    }
+    if (!(*first)->IsOn()) {
+        if (framesSinceClick++ % Seconds == 0) {
+            ClickWidget(*(*first)->m_gameObject);
         }
         return false;
     }
@@ -158,11 +162,12 @@ bool InTheGame() {
 } // namespace
 
 std::vector<Stage> LoginWindowStages() {
-    auto zoneClicked = std::make_shared<bool>(false);
+    auto framesSinceClick = std::make_shared<int>(0);
     auto typing = std::make_shared<Typing>();
     return {
         {"login", 20 * Seconds, &LoginWindowShown, [] { ClickButton("Login", "Enter"); }},
-        {"server list", 20 * Seconds, [zoneClicked] { return ServerListShown(*zoneClicked); }, &PickTheServer},
+        {"server list", 20 * Seconds, [framesSinceClick] { return ServerListShown(*framesSinceClick); },
+         &PickTheServer},
         {"account", 20 * Seconds, [typing] { return AccountTyped(*typing); },
          [] { ClickButton("AccountManager", "Enter"); }},
     };

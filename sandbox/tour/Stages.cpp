@@ -1,5 +1,6 @@
 #include "sandbox/tour/Stages.h"
 
+#include "sandbox/tour/BattleStages.h"
 #include "sandbox/tour/DialogueStages.h"
 #include "sandbox/tour/ExploreStages.h"
 #include "sandbox/tour/FollowStages.h"
@@ -149,6 +150,8 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
     const std::vector<Stage> dialogue = DialogueStages();
     stages.insert(stages.end(), dialogue.begin(), dialogue.end());
     stages.insert(stages.end(), notices.begin() + 1, notices.end());
+    const std::vector<Stage> watching = BattleStages();
+    stages.insert(stages.end(), watching.begin(), watching.end());
     const std::vector<Stage> following = FollowStages(settings);
     stages.insert(stages.end(), following.begin(), following.end());
     const std::vector<Stage> exploring = ExploreStages(settings);

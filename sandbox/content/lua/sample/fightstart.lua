@@ -14,7 +14,21 @@ local function FightWorld()
     return FightWorldSystem.Instance
 end
 
+-- The battle is shown in the scene the trainer stands in, whose camera would go on following him: the fight world
+-- places the camera itself, and the trainer gets it back once the arena is cleared.
+local function FollowTheTrainer(follow)
+    local camera = GameInstance.scene.sceneCamera
+    if not camera then
+        return
+    end
+    camera:SetFollowEnable(follow)
+    if follow then
+        camera:CameraFollowImmediately(GameInstance.mainChar)
+    end
+end
+
 local function OnEnterScene(mapId)
+    FollowTheTrainer(false)
     FightHud.OpenOverlays()
     FightWorld():StartGame()
 end
@@ -23,6 +37,7 @@ local function OnDealFightEnd(winCamp, seconds)
     Routine.Start(DelayToInvoke.DelayToInvokeDo(function()
         FightHud.Clear()
         Routine.Start(FightWorld():Reset(LeaveScene))
+        FollowTheTrainer(true)
     end, ResetSeconds))
 end
 
