@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "config/PlatformABHelper.h"
 #include "engine/effects/NBU3dEffect.h"
 #include "framework/log/front/LogSystem.h"
@@ -5,6 +6,7 @@
 #include "login/LoginWindow.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Folders.h"
 #include "platform/render/Renderer.h"
 #include "platform/widgets/Canvas.h"
 #include "ui/content/images/NBAdaptImage.h"
@@ -20,6 +22,10 @@ constexpr std::uint32_t WindowEffect = 2000094;
 Entity* FindOrLoadBackground() {
     if (Entity* found = Entity::Find(BackgroundName)) {
         return found;
+    }
+    // A channel may ship no background.
+    if (!FileExists(Folders::ToFilePath(PlatformABHelper::GetLoadPath(BackgroundAsset)))) {
+        return nullptr;
     }
     const auto pattern = std::dynamic_pointer_cast<Template>(PlatformABHelper::LoadFromFile(BackgroundAsset, false));
     if (!pattern) {
