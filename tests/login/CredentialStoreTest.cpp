@@ -1,4 +1,5 @@
 #include "login/CredentialStore.h"
+#include "login/LoginData.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "tests/support/engine/EngineTest.h"
@@ -35,6 +36,28 @@ TEST_F(CredentialStoreTest, AFailedWriteKeepsWhatWasThereAndThePlainCopy) {
     EXPECT_FALSE(CredentialStore::Protect("WORD_C", "kept-67"));
     EXPECT_EQ(Preferences::GetText("WORD_C"), "plain-61");
     TakeErrors();
+}
+
+TEST_F(CredentialStoreTest, TheStoredAccountReadsCredentialsFromTheProtectedStoreAndServersFromThePlainOne) {
+    // The account equals the token here, so it is a credential too.
+    AccountInfo account;
+    account.AccountName = "tok-2291";
+    account.MissionWord = "tok-2291";
+    account.ServerName = "s17";
+    account.ServerShowName = "Harbour 17";
+    StoredAccount::Write(account);
+    EXPECT_FALSE(Preferences::Has(LoginData::SAVE_MISSION_WORD));
+    EXPECT_FALSE(Preferences::Has(LoginData::SAVE_ACCOUNT_NAME));
+    const std::pair<const char*, const char*> cases[] = {{LoginData::SAVE_MISSION_WORD, "tok-2291"},
+                                                         {LoginData::SAVE_ACCOUNT_NAME, "tok-2291"},
+                                                         {LoginData::SAVE_SERVER_NAME, "s17"},
+                                                         {LoginData::SAVE_SERVER_SHOW_NAME, "Harbour 17"}};
+    for (const auto& [key, value] : cases) {
+        EXPECT_EQ(StoredAccount::Read(key), value) << key;
+    }
+    // A server key in the protected store is never what the stored account reads.
+    CredentialStore::Set(LoginData::SAVE_SERVER_NAME, "s99");
+    EXPECT_EQ(StoredAccount::Read(LoginData::SAVE_SERVER_NAME), "s17");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "login/AccountManagerWindow.h"
 #include "login/LoginData.h"
+#include "login/LoginFacade.h"
+#include "login/LoginSignal.h"
 #include "login/LoginWindow.h"
 #include "login/SdkListPanel.h"
 #include "login/ServerListWindow.h"
@@ -15,6 +17,7 @@
 #include "ui/content/containers/Registration.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
+#include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/UIManager.h"
 
 namespace Nimbus {
@@ -86,6 +89,21 @@ TEST_F(SampleLoginWindows, TheServerListShowsItsBackdropAndGivesItsDepthToTheTab
     window->OnRemoveStage(nullptr);
     EXPECT_EQ(window->m_bgImage->MainTexture(), nullptr);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SampleLoginWindows, ARoleChosenClosesTheLoginWindows) {
+    const std::shared_ptr<LoginFacade> facade = NBFacade::Create<LoginFacade>();
+    facade->Startup();
+    UIManager& ui = UIManager::instance();
+    NBWindowManager::instance().Open(*ui.serverListUI);
+    PumpFrames(2);
+    BaseWindow* list = ui.serverListUI->LoadedWindow();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->GetEntity().IsActive());
+    LoginSignal().selectRoleSuccess().Dispatch({});
+    PumpFrames(1);
+    EXPECT_FALSE(list->GetEntity().IsActive());
+    TakeErrors();
 }
 
 } // namespace
