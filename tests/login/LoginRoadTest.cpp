@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "config/GameConfig.h"
 #include "config/PlatformConfig.h"
+#include "login/EnterGameCommand.h"
 #include "login/LoginData.h"
 #include "login/LoginFacade.h"
 #include "login/LoginSignal.h"
@@ -202,6 +203,18 @@ TEST_F(LoginRoad, ABadLoginHostIsAConnectionError) {
         flowedSoFar.clear();
     }
     EXPECT_THAT(stand.LoginReceived(), IsEmpty());
+}
+
+TEST(LoginHost, ThePortRunsFromOneTo65535) {
+    using Split = std::optional<std::pair<std::string, int>>;
+    const std::pair<const char*, Split> cases[] = {{"10.0.7.3:0", std::nullopt},
+                                                   {"10.0.7.3:1", std::pair("10.0.7.3", 1)},
+                                                   {"10.0.7.3:65535", std::pair("10.0.7.3", 65535)},
+                                                   {"10.0.7.3:65536", std::nullopt},
+                                                   {"login.test:4701", std::pair("login.test", 4701)}};
+    for (const auto& [host, split] : cases) {
+        EXPECT_EQ(SplitLoginHost(host), split) << host;
+    }
 }
 
 class DeadGameRoad : public LoginRoad {
