@@ -379,11 +379,15 @@ public:
               DisplayObjectContainer* layer) override {
         shown.push_back(Format("{0} {1}{2}", tip, value, layer == NBUIGlobals::app->alertlayer.Get() ? " alert" : ""));
     }
-    void UpdateLoading(const std::string& tip, float /*value*/) override { tips.push_back(tip); }
+    void UpdateLoading(const std::string& tip, float value) override {
+        tips.push_back(tip);
+        values.push_back(value);
+    }
     void Hide() override { ++hides; }
 
     std::vector<std::string> shown;
     std::vector<std::string> tips;
+    std::vector<float> values;
     int hides = 0;
 };
 
@@ -433,6 +437,9 @@ TEST_F(LoginOnScreen, TheLoadingScreenCountsUpWhileTheScriptsAreNotReady) {
     loading->tips.resize(std::min(loading->tips.size(), expected.size()));
     expected.resize(loading->tips.size());
     EXPECT_EQ(loading->tips, expected);
+    // The bar shows the rate as a share of a hundred.
+    EXPECT_FLOAT_EQ(loading->values[0], 0.06f);
+    EXPECT_FLOAT_EQ(loading->values[17], 0.85f);
     EXPECT_FALSE(Waiting());
 }
 
