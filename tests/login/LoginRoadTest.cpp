@@ -332,7 +332,17 @@ TEST_F(LoginRoad, TokenLoginsSendTheirTokenAndKeepItOutOfTheLogsAndPlainFiles) {
     }
 }
 
+/// Notes the script errors shown to the player.
+struct RecordingErrorScreen final : LuaErrorScreen {
+    void ShowMessage(const std::string& /*title*/, const std::string& text, Action /*onConfirm*/) override {
+        shown.push_back(text);
+    }
+    std::vector<std::string> shown;
+};
+
 TEST_F(LoginRoad, ScriptsThatFailedTakeTheErrorBranchAndConnectNothing) {
+    RecordingErrorScreen screen;
+    const LuaErrorScreen::Wiring wiring{screen};
     Run("LuaMain.IsHaveError = function() return true end");
     Enter({false, "区服4", "s4", "trainer", "pw-1"});
     PumpFrames(5);
@@ -344,6 +354,7 @@ TEST_F(LoginRoad, ScriptsThatFailedTakeTheErrorBranchAndConnectNothing) {
     Enter({false, "区服4", "s4", "trainer", "pw-2"});
     PumpFrames(5);
     EXPECT_TRUE(scripts.mIsLoadLuaError);
+    EXPECT_THAT(screen.shown, Contains("the loader thread failed"));
     EXPECT_THAT(stand.LoginReceived(), IsEmpty());
     EXPECT_THAT(TakeSteps(), IsEmpty());
 }
