@@ -159,6 +159,20 @@ TEST_F(LoginWindows, TheXiaoMiChannelKeepsItsOwnAgreementFromTheTaps) {
     EXPECT_EQ(Preferences::GetInt(LoginUI::XiaoMiPreference, -1), 0);
 }
 
+TEST_F(LoginWindows, TheAgreementSignalSetsTheToggleOnlyWithAYesOrNo) {
+    LoginUI& window = MakeLogin();
+    const std::shared_ptr<LoginMediator> mediator = Register(window);
+    auto& signal = LoginSignal::Get("agreementChanged");
+    signal.Dispatch({Value(true)});
+    EXPECT_TRUE(toggle->IsOn());
+    signal.Dispatch({Value(0)});
+    signal.Dispatch({});
+    EXPECT_TRUE(toggle->IsOn());
+    signal.Dispatch({Value(false)});
+    EXPECT_FALSE(toggle->IsOn());
+    mediator->OnRemove();
+}
+
 TEST_F(LoginWindows, TheEnterButtonTakesTheRouteOfWhatIsShown) {
     struct Case {
         std::string server;
