@@ -3,7 +3,9 @@ agreement toggle; the server list (5) with its tab row, its ten server rows and 
 with its two inputs; and the developers' test-server chooser (13) that the account window holds."""
 from content import component
 from notices import BUTTON, FRAME, INK, PAPER, centred, text
-from ui import node, rect
+from ui import mix, node, rect, sheet
+
+SERVER_LIST_PICTURE = 1000010
 
 SLOT = {"asset": "ui/skin/slot.json"}
 BANNER = {"asset": "ui/skin/banner.json"}
@@ -58,13 +60,23 @@ def role_row(name):
                 active=False)
 
 
+def night_sky(u, v, w, h):
+    """A dusk sky over a dark ridge: the server list's backdrop."""
+    ridge = h * (0.22 + 0.06 * ((u / w * 7) % 1.0 - 0.5) ** 2)
+    if v < ridge:
+        return (28, 34, 52, 255)
+    t = (v - ridge) / (h - ridge)
+    return tuple(round(c) for c in mix((238, 150, 96), (44, 62, 118), t)) + (255,)
+
+
 def server_list(content):
     tab = node("Tab", rect((0, 1), (0, 1), (200, 56)), component("NBImage", sprite=BUTTON, mode=1),
                component("NBToggle", mark={"object": "Templates/Tab/Checkmark"}, group={"object": "Frame/Tabs"}),
                children=[
                    node("Background", rect(), children=[text("NBText", "", 22, area=(200, 56), colour="#FFFFFF")]),
                    node("Checkmark", rect(), component("NBImage", sprite=BANNER, mode=1),
-                        children=[text("NBText", "", 22, area=(200, 56), colour="#FFF4D8")])],
+                        children=[text("NBText", "", 22, area=(200, 56), colour="#FFF4D8"),
+                                  node("Effect", rect(), component("NBUIEffectContainer"))])],
                active=False)
     grid = node("Tabs", rect((0, 0), (0, 1), (220, -150), (150, -40)),
                 component("VerticalGroup", spacing=8, padding=[10, 10, 10, 10]),
@@ -82,7 +94,7 @@ def server_list(content):
         last, grid, servers, roles,
         button("Back", "返回", (140, 52), (-90, -40), ((1, 1), (1, 1)), 24)])
     templates = node("Templates", rect(), children=[tab, server_row("ServerRow"), role_row("RoleRow")], active=False)
-    window = component("ServerListUI", isFullScreen=True, m_backBtn={"object": "Frame/Back"},
+    window = component("ServerListUI", isFullScreen=True, m_bgImage={"object": "Bg"}, m_backBtn={"object": "Frame/Back"},
                        m_titleText={"object": "Frame/Title"}, m_serverGrid={"object": "Frame/Tabs"},
                        m_toggleTemp={"object": "Templates/Tab"}, m_lastServerLbl={"object": "Frame/Last/Name"},
                        m_lastServerStatusLbl={"object": "Frame/Last/Status"},
@@ -92,7 +104,10 @@ def server_list(content):
                        m_mineServersG={"object": "Frame/MyserverList/Roles"},
                        m_mineServerItem={"object": "Templates/RoleRow"})
     content.json("uiresources/5_serverlist.json", type="Template", **node("ServerList", rect(), window, children=[
-        node("WindowMask", rect(), component("NBImage", color="#000000A0")), frame, templates]))
+        node("Bg", rect(), component("NBRawImage")),
+        node("WindowMask", rect(), component("NBImage", color="#00000060")), frame, templates]))
+    content.json(f"uiresources/{SERVER_LIST_PICTURE}_serverlistbg.png.meta", options={"filter": 1, "wrap": 1})
+    content.png(f"uiresources/{SERVER_LIST_PICTURE}_serverlistbg.png", sheet(256, 144, [(0, 0, 256, 144, night_sky)]))
 
 
 def text_input(name, hint, position, masked=False, path="Frame"):

@@ -135,6 +135,11 @@ public:
             Bridge()->ShowQuartoAccMgr(show);
         }
     }
+    void OpenUrl(const std::string& url) override {
+        if (Bridge()) {
+            Bridge()->OpenUrl(url);
+        }
+    }
     std::string GetGameId() override { return Bridge() ? Bridge()->GetGameId() : std::string(); }
     std::string GetAppKey() override { return Bridge() ? Bridge()->GetAppKey() : std::string(); }
 };

@@ -37,6 +37,7 @@ public:
     virtual void LoginSdk() {}
     virtual void SwitchAccount() {}
     virtual void ShowQuartoAccMgr(bool /*show*/) {}
+    virtual void OpenUrl(const std::string& /*url*/) {}
     virtual std::string GetGameId() { return {}; }
     virtual std::string GetAppKey() { return {}; }
 };

@@ -97,7 +97,7 @@ constexpr float DescFadeSeconds = 1.5f;
 /// The description and its picture pulse for as long as the window lives: the window is the tween's target.
 void FadeDescription(Entity& desc, LoginUI& window) {
     Graphic* picture = desc.GetComponent<Graphic>();
-    Entity* textObject = desc.FindChild("Desc");
+    Entity* textObject = window.GetEntity().FindChild("DescBg/Desc");
     Graphic* text = textObject ? textObject->GetComponent<Graphic>() : nullptr;
     const Ref<Graphic> parts[] = {picture, text};
     Tweens::FromTo<float>(0, 1, DescFadeSeconds,
@@ -183,14 +183,12 @@ void LoginUI::onStart() {
     }
     Show(m_rule, agreements);
     WireToggle();
-    if (Entity* bottom = root.FindChild("LoginBottomPanel")) {
-        bottom->SetActive(agreements);
-        for (const char* path : {"banhaoshuoming (1)", "bajuzhenyan", "banhaoshuoming (2)", "bajuzhenyan_2"}) {
-            ShowChild(*bottom, path, agreements);
-        }
-        ShowChild(*bottom, "banhaoshuoming", false);
-        ShowChild(*bottom, "bajuzhenyan/NBImage", false);
+    for (const char* path : {"LoginBottomPanel", "LoginBottomPanel/banhaoshuoming (1)", "LoginBottomPanel/bajuzhenyan",
+                             "LoginBottomPanel/banhaoshuoming (2)", "LoginBottomPanel/bajuzhenyan_2"}) {
+        ShowChild(root, path, agreements);
     }
+    ShowChild(root, "LoginBottomPanel/banhaoshuoming", false);
+    ShowChild(root, "LoginBottomPanel/bajuzhenyan/NBImage", false);
     OnClick(m_accountBtn, this, [](LoginUI& self) { self.m_signals->ChangeAccount().Dispatch(); });
     OnClick(m_serverBtn, this, [](LoginUI& self) { self.ChooseServer(); });
     OnClick(m_intoBtn, this, [](LoginUI& self) { self.IntoGame(); });

@@ -5,9 +5,12 @@
 #include "login/LoginSignal.h"
 #include "ui/framework/windows/BaseWindow.h"
 
+#include <memory>
 #include <optional>
 
 namespace Nimbus {
+
+class NBU3dEffect;
 
 class LoginData;
 class NBButton;
@@ -31,6 +34,9 @@ public:
     void OnClickRuleToggle(bool isOn);
     void AgreementChange(bool isOn);
     void ChooseServer();
+    /// Effect 2000094 at the window's origin, once; `DelEffect` takes it away again.
+    void AddEffect();
+    void DelEffect();
     /// The signals of this window, made with it.
     const std::shared_ptr<LoginUISignals>& loginUISignal() const { return m_signals; }
 
@@ -46,12 +52,18 @@ public:
     std::optional<std::string> m_serverName;
     std::optional<std::string> m_accountName;
     std::optional<std::string> m_missionWord;
+    /// The background, which lives while the window is enabled.
+    Ref<Entity> m_loadEffect;
+    std::shared_ptr<NBU3dEffect> m_effect;
 
 protected:
     void onAwake() override;
     void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
+    void InitLoadingBg();
     void WireToggle();
     void IntoGame();
 

@@ -13,6 +13,9 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Preferences.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/controls/ScrollView.h"
+#include "resources/loading/ResourceMgr.h"
+#include "ui/content/containers/NBUIEffectContainer.h"
 #include "ui/content/messages/MessageView.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
@@ -70,6 +73,10 @@ void UserInfoChanged() {
 ServerToggleItem::ServerToggleItem(Entity& object, int index, ServerToggleType type, int start, int end)
     : m_gameObject(&object),
       m_toggleBtn(object.GetComponent<NBToggle>()),
+      m_text(ComponentAt<NBText>(object, "Background/NBText")),
+      m_checkMarkText(ComponentAt<NBText>(object, "Checkmark/NBText")),
+      m_checkMarkImg(object.FindChild("Checkmark")),
+      m_effect(ComponentAt<NBUIEffectContainer>(object, "Checkmark/Effect")),
       m_index(index),
       m_type(type),
       m_start(start),
@@ -86,13 +93,13 @@ void ServerToggleItem::SetIsOn(bool on) {
 }
 
 void ServerToggleItem::SetCaption(const std::string& caption) {
-    if (!m_gameObject) {
-        return;
-    }
-    for (const char* path : {"Background/NBText", "Checkmark/NBText"}) {
-        if (NBText* label = ComponentAt<NBText>(*m_gameObject, path)) {
-            label->SetText(caption);
-        }
+    SetText(m_text, caption);
+    SetText(m_checkMarkText, caption);
+}
+
+void ServerToggleItem::SetDeep(int deep) {
+    if (m_effect) {
+        m_effect->SetDeep(deep);
     }
 }
 
@@ -117,43 +124,53 @@ void ServerItem::SetActive(bool active) {
 const std::array<Color, 4> NormalServerItem::StatusColor{Color{0.78f, 0.78f, 0.78f}, Color{0.05f, 1, 0.59f},
                                                          Color{1, 0.66f, 0}, Color{1, 0.34f, 0.11f}};
 
-NormalServerItem::NormalServerItem(Entity& object) : ServerItem(object) {
+NormalServerItem::NormalServerItem(Entity& object)
+    : ServerItem(object),
+      m_nameLbl(ComponentAt<NBText>(object, "NameLbl")),
+      m_statusIcon(ComponentAt<Graphic>(object, "StatusIcon")),
+      m_statusText(ComponentAt<NBText>(object, "StatusIcon/NBText")) {
     m_button = object.GetComponent<NBButton>();
 }
 
 void NormalServerItem::Show(const ServerItemPtr& info) {
     m_itemInfo = info;
-    const Entity& object = *m_gameObject;
-    if (NBText* name = ComponentAt<NBText>(object, "NameLbl")) {
-        name->SetText(info->strSerShowName);
-    }
+    SetText(m_nameLbl, info->strSerShowName);
     const bool known = info->nServerStatus >= 0 && info->nServerStatus < static_cast<int>(StatusTextIds.size());
-    if (Graphic* icon = ComponentAt<Graphic>(object, "StatusIcon")) {
-        icon->SetColor(known ? StatusColor[info->nServerStatus] : Colors::Grey);
+    if (m_statusIcon) {
+        m_statusIcon->SetColor(known ? StatusColor[info->nServerStatus] : Colors::Grey);
     }
-    if (NBText* status = ComponentAt<NBText>(object, "StatusIcon/NBText")) {
-        status->SetText(known ? Said(StatusTextIds[info->nServerStatus]) : "");
-    }
+    SetText(m_statusText, known ? Said(StatusTextIds[info->nServerStatus]) : "");
 }
 
-MineServerItem::MineServerItem(Entity& object) : ServerItem(object) {
+MineServerItem::MineServerItem(Entity& object)
+    : ServerItem(object),
+      m_levelText(ComponentAt<NBText>(object, "Level")),
+      m_nameText(ComponentAt<NBText>(object, "Name")),
+      m_serverNameText(ComponentAt<NBText>(object, "ServerName")),
+      m_serverShowNameText(ComponentAt<NBText>(object, "ServerShowName")),
+      m_headIcon(ComponentAt<Image>(object, "HeadFrame/Head")) {
     m_button = object.GetComponent<NBButton>();
+}
+
+ServerItemPtr MineServerItem::GetServerInfo() const {
+    const LoginData& data = Data();
+    if (!m_itemInfo || !data.serviceInfo) {
+        return nullptr;
+    }
+    for (const ServerItemPtr& item : data.serviceInfo->serverItemList) {
+        if (item->strServerName == m_itemInfo->ServerName) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 void MineServerItem::Show(const std::shared_ptr<OldAccount>& info) {
     m_itemInfo = info;
-    const Entity& object = *m_gameObject;
-    const std::pair<const char*, std::string> texts[] = {
-        {"Level", Said(LevelPrefix) + std::to_string(info->Level)},
-        {"Name", info->Name},
-        {"ServerName", info->ServerName},
-    };
-    for (const auto& [path, text] : texts) {
-        if (NBText* label = ComponentAt<NBText>(object, path)) {
-            label->SetText(text);
-        }
-    }
-    Image* head = ComponentAt<Image>(object, "HeadFrame/Head");
+    SetText(m_levelText, Said(LevelPrefix) + std::to_string(info->Level));
+    SetText(m_nameText, info->Name);
+    SetText(m_serverNameText, info->ServerName);
+    Image* head = m_headIcon.Get();
     LuaScriptManager& lua = LuaScriptManager::instance();
     if (!head || !lua.IsInitDone) {
         return;
@@ -166,8 +183,10 @@ void MineServerItem::Show(const std::shared_ptr<OldAccount>& info) {
 
 void ServerListUI::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
+    fields.Add("m_bgImage", &ServerListUI::m_bgImage);
     fields.Add("m_backBtn", &ServerListUI::m_backBtn);
     fields.Add("m_titleText", &ServerListUI::m_titleText);
+    fields.Add("m_serverScrollView", &ServerListUI::m_serverScrollView);
     fields.Add("m_serverGrid", &ServerListUI::m_serverGrid);
     fields.Add("m_toggleTemp", &ServerListUI::m_toggleTemp);
     fields.Add("m_lastServerLbl", &ServerListUI::m_lastServerLbl);
@@ -195,6 +214,7 @@ std::string ServerListUI::GetStateName(std::int32_t state) {
 
 void ServerListUI::onStart() {
     BaseWindow::onStart();
+    ShowBackground();
     if (m_backBtn) {
         m_backBtn->onClickFunc = [self = Ref<ServerListUI>(this)] {
             if (self) {
@@ -221,9 +241,24 @@ void ServerListUI::onStart() {
     }
 }
 
+void ServerListUI::ShowBackground() {
+    if (m_bgImage) {
+        ResourceMgr::SetTexture(m_bgImage.Get(), BackgroundTexture, Action());
+    }
+}
+
 void ServerListUI::OnAddStage(DisplayObject* node) {
     BaseWindow::OnAddStage(node);
     m_curToggleIdx = 0;
+    ShowBackground();
+}
+
+void ServerListUI::OnRemoveStage(DisplayObject* node) {
+    BaseWindow::OnRemoveStage(node);
+    if (m_bgImage) {
+        ResourceMgr::CancelTexture(m_bgImage.Get());
+        m_bgImage->SetTexture(nullptr);
+    }
 }
 
 void ServerListUI::OnShow() {
@@ -283,6 +318,7 @@ void ServerListUI::AddToggle(ServerToggleType type, int start, int end, const st
     const int index = static_cast<int>(m_serverToggleList.size());
     auto tab = std::make_shared<ServerToggleItem>(object, index, type, start, end);
     tab->SetCaption(caption);
+    tab->SetDeep(m_renderDeep);
     object.SetActive(true);
     if (tab->m_toggleBtn) {
         tab->m_toggleBtn->SetOn(false);
@@ -395,18 +431,7 @@ void ServerListUI::OnClickLastServerBtn() {
 
 void ServerListUI::OnServerItemClick(const ServerItem& row) {
     LoginData& data = Data();
-    ServerItemPtr entry;
-    if (const auto* server = dynamic_cast<const NormalServerItem*>(&row)) {
-        entry = server->m_itemInfo;
-    } else if (const auto* role = dynamic_cast<const MineServerItem*>(&row); role && role->m_itemInfo) {
-        const std::vector<ServerItemPtr> none;
-        for (const ServerItemPtr& item : data.serviceInfo ? data.serviceInfo->serverItemList : none) {
-            if (item->strServerName == role->m_itemInfo->ServerName) {
-                entry = item;
-                break;
-            }
-        }
-    }
+    const ServerItemPtr entry = row.GetServerInfo();
     if (!entry || entry->nServerStatus == 0) {
         LoginPopups::ScriptFlowMessage(Said(ClosedServerText));
         return;

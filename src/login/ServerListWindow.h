@@ -11,9 +11,14 @@
 namespace Nimbus {
 
 class LoginData;
+class Graphic;
+class Image;
 class NBButton;
 class NBText;
 class NBToggle;
+class NBUIEffectContainer;
+class RawImage;
+class ScrollView;
 
 enum class ServerToggleType : std::uint8_t { Mine = 0, Recommand = 1, Common = 2 };
 
@@ -29,10 +34,16 @@ public:
     bool IsOn() const;
     void SetIsOn(bool on);
     void SetCaption(const std::string& caption);
+    /// The render depth of the selected tab's effect.
+    void SetDeep(int deep);
     void Destroy();
 
     Ref<Entity> m_gameObject;
     Ref<NBToggle> m_toggleBtn;
+    Ref<NBText> m_text;
+    Ref<NBText> m_checkMarkText;
+    Ref<Entity> m_checkMarkImg;
+    Ref<NBUIEffectContainer> m_effect;
 
 private:
     int m_index;
@@ -45,8 +56,11 @@ private:
 class ServerItem : public Shared {
 public:
     explicit ServerItem(Entity& object) : m_gameObject(&object) {}
+    virtual ~ServerItem() = default;
     bool Active() const;
     void SetActive(bool active);
+    /// The server of the row, when the list has it.
+    virtual ServerItemPtr GetServerInfo() const = 0;
 
     Ref<Entity> m_gameObject;
     Ref<NBButton> m_button;
@@ -60,7 +74,11 @@ public:
 
     explicit NormalServerItem(Entity& object);
     void Show(const ServerItemPtr& info);
+    ServerItemPtr GetServerInfo() const override { return m_itemInfo; }
 
+    Ref<NBText> m_nameLbl;
+    Ref<Graphic> m_statusIcon;
+    Ref<NBText> m_statusText;
     ServerItemPtr m_itemInfo;
 };
 
@@ -68,7 +86,14 @@ class MineServerItem final : public ServerItem {
 public:
     explicit MineServerItem(Entity& object);
     void Show(const std::shared_ptr<OldAccount>& info);
+    /// The first server of the list that bears the role's server name.
+    ServerItemPtr GetServerInfo() const override;
 
+    Ref<NBText> m_levelText;
+    Ref<NBText> m_nameText;
+    Ref<NBText> m_serverNameText;
+    Ref<NBText> m_serverShowNameText;
+    Ref<Image> m_headIcon;
     std::shared_ptr<OldAccount> m_itemInfo;
 };
 
@@ -77,12 +102,14 @@ class ServerListUI final : public BaseWindow {
 public:
     static constexpr int m_nServerZoneSize = 10;
     static constexpr char CheckAccPreference[] = "CheckOldAccLevelOne";
+    static constexpr std::uint32_t BackgroundTexture = 1000010;
 
     static void Describe(Fields& fields);
     static std::string GetStateName(std::int32_t state);
 
     void OnShow() override;
     void OnAddStage(DisplayObject* node) override;
+    void OnRemoveStage(DisplayObject* node) override;
     void OnRenderDeep(int deep) override { m_renderDeep = deep; }
     void UpdateBaseInfo();
     void OnServerItemClick(const ServerItem& row);
@@ -90,8 +117,10 @@ public:
     /// The message box's confirm action: enters with the current account by its entry word.
     void Confirm(const std::string& shown, const std::string& server);
 
+    Ref<RawImage> m_bgImage;
     Ref<NBButton> m_backBtn;
     Ref<NBText> m_titleText;
+    Ref<ScrollView> m_serverScrollView;
     Ref<Entity> m_serverGrid;
     Ref<Entity> m_toggleTemp;
     Ref<NBText> m_lastServerLbl;
@@ -116,6 +145,8 @@ protected:
     void onStart() override;
 
 private:
+    /// Texture 1000010 of the UI resources.
+    void ShowBackground();
     void UpdateServerToggleList();
     void AddToggle(ServerToggleType type, int start, int end, const std::string& caption);
     void OnServerToggleClick(const ServerToggleItem& tab, bool isOn);

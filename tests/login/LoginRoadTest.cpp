@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "config/GameConfig.h"
 #include "config/PlatformConfig.h"
+#include "login/EnterGameCommand.h"
 #include "login/LoginData.h"
 #include "login/LoginFacade.h"
 #include "login/LoginSignal.h"
@@ -204,6 +205,18 @@ TEST_F(LoginRoad, ABadLoginHostIsAConnectionError) {
     EXPECT_THAT(stand.LoginReceived(), IsEmpty());
 }
 
+TEST(LoginHost, ThePortRunsFromOneTo65535) {
+    using Split = std::optional<std::pair<std::string, int>>;
+    const std::pair<const char*, Split> cases[] = {{"10.0.7.3:0", std::nullopt},
+                                                   {"10.0.7.3:1", std::pair("10.0.7.3", 1)},
+                                                   {"10.0.7.3:65535", std::pair("10.0.7.3", 65535)},
+                                                   {"10.0.7.3:65536", std::nullopt},
+                                                   {"login.test:4701", std::pair("login.test", 4701)}};
+    for (const auto& [host, split] : cases) {
+        EXPECT_EQ(SplitLoginHost(host), split) << host;
+    }
+}
+
 class DeadGameRoad : public LoginRoad {
 protected:
     DeadGameRoad() : LoginRoad(dead.Port()) {}
@@ -333,7 +346,17 @@ TEST_F(LoginRoad, TokenLoginsSendTheirTokenAndKeepItOutOfTheLogsAndPlainFiles) {
     }
 }
 
+/// Notes the script errors shown to the player.
+struct RecordingErrorScreen final : LuaErrorScreen {
+    void ShowMessage(const std::string& /*title*/, const std::string& text, Action /*onConfirm*/) override {
+        shown.push_back(text);
+    }
+    std::vector<std::string> shown;
+};
+
 TEST_F(LoginRoad, ScriptsThatFailedTakeTheErrorBranchAndConnectNothing) {
+    RecordingErrorScreen screen;
+    const LuaErrorScreen::Wiring wiring{screen};
     Run("LuaMain.IsHaveError = function() return true end");
     Enter({false, "区服4", "s4", "trainer", "pw-1"});
     PumpFrames(5);
@@ -345,6 +368,7 @@ TEST_F(LoginRoad, ScriptsThatFailedTakeTheErrorBranchAndConnectNothing) {
     Enter({false, "区服4", "s4", "trainer", "pw-2"});
     PumpFrames(5);
     EXPECT_TRUE(scripts.mIsLoadLuaError);
+    EXPECT_THAT(screen.shown, Contains("the loader thread failed"));
     EXPECT_THAT(stand.LoginReceived(), IsEmpty());
     EXPECT_THAT(TakeSteps(), IsEmpty());
 }
@@ -380,11 +404,15 @@ public:
               DisplayObjectContainer* layer) override {
         shown.push_back(Format("{0} {1}{2}", tip, value, layer == NBUIGlobals::app->alertlayer.Get() ? " alert" : ""));
     }
-    void UpdateLoading(const std::string& tip, float /*value*/) override { tips.push_back(tip); }
+    void UpdateLoading(const std::string& tip, float value) override {
+        tips.push_back(tip);
+        values.push_back(value);
+    }
     void Hide() override { ++hides; }
 
     std::vector<std::string> shown;
     std::vector<std::string> tips;
+    std::vector<float> values;
     int hides = 0;
 };
 
@@ -434,6 +462,9 @@ TEST_F(LoginOnScreen, TheLoadingScreenCountsUpWhileTheScriptsAreNotReady) {
     loading->tips.resize(std::min(loading->tips.size(), expected.size()));
     expected.resize(loading->tips.size());
     EXPECT_EQ(loading->tips, expected);
+    // The bar shows the rate as a share of a hundred.
+    EXPECT_FLOAT_EQ(loading->values[0], 0.06f);
+    EXPECT_FLOAT_EQ(loading->values[17], 0.85f);
     EXPECT_FALSE(Waiting());
 }
 

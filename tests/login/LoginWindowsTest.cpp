@@ -29,13 +29,14 @@ constexpr char Channel[] = "ch-31";
 constexpr char Developer[] = "dv7Qk2m";
 
 struct Bridge final : LoginPlatform, DeveloperLogin {
-    std::string GetChannelID() override { return Channel; }
+    std::string GetChannelID() override { return channel; }
     void LoginSdk() override { calls.push_back("login sdk"); }
     void SwitchAccount() override { calls.push_back("switch"); }
     std::string GetGameId() override { return "1027"; }
     std::string GetAppKey() override { return "5ab1c0de77f04e2391a8d6c3b2e1f094"; }
     void LoginTest(const std::string& account) override { calls.push_back("developer " + account); }
     std::vector<std::string> calls;
+    std::string channel = Channel;
 };
 
 /// The login module's state as a fresh start has it, with the bridge and the login signals recorded.
@@ -132,6 +133,44 @@ TEST_F(LoginWindows, AgreementChangesAreIgnoredOnAChannelOfItsOwn) {
     PlatformConfig::instance().SpecialOptions = PlatformConfig::AgreementPerChannel;
     window.AgreementChange(false);
     EXPECT_TRUE(toggle->IsOn());
+}
+
+TEST_F(LoginWindows, TheXiaoMiChannelKeepsItsOwnAgreementFromTheTaps) {
+    bridge.channel = LoginUI::XiaoMiChannel;
+    PlatformConfig::instance().AgreementType = 1;
+    // With live servers the login data answers its own flag.
+    PlatformConfig::instance().ServerType = 1;
+    Preferences::SetInt(LoginUI::XiaoMiPreference, 0);
+    LoginUI& window = MakeLogin();
+    // Switched on by the agreement type, the toggle stores that channel's agreement itself and so stays on.
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(Preferences::GetInt(LoginUI::XiaoMiPreference, -1), 1);
+    toggle->SetOn(false);
+    EXPECT_EQ(Preferences::GetInt(LoginUI::XiaoMiPreference, -1), 0);
+    EXPECT_FALSE(LoginModel::instance().loginData->bAgreeRule());
+    toggle->SetOn(true);
+    EXPECT_EQ(Preferences::GetInt(LoginUI::XiaoMiPreference, -1), 1);
+    EXPECT_TRUE(LoginModel::instance().loginData->bAgreeRule());
+    toggle->SetOn(false);
+    PlatformConfig::instance().ServerType = 0;
+    // Another channel's taps leave it alone.
+    bridge.channel = Channel;
+    window.OnClickRuleToggle(true);
+    EXPECT_EQ(Preferences::GetInt(LoginUI::XiaoMiPreference, -1), 0);
+}
+
+TEST_F(LoginWindows, TheAgreementSignalSetsTheToggleOnlyWithAYesOrNo) {
+    LoginUI& window = MakeLogin();
+    const std::shared_ptr<LoginMediator> mediator = Register(window);
+    auto& signal = LoginSignal::Get("agreementChanged");
+    signal.Dispatch({Value(true)});
+    EXPECT_TRUE(toggle->IsOn());
+    signal.Dispatch({Value(0)});
+    signal.Dispatch({});
+    EXPECT_TRUE(toggle->IsOn());
+    signal.Dispatch({Value(false)});
+    EXPECT_FALSE(toggle->IsOn());
+    mediator->OnRemove();
 }
 
 TEST_F(LoginWindows, TheEnterButtonTakesTheRouteOfWhatIsShown) {
@@ -405,6 +444,72 @@ TEST_F(ServerListWindows, APickStoresTheServerUnlessItIsClosed) {
     window.OnServerItemClick(*window.m_normalServerList[1]);
     EXPECT_EQ(account.ServerName, "s2");
     EXPECT_EQ(account.ServerShowName, "Server 2");
+    EXPECT_THAT(heard, ElementsAre("userInfoChanged"));
+}
+
+TEST_F(ServerListWindows, ARefreshTakesTheOldTabsOutOfTheRowAtOnce) {
+    ServerListUI& window = MakeList();
+    List(14);
+    window.UpdateBaseInfo();
+    std::vector<Ref<Entity>> old;
+    for (const auto& tab : window.m_serverToggleList) {
+        old.emplace_back(tab->m_gameObject);
+    }
+    window.UpdateBaseInfo();
+    for (const Ref<Entity>& tab : old) {
+        ASSERT_TRUE(tab);
+        EXPECT_FALSE(tab->IsActiveSelf());
+    }
+    EXPECT_EQ(window.m_serverToggleList.size(), 2U);
+}
+
+TEST_F(ServerListWindows, RolesRunFromTheLastOfTheMessageAndLevelOneHidesOnRequest) {
+    ServerListUI& window = MakeList();
+    Entity& roleRow = Entity::Create("RoleRow", &window.GetEntity());
+    roleRow.AddComponent<NBButton>();
+    Entity::Create("Name", &roleRow).AddComponent<NBText>();
+    roleRow.SetActive(false);
+    window.m_mineServerItem = &roleRow;
+    window.m_mineServersG = &Entity::Create("Roles", &window.GetEntity());
+    LoginData& data = *LoginModel::instance().loginData;
+    for (const auto& [name, level] : std::vector<std::pair<std::string, int>>{{"Ash", 1}, {"Bo", 2}, {"Cy", 7}}) {
+        auto role = std::make_shared<OldAccount>();
+        role->Name = name;
+        role->Level = level;
+        data.AddOldAccount(role);
+    }
+    List(4);
+    window.UpdateBaseInfo();
+    window.m_serverToggleList[0]->SetIsOn(true);
+    ASSERT_EQ(window.m_serverToggleList[0]->Type(), ServerToggleType::Mine);
+    std::vector<std::string> names;
+    for (const auto& row : window.m_mineServerList) {
+        names.push_back(row->m_itemInfo->Name + (row->Active() ? "" : " hidden"));
+    }
+    EXPECT_THAT(names, ElementsAre("Cy", "Bo", "Ash"));
+    Preferences::SetInt(ServerListUI::CheckAccPreference, 1);
+    window.UpdateBaseInfo();
+    names.clear();
+    for (const auto& row : window.m_mineServerList) {
+        names.push_back(row->m_itemInfo->Name + (row->Active() ? "" : " hidden"));
+    }
+    EXPECT_THAT(names, ElementsAre("Cy", "Bo", "Ash hidden"));
+    Preferences::SetInt(ServerListUI::CheckAccPreference, 0);
+}
+
+TEST_F(ServerListWindows, TheLastServerButtonTakesTheStoredServerOnlyWithoutData) {
+    ServerListUI& window = MakeList();
+    Preferences::SetText(LoginData::SAVE_SERVER_SHOW_NAME, "Old Harbour 12");
+    Preferences::SetText(LoginData::SAVE_SERVER_NAME, "s12");
+    const AccountInfo& account = *LoginModel::instance().loginData->userInfo();
+    window.SetData(Value(std::string("reopened")));
+    window.OnClickLastServerBtn();
+    EXPECT_EQ(account.ServerName, "");
+    EXPECT_THAT(heard, IsEmpty());
+    window.SetData(Value());
+    window.OnClickLastServerBtn();
+    EXPECT_EQ(account.ServerShowName, "Old Harbour 12");
+    EXPECT_EQ(account.ServerName, "s12");
     EXPECT_THAT(heard, ElementsAre("userInfoChanged"));
 }
 

@@ -82,10 +82,15 @@ protected:
         return lines;
     }
 
-    PrivacyClauseManager& StartGate() {
+    /// `laidOutOnSecond` lays the panels out the other way round, as a layout may.
+    PrivacyClauseManager& StartGate(bool laidOutOnSecond = false) {
         Entity& holder = Entity::Create("gate", &canvas.GetEntity());
         PrivacyClauseManager& gate = holder.AddComponent<PrivacyClauseManager>();
         Lay(gate);
+        if (laidOutOnSecond) {
+            gate.m_clauseTip->SetActive(false);
+            gate.m_secondTip->SetActive(true);
+        }
         clause = &Add<NBLinkLabel>({100, 10, 60, 20}, tipBox);
         // Without the UI's resources the label has no font, which a click test does not need.
         TakeErrors();
@@ -136,6 +141,14 @@ TEST_F(PrivacyGate, TheButtonsFollowTheStoredAcceptance) {
         EXPECT_EQ(gate.m_clauseAgreeGo->GetEntity().IsActiveSelf(), accepted);
         Drop(gate);
     }
+}
+
+TEST_F(PrivacyGate, TheGateOpensOnTheFirstPanelWhateverTheLayoutShows) {
+    PrivacyClauseManager& gate = StartGate(true);
+    EXPECT_TRUE(gate.m_clauseTip->IsActiveSelf());
+    EXPECT_FALSE(gate.m_secondTip->IsActiveSelf());
+    Drop(gate);
+    TakeErrors();
 }
 
 TEST_F(PrivacyGate, AcceptingOnEitherPanelStoresItAndContinues) {
@@ -203,6 +216,11 @@ TEST_F(PrivacyGate, TheReaderCopiesTheTemplateLineOneLineAFrame) {
     EXPECT_FALSE(user.GetEntity().IsActiveSelf());
     EXPECT_THAT(VisibleLines(privacy), ElementsAre("private"));
     EXPECT_TRUE(opened.empty());
+    // Back to the user terms: that reader shows again and the other hides.
+    clause->onHrefClick("1");
+    EXPECT_TRUE(user.GetEntity().IsActiveSelf());
+    EXPECT_FALSE(privacy.GetEntity().IsActiveSelf());
+    clause->onHrefClick("2");
 
     Click(CloseReader);
     EXPECT_FALSE(gate.m_userAgreement->IsActiveSelf());

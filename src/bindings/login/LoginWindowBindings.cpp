@@ -8,6 +8,7 @@
 #include "login/ServerListWindow.h"
 #include "lua/Binder.h"
 #include "platform/tween/Tween.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutRect.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBImage.h"
@@ -33,15 +34,25 @@ void BindLoginWindow(Lua::Binder& lua) {
         .Field("m_serverName", &LoginUI::m_serverName)
         .Field("m_accountName", &LoginUI::m_accountName)
         .Field("m_missionWord", &LoginUI::m_missionWord)
+        .Field("m_loadEffect", &LoginUI::m_loadEffect)
         .Property("loginUISignal", &LoginUI::loginUISignal)
         .Method("UpdateBaseInfo", &LoginUI::UpdateBaseInfo)
         .Method("OnClickRuleToggle", &LoginUI::OnClickRuleToggle)
         .Method("AgreementChange", &LoginUI::AgreementChange)
-        .Method("ChooseServer", &LoginUI::ChooseServer);
+        .Method("ChooseServer", &LoginUI::ChooseServer)
+        .Method("AddEffect", &LoginUI::AddEffect)
+        .Method("DelEffect", &LoginUI::DelEffect);
     lua.Class<LoginEffect, Component>("LoginEffect")
+        .Field("image", &LoginEffect::image)
+        .Field("effect", &LoginEffect::effect)
+        .Field("sendBugBtn", &LoginEffect::sendBugBtn)
+        .Field("sendBugTex", &LoginEffect::sendBugTex)
+        .Field("chatGMBtn", &LoginEffect::chatGMBtn)
         .Field("chatRedMsg", &LoginEffect::chatRedMsg)
         .Field("chatCountRed", &LoginEffect::chatCountRed)
         .Field("chatMsgNum", &LoginEffect::chatMsgNum)
+        .Field("curLanguage", &LoginEffect::curLanguage)
+        .Method("ResetImage", &LoginEffect::ResetImage)
         .Method("OnUnreadChat", &LoginEffect::OnUnreadChat);
     lua.Class<LoginMediator, Mediator>("LoginMediator")
         .Constructor<>()
@@ -64,11 +75,15 @@ void BindServerList(Lua::Binder& lua) {
         .Property("Start", &ServerToggleItem::Start)
         .Property("End", &ServerToggleItem::End)
         .Property("IsOn", &ServerToggleItem::IsOn, &ServerToggleItem::SetIsOn)
+        .Method("SetDeep", &ServerToggleItem::SetDeep)
         .Method("Destroy", &ServerToggleItem::Destroy);
-    lua.Class<ServerItem>("ServerItem").Property("Active", &ServerItem::Active, &ServerItem::SetActive);
+    lua.Class<ServerItem>("ServerItem")
+        .Property("Active", &ServerItem::Active, &ServerItem::SetActive)
+        .Method("GetServerInfo", &ServerItem::GetServerInfo);
     lua.Class<NormalServerItem, ServerItem>("NormalServerItem").Field("m_itemInfo", &NormalServerItem::m_itemInfo);
     lua.Class<MineServerItem, ServerItem>("MineServerItem").Field("m_itemInfo", &MineServerItem::m_itemInfo);
     lua.Class<ServerListUI, BaseWindow>("ServerListUI")
+        .Field("m_bgImage", &ServerListUI::m_bgImage)
         .Field("m_lastServerLbl", &ServerListUI::m_lastServerLbl)
         .Field("m_lastServerStatusLbl", &ServerListUI::m_lastServerStatusLbl)
         .Field("m_curToggleIdx", &ServerListUI::m_curToggleIdx)
