@@ -5,10 +5,13 @@
 #include "config/PlatformConfig.h"
 #include "framework/log/Log.h"
 #include "login/sdk/PlatformSdkManager.h"
+#include "platform/core/Engine.h"
 
 using namespace Nimbus;
 
 int main() {
+    // The new-registration flag is read from the engine's preferences.
+    Engine engine;
     constexpr char AppKey[] = "5ab1c0de77f04e2391a8d6c3b2e1f094";
     constexpr char BodyKey[] = "sandbox8";
     PlatformSdkManager::SetKeys({AppKey, "1027", BodyKey});
