@@ -159,6 +159,16 @@ TEST_F(LoginHistory, AFailedLoginMarksOnlyTheLastUserLoggedOutAndRemovesNothing)
     EXPECT_EQ((*fresh.history.Find("b@nimbus.test"))->loginStatus, MWLoginStatus::kLogin);
 }
 
+TEST_F(LoginHistory, LoggingOutTheLastUserFirstLoadsTheFile) {
+    Store(Player("old@nimbus.test", PasswordCipher, 3, 2, 2) + Player("last@nimbus.test", PasswordCipher, 3, 1, 2));
+    history.ExitLastUser();
+    MWLoginHistory fresh;
+    fresh.EnsureLoaded();
+    ASSERT_EQ(fresh.GetHistoryCount(), 2u);
+    EXPECT_EQ(fresh.GetLastUser()->account, "last@nimbus.test");
+    EXPECT_EQ(fresh.GetLastUser()->loginStatus, MWLoginStatus::kExit);
+}
+
 TEST_F(LoginHistory, SetPasswordTurnsACodeRecordIntoAPasswordRecord) {
     userCenter.Login(Record("13800138000", MWLoginType::kPhone, MWPasswordType::kVerification, "tk-9c81"));
     userCenter.SetPassword("pw-reg-44");

@@ -61,6 +61,23 @@ TEST_F(PlatformFront, AStoredVisitorLogsInAgainAndReportsItsAccountIdWithTheSuff
     EXPECT_THAT(ClientLines(), Contains(HasSubstr("msgHead = Register")));
 }
 
+TEST_F(PlatformFront, ATransferErrorOfTheHistoryLoginIsShownAndReportsNothing) {
+    accounts.FailWith("token_new", Sandbox::AccountPlatformServer::Failure::Transport);
+    Stored(MWLoginInfo(MartenPlatform::GetEncoding(), MWLoginType::kVisitor, MWLoginStatus::kLogin,
+                       MWPasswordType::kNone, "0", "", "560003"));
+    MartenPlatform::Instance().Login();
+    std::vector<std::string> shown;
+    ASSERT_TRUE(Pump([&] {
+        shown = Flowed();
+        return !shown.empty();
+    }));
+    PumpFrames(10);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Sdk().UID(), "");
+    EXPECT_THAT(TakeSteps(), Not(Contains("R 11 0")));
+    EXPECT_EQ(Model().loginHistory.GetLastUser()->loginStatus, MWLoginStatus::kLogin);
+}
+
 TEST_F(PlatformFront, AStoredCodeTokenLogsInWithoutARequest) {
     Stored(MWLoginInfo("13912345678", MWLoginType::kPhone, MWLoginStatus::kLogin, MWPasswordType::kVerification,
                        "tk-stored-31", "", "560077"));

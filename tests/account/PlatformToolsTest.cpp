@@ -64,6 +64,17 @@ TEST(PlatformTools, TheMailAndPasswordChecksMatchWholeTexts) {
              Case{"Abcdefgh12345678", false, true},
              Case{"Abcdefgh123456789", false, false},
              Case{"abcdé12", false, false},
+             // The ends of each ASCII range.
+             Case{"09azAZ", false, true},
+             Case{"a@b.z0", true, false},
+             Case{"a@b.A9", true, false},
+             Case{"a@b.Z", true, false},
+             Case{"09az/Z", false, false},
+             Case{"09az:Z", false, false},
+             Case{"09az@Z", false, false},
+             Case{"09az[Z", false, false},
+             Case{"09az`Z", false, false},
+             Case{"09az{Z", false, false},
          }) {
         SCOPED_TRACE(test.text);
         EXPECT_EQ(MartenPlatformTools::IsMail(test.text), test.mail);
