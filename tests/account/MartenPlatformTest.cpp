@@ -7,6 +7,7 @@
 namespace Nimbus {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -58,7 +59,8 @@ TEST_F(PlatformFront, AStoredVisitorLogsInAgainAndReportsItsAccountIdWithTheSuff
     EXPECT_NE(last->uid, "old-id");
     // The stand-in met this device for the first time, so the login is a registration too.
     EXPECT_THAT(TakeSteps(), Contains("R 9 0"));
-    EXPECT_THAT(ClientLines(), Contains(HasSubstr("msgHead = Register")));
+    EXPECT_THAT(ClientLines(),
+                Contains(AllOf(HasSubstr("msgHead = Register "), HasSubstr("\"accountid\":\"" + last->uid + "\""))));
 }
 
 TEST_F(PlatformFront, ATransferErrorOfTheHistoryLoginIsShownAndReportsNothing) {
