@@ -5,7 +5,6 @@
 #include "config/Keys.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -14,22 +13,10 @@ namespace Nimbus::Sandbox {
 namespace {
 
 constexpr char PagePrefix[] = "/interface/guanwang/";
-constexpr std::uint32_t FirstAccountId = 560001;
 constexpr int BadRequest = 400;
-
-std::string Reply(const std::string& status, const std::string& message,
-                  nlohmann::json more = nlohmann::json::object()) {
-    more["status"] = status;
-    more["msg"] = message;
-    return more.dump();
-}
-
-/// Empty for a field that the body lacks.
-const std::string& FieldOf(const std::map<std::string, std::string>& form, const std::string& name) {
-    static const std::string none;
-    const auto found = form.find(name);
-    return found == form.end() ? none : found->second;
-}
+constexpr int Unavailable = 503;
+/// The only page that the client does not sign.
+constexpr char UnsignedPage[] = "setPass";
 
 } // namespace
 
@@ -38,22 +25,40 @@ AccountPlatformServer::AccountPlatformServer(int port) {
     m_bodyKey = keys.logBody;
     m_appKey = keys.accountAppKey;
     m_gameId = keys.accountGameId;
-    for (const char* page : {"checkEmail", "register_new", "token_new"}) {
+    for (const char* page :
+         {"checkPhone", "sms_sent", "token_new", "bind", "setPass", "register_new", "checkEmail", "mail_send"}) {
         const std::string name = page;
         m_server->Post(PagePrefix + name + ".php",
                        [this, name](const httplib::Request& request, httplib::Response& response) {
+                           std::optional<Failure> failure;
+                           {
+                               const std::lock_guard lock(m_mutex);
+                               if (const auto found = m_failures.find(name); found != m_failures.end()) {
+                                   failure = found->second;
+                               }
+                           }
+                           if (failure == Failure::Transport) {
+                               const std::lock_guard lock(m_mutex);
+                               m_pages.push_back(name);
+                               response.status = Unavailable;
+                               return;
+                           }
                            const std::string answer = Answer(name, request.body);
                            if (answer.empty()) {
                                response.status = BadRequest;
                                return;
                            }
-                           response.set_content(DesEncrypt(m_bodyKey, m_bodyKey, answer), "application/octet-stream");
+                           // Seven bytes are never whole DES blocks.
+                           response.set_content(failure == Failure::Garbled ? std::string("garbled")
+                                                                            : DesEncrypt(m_bodyKey, m_bodyKey, answer),
+                                                "application/octet-stream");
                        });
     }
     Listen("account platform", port);
 }
 
-std::optional<AccountPlatformServer::Form> AccountPlatformServer::Open(const std::string& cipher) const {
+std::optional<AccountPlatformServer::Form> AccountPlatformServer::Open(const std::string& cipher,
+                                                                       bool signedPage) const {
     std::string plain;
     try {
         plain = DesDecrypt(m_bodyKey, m_bodyKey, cipher);
@@ -80,54 +85,21 @@ std::optional<AccountPlatformServer::Form> AccountPlatformServer::Open(const std
     for (const auto& [name, value] : signedFields) {
         signText += (signText.empty() ? "" : "&") + name + "=" + value;
     }
-    if (form["sign"] != ToHex(Md5(signText + m_appKey)) || form["game_id"] != m_gameId) {
+    const bool signs = !signedPage || form["sign"] == ToHex(Md5(signText + m_appKey));
+    if (!signs || form["game_id"] != m_gameId) {
         return std::nullopt;
     }
     return form;
 }
 
 std::string AccountPlatformServer::Answer(const std::string& page, const std::string& cipher) {
-    const std::optional<Form> form = Open(cipher);
+    const std::optional<Form> form = Open(cipher, page != UnsignedPage);
     const std::lock_guard lock(m_mutex);
     m_pages.push_back(form ? page : "(refused) " + page);
     if (!form) {
         return {};
     }
-    if (const auto answer = m_answers.find(page); answer != m_answers.end()) {
-        return Reply(answer->second.first, answer->second.second);
-    }
-    if (page == "checkEmail") {
-        return CheckEmail(*form);
-    }
-    return page == "register_new" ? Register(*form) : Login(*form);
-}
-
-std::string AccountPlatformServer::CheckEmail(const Form& form) {
-    return Reply("0", m_passwords.contains(FieldOf(form, "email")) ? "registered" : "unregistered");
-}
-
-std::string AccountPlatformServer::Register(const Form& form) {
-    const std::string& account = FieldOf(form, "username");
-    if (m_passwords.contains(account)) {
-        return Reply("2", "该账号已注册");
-    }
-    m_passwords[account] = FieldOf(form, "password");
-    const std::uint32_t id = FirstAccountId + static_cast<std::uint32_t>(m_accountIds.size());
-    m_accountIds[account] = id;
-    return Reply("0", "ok", {{"isNew", 1}, {"data", {{"account_id", std::to_string(id)}}}});
-}
-
-std::string AccountPlatformServer::Login(const Form& form) {
-    const std::string& account = FieldOf(form, "username");
-    const auto known = m_passwords.find(account);
-    if (known == m_passwords.end() || FieldOf(form, "password") != known->second) {
-        return Reply("1", "fail");
-    }
-    // Made of the account and a count, so that every login gets a new one.
-    const std::string token = ToHex(Md5(account + "#" + std::to_string(m_tokens.size()))).substr(0, 24);
-    m_tokens.insert(token);
-    const std::string id = std::to_string(m_accountIds.at(account));
-    return Reply("0", "ok", {{"data", {{"token", token}, {"is_new", 0}, {"account_id", id}}}});
+    return Page(page, *form);
 }
 
 bool AccountPlatformServer::IsRegistered(const std::string& account) const {
@@ -140,6 +112,12 @@ bool AccountPlatformServer::IsIssued(const std::string& token) const {
     return m_tokens.contains(token);
 }
 
+std::optional<std::string> AccountPlatformServer::PasswordOf(const std::string& account) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_passwords.find(account);
+    return found == m_passwords.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::vector<std::string> AccountPlatformServer::Pages() const {
     const std::lock_guard lock(m_mutex);
     return m_pages;
@@ -148,6 +126,11 @@ std::vector<std::string> AccountPlatformServer::Pages() const {
 void AccountPlatformServer::AnswerWith(const std::string& page, const std::string& status, const std::string& message) {
     const std::lock_guard lock(m_mutex);
     m_answers[page] = {status, message};
+}
+
+void AccountPlatformServer::FailWith(const std::string& page, Failure failure) {
+    const std::lock_guard lock(m_mutex);
+    m_failures[page] = failure;
 }
 
 } // namespace Nimbus::Sandbox

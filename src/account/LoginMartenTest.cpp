@@ -1,7 +1,7 @@
 #include "account/LoginMartenTest.h"
 
-#include "account/MWUserCenter.h"
 #include "account/MartenPlatform.h"
+#include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
 #include "config/PlatformConfig.h"
 #include "config/StatisticsSteps.h"

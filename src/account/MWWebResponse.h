@@ -2,9 +2,11 @@
 
 #include "account/MWLoginInfo.h"
 #include "account/MWWebData.h"
+#include "base/OrderedMap.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Nimbus {
@@ -12,36 +14,94 @@ namespace Nimbus {
 /// A reply of the account service, read from its deciphered text. It holds secrets (a token): never log it.
 class MWWebResponse : public Shared {
 public:
+    using Members = OrderedMap<std::string, std::string>;
+
     static constexpr std::uint32_t ErrorTextId = 446005;
     static constexpr char FAIL_STR[] = "fail";
 
-    /// The reply text after unescaping.
+    /// The text that was read: the reply as it came, or unescaped when only that is JSON.
     const std::string& Data() const { return m_data; }
+    /// The generic error text.
+    static std::string ERR_STR();
 
     MWWebRequestType requestType = MWWebRequestType::kInvalid;
     std::string status;
     std::string msg;
 
 protected:
-    /// Unescapes the text; the caller's constructor then parses it.
     explicit MWWebResponse(const std::string& text);
 
-    /// Reads `status` and `msg`, then what the class reads; nothing for an empty text. `substituteTextId`, when not
-    /// 0, replaces the server's message on a failure other than status "2".
+    /// Reads `status` and `msg`, then what the class reads; nothing for an empty text, and the generic error text as
+    /// `msg` for a text that is not a JSON object. `substituteTextId`, when not 0, replaces the server's message on a
+    /// failure other than status "2".
     template <class Read>
     void Parse(std::uint32_t substituteTextId, Read read);
 
     std::string m_data;
 };
 
-/// Whether an e-mail address has an account.
-class MWWebResponse_MailIsRegist final : public MWWebResponse {
+/// Whether a phone number or an e-mail address has an account.
+class MWWebResponse_IsRegist : public MWWebResponse {
 public:
-    explicit MWWebResponse_MailIsRegist(const std::string& text);
-
     bool IsRegist() const { return status == "0" && msg == "registered"; }
     bool IsUnRegist() const { return status == "0" && msg == "unregistered"; }
     bool IsError() const { return status != "0"; }
+
+protected:
+    explicit MWWebResponse_IsRegist(const std::string& text);
+};
+
+class MWWebResponse_PhoneIsRegist final : public MWWebResponse_IsRegist {
+public:
+    explicit MWWebResponse_PhoneIsRegist(const std::string& text) : MWWebResponse_IsRegist(text) {}
+};
+
+class MWWebResponse_MailIsRegist final : public MWWebResponse_IsRegist {
+public:
+    explicit MWWebResponse_MailIsRegist(const std::string& text) : MWWebResponse_IsRegist(text) {}
+};
+
+class MWWebResponse_PhoneCode final : public MWWebResponse {
+public:
+    explicit MWWebResponse_PhoneCode(const std::string& text);
+
+    bool IsSendSucc() const { return status == "0"; }
+};
+
+/// A reply that is only a success or a failure with the class's own failure text.
+class MWWebResponse_Outcome : public MWWebResponse {
+public:
+    bool IsSucc() const { return status == "0"; }
+    bool IsError() const { return status != "0"; }
+
+protected:
+    MWWebResponse_Outcome(const std::string& text, std::uint32_t failTextId);
+};
+
+class MWWebResponse_MailBind final : public MWWebResponse_Outcome {
+public:
+    static constexpr std::uint32_t FailTextId = 446003;
+
+    MWWebResponse_MailBind(const std::string& text, std::shared_ptr<MWLoginInfo> loginInfo);
+
+    std::shared_ptr<MWLoginInfo> loginInfo;
+};
+
+class MWWebResponse_SetPassword final : public MWWebResponse_Outcome {
+public:
+    static constexpr std::uint32_t FailTextId = 446002;
+
+    MWWebResponse_SetPassword(const std::string& text, std::string password);
+
+    /// The request's new password.
+    std::string password;
+};
+
+class MWWebResponse_MailCode final : public MWWebResponse_Outcome {
+public:
+    static constexpr std::uint32_t FailTextId = 446001;
+
+    explicit MWWebResponse_MailCode(const std::string& text);
 };
 
 class MWWebResponse_UserRegist final : public MWWebResponse {
@@ -56,18 +116,34 @@ public:
     std::int32_t isNew = 0;
 };
 
-class MWWebResponse_UserLogin final : public MWWebResponse {
+/// A visitor or user login. Success needs status "0", a token and a record; the record's uid becomes the account id.
+class MWWebResponse_Login : public MWWebResponse {
 public:
     static constexpr std::uint32_t FailTextId = 446004;
-
-    /// A code login's record takes the token as its password; a successful login ends the account's new flag.
-    MWWebResponse_UserLogin(const std::string& text, std::shared_ptr<MWLoginInfo> loginInfo);
 
     std::shared_ptr<MWLoginInfo> loginInfo;
     bool loginSuccess = false;
     std::string token;
     std::int32_t isNew = 0;
     std::string accountid;
+
+protected:
+    MWWebResponse_Login(const std::string& text, std::shared_ptr<MWLoginInfo> loginInfo);
 };
+
+class MWWebResponse_VisitorLogin final : public MWWebResponse_Login {
+public:
+    MWWebResponse_VisitorLogin(const std::string& text, std::shared_ptr<MWLoginInfo> loginInfo);
+};
+
+class MWWebResponse_UserLogin final : public MWWebResponse_Login {
+public:
+    /// A code login's record takes the token as its password; a successful login ends the account's new flag.
+    MWWebResponse_UserLogin(const std::string& text, std::shared_ptr<MWLoginInfo> loginInfo);
+};
+
+/// The members of a JSON object, strings as their plain values and anything else as its JSON text; none when the
+/// text is not an object.
+std::optional<MWWebResponse::Members> ReadReplyMembers(std::string_view text);
 
 } // namespace Nimbus

@@ -13,23 +13,46 @@ namespace {
 
 constexpr std::size_t BodyKeyLength = 8;
 
-std::shared_ptr<MWWebResponse> MakeReply(MWWebRequestType type, const std::string& text,
-                                         const std::shared_ptr<Shared>& extra) {
-    const auto record = std::dynamic_pointer_cast<MWLoginInfo>(extra);
+using Type = MWWebRequestType;
+
+std::shared_ptr<MWWebResponse> MakeReply(Type type, const std::string& text, const std::shared_ptr<void>& extra) {
+    const auto record = type == Type::kSetPassword ? nullptr : std::static_pointer_cast<MWLoginInfo>(extra);
     switch (type) {
-    case MWWebRequestType::kUsetLogin:
+    case Type::kPhoneIsRegist:
+        return std::make_shared<MWWebResponse_PhoneIsRegist>(text);
+    case Type::kPhoneGetVerificationCode:
+        return std::make_shared<MWWebResponse_PhoneCode>(text);
+    case Type::kVisitorLogin:
+        return std::make_shared<MWWebResponse_VisitorLogin>(text, record);
+    case Type::kVisitorMailBind:
+        return std::make_shared<MWWebResponse_MailBind>(text, record);
+    case Type::kUsetLogin:
         return std::make_shared<MWWebResponse_UserLogin>(text, record);
-    case MWWebRequestType::kUserRegist:
+    case Type::kSetPassword: {
+        const auto password = std::static_pointer_cast<std::string>(extra);
+        return std::make_shared<MWWebResponse_SetPassword>(text, password ? *password : std::string());
+    }
+    case Type::kUserRegist:
         return std::make_shared<MWWebResponse_UserRegist>(text, record);
-    case MWWebRequestType::kMailIsRegist:
+    case Type::kMailIsRegist:
         return std::make_shared<MWWebResponse_MailIsRegist>(text);
+    case Type::kMailGetVerCode:
+        return std::make_shared<MWWebResponse_MailCode>(text);
     default:
         return nullptr;
     }
 }
 
-Routine WebReq(std::string url, std::string body, MWWebRequestType type, MWNotification notification,
-               std::shared_ptr<Shared> extra, bool bShowWait) {
+/// Shows the error and hands it to the notification, with no reply.
+void Fail(const std::string& error, const MWNotification& notification) {
+    MartenPlatform::PopTip(error);
+    if (notification) {
+        notification(error, nullptr);
+    }
+}
+
+Routine WebReq(std::string url, std::string body, Type type, MWNotification notification, std::shared_ptr<void> extra,
+               bool bShowWait) {
     const std::string& key = PlatformSdkManager::Keys().bodyKey;
     std::shared_ptr<WebRequest> request;
     if (key.size() == BodyKeyLength) {
@@ -46,10 +69,7 @@ Routine WebReq(std::string url, std::string body, MWWebRequestType type, MWNotif
         co_return;
     }
     if (!request->Error().empty()) {
-        MartenPlatform::PopTip(request->Error());
-        if (notification) {
-            notification(request->Error(), nullptr);
-        }
+        Fail(request->Error(), notification);
         co_return;
     }
     if (!notification) {
@@ -60,9 +80,10 @@ Routine WebReq(std::string url, std::string body, MWWebRequestType type, MWNotif
         // The reply itself may hold a token, so only its length is told.
         Log::Write(LogLevel::ERROR, "An account-platform reply of {0} bytes does not decipher",
                    request->Bytes().size());
+        Fail(MWWebResponse::ERR_STR(), notification);
         co_return;
     }
-    if (type == MWWebRequestType::kVisitorLogin || type == MWWebRequestType::kUsetLogin) {
+    if (type == Type::kVisitorLogin || type == Type::kUsetLogin) {
         MartenPlatformService::instance().loginWaiter.Clear();
     }
     const std::shared_ptr<MWWebResponse> reply = MakeReply(type, *text, extra);
@@ -73,19 +94,15 @@ Routine WebReq(std::string url, std::string body, MWWebRequestType type, MWNotif
     notification("", reply);
 }
 
-/// Drops the send while the login cooldown runs; otherwise starts it.
-bool PassLoginCooldown(MWWaiter& waiter) {
-    if (waiter.GetWaitTime() != 0) {
-        return false;
-    }
-    waiter.RetsetNextActiveTime();
-    return true;
-}
-
 } // namespace
 
-void MWWebRequest::Start(const MWWebData& request, MWNotification notification, std::shared_ptr<Shared> extra,
+void MWWebRequest::Start(const MWWebData& request, MWNotification notification, std::shared_ptr<void> extra,
                          bool bShowWait) {
+    if (request.IsRefused()) {
+        Log::Write(LogLevel::WARN, "An account-platform request with \"&\" in a value is not sent");
+        Fail(MWWebResponse::ERR_STR(), notification);
+        return;
+    }
     if (bShowWait) {
         WaitMsgManager::Instance().Show(WaitKey);
     }
@@ -98,17 +115,53 @@ void MWWebRequest::Start(const MWWebData& request, MWNotification notification, 
         WebReq(request.URL(), body, request.RequestType(), std::move(notification), std::move(extra), bShowWait));
 }
 
-void MartenPlatformService::SendLogin_User(const MWUserLogin& request, MWNotification notification) {
-    if (PassLoginCooldown(loginWaiter)) {
-        MWWebRequest::Start(request, std::move(notification), request.loginInfo, true);
+void MartenPlatformService::SendLogin(const MWRecordRequest& request, MWNotification notification, bool bShowWait) {
+    if (request.IsRefused()) {
+        MWWebRequest::Start(request, std::move(notification), nullptr, bShowWait);
+        return;
     }
+    if (loginWaiter.GetWaitTime() != 0) {
+        return;
+    }
+    loginWaiter.RetsetNextActiveTime();
+    MWWebRequest::Start(request, std::move(notification), request.loginInfo, bShowWait);
+}
+
+void MartenPlatformService::SendLogin_Visitor(const MWVisitorLogin& request, MWNotification notification,
+                                              bool bShowWait) {
+    SendLogin(request, std::move(notification), bShowWait);
+}
+
+void MartenPlatformService::SendLogin_User(const MWUserLogin& request, MWNotification notification) {
+    SendLogin(request, std::move(notification), true);
 }
 
 void MartenPlatformService::SendUserRegist(const MWUserRegist& request, MWNotification notification) {
     MWWebRequest::Start(request, std::move(notification), request.loginInfo, true);
 }
 
+void MartenPlatformService::SendBindMail_Visitor(const MWVisitorBind_Mail& request, MWNotification notification) {
+    MWWebRequest::Start(request, std::move(notification), request.loginInfo, true);
+}
+
+void MartenPlatformService::SendSetPassword(const MWSetPassword& request, MWNotification notification) {
+    MWWebRequest::Start(request, std::move(notification), std::make_shared<std::string>(request.password), true);
+}
+
 void MartenPlatformService::SendIsMailRegist(const MWMailIsRegist& request, MWNotification notification) {
+    MWWebRequest::Start(request, std::move(notification), nullptr, true);
+}
+
+void MartenPlatformService::SendIsRegist_Phone(const MWPhoneIsRegist& request, MWNotification notification) {
+    MWWebRequest::Start(request, std::move(notification), nullptr, true);
+}
+
+void MartenPlatformService::SendGetMailCode(const MWCode_Mail& request, MWNotification notification) {
+    MWWebRequest::Start(request, std::move(notification), nullptr, true);
+}
+
+void MartenPlatformService::SendGetVerificationCode_phone(const MWPhoneVerificationCodeData& request,
+                                                          MWNotification notification) {
     MWWebRequest::Start(request, std::move(notification), nullptr, true);
 }
 

@@ -17,8 +17,9 @@ class MWWebRequest final {
 public:
     static constexpr std::uint32_t WaitKey = 999999;
 
-    /// Starts the request, or logs and does nothing when the address or the body is empty.
-    static void Start(const MWWebData& request, MWNotification notification, std::shared_ptr<Shared> extra,
+    /// Starts the request. A refused one shows the generic error and notifies it at once; one with an empty address
+    /// or body is logged and never notified. `extra` is the record or the new password that the reply carries.
+    static void Start(const MWWebData& request, MWNotification notification, std::shared_ptr<void> extra,
                       bool bShowWait);
 };
 
@@ -28,11 +29,21 @@ class MartenPlatformService final : public NBActor, public NBSingleton<MartenPla
 public:
     static constexpr std::uint32_t LoginCooldown = 30;
 
+    void SendLogin_Visitor(const MWVisitorLogin& request, MWNotification notification, bool bShowWait);
     void SendLogin_User(const MWUserLogin& request, MWNotification notification);
     void SendUserRegist(const MWUserRegist& request, MWNotification notification);
+    void SendBindMail_Visitor(const MWVisitorBind_Mail& request, MWNotification notification);
+    void SendSetPassword(const MWSetPassword& request, MWNotification notification);
     void SendIsMailRegist(const MWMailIsRegist& request, MWNotification notification);
+    void SendIsRegist_Phone(const MWPhoneIsRegist& request, MWNotification notification);
+    void SendGetMailCode(const MWCode_Mail& request, MWNotification notification);
+    void SendGetVerificationCode_phone(const MWPhoneVerificationCodeData& request, MWNotification notification);
 
     MWWaiter loginWaiter{LoginCooldown};
+
+private:
+    /// Sends unless the login cooldown runs, which it then starts.
+    void SendLogin(const MWRecordRequest& request, MWNotification notification, bool bShowWait);
 };
 
 } // namespace Nimbus

@@ -1,5 +1,6 @@
 #include "app/ClientWiring.h"
 
+#include "account/MWLoginHistory.h"
 #include "account/overseas/OverseasSDKMgr.h"
 #include "app/DialogWiring.h"
 #include "app/ExplorationWiring.h"
@@ -368,6 +369,7 @@ NetworkSettings ReadNetworkSettings(NetworkRun& mainThread) {
         settings.cipherKey = std::move(keys.socketCipher);
         settings.preamble = std::move(keys.socketPreamble);
         PlatformSdkManager::SetKeys({std::move(keys.accountAppKey), std::move(keys.accountGameId), keys.logBody});
+        MWLoginHistory::SetKey(std::move(keys.accountHistoryKey));
         QQHallHandler::SetKeys({std::move(keys.hallAppid), std::move(keys.hallAppkey), std::move(keys.hallSignkey),
                                 std::move(keys.hallReportKey)});
         LoginService::SetRekeyConstant(keys.socketRekey);

@@ -1,6 +1,7 @@
 #include "app/SdkWiring.h"
 
 #include "account/LoginMartenTest.h"
+#include "account/MartenPlatform.h"
 #include "account/overseas/OverseasSDKMgr.h"
 #include "app/GameInstance.h"
 #include "config/ConfigPorts.h"
@@ -162,6 +163,7 @@ struct SdkWiring::Wired {
     LoginPlatform::Wiring loginPlatformWiring{loginPlatform};
     DeveloperLogin::Wiring developerLoginWiring{LoginMartenTest::instance()};
     OverseasAccounts::Wiring overseasWiring{OverseasSDKMgr::instance()};
+    QuartoPlatform::Wiring quartoWiring{MartenPlatform::Instance()};
 };
 
 SdkWiring::SdkWiring() : m_wired(std::make_unique<Wired>()) {}

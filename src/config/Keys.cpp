@@ -40,6 +40,11 @@ bool IsPrefixTable(std::string_view text) {
 
 constexpr std::size_t AppKeyLength = 32;
 
+bool IsHistoryKey(std::string_view text) {
+    return text.size() == AppKeyLength &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
 bool IsAppKey(std::string_view text) {
     return text.size() == AppKeyLength &&
            std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
@@ -125,6 +130,7 @@ Keys Keys::Read(const std::string& resourceFolder) {
         .bundlePrefixTable = FromHex(read("Scrambler", "PrefixTable", IsPrefixTable)),
         .accountAppKey = optional("Account", "AppKey", text(IsAppKey)).value_or(""),
         .accountGameId = optional("Account", "GameId", text(IsDecimal)).value_or(""),
+        .accountHistoryKey = optional("Account", "HistoryKey", text(IsHistoryKey)).value_or(""),
         .hallAppid = optional("Hall", "AppId", text(IsHallAppid)).value_or(""),
         .hallAppkey = optional("Hall", "AppKey", text(IsHallAppkey)).value_or(""),
         .hallSignkey = optional("Hall", "SignKey", text(IsHallSignkey)).value_or(""),

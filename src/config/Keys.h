@@ -27,6 +27,8 @@ struct Keys {
     /// decimal id there. Empty when missing or malformed, which turns off only what signs with them.
     std::string accountAppKey;
     std::string accountGameId;
+    /// The key of the stored login history, 32 lowercase letters and digits; without it the history is not stored.
+    std::string accountHistoryKey;
     /// [Hall], optional in the same way: the game's id at the desktop game hall (10 digits), its OpenAPI key (16
     /// letters and digits), the signing key (that key and "&") and the report key (20 characters).
     std::string hallAppid;

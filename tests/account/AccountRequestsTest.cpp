@@ -1,6 +1,6 @@
 #include "account/MWWebData.h"
 #include "account/MWWebResponse.h"
-#include "account/MartenPlatform.h"
+#include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformTools.h"
 #include "base/Clock.h"
 #include "base/Text.h"
@@ -53,7 +53,7 @@ TEST_F(AccountRequests, BodiesKeepThePageOrderWhileTheSignFollowsTheNames) {
 }
 
 TEST_F(AccountRequests, ALoginSendsItsNewFlagOutsideTheSignAndPicksPasswordOverCode) {
-    MartenPlatform::SetIsNewRegist("dev.two@test.io", true);
+    MartenPlatformModel::SetIsNewRegist("dev.two@test.io", true);
     const MWUserLogin byPassword("dev.two@test.io", "dv7Qk2m", "4411", "1027", MWLoginType::kMail);
     EXPECT_EQ(byPassword.URL(), "http://accounts.test:8107/interface/guanwang/token_new.php");
     EXPECT_EQ(byPassword.GetPostData(),
@@ -104,7 +104,7 @@ TEST_F(AccountRequests, RegistrationRepliesReadStatusAsTextAndReplaceFailures) {
 }
 
 TEST_F(AccountRequests, ALoginReplyGivesItsTokenAndACodeRecordKeepsIt) {
-    MartenPlatform::SetIsNewRegist("13800138000", true);
+    MartenPlatformModel::SetIsNewRegist("13800138000", true);
     auto record = std::make_shared<MWLoginInfo>("13800138000", MWLoginType::kPhone, MWLoginStatus::kExit,
                                                 MWPasswordType::kVerification, "4411", "", "");
     const MWWebResponse_UserLogin reply(
@@ -115,13 +115,20 @@ TEST_F(AccountRequests, ALoginReplyGivesItsTokenAndACodeRecordKeepsIt) {
     EXPECT_EQ(reply.isNew, 1);
     EXPECT_EQ(reply.accountid, "560011");
     EXPECT_EQ(record->password, "tk-9");
-    EXPECT_FALSE(MartenPlatform::GetIsNewRegist("13800138000"));
+    // A phone or e-mail record takes its account id as uid, as a visitor's does.
+    EXPECT_EQ(record->uid, "560011");
+    EXPECT_FALSE(MartenPlatformModel::GetIsNewRegist("13800138000"));
     EXPECT_EQ(Preferences::GetText("13800138000_IsNewRegist"), "notNew");
 
-    const MWWebResponse_UserLogin withoutData(R"({"status":0,"msg":"ok"})", nullptr);
-    EXPECT_TRUE(withoutData.loginSuccess);
+    // Success needs a token and a record to log in.
+    auto other = std::make_shared<MWLoginInfo>(*record);
+    const MWWebResponse_UserLogin withoutData(R"({"status":0,"msg":"ok"})", other);
+    EXPECT_FALSE(withoutData.loginSuccess);
     EXPECT_EQ(withoutData.token, "");
-    EXPECT_EQ(withoutData.isNew, 0);
+    EXPECT_EQ(withoutData.msg, "网络错误");
+    const MWWebResponse_UserLogin withoutRecord(R"({"status":"0","msg":"ok","data":{"token":"tk-10"}})", nullptr);
+    EXPECT_FALSE(withoutRecord.loginSuccess);
+    EXPECT_EQ(withoutRecord.msg, "网络错误");
 
     auto password = std::make_shared<MWLoginInfo>("a@b.io", MWLoginType::kMail, MWLoginStatus::kExit,
                                                   MWPasswordType::kPassword, "pw-33", "", "");
@@ -144,7 +151,7 @@ TEST_F(AccountRequests, TheRegistrationCheckKeepsTheServersMessage) {
                              Case{R"({"status":"0","msg":"unregistered"})", false, true, false, "unregistered"},
                              Case{R"({"status":"0","msg":"other"})", false, false, false, "other"},
                              Case{R"({"status":"1","msg":"fail"})", false, false, true, "fail"},
-                             Case{"not json", false, false, true, ""}}) {
+                             Case{"not json", false, false, true, "网络错误"}}) {
         SCOPED_TRACE(test.text);
         const MWWebResponse_MailIsRegist reply(test.text);
         EXPECT_EQ(reply.IsRegist(), test.regist);
@@ -173,6 +180,128 @@ TEST_F(AccountRequests, TheCooldownCountsWholeSecondsAndNeverWraps) {
     waiter.Clear();
     EXPECT_EQ(waiter.nextActiveTime, 0u);
     Clock::Thaw();
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+TEST_F(AccountRequests, EveryPageHasItsBodyInPageOrderAndItsSignInNameOrder) {
+    const std::string key = AppKey;
+    struct Case {
+        std::shared_ptr<MWWebData> request;
+        const char* page;
+        MWWebRequestType type;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {std::make_shared<MWPhoneIsRegist>("13912345678", "1027"), "checkPhone", MWWebRequestType::kPhoneIsRegist,
+         "phone=13912345678&game_id=1027&sign=" + Md5Hex("game_id=1027&phone=13912345678" + key)},
+        {std::make_shared<MWPhoneVerificationCodeData>("13912345678", "1027"), "sms_sent",
+         MWWebRequestType::kPhoneGetVerificationCode,
+         "phone=13912345678&game_id=1027&sign=" + Md5Hex("game_id=1027&phone=13912345678" + key)},
+        {std::make_shared<MWVisitorLogin>("dev-7f3a", "1027"), "token_new", MWWebRequestType::kVisitorLogin,
+         "username=dev-7f3a&game_id=1027&sign=" + Md5Hex("game_id=1027&username=dev-7f3a" + key)},
+        {std::make_shared<MWVisitorBind_Mail>("b@nimbus.test", "dev-7f3a", "pw-b-19", "1027"), "bind",
+         MWWebRequestType::kVisitorMailBind,
+         "username=b@nimbus.test&password=pw-b-19&encoding=dev-7f3a&game_id=1027&sign=" +
+             Md5Hex("encoding=dev-7f3a&game_id=1027&password=pw-b-19&username=b@nimbus.test" + key)},
+        {std::make_shared<MWSetPassword>("tk-9c81", "pw-new-5", "1027"), "setPass", MWWebRequestType::kSetPassword,
+         "token=tk-9c81&password=pw-new-5&game_id=1027"},
+        {std::make_shared<MWCode_Mail>("c@nimbus.test", "1027"), "mail_send", MWWebRequestType::kMailGetVerCode,
+         "email=c@nimbus.test&game_id=1027&sign=" + Md5Hex("email=c@nimbus.test&game_id=1027" + key)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.page);
+        EXPECT_EQ(test.request->URL(),
+                  std::string("http://accounts.test:8107/interface/guanwang/") + test.page + ".php");
+        EXPECT_EQ(test.request->RequestType(), test.type);
+        EXPECT_EQ(test.request->GetPostData(), test.body);
+        EXPECT_FALSE(test.request->IsRefused());
+    }
+}
+
+TEST_F(AccountRequests, TheRequestsRecordsStartLoggedOutWithTheirPasswordKinds) {
+    const MWVisitorLogin visitor("dev-7f3a", "1027");
+    ASSERT_TRUE(visitor.loginInfo);
+    EXPECT_EQ(visitor.loginInfo->account, "dev-7f3a");
+    EXPECT_EQ(visitor.loginInfo->password, "0");
+    EXPECT_EQ(visitor.loginInfo->loginType, MWLoginType::kVisitor);
+    EXPECT_EQ(visitor.loginInfo->pwType, MWPasswordType::kNone);
+    EXPECT_EQ(visitor.loginInfo->loginStatus, MWLoginStatus::kExit);
+    const MWVisitorBind_Mail bind("b@nimbus.test", "dev-7f3a", "pw-b-19", "1027");
+    ASSERT_TRUE(bind.loginInfo);
+    EXPECT_EQ(bind.loginInfo->account, "b@nimbus.test");
+    EXPECT_EQ(bind.loginInfo->loginType, MWLoginType::kMail);
+    EXPECT_EQ(bind.loginInfo->pwType, MWPasswordType::kPassword);
+    EXPECT_EQ(MWSetPassword("tk", "pw-new-5", "1027").password, "pw-new-5");
+}
+
+TEST_F(AccountRequests, AValueWithAnAmpersandRefusesTheRequestAndBuildsNoBody) {
+    const MWUserLogin login("a@nimbus.test", "pw&game_id=1", "", "1027", MWLoginType::kMail);
+    EXPECT_TRUE(login.IsRefused());
+    EXPECT_EQ(login.GetPostData(), "");
+    EXPECT_TRUE(MWSetPassword("tk", "a&b", "1027").IsRefused());
+    EXPECT_TRUE(MWMailIsRegist("a&b@c.cn", "1027").IsRefused());
+    EXPECT_FALSE(MWMailIsRegist("a@c.cn", "1027").IsRefused());
+}
+
+TEST_F(AccountRequests, RepliesParseAsTheyCameAndTryTheUnescapedTextOnlyWhenThatFails) {
+    struct Case {
+        const char* text;
+        const char* msg;
+    };
+    for (const Case& test : {
+             // An escaped quote and line break stay inside the value, as plain characters.
+             Case{R"({"status":"2","msg":"say \"hi\"\nnow"})", "say \"hi\"\nnow"},
+             // A reply escaped whole is read once unescaped.
+             Case{R"({\"status\":\"2\",\"msg\":\"\u5df2\"})", "已"},
+             Case{R"({"status":"2","msg":"\u5df2\u6ce8\u518c"})", "已注册"},
+             Case{"[1,2]", "网络错误"},
+             Case{"{\"status\":", "网络错误"},
+         }) {
+        SCOPED_TRACE(test.text);
+        const MWWebResponse_MailCode reply(test.text);
+        EXPECT_EQ(reply.msg, test.msg);
+    }
+}
+
+TEST_F(AccountRequests, TheSmallRepliesReadTheirOutcomeAndSubstituteTheirOwnFailureText) {
+    tables.Add(CfgString{.ID = 446001, .Content = "验证码发送失败"}, CfgString{.ID = 446002, .Content = "改密失败"},
+               CfgString{.ID = 446003, .Content = "绑定失败"});
+    const MWWebResponse_MailCode mailFail(R"({"status":"1","msg":"fail"})");
+    EXPECT_TRUE(mailFail.IsError());
+    EXPECT_FALSE(mailFail.IsSucc());
+    EXPECT_EQ(mailFail.msg, "验证码发送失败");
+    const MWWebResponse_SetPassword passwordFail(R"({"status":"1","msg":"fail"})", "pw-new-5");
+    EXPECT_EQ(passwordFail.msg, "改密失败");
+    EXPECT_EQ(passwordFail.password, "pw-new-5");
+    const MWWebResponse_MailBind bindFail(R"({"status":"1","msg":"fail"})", nullptr);
+    EXPECT_EQ(bindFail.msg, "绑定失败");
+    const MWWebResponse_MailBind bindOther(R"({"status":"3","msg":"fail"})", nullptr);
+    EXPECT_EQ(bindOther.msg, "网络错误");
+    const MWWebResponse_MailBind bound(R"({"status":0,"msg":"ok"})", nullptr);
+    EXPECT_TRUE(bound.IsSucc());
+    // The code replies keep the server's message.
+    const MWWebResponse_PhoneCode sms(R"({"status":"1","msg":"fail"})");
+    EXPECT_FALSE(sms.IsSendSucc());
+    EXPECT_EQ(sms.msg, "fail");
+    const MWWebResponse_PhoneIsRegist phone(R"({"status":"0","msg":"registered"})");
+    EXPECT_TRUE(phone.IsRegist());
+    EXPECT_FALSE(phone.IsUnRegist());
+    EXPECT_FALSE(phone.IsError());
+}
+
+TEST_F(AccountRequests, AVisitorReplyGivesItsRecordTheAccountId) {
+    const MWVisitorLogin request("dev-7f3a", "1027");
+    const MWWebResponse_VisitorLogin reply(
+        R"({"status":"0","msg":"ok","data":{"token":"tk-77","is_new":1,"account_id":"560003"}})", request.loginInfo);
+    EXPECT_TRUE(reply.loginSuccess);
+    EXPECT_EQ(reply.isNew, 1);
+    EXPECT_EQ(request.loginInfo->uid, "560003");
+    EXPECT_EQ(request.loginInfo->password, "0");
 }
 
 } // namespace

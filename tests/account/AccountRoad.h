@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/MWLoginHistory.h"
 #include "config/Keys.h"
 #include "config/PlatformConfig.h"
 #include "framework/log/Log.h"
@@ -34,6 +35,7 @@ protected:
         config.ServerType = 0;
         PlatformSdkManager::SetKeys({keys.accountAppKey, keys.accountGameId, keys.logBody});
         LoginWords::Set({keys.developerPassword, keys.accountWord});
+        MWLoginHistory::SetKey(keys.accountHistoryKey);
         Log::Init(Folders::Writable(), "", Log::defaultLogSystem, 1, 1, LogLevel::DEBUG, eConsole);
         EngineLog::Subscribe({&m_listener, [this](const std::string& message, const std::string&, LogKind) {
                                   const std::lock_guard lock(m_linesMutex);
@@ -51,6 +53,7 @@ protected:
     ~AccountRoad() override {
         PlatformSdkManager::SetKeys({});
         LoginWords::Set({});
+        MWLoginHistory::SetKey("");
     }
 
     /// The client log's lines so far, and forgets them.

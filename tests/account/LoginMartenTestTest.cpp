@@ -1,5 +1,5 @@
 #include "account/LoginMartenTest.h"
-#include "account/MWUserCenter.h"
+#include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
 #include "login/sdk/SdkPorts.h"
 #include "tests/account/AccountRoad.h"

@@ -1,11 +1,11 @@
 #include "account/MartenPlatformService.h"
 #include "base/Clock.h"
 #include "tests/account/AccountRoad.h"
-#include "tests/support/http/HttpServer.h"
 
 namespace Nimbus {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -75,21 +75,23 @@ TEST_F(PlatformService, ATransferErrorLeavesTheCooldownToRunOutAfter30Seconds) {
     Flowed();
 }
 
-TEST_F(PlatformService, AReplyThatDoesNotDecipherEndsTheRequestInSilence) {
-    HttpServer garbled;
-    garbled.Post("/interface/guanwang/token_new.php", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("seven b", "application/octet-stream");
-    });
-    garbled.Start();
-    PlatformConfig::instance().WebHost = garbled.Url("");
-    Login();
+TEST_F(PlatformService, AReplyThatDoesNotDecipherIsLoggedShownAndNotifiedAsAnError) {
+    accounts.FailWith("token_new", Sandbox::AccountPlatformServer::Failure::Garbled);
     std::vector<std::string> errors;
+    std::string told;
+    MartenPlatformService::instance().SendLogin_User(
+        MWUserLogin(Account, "pw-reg-44", "", keys.accountGameId, MWLoginType::kMail),
+        [&](const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
+            told = error;
+            heard.push_back(reply ? "reply" : "error");
+        });
     ASSERT_TRUE(Pump([&] {
-        errors = TakeErrors();
-        return !errors.empty();
+        const std::vector<std::string> taken = TakeErrors();
+        errors.insert(errors.end(), taken.begin(), taken.end());
+        return !heard.empty();
     }));
-    PumpFrames(10);
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("error"));
+    EXPECT_EQ(told, "网络错误");
     EXPECT_THAT(errors, ElementsAre(HasSubstr("reply of 7 bytes does not decipher")));
     // The cooldown is ended only by a reply that is read.
     EXPECT_NE(MartenPlatformService::instance().loginWaiter.nextActiveTime, 0u);
@@ -102,6 +104,148 @@ TEST_F(PlatformService, ARequestWithoutABodySendsNothing) {
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("MWWebRequest, param is null!")));
     EXPECT_THAT(accounts.Pages(), ElementsAre("register_new"));
+}
+
+} // namespace
+} // namespace Nimbus
+
+namespace Nimbus {
+namespace {
+
+using Failure = Sandbox::AccountPlatformServer::Failure;
+
+/// The service against the stand-in, one reply at a time.
+class PlatformPages : public AccountRoad {
+protected:
+    ~PlatformPages() override { MartenPlatformService::DestroyInstance(); }
+
+    /// Sends with the sender and pumps until the notification came; the error text and the reply.
+    template <class Send>
+    std::pair<std::string, std::shared_ptr<MWWebResponse>> Ask(Send send) {
+        std::optional<std::pair<std::string, std::shared_ptr<MWWebResponse>>> heard;
+        send(MartenPlatformService::instance(), [&](const std::string& error, std::shared_ptr<MWWebResponse> reply) {
+            heard.emplace(error, std::move(reply));
+        });
+        EXPECT_TRUE(Pump([&] { return heard.has_value(); }));
+        return heard.value_or(std::pair<std::string, std::shared_ptr<MWWebResponse>>());
+    }
+
+    template <class Reply, class Send>
+    std::shared_ptr<Reply> AskFor(Send send) {
+        auto [error, reply] = Ask(send);
+        EXPECT_EQ(error, "");
+        auto typed = std::dynamic_pointer_cast<Reply>(reply);
+        EXPECT_TRUE(typed);
+        return typed;
+    }
+
+    const std::string game = keys.accountGameId;
+};
+
+TEST_F(PlatformPages, EveryPageIsAnsweredThroughARealSocket) {
+    using Service = MartenPlatformService;
+    const auto visitor = AskFor<MWWebResponse_VisitorLogin>([&](Service& service, MWNotification heard) {
+        service.SendLogin_Visitor(MWVisitorLogin("dev-7f3a", game), heard, true);
+    });
+    ASSERT_TRUE(visitor && visitor->loginSuccess);
+    EXPECT_EQ(visitor->isNew, 1);
+    EXPECT_EQ(visitor->loginInfo->uid, visitor->accountid);
+    EXPECT_TRUE(accounts.IsIssued(visitor->token));
+    EXPECT_EQ(visitor->requestType, MWWebRequestType::kVisitorLogin);
+
+    const auto bind = AskFor<MWWebResponse_MailBind>([&](Service& service, MWNotification heard) {
+        service.SendBindMail_Visitor(MWVisitorBind_Mail("b@nimbus.test", "dev-7f3a", "pw-b-19", game), heard);
+    });
+    ASSERT_TRUE(bind);
+    EXPECT_TRUE(bind->IsSucc());
+    EXPECT_EQ(bind->loginInfo->account, "b@nimbus.test");
+
+    const auto mail = AskFor<MWWebResponse_MailIsRegist>([&](Service& service, MWNotification heard) {
+        service.SendIsMailRegist(MWMailIsRegist("b@nimbus.test", game), heard);
+    });
+    ASSERT_TRUE(mail);
+    EXPECT_TRUE(mail->IsRegist());
+    const auto phone = AskFor<MWWebResponse_PhoneIsRegist>([&](Service& service, MWNotification heard) {
+        service.SendIsRegist_Phone(MWPhoneIsRegist("13912345678", game), heard);
+    });
+    ASSERT_TRUE(phone);
+    EXPECT_TRUE(phone->IsUnRegist());
+    const auto sms = AskFor<MWWebResponse_PhoneCode>([&](Service& service, MWNotification heard) {
+        service.SendGetVerificationCode_phone(MWPhoneVerificationCodeData("13912345678", game), heard);
+    });
+    ASSERT_TRUE(sms);
+    EXPECT_TRUE(sms->IsSendSucc());
+    const auto mailCode = AskFor<MWWebResponse_MailCode>([&](Service& service, MWNotification heard) {
+        service.SendGetMailCode(MWCode_Mail("b@nimbus.test", game), heard);
+    });
+    ASSERT_TRUE(mailCode);
+    EXPECT_TRUE(mailCode->IsSucc());
+
+    const auto byCode = AskFor<MWWebResponse_UserLogin>([&](Service& service, MWNotification heard) {
+        service.SendLogin_User(
+            MWUserLogin("13912345678", "", Sandbox::AccountPlatformServer::SmsCode, game, MWLoginType::kPhone), heard);
+    });
+    ASSERT_TRUE(byCode && byCode->loginSuccess);
+    // A code login keeps the token in place of the code.
+    EXPECT_EQ(byCode->loginInfo->password, byCode->token);
+
+    const auto setPassword = AskFor<MWWebResponse_SetPassword>([&](Service& service, MWNotification heard) {
+        service.SendSetPassword(MWSetPassword(byCode->token, "pw-new-5", game), heard);
+    });
+    ASSERT_TRUE(setPassword);
+    EXPECT_TRUE(setPassword->IsSucc());
+    EXPECT_EQ(setPassword->password, "pw-new-5");
+    EXPECT_EQ(accounts.PasswordOf("13912345678"), "pw-new-5");
+    EXPECT_THAT(accounts.Pages(), ElementsAre("token_new", "bind", "checkEmail", "checkPhone", "sms_sent", "mail_send",
+                                              "token_new", "setPass"));
+}
+
+TEST_F(PlatformPages, EachFailureReachesTheNotificationAsThePartsHandleIt) {
+    using Service = MartenPlatformService;
+    const auto check = [&](Service& service, MWNotification heard) {
+        service.SendIsMailRegist(MWMailIsRegist("x@nimbus.test", game), heard);
+    };
+    accounts.FailWith("checkEmail", Failure::Transport);
+    const auto [transportError, transportReply] = Ask(check);
+    EXPECT_NE(transportError, "");
+    EXPECT_FALSE(transportReply);
+
+    accounts.FailWith("checkEmail", Failure::Garbled);
+    const auto [garbledError, garbledReply] = Ask(check);
+    EXPECT_EQ(garbledError, "网络错误");
+    EXPECT_FALSE(garbledReply);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("does not decipher")));
+
+    accounts.AnswerWith("register_new", "2", "该账号已注册");
+    const auto regist = AskFor<MWWebResponse_UserRegist>([&](Service& service, MWNotification heard) {
+        service.SendUserRegist(MWUserRegist("r@nimbus.test", "pw-r-3", game, MWLoginType::kMail), heard);
+    });
+    ASSERT_TRUE(regist);
+    EXPECT_FALSE(regist->bSucc);
+    EXPECT_EQ(regist->msg, "该账号已注册");
+
+    accounts.FailWith("token_new", Failure::NoData);
+    const auto login = AskFor<MWWebResponse_VisitorLogin>([&](Service& service, MWNotification heard) {
+        service.SendLogin_Visitor(MWVisitorLogin("dev-7f3a", game), heard, false);
+    });
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->status, "0");
+    EXPECT_FALSE(login->loginSuccess);
+    EXPECT_EQ(login->msg, "网络错误");
+    // The two errors were shown.
+    EXPECT_EQ(Flowed().size(), 2u);
+}
+
+TEST_F(PlatformPages, ARefusedValueIsShownAndNotifiedWithoutAnythingSent) {
+    const auto [error, reply] = Ask([&](MartenPlatformService& service, MWNotification heard) {
+        service.SendLogin_User(MWUserLogin("a@nimbus.test", "pw&x=1", "", game, MWLoginType::kMail), heard);
+    });
+    EXPECT_EQ(error, "网络错误");
+    EXPECT_FALSE(reply);
+    EXPECT_THAT(Flowed(), ElementsAre("网络错误"));
+    EXPECT_THAT(accounts.Pages(), IsEmpty());
+    // Nothing went out, so the cooldown did not start.
+    EXPECT_EQ(MartenPlatformService::instance().loginWaiter.nextActiveTime, 0u);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "account/LoginMartenTest.h"
-#include "account/MWUserCenter.h"
+#include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
 #include "base/Files.h"
 #include "login/LoginSignal.h"

@@ -39,26 +39,45 @@ protected:
 };
 
 TEST_F(AccountKeys, AreReadWhenWellFormed) {
-    const Keys keys = Read("[Account]\nAppKey=0123456789abcdef0123456789abcdef\nGameId=1027\n");
+    const Keys keys = Read("[Account]\nAppKey=0123456789abcdef0123456789abcdef\nGameId=1027\nHistoryKey="
+                           "q7m3x9k2c8v4b6n1p5w0r2t8y4u6i3o9\n");
     EXPECT_EQ(keys.accountAppKey, "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(keys.accountGameId, "1027");
+    EXPECT_EQ(keys.accountHistoryKey, "q7m3x9k2c8v4b6n1p5w0r2t8y4u6i3o9");
     EXPECT_THAT(warnings, IsEmpty());
 }
 
+TEST_F(AccountKeys, TheHistoryKeyIsOptionalAndMustBe32LowercaseLettersOrDigits) {
+    for (const char* line :
+         {"", "HistoryKey=Q7m3x9k2c8v4b6n1p5w0r2t8y4u6i3o9", "HistoryKey=q7m3x9k2c8v4b6n1p5w0r2t8y4u6i3o"}) {
+        SCOPED_TRACE(line);
+        warnings.clear();
+        const Keys keys = Read(std::string("[Account]\nAppKey=0123456789abcdef0123456789abcdef\nGameId=1027\n") + line);
+        EXPECT_EQ(keys.accountHistoryKey, "");
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("HistoryKey in [Account]")));
+        EXPECT_THAT(warnings, testing::Each(Not(HasSubstr("q7m3x9k2c8v4b6n1p5w0r2t8y4u6i3o"))));
+    }
+}
+
 TEST_F(AccountKeys, TurnOffOnlyThemselvesWhenMissingOrMalformedAndAreNeverShown) {
-    const Keys keys = Read("[Account]\nAppKey=0123456789ABCDEF0123456789abcdef\n");
+    const Keys keys =
+        Read("[Account]\nAppKey=0123456789ABCDEF0123456789abcdef\nHistoryKey=q7m3x9k2c8v4b6n1p5w0r2t8y4u6i3o9\n");
     EXPECT_EQ(keys.accountAppKey, "");
     EXPECT_EQ(keys.accountGameId, "");
     EXPECT_EQ(keys.logBody, "sandbox8");
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("AppKey in [Account]"), HasSubstr("GameId in [Account]")));
     EXPECT_THAT(warnings, testing::Each(Not(HasSubstr("0123456789"))));
     warnings.clear();
-    EXPECT_EQ(Read("[Account]\nAppKey=0123456789abcdef0123456789abcde\nGameId=10a\n").accountGameId, "");
+    EXPECT_EQ(Read("[Account]\nAppKey=0123456789abcdef0123456789abcde\nGameId=10a\nHistoryKey="
+                   "q7m3x9k2c8v4b6n1p5w0r2t8y4u6i3o9\n")
+                  .accountGameId,
+              "");
     EXPECT_EQ(warnings.size(), 2u);
 }
 
 TEST_F(AccountKeys, TheHallsKeysKeepTheirShapes) {
-    const Keys shipped = Read("[Account]\nAppKey=0123456789abcdef0123456789abcdef\nGameId=1027\n");
+    const Keys shipped = Read("[Account]\nAppKey=0123456789abcdef0123456789abcdef\nGameId=1027\nHistoryKey="
+                              "q7m3x9k2c8v4b6n1p5w0r2t8y4u6i3o9\n");
     EXPECT_EQ(shipped.hallSignkey, shipped.hallAppkey + "&");
     EXPECT_EQ(shipped.hallAppid.size(), 10u);
     const Keys keys =
@@ -75,7 +94,8 @@ std::string KeysWith(const std::string& rekeyLine) {
            "\n[Log]\nTokenKey=token\nBodyKey=body8888\n[Scrambler]\nDefaultKey=0123456789\nKeyKey=abcdefghij\n"
            "PrefixTable=" +
            std::string(72, 'a') +
-           "\n[Account]\nAppKey=5ab1c0de77f04e2391a8d6c3b2e1f094\nGameId=1027\n"
+           "\n[Account]\nAppKey=5ab1c0de77f04e2391a8d6c3b2e1f094\nGameId=1027\nHistoryKey="
+           "q7m3x9k2c8v4b6n1p5w0r2t8y4u6i3o9\n"
            "[Hall]\nAppId=1104963720\nAppKey=Hx7Rk2mQ9vT4bW1z\nSignKey=Hx7Rk2mQ9vT4bW1z&\nReportKey=rpt-sandbox-"
            "key-0420\n[Login]\nDeveloperPassword=dv7Qk2m\nAccountWord=1\n";
 }

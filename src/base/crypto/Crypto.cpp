@@ -1,5 +1,6 @@
 #include "base/crypto/Crypto.h"
 
+#include <nettle/aes.h>
 #include <nettle/base64.h>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
@@ -55,6 +56,38 @@ auto WithKey(void (*setKey)(Context*, std::size_t, const std::uint8_t*), std::st
     return [setKey, key](Context* context) { setKey(context, key.size(), In(key)); };
 }
 
+/// Adds PKCS#7 padding up to whole blocks.
+std::string Padded(std::string_view plain, std::size_t block) {
+    const std::size_t padding = block - plain.size() % block;
+    return std::string(plain).append(padding, static_cast<char>(padding));
+}
+
+/// Removes PKCS#7 padding after checking every one of its bytes.
+std::string Unpadded(std::string plain, std::size_t block, const char* cipherName) {
+    const std::size_t padding = plain.empty() ? 0 : static_cast<unsigned char>(plain.back());
+    if (padding == 0 || padding > block || !plain.ends_with(std::string(padding, plain.back()))) {
+        throw std::invalid_argument(std::string("bad ") + cipherName + " padding: wrong key or damaged data");
+    }
+    plain.resize(plain.size() - padding);
+    return plain;
+}
+
+/// Runs AES-256 block by block.
+std::string RunAes256(std::string_view key, std::string bytes, bool encrypt) {
+    if (key.size() != AES256_KEY_SIZE) {
+        throw std::invalid_argument("an AES-256 key is 32 bytes");
+    }
+    aes256_ctx context{};
+    if (encrypt) {
+        aes256_set_encrypt_key(&context, In(key));
+        aes256_encrypt(&context, bytes.size(), Out(bytes), In(bytes));
+    } else {
+        aes256_set_decrypt_key(&context, In(key));
+        aes256_decrypt(&context, bytes.size(), Out(bytes), In(bytes));
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::string Md5(std::string_view bytes) {
@@ -95,22 +128,25 @@ std::string FromBase64(std::string_view text) {
 }
 
 std::string DesEncrypt(std::string_view key, std::string_view vector, std::string_view plain) {
-    const std::size_t padding = DES_BLOCK_SIZE - plain.size() % DES_BLOCK_SIZE;
-    return RunDes<cbc_encrypt, des_encrypt>(key, vector,
-                                            std::string(plain).append(padding, static_cast<char>(padding)));
+    return RunDes<cbc_encrypt, des_encrypt>(key, vector, Padded(plain, DES_BLOCK_SIZE));
 }
 
 std::string DesDecrypt(std::string_view key, std::string_view vector, std::string_view cipher) {
     if (cipher.empty() || cipher.size() % DES_BLOCK_SIZE != 0) {
         throw std::invalid_argument("DES data must be whole blocks of 8 bytes");
     }
-    std::string plain = RunDes<cbc_decrypt, des_decrypt>(key, vector, std::string(cipher));
-    const auto padding = static_cast<unsigned char>(plain.back());
-    if (padding == 0 || padding > DES_BLOCK_SIZE || !plain.ends_with(std::string(padding, plain.back()))) {
-        throw std::invalid_argument("bad DES padding: wrong key or damaged data");
+    return Unpadded(RunDes<cbc_decrypt, des_decrypt>(key, vector, std::string(cipher)), DES_BLOCK_SIZE, "DES");
+}
+
+std::string Aes256EcbEncrypt(std::string_view key, std::string_view plain) {
+    return RunAes256(key, Padded(plain, AES_BLOCK_SIZE), true);
+}
+
+std::string Aes256EcbDecrypt(std::string_view key, std::string_view cipher) {
+    if (cipher.empty() || cipher.size() % AES_BLOCK_SIZE != 0) {
+        throw std::invalid_argument("AES data must be whole blocks of 16 bytes");
     }
-    plain.resize(plain.size() - padding);
-    return plain;
+    return Unpadded(RunAes256(key, std::string(cipher), false), AES_BLOCK_SIZE, "AES");
 }
 
 } // namespace Nimbus

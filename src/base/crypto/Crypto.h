@@ -20,4 +20,8 @@ std::string FromBase64(std::string_view text);
 std::string DesEncrypt(std::string_view key, std::string_view vector, std::string_view plain);
 std::string DesDecrypt(std::string_view key, std::string_view vector, std::string_view cipher);
 
+/// AES-256 in ECB mode with PKCS#7 padding. The key is 32 bytes.
+std::string Aes256EcbEncrypt(std::string_view key, std::string_view plain);
+std::string Aes256EcbDecrypt(std::string_view key, std::string_view cipher);
+
 } // namespace Nimbus

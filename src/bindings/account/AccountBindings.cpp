@@ -2,7 +2,6 @@
 
 #include "account/LoginMartenTest.h"
 #include "account/overseas/OverseasSDKMgr.h"
-#include "framework/log/Log.h"
 #include "lua/Binder.h"
 
 namespace Nimbus {
@@ -58,7 +57,7 @@ void BindAccount(Lua::Binder& lua) {
         .StaticProperty("instance", []() -> LoginMartenTest& { return LoginMartenTest::instance(); })
         .ReadOnly("m_accountName", &LoginMartenTest::m_accountName)
         .Method("LoginTest", &LoginMartenTest::LoginTest);
-    lua.Table("NBDESCrypto").Static("Encrypt", &NBDESCrypto::Encrypt).Static("Decrypt", &NBDESCrypto::Decrypt);
+    BindMartenPlatform(lua);
     BindReplies(lua);
     BindOverseas(lua);
 }

@@ -8,5 +8,7 @@ class Binder;
 
 /// The developer login, the account platform's body cipher and the overseas account binding.
 void BindAccount(Lua::Binder& lua);
+/// The account platform: its front, model, records, tools and ciphers.
+void BindMartenPlatform(Lua::Binder& lua);
 
 } // namespace Nimbus

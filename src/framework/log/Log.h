@@ -87,10 +87,12 @@ private:
 
 namespace NBDESCrypto {
 
-/// The key is the initialisation vector too.
+/// The key is the initialisation vector too. A key that is not 8 bytes throws `std::invalid_argument`, for both.
 std::string Encrypt(std::string_view ToEncrypt, std::string_view Key);
 /// None when the bytes do not decipher: a length that is not whole blocks, or bad padding.
 std::optional<std::string> Decrypt(std::string_view ToDecrypt, std::string_view Key);
+/// A fresh key of 8 printable ASCII characters from the system's random source.
+std::string GenerateKey();
 
 } // namespace NBDESCrypto
 

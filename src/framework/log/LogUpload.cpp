@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 namespace Nimbus {
@@ -129,16 +130,41 @@ struct BatchTimer final : System {
 
 } // namespace
 
+namespace {
+
+constexpr std::size_t DesKeyLength = 8;
+
+void CheckDesKey(std::string_view key) {
+    if (key.size() != DesKeyLength) {
+        throw std::invalid_argument(Format("a DES key has 8 bytes, not {0}", key.size()));
+    }
+}
+
+} // namespace
+
 std::string NBDESCrypto::Encrypt(std::string_view ToEncrypt, std::string_view Key) {
+    CheckDesKey(Key);
     return DesEncrypt(Key, Key, ToEncrypt);
 }
 
 std::optional<std::string> NBDESCrypto::Decrypt(std::string_view ToDecrypt, std::string_view Key) {
+    CheckDesKey(Key);
     try {
         return DesDecrypt(Key, Key, ToDecrypt);
     } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
+}
+
+std::string NBDESCrypto::GenerateKey() {
+    std::random_device source;
+    // "!" to "~": the printable characters without the space.
+    std::uniform_int_distribution<int> printable('!', '~');
+    std::string key;
+    while (key.size() < DesKeyLength) {
+        key += static_cast<char>(printable(source));
+    }
+    return key;
 }
 
 void Log::InitUpload(std::string_view webPath, int clientVersion, int sourceClient) {

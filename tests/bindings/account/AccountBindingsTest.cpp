@@ -1,0 +1,53 @@
+#include "bindings/account/AccountBindings.h"
+#include "account/MWLoginHistory.h"
+#include "account/MartenPlatformModel.h"
+#include "tests/support/lua/LuaTest.h"
+
+namespace Nimbus {
+namespace {
+
+struct AccountBindings : LuaTest {
+    AccountBindings() : LuaTest({BindAccount}) {}
+    ~AccountBindings() override { MartenPlatformModel::DestroyInstance(); }
+};
+
+TEST_F(AccountBindings, TheBodyCipherRefusesKeysOfEveryLengthButEightAsScriptErrors) {
+    Run(R"(
+        for length = 0, 17 do
+            local key = string.rep("k", length)
+            local ok, complaint = pcall(NBDESCrypto.Encrypt, "body", key)
+            assert(ok == (length == 8), "length " .. length)
+            if not ok then
+                assert(tostring(complaint):find("8 bytes"), tostring(complaint))
+            end
+            assert(pcall(NBDESCrypto.Decrypt, "12345678", key) == (length == 8), "length " .. length)
+        end
+        local key = NBDESCrypto.GenerateKey()
+        assert(#key == 8 and key:find("^[!-~]+$"), key)
+        assert(NBDESCrypto.Decrypt(NBDESCrypto.Encrypt("game_id=1027", key), key) == "game_id=1027")
+    )");
+}
+
+TEST_F(AccountBindings, AScriptReachesTheToolsTheModelAndItsRecords) {
+    Run(R"(
+        assert(MartenPlatformTools.IsPhone("15212345678") and not MartenPlatformTools.IsPhone("15,12345678"))
+        assert(MartenPlatformTools.IsMail("a.b@c-d.cn") and MartenPlatformTools.IsPw("abc123"))
+        assert(MartenPlatformTools.GetMD5("") == "d41d8cd98f00b204e9800998ecf8427e")
+        assert(MartenPlatformTools.SubString("k=[ab]", "[", "]") == "ab")
+        local model = MartenPlatformModel.instance
+        local record = MWLoginInfo.New("13912345678", MWLoginType.kPhone, MWLoginStatus.kExit,
+                                       MWPasswordType.kVerification, "tk-4", "", "560009")
+        model.userCenter:Login(record)
+        assert(model.userCenter.bLogining and model.userCenter.curLoginInfo.loginStatus == MWLoginStatus.kLogin)
+        assert(model.loginHistory:GetHistoryCount() == 1)
+        assert(model.loginHistory:GetLastUser().uid == "560009")
+        model.userCenter:Exit()
+        assert(model.loginHistory:GetLastUser().loginStatus == MWLoginStatus.kExit)
+        model.registData:ResetMailCodeGetTime()
+        assert(model.registData:GetMailCodeWaitTime() == 60)
+        assert(model.registData:GetPhoneCodeWaitTime() == 0)
+    )");
+}
+
+} // namespace
+} // namespace Nimbus
