@@ -160,9 +160,11 @@ TEST_F(BootTest, BootsTheSamplePackageUpToStartedOnce) {
     ASSERT_NE(uiRoot, nullptr);
     EXPECT_EQ(uiRoot->Name(), "UIRoot");
     EXPECT_EQ(uiRoot->Parent(), &LogicApp::instance()->GetEntity());
-    // The start-up's loading effect stays, first in the alert layer, and the rest of the start-up's UI goes.
+    // The start-up's loading effect stays, and the login window, open now, has taken it as its background, first
+    // among its children; the rest of the start-up's UI goes.
     ASSERT_TRUE(loadEffect);
-    EXPECT_EQ(loadEffect->Parent(), uiRoot->FindChild("alertlayer"));
+    ASSERT_NE(loginWindow->LoadedWindow(), nullptr);
+    EXPECT_EQ(loadEffect->Parent(), &loginWindow->LoadedWindow()->GetEntity());
     EXPECT_EQ(loadEffect->SiblingIndex(), 0);
     EXPECT_EQ(loadEffect->GetTransform().LocalPosition(), Vector3(0));
     EXPECT_EQ(Entity::Find("StartUIRoot"), nullptr);
