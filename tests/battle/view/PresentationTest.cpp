@@ -259,8 +259,7 @@ TEST_P(Deaths, TheDeadPlayTheirDeathAndGoAsTheModeSays) {
         [&](std::uint32_t id, bool died) { gone.emplace_back(id, died); });
 
     DieGameObjectMgr::Instance().AddAction(fighter);
-    // The sample has no death effects yet.
-    EXPECT_THAT(TakeErrors(), Each(HasSubstr("100033")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_THAT(gone, ElementsAre(Pair(fighter.GetId(), true)));
     EXPECT_EQ(played, test.playsDead ? std::vector{EAnimName::Dead} : std::vector<EAnimName>());
     for (std::uint32_t tick = 1; tick < test.ticks; ++tick) {
@@ -279,6 +278,32 @@ INSTANTIATE_TEST_SUITE_P(Modes, Deaths,
                          Values(DeathCase{4, DieGameObjectMgr::DieTicks, true, true},
                                 DeathCase{FightModes::WideImitate, DieGameObjectMgr::DieTicks, true, false},
                                 DeathCase{FightModes::Imitate, 0, false, false}));
+
+/// The names of what hangs under a body's main point; an effect's name carries its id.
+std::vector<std::string> Attached(const SceneCharacter& body) {
+    std::vector<std::string> names;
+    for (const Entity* child : body.GetSkeleton(ESkeleton::eMainObject)->GetEntity().Children()) {
+        names.push_back(child->Name());
+    }
+    return names;
+}
+
+TEST_F(Presentation, EachCampFallsInItsOwnDustWhichGoesWithTheBody) {
+    UserInfo& defender = *shown.Users().CampUsers(FightCamp::Def)[0];
+    const CharacterPtr fallen = world.GetFightCharacter(defender.GetId())->sc();
+    DieGameObjectMgr::Instance().AddAction(*fighter);
+    DieGameObjectMgr::Instance().AddAction(defender);
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(Attached(*body), ElementsAre(StartsWith("Effect_100034_")));
+    EXPECT_THAT(Attached(*fallen), ElementsAre(StartsWith("Effect_100033_")));
+    for (std::uint32_t tick = 0; tick < DieGameObjectMgr::DieTicks; ++tick) {
+        DieGameObjectMgr::Instance().Tick();
+    }
+    RunFrames(1);
+    EXPECT_THAT(Attached(*body), IsEmpty());
+    EXPECT_THAT(Attached(*fallen), IsEmpty());
+}
 
 } // namespace
 } // namespace Vantor
