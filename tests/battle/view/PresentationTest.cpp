@@ -297,12 +297,31 @@ TEST_F(Presentation, EachCampFallsInItsOwnDustWhichGoesWithTheBody) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_THAT(Attached(*body), ElementsAre(StartsWith("Effect_100034_")));
     EXPECT_THAT(Attached(*fallen), ElementsAre(StartsWith("Effect_100033_")));
+    // The death plays at its own speed, whatever the fighter's attack speed.
+    EXPECT_EQ(PlayingSpeed(*fallen), 1.0f);
     for (std::uint32_t tick = 0; tick < DieGameObjectMgr::DieTicks; ++tick) {
         DieGameObjectMgr::Instance().Tick();
     }
     RunFrames(1);
     EXPECT_THAT(Attached(*body), IsEmpty());
     EXPECT_THAT(Attached(*fallen), IsEmpty());
+}
+
+TEST_F(Presentation, APauseFreezesTheDeathsAndAResumeLetsThemGoOn) {
+    DieGameObjectMgr::Instance().AddAction(*fighter);
+    Entity& point = body->GetSkeleton(ESkeleton::eMainObject)->GetEntity();
+    const auto speeds = [&] {
+        std::vector<float> found;
+        for (const ParticleSystem* particles : point.GetComponentsInChildren<ParticleSystem>()) {
+            found.push_back(particles->simulationSpeed);
+        }
+        return found;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !speeds().empty(); }));
+    world.PauseGame(true);
+    EXPECT_THAT(speeds(), Each(0.0f));
+    world.PauseGame(false);
+    EXPECT_THAT(speeds(), Each(1.0f));
 }
 
 } // namespace
