@@ -154,9 +154,18 @@ TEST_F(Opening, ABossEntersAloneAndTheBattleWaitsForTheEndOfItsDialogue) {
     shown.FightSignal().fightStart().AddListener([&](std::uint32_t step) { starts.push_back(step); });
     world.StartGame();
     ASSERT_TRUE(RunUntil([&] { return !starts.empty(); }));
+    const CharacterPtr boss = world.GetFightCharacter(CampIds(FightCamp::Def)[0])->sc();
+    std::optional<float> entrance;
+    boss->AnimAction = [&](EAnimName anim) {
+        if (anim == EAnimName::Appear) {
+            entrance = PlayingSpeed(*boss);
+        }
+    };
     // The entrance and the dialogue's start take less than two seconds.
     RunFrames(60);
     ASSERT_THAT(starts, ElementsAre(0));
+    // The entrance plays at its own speed, whatever the boss's attack speed.
+    EXPECT_EQ(entrance, 1.0f);
     EXPECT_FALSE(world.IsTick());
     for (NBFightCharacter* character : Visible()) {
         const bool boss = character->Info()->IsAreaBoss();
