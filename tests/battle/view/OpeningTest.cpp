@@ -1,8 +1,11 @@
 #include "base/Format.h"
 #include "battle/model/UserInfo.h"
 #include "battle/skills/SkillInfo.h"
+#include "engine/camera/NBSceneCamera.h"
+#include "engine/objects/NBEngine.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tests/battle/view/ShownBattle.h"
+#include "tests/support/scene/TestScene.h"
 #include "ui/framework/windows/NBComponent.h"
 
 #include <limits>
@@ -57,6 +60,21 @@ TEST_F(Opening, ShowsOneFighterPerModelFighterWherePlacedAndStartsOnlyAtTheEnd) 
         EXPECT_EQ(character->IdType(), fighter.TypeId());
     }
     EXPECT_TRUE(world.Center());
+}
+
+TEST_F(Opening, TheCameraFliesInOnTheFirstClipOfItsGroup) {
+    NBSceneCamera& rig = AddCameraRig();
+    scene->Regiest(NBEngine::objRoot(), &rig);
+    SetUp(4);
+    ASSERT_TRUE(Open());
+    // Clip 2 flies from (12, 14, -26) to where the group's row puts the camera, (0, 11, -21), in 2 s.
+    RunFrames(15);
+    const Vector3 flying = rig.GetEntity().GetTransform().LocalPosition();
+    EXPECT_GT(flying.x, 0.5f);
+    EXPECT_LT(flying.x, 11.5f);
+    EXPECT_GT(flying.y, 11);
+    RunFrames(90);
+    EXPECT_EQ(rig.GetEntity().GetTransform().LocalPosition(), Vector3(0, 11, -21));
 }
 
 TEST_F(Opening, WaitsForTheBattleTablesBeforeStartingTheModel) {
@@ -136,9 +154,18 @@ TEST_F(Opening, ABossEntersAloneAndTheBattleWaitsForTheEndOfItsDialogue) {
     shown.FightSignal().fightStart().AddListener([&](std::uint32_t step) { starts.push_back(step); });
     world.StartGame();
     ASSERT_TRUE(RunUntil([&] { return !starts.empty(); }));
+    const CharacterPtr boss = world.GetFightCharacter(CampIds(FightCamp::Def)[0])->sc();
+    std::optional<float> entrance;
+    boss->AnimAction = [&](EAnimName anim) {
+        if (anim == EAnimName::Appear) {
+            entrance = PlayingSpeed(*boss);
+        }
+    };
     // The entrance and the dialogue's start take less than two seconds.
     RunFrames(60);
     ASSERT_THAT(starts, ElementsAre(0));
+    // The entrance plays at its own speed, whatever the boss's attack speed.
+    EXPECT_EQ(entrance, 1.0f);
     EXPECT_FALSE(world.IsTick());
     for (NBFightCharacter* character : Visible()) {
         const bool boss = character->Info()->IsAreaBoss();

@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hiding,
                                 HideCase{{"40", "70"}, {true, false, false, false, true}},
                                 HideCase{{"40", "-1"}, {true, false, false, false, false, false}},
                                 HideCase{{"-5", "50"}, {true, true, true}}, HideCase{{"x", "50"}, {true}},
+                                HideCase{{"50", "7y"}, {true, true, true}},
                                 HideCase{{"0"}, {true}}, HideCase{{"0", "0", "0"}, {true}}));
 
 TEST_F(Presentation, ADeathComesBackIntoViewAtOnce) {
@@ -259,8 +260,7 @@ TEST_P(Deaths, TheDeadPlayTheirDeathAndGoAsTheModeSays) {
         [&](std::uint32_t id, bool died) { gone.emplace_back(id, died); });
 
     DieGameObjectMgr::Instance().AddAction(fighter);
-    // The sample has no death effects yet.
-    EXPECT_THAT(TakeErrors(), Each(HasSubstr("100033")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_THAT(gone, ElementsAre(Pair(fighter.GetId(), true)));
     EXPECT_EQ(played, test.playsDead ? std::vector{EAnimName::Dead} : std::vector<EAnimName>());
     for (std::uint32_t tick = 1; tick < test.ticks; ++tick) {
@@ -279,6 +279,51 @@ INSTANTIATE_TEST_SUITE_P(Modes, Deaths,
                          Values(DeathCase{4, DieGameObjectMgr::DieTicks, true, true},
                                 DeathCase{FightModes::WideImitate, DieGameObjectMgr::DieTicks, true, false},
                                 DeathCase{FightModes::Imitate, 0, false, false}));
+
+/// The names of what hangs under a body's main point; an effect's name carries its id.
+std::vector<std::string> Attached(const SceneCharacter& body) {
+    std::vector<std::string> names;
+    for (const Entity* child : body.GetSkeleton(ESkeleton::eMainObject)->GetEntity().Children()) {
+        names.push_back(child->Name());
+    }
+    return names;
+}
+
+TEST_F(Presentation, EachCampFallsInItsOwnDustWhichGoesWithTheBody) {
+    UserInfo& defender = *shown.Users().CampUsers(FightCamp::Def)[0];
+    const CharacterPtr fallen = world.GetFightCharacter(defender.GetId())->sc();
+    DieGameObjectMgr::Instance().AddAction(*fighter);
+    DieGameObjectMgr::Instance().AddAction(defender);
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(Attached(*body), ElementsAre(StartsWith("Effect_100034_")));
+    EXPECT_THAT(Attached(*fallen), ElementsAre(StartsWith("Effect_100033_")));
+    // The death plays at its own speed, whatever the fighter's attack speed.
+    EXPECT_EQ(PlayingSpeed(*fallen), 1.0f);
+    for (std::uint32_t tick = 0; tick < DieGameObjectMgr::DieTicks; ++tick) {
+        DieGameObjectMgr::Instance().Tick();
+    }
+    RunFrames(1);
+    EXPECT_THAT(Attached(*body), IsEmpty());
+    EXPECT_THAT(Attached(*fallen), IsEmpty());
+}
+
+TEST_F(Presentation, APauseFreezesTheDeathsAndAResumeLetsThemGoOn) {
+    DieGameObjectMgr::Instance().AddAction(*fighter);
+    Entity& point = body->GetSkeleton(ESkeleton::eMainObject)->GetEntity();
+    const auto speeds = [&] {
+        std::vector<float> found;
+        for (const ParticleSystem* particles : point.GetComponentsInChildren<ParticleSystem>()) {
+            found.push_back(particles->simulationSpeed);
+        }
+        return found;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !speeds().empty(); }));
+    world.PauseGame(true);
+    EXPECT_THAT(speeds(), Each(0.0f));
+    world.PauseGame(false);
+    EXPECT_THAT(speeds(), Each(1.0f));
+}
 
 } // namespace
 } // namespace Vantor

@@ -16,12 +16,6 @@ ShownBattle::ShownBattle() {
     RegisterWidgetComponents();
     RegisterWindowComponents();
     RegisterContainerComponents();
-    tables.Add(CfgCameraEffect{.group = CameraGroup,
-                               .position = {0, 9.5f, -14},
-                               .rotation = {32, 0, 0},
-                               .fieldOfView = 45,
-                               .animationId = 0,
-                               .animationId2 = 0});
     LoadSampleScripts();
     EXPECT_TRUE(Load());
     Entity& host = Entity::Create("routines");
