@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hiding,
                                 HideCase{{"40", "70"}, {true, false, false, false, true}},
                                 HideCase{{"40", "-1"}, {true, false, false, false, false, false}},
                                 HideCase{{"-5", "50"}, {true, true, true}}, HideCase{{"x", "50"}, {true}},
-                                HideCase{{"50", "7y"}, {true, true, true}},
-                                HideCase{{"0"}, {true}}, HideCase{{"0", "0", "0"}, {true}}));
+                                HideCase{{"50", "7y"}, {true, true, true}}, HideCase{{"0"}, {true}},
+                                HideCase{{"0", "0", "0"}, {true}}));
 
 TEST_F(Presentation, ADeathComesBackIntoViewAtOnce) {
     HideGameObjectBodyMgr::Instance().AddAction(*fighter, std::vector<std::string>{"0", "-1"});
