@@ -14,7 +14,7 @@ namespace {
 constexpr std::uint32_t CountedBattles = 10;
 constexpr double FrameSeconds = 0.066;
 constexpr int Threads = 8;
-constexpr double MostInstructionsPerFrame = 100'000;
+constexpr double MostInstructionsPerFrame = 50'000;
 /// About one instruction a cycle on a 2 GHz core: a frame within its budget that runs slower waits on something.
 constexpr double ModestInstructionsPerSecond = 2e9;
 /// Enough that starting the threads does not count.
