@@ -68,8 +68,12 @@ protected:
 
     std::string Port() const { return "port=" + std::to_string(hall.Port()); }
 
+    /// Open at both ends: the stand-in pushes to and closes only the connections that it has accepted, which may come
+    /// after the client sees its handshake done.
     [[nodiscard]] bool Opened() {
-        return StepUntil([] { return QQHallHandler::WebSocket() && QQHallHandler::WebSocket()->IsOpen(); });
+        return StepUntil([this] {
+            return QQHallHandler::WebSocket() && QQHallHandler::WebSocket()->IsOpen() && hall.OpenConnections() > 0;
+        });
     }
 
     std::vector<std::string> Heard() { return Run<std::vector<std::string>>("return GameUtility.heard"); }
