@@ -230,9 +230,8 @@ Routine FightWorldSystem::ClearAllCharacters(bool outScene) {
     const std::vector<FightCharacterPtr> characters = m_fightCharacters.GetTempList();
     for (const FightCharacterPtr& character : characters) {
         character->DisAppear();
-        const UserInfo* fighter = character->Info() ? character->Info()->AsUser() : nullptr;
-        const CharacterPtr sc = character->sc();
-        if (fighter && fighter->SummonID() != 0 && sc) {
+        // The bar hangs on the head layer, not on the body, so it would outlive the fighter.
+        if (const CharacterPtr sc = character->sc()) {
             HeadFaceManager::RemoveHead(*sc);
         }
         FightManage::Instance().FightSignal().fightCharacterDisappear().Dispatch(character->FighterId(), false);

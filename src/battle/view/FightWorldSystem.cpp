@@ -104,7 +104,11 @@ void FightWorldSystem::AddListeners() {
 
 void FightWorldSystem::StartGame() {
     Init();
-    m_showGameRoutine.Stop();
+    // The running opening may have started the model already; a second one would make every fighter twice.
+    if (m_showGameRoutine.IsRunning()) {
+        Log::Write(LogLevel::WARN, "StartGame: the opening is already running");
+        return;
+    }
     m_showGameRoutine = CoroutineManager::StartCoroutine(ShowGame());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/NBScene.h"
 #include "engine/scene/WorldPorts.h"
 #include "resources/loading/NBResourceBase.h"
+#include "ui/content/containers/UIModel.h"
 
 namespace Vantor {
 
@@ -95,6 +96,8 @@ void NBFightCharacter::Show(CharacterInfo& info) {
 
 void NBFightCharacter::Release() {
     if (const CharacterPtr body = sc()) {
+        // A fighter kept for a later round may still carry its bar.
+        HeadFaceManager::RemoveHead(*body);
         body->Destroy();
     }
     m_body = nullptr;

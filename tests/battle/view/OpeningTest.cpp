@@ -89,6 +89,36 @@ TEST_F(Opening, WaitsForTheBattleTablesBeforeStartingTheModel) {
     EXPECT_EQ(world.GetAllFightCharacterList().size(), 12u);
 }
 
+TEST_F(Opening, ASecondStartDuringTheOpeningLeavesItToRunOnce) {
+    SetUp(4);
+    std::vector<std::uint32_t> created;
+    std::vector<std::uint32_t> starts;
+    shown.FightSignal().createFightCharacter().AddListener(
+        [&](UserInfo* fighter, const FightObjectEudData&, const CfgHeroBase&) { created.push_back(fighter->GetId()); });
+    shown.FightSignal().fightStart().AddListener([&](std::uint32_t step) { starts.push_back(step); });
+    world.StartGame();
+    RunFrames(1);
+    ASSERT_EQ(created.size(), 12u);
+    world.StartGame();
+    ASSERT_TRUE(RunUntil([&] { return world.IsTick(); }));
+    EXPECT_EQ(created.size(), 12u);
+    EXPECT_EQ(world.GetAllFightCharacterList(), created);
+    EXPECT_THAT(starts, ElementsAre(0, 1));
+
+    // An opening that a reset stopped half-way is no bar to the next one.
+    Start(world.Reset(true));
+    RunFrames(3);
+    SetUp(4);
+    world.StartGame();
+    RunFrames(1);
+    Start(world.Reset(true));
+    RunFrames(3);
+    SetUp(4);
+    created.clear();
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(created.size(), 12u);
+}
+
 TEST_F(Opening, AnImitateBattleWaitsForItsSceneWithoutLimit) {
     SetUp(FightModes::Imitate);
     world.StartGame();

@@ -1,6 +1,8 @@
 #include "battle/model/UserInfo.h"
 #include "battle/skills/FighterServices.h"
 #include "battle/skills/SkillInfo.h"
+#include "framework/mvc/DisplayObject.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "tests/battle/view/ShownBattle.h"
 
@@ -190,8 +192,11 @@ TEST_P(Kept, TheFightersStayOnlyForTheNextRoundOrWave) {
     ASSERT_TRUE(Open());
     const std::vector<NBFightCharacter*> before = Visible();
     std::vector<CharacterPtr> bodies;
+    std::vector<Nimbus::Ref<Entity>> bars;
     for (NBFightCharacter* character : before) {
         bodies.push_back(character->sc());
+        ASSERT_NE(character->sc()->HeadFace(), nullptr) << character->FighterId();
+        bars.emplace_back(&character->sc()->HeadFace()->GetEntity());
     }
     std::vector<std::uint32_t> gone;
     shown.FightSignal().fightCharacterDisappear().AddListener([&](std::uint32_t id, bool died) {
@@ -203,8 +208,11 @@ TEST_P(Kept, TheFightersStayOnlyForTheNextRoundOrWave) {
     if (keeping.keeps) {
         EXPECT_EQ(Visible(), before);
         EXPECT_TRUE(gone.empty());
+        EXPECT_THAT(bars, Each(IsTrue()));
         return;
     }
+    // No bar is left over the arena without its fighter.
+    EXPECT_THAT(bars, Each(IsFalse()));
     EXPECT_TRUE(Visible().empty());
     EXPECT_EQ(gone.size(), before.size());
     for (const CharacterPtr& body : bodies) {
