@@ -292,8 +292,12 @@ TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
 /// A server list window with its tab and row templates.
 class ServerListWindows : public LoginWindows {
 protected:
-    ServerListUI& MakeList() {
+    /// `withCheckAcc` adds the toggle that hides level-one roles.
+    ServerListUI& MakeList(bool withCheckAcc = false) {
         Entity& root = Entity::Create("ServerList", &canvas.GetEntity());
+        if (withCheckAcc) {
+            Entity::Create("CheckAcc", &Entity::Create("MyserverList", &root)).AddComponent<NBToggle>();
+        }
         ServerListUI& window = root.AddComponent<ServerListUI>();
         window.m_serverGrid = &Entity::Create("Grid", &root);
         Entity& tab = Entity::Create("Tab", &root);
@@ -494,6 +498,33 @@ TEST_F(ServerListWindows, RolesRunFromTheLastOfTheMessageAndLevelOneHidesOnReque
         names.push_back(row->m_itemInfo->Name + (row->Active() ? "" : " hidden"));
     }
     EXPECT_THAT(names, ElementsAre("Cy", "Bo", "Ash hidden"));
+    Preferences::SetInt(ServerListUI::CheckAccPreference, 0);
+}
+
+TEST_F(ServerListWindows, TheMediatorRefreshesOnAccountChangesOnlyWhileTheWindowIsOnStage) {
+    ServerListUI& window = MakeList();
+    const auto mediator = std::make_shared<ServerListMediator>();
+    mediator->SetViewComponet(window);
+    mediator->OnRegister();
+    List(14);
+    LoginSignal().userInfoChanged().Dispatch({});
+    EXPECT_THAT(Ranges(window), ElementsAre(std::pair(10, 14), std::pair(0, 10)));
+    mediator->OnRemove();
+    List(23);
+    LoginSignal().userInfoChanged().Dispatch({});
+    EXPECT_EQ(window.m_serverToggleList.size(), 2U);
+}
+
+TEST_F(ServerListWindows, TheLevelOneToggleStartsFromItsStoredStateAndStoresEveryChange) {
+    for (const auto& [stored, on] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {-2, false}}) {
+        Preferences::SetInt(ServerListUI::CheckAccPreference, stored);
+        ServerListUI& window = MakeList(true);
+        ASSERT_TRUE(window.m_checkAcc);
+        EXPECT_EQ(window.m_checkAcc->IsOn(), on) << stored;
+        window.m_checkAcc->SetOn(!on);
+        EXPECT_EQ(Preferences::GetInt(ServerListUI::CheckAccPreference), on ? 0 : 1) << stored;
+        window.GetEntity().Destroy();
+    }
     Preferences::SetInt(ServerListUI::CheckAccPreference, 0);
 }
 
