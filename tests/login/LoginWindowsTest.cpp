@@ -256,6 +256,19 @@ TEST_F(LoginWindows, TheFirstOpeningStartsTheSdkLoginAFrameLater) {
     EXPECT_THAT(bridge.calls, ElementsAre("login sdk"));
 }
 
+TEST_F(LoginWindows, ALaterOpeningStartsNoSecondSdkLogin) {
+    LoginUI& window = MakeLogin();
+    const std::shared_ptr<LoginMediator> mediator = Register(window);
+    Step();
+    Step();
+    mediator->OnRemove();
+    mediator->OnRegister();
+    Step();
+    Step();
+    EXPECT_THAT(bridge.calls, ElementsAre("login sdk"));
+    mediator->OnRemove();
+}
+
 TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
     Entity& background = Entity::Create("LoadEffect", &canvas.GetEntity());
     LoginEffect& effect = background.AddComponent<LoginEffect>();
@@ -526,6 +539,20 @@ TEST_F(ServerListWindows, TheLevelOneToggleStartsFromItsStoredStateAndStoresEver
         window.GetEntity().Destroy();
     }
     Preferences::SetInt(ServerListUI::CheckAccPreference, 0);
+}
+
+TEST_F(ServerListWindows, ShownWithDataItAsksForTheListAndStopsTheLoginFromOpeningIt) {
+    ServerListUI& window = MakeList();
+    LoginData& data = *LoginModel::instance().loginData;
+    data.openServerList = true;
+    window.SetData(Value());
+    window.OnShow();
+    EXPECT_TRUE(data.openServerList);
+    EXPECT_THAT(heard, IsEmpty());
+    window.SetData(Value(std::string("opened")));
+    window.OnShow();
+    EXPECT_FALSE(data.openServerList);
+    EXPECT_THAT(heard, ElementsAre("getServerList"));
 }
 
 TEST_F(ServerListWindows, TheLastServerButtonTakesTheStoredServerOnlyWithoutData) {
