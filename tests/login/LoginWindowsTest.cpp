@@ -3,6 +3,7 @@
 #include "framework/routines/CoroutineManager.h"
 #include "login/LoginData.h"
 #include "login/LoginEffect.h"
+#include "login/LoginFacade.h"
 #include "login/LoginPorts.h"
 #include "login/LoginSignal.h"
 #include "login/LoginWindow.h"
@@ -266,6 +267,21 @@ TEST_F(LoginWindows, ALaterOpeningStartsNoSecondSdkLogin) {
     Step();
     Step();
     EXPECT_THAT(bridge.calls, ElementsAre("login sdk"));
+    mediator->OnRemove();
+}
+
+TEST_F(LoginWindows, TheScriptsLoginPressesEnterOnTheOpenWindow) {
+    LoginUI& window = MakeLogin();
+    const std::shared_ptr<LoginMediator> mediator = Register(window);
+    mediator->m_isFirstOpen = false;
+    ShowServer("s7", "Seventh");
+    AccountInfo& account = *LoginModel::instance().loginData->userInfo();
+    account.AccountName = "bea";
+    account.MissionWord = "pw-83";
+    window.SetData(Value(LoginModel::instance().loginData));
+    heard.clear();
+    LoginHelper::Login();
+    EXPECT_THAT(heard, ElementsAre("enterGame False Seventh s7 bea pw-83"));
     mediator->OnRemove();
 }
 
