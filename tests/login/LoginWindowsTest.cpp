@@ -285,6 +285,35 @@ TEST_F(LoginWindows, TheScriptsLoginPressesEnterOnTheOpenWindow) {
     mediator->OnRemove();
 }
 
+TEST_F(LoginWindows, AnAccountChangeColoursTheServerLabelByTheSdkAndTheLastServersState) {
+    struct Case {
+        SDKType sdk;
+        std::int32_t state;
+        Color colour;
+    };
+    const Case cases[] = {
+        {SDKType::SDK_QUARTO, 0, Colors::Yellow},
+        {SDKType::SDK_NONE, 0, Colors::Grey},
+        {SDKType::SDK_NONE, 1, Colors::Yellow},
+        {SDKType::SDK_NONE, -3, Colors::Grey},
+    };
+    for (const Case& c : cases) {
+        PlatformConfig::instance().SDK_TYPE = c.sdk;
+        LoginModel::instance().loginData->lastServerState = c.state;
+        LoginUI& window = MakeLogin();
+        const std::shared_ptr<LoginMediator> mediator = Register(window);
+        mediator->m_isFirstOpen = false;
+        window.m_serverNameLbl->SetColor(Colors::Red);
+        LoginSignal().userInfoChanged().Dispatch({});
+        EXPECT_EQ(window.m_serverNameLbl->GetColor(), c.colour) << c.state;
+        mediator->OnRemove();
+        window.GetEntity().Destroy();
+        Step();
+    }
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_NONE;
+    LoginModel::instance().loginData->lastServerState = 0;
+}
+
 TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
     Entity& background = Entity::Create("LoadEffect", &canvas.GetEntity());
     LoginEffect& effect = background.AddComponent<LoginEffect>();
