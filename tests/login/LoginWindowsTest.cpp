@@ -3,6 +3,7 @@
 #include "framework/routines/CoroutineManager.h"
 #include "login/LoginData.h"
 #include "login/LoginEffect.h"
+#include "login/LoginFacade.h"
 #include "login/LoginPorts.h"
 #include "login/LoginSignal.h"
 #include "login/LoginWindow.h"
@@ -256,6 +257,63 @@ TEST_F(LoginWindows, TheFirstOpeningStartsTheSdkLoginAFrameLater) {
     EXPECT_THAT(bridge.calls, ElementsAre("login sdk"));
 }
 
+TEST_F(LoginWindows, ALaterOpeningStartsNoSecondSdkLogin) {
+    LoginUI& window = MakeLogin();
+    const std::shared_ptr<LoginMediator> mediator = Register(window);
+    Step();
+    Step();
+    mediator->OnRemove();
+    mediator->OnRegister();
+    Step();
+    Step();
+    EXPECT_THAT(bridge.calls, ElementsAre("login sdk"));
+    mediator->OnRemove();
+}
+
+TEST_F(LoginWindows, TheScriptsLoginPressesEnterOnTheOpenWindow) {
+    LoginUI& window = MakeLogin();
+    const std::shared_ptr<LoginMediator> mediator = Register(window);
+    mediator->m_isFirstOpen = false;
+    ShowServer("s7", "Seventh");
+    AccountInfo& account = *LoginModel::instance().loginData->userInfo();
+    account.AccountName = "bea";
+    account.MissionWord = "pw-83";
+    window.SetData(Value(LoginModel::instance().loginData));
+    heard.clear();
+    LoginHelper::Login();
+    EXPECT_THAT(heard, ElementsAre("enterGame False Seventh s7 bea pw-83"));
+    mediator->OnRemove();
+}
+
+TEST_F(LoginWindows, AnAccountChangeColoursTheServerLabelByTheSdkAndTheLastServersState) {
+    struct Case {
+        SDKType sdk;
+        std::int32_t state;
+        Color colour;
+    };
+    const Case cases[] = {
+        {SDKType::SDK_QUARTO, 0, Colors::Yellow},
+        {SDKType::SDK_NONE, 0, Colors::Grey},
+        {SDKType::SDK_NONE, 1, Colors::Yellow},
+        {SDKType::SDK_NONE, -3, Colors::Grey},
+    };
+    for (const Case& c : cases) {
+        PlatformConfig::instance().SDK_TYPE = c.sdk;
+        LoginModel::instance().loginData->lastServerState = c.state;
+        LoginUI& window = MakeLogin();
+        const std::shared_ptr<LoginMediator> mediator = Register(window);
+        mediator->m_isFirstOpen = false;
+        window.m_serverNameLbl->SetColor(Colors::Red);
+        LoginSignal().userInfoChanged().Dispatch({});
+        EXPECT_EQ(window.m_serverNameLbl->GetColor(), c.colour) << c.state;
+        mediator->OnRemove();
+        window.GetEntity().Destroy();
+        Step();
+    }
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_NONE;
+    LoginModel::instance().loginData->lastServerState = 0;
+}
+
 TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
     Entity& background = Entity::Create("LoadEffect", &canvas.GetEntity());
     LoginEffect& effect = background.AddComponent<LoginEffect>();
@@ -292,8 +350,12 @@ TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
 /// A server list window with its tab and row templates.
 class ServerListWindows : public LoginWindows {
 protected:
-    ServerListUI& MakeList() {
+    /// `withCheckAcc` adds the toggle that hides level-one roles.
+    ServerListUI& MakeList(bool withCheckAcc = false) {
         Entity& root = Entity::Create("ServerList", &canvas.GetEntity());
+        if (withCheckAcc) {
+            Entity::Create("CheckAcc", &Entity::Create("MyserverList", &root)).AddComponent<NBToggle>();
+        }
         ServerListUI& window = root.AddComponent<ServerListUI>();
         window.m_serverGrid = &Entity::Create("Grid", &root);
         Entity& tab = Entity::Create("Tab", &root);
@@ -495,6 +557,47 @@ TEST_F(ServerListWindows, RolesRunFromTheLastOfTheMessageAndLevelOneHidesOnReque
     }
     EXPECT_THAT(names, ElementsAre("Cy", "Bo", "Ash hidden"));
     Preferences::SetInt(ServerListUI::CheckAccPreference, 0);
+}
+
+TEST_F(ServerListWindows, TheMediatorRefreshesOnAccountChangesOnlyWhileTheWindowIsOnStage) {
+    ServerListUI& window = MakeList();
+    const auto mediator = std::make_shared<ServerListMediator>();
+    mediator->SetViewComponet(window);
+    mediator->OnRegister();
+    List(14);
+    LoginSignal().userInfoChanged().Dispatch({});
+    EXPECT_THAT(Ranges(window), ElementsAre(std::pair(10, 14), std::pair(0, 10)));
+    mediator->OnRemove();
+    List(23);
+    LoginSignal().userInfoChanged().Dispatch({});
+    EXPECT_EQ(window.m_serverToggleList.size(), 2U);
+}
+
+TEST_F(ServerListWindows, TheLevelOneToggleStartsFromItsStoredStateAndStoresEveryChange) {
+    for (const auto& [stored, on] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {-2, false}}) {
+        Preferences::SetInt(ServerListUI::CheckAccPreference, stored);
+        ServerListUI& window = MakeList(true);
+        ASSERT_TRUE(window.m_checkAcc);
+        EXPECT_EQ(window.m_checkAcc->IsOn(), on) << stored;
+        window.m_checkAcc->SetOn(!on);
+        EXPECT_EQ(Preferences::GetInt(ServerListUI::CheckAccPreference), on ? 0 : 1) << stored;
+        window.GetEntity().Destroy();
+    }
+    Preferences::SetInt(ServerListUI::CheckAccPreference, 0);
+}
+
+TEST_F(ServerListWindows, ShownWithDataItAsksForTheListAndStopsTheLoginFromOpeningIt) {
+    ServerListUI& window = MakeList();
+    LoginData& data = *LoginModel::instance().loginData;
+    data.openServerList = true;
+    window.SetData(Value());
+    window.OnShow();
+    EXPECT_TRUE(data.openServerList);
+    EXPECT_THAT(heard, IsEmpty());
+    window.SetData(Value(std::string("opened")));
+    window.OnShow();
+    EXPECT_FALSE(data.openServerList);
+    EXPECT_THAT(heard, ElementsAre("getServerList"));
 }
 
 TEST_F(ServerListWindows, TheLastServerButtonTakesTheStoredServerOnlyWithoutData) {

@@ -283,6 +283,30 @@ TEST_F(PrivacyGate, TheWindowWithoutAReaderOpensEveryLinkOutsideAndAnnouncesAcce
     EXPECT_THAT(announced, ElementsAre("True"));
 }
 
+TEST_F(PrivacyGate, TheWindowFindsItsReaderAndHidesTheReadersOwnTitleAndText) {
+    Graphic& holder = AddBox({0, 0, 200, 200}, Colors::Black);
+    PrivacyClauseUI& window = holder.GetEntity().AddComponent<PrivacyClauseUI>();
+    Lay(window);
+    LayoutRect& panel = Add<LayoutRect>({0, 100, 200, 100}, &holder);
+    Entity& reader = panel.GetEntity();
+    reader.SetName("UserAgreement");
+    Entity& title = Entity::Create("Title2", &reader);
+    Entity& text = Entity::Create("Scroll View", &reader);
+    ScrollView& user = Reader(panel);
+    user.GetEntity().SetName("UserAgr");
+    ScrollView& privacy = Reader(panel);
+    privacy.GetEntity().SetName("PrivacyAgr");
+    TakeErrors();
+    Step();
+
+    EXPECT_FALSE(title.IsActiveSelf());
+    EXPECT_FALSE(text.IsActiveSelf());
+    EXPECT_TRUE(reader.IsActiveSelf());
+    EXPECT_EQ(window.m_userAgreement.Get(), &reader);
+    EXPECT_EQ(window.m_userAgrScroll.Get(), &user);
+    EXPECT_EQ(window.m_privacyAgrScroll.Get(), &privacy);
+}
+
 TEST_F(PrivacyGate, AMissingViewTemplateStopsTheStartUp) {
     bool continued = false;
     EXPECT_FALSE(ShowPrivacyClause(nullptr, [&] { continued = true; }));
