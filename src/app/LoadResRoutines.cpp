@@ -270,7 +270,10 @@ void LoadResCommand::QueueFightWork() {
     // Made here, since only their initialisation may run on the worker.
     Vantor::FightManage::Instance();
     Vantor::FightWorldSystem::Instance();
-    ThreadPool::Queue([] {
+    // Looked up here: the engine's systems may only be searched on the main thread, and the engine joins the pool
+    // before it destroys them.
+    AsyncActionProcessor* mainThread = &GameInstance::mgrs().gfxInvoker();
+    ThreadPool::Queue([mainThread] {
         try {
             DBConfigManager& tables = DBConfigManager::Instance();
             tables.InitFightConfig();
@@ -279,7 +282,7 @@ void LoadResCommand::QueueFightWork() {
             const std::string script = Folders::ToFilePath(tables.GetAbsolutePath(SkillScript));
             Vantor::SkillConfigManager::Instance().LoadSkillIfNotExist(FirstSkillId, script);
             // The signal sets belong to the main thread, so the fight world's listeners are added there.
-            GameInstance::mgrs().gfxInvoker().QueueAction([] { Vantor::FightWorldSystem::Instance().Init(); });
+            mainThread->QueueAction([] { Vantor::FightWorldSystem::Instance().Init(); });
         } catch (const std::exception& error) {
             EngineLog::Error("the fight configuration did not load: {0}", error.what());
         }
