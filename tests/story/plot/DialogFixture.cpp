@@ -113,4 +113,13 @@ std::string DialogWindowTest::Speaker() {
     return View()->nameLabel->GetText();
 }
 
+std::vector<std::string> Contents() {
+    std::vector<std::string> contents;
+    for (const PlotPtr& step : DialogModel::Instance().PlotList()) {
+        const auto* line = dynamic_cast<const PlotDialog*>(step.get());
+        contents.push_back(line ? line->Content() : "event");
+    }
+    return contents;
+}
+
 } // namespace Nimbus

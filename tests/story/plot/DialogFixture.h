@@ -12,6 +12,9 @@ namespace Nimbus {
 
 class DialogFacade;
 
+/// The queue as texts: a line by its content, any other step by its kind.
+std::vector<std::string> Contents();
+
 /// A UI root with the dialogue panel, the dialogue module started, the render-frame timers updated each frame, and
 /// the groups 7101 (two lines, left then right speaker) and 7102 (a narrator's line).
 class DialogWindowTest : public EngineTest {

@@ -3,6 +3,7 @@
 #include "config/ServiceInfo.h"
 #include "framework/routines/CoroutineManager.h"
 #include "story/plot/PlotManage.h"
+#include "tests/story/plot/DialogFixture.h"
 #include "tables/records/TextTables.h"
 #include "tests/support/log/LogCapture.h"
 #include "tests/support/lua/LuaTest.h"
@@ -14,15 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-std::vector<std::string> Contents() {
-    std::vector<std::string> contents;
-    for (const PlotPtr& step : DialogModel::Instance().PlotList()) {
-        const auto* line = dynamic_cast<const PlotDialog*>(step.get());
-        contents.push_back(line ? line->Content() : "event");
-    }
-    return contents;
-}
 
 class PopupScriptsTest : public LuaTest {
 protected:

@@ -13,16 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The queue as texts: a line by its content, any other step by its kind.
-std::vector<std::string> Contents() {
-    std::vector<std::string> contents;
-    for (const PlotPtr& step : DialogModel::Instance().PlotList()) {
-        const auto* line = dynamic_cast<const PlotDialog*>(step.get());
-        contents.push_back(line ? line->Content() : "event");
-    }
-    return contents;
-}
-
 class PopupTipsTest : public DialogWindowTest {
 protected:
     PopupTipsTest() {
