@@ -1,11 +1,43 @@
 #include "tools/LogFiles.h"
 #include "base/Files.h"
 #include "bench/support/Compare.h"
+#include "framework/log/Log.h"
+#include "platform/core/Engine.h"
 
 #include <cstdio>
 #include <filesystem>
 
 using namespace Nimbus;
+
+namespace {
+
+/// What a call that does nothing costs: it is made, and kept, with the same arguments as the log call.
+[[gnu::noinline]] void EmptyCall(LogLevel level, LogChannel system, std::string_view format, int fighter, int skill) {
+    benchmark::DoNotOptimize(level);
+    benchmark::DoNotOptimize(system);
+    benchmark::DoNotOptimize(format);
+    benchmark::DoNotOptimize(fighter);
+    benchmark::DoNotOptimize(skill);
+}
+
+/// A battle line while the log control's level lets nothing through, which is how it starts.
+void SwitchedOffCall() {
+    const Engine engine;
+    Log::Init("", "", "Battle", 1, 1, LogLevel::END, eConsole | eLocal);
+    int fighter = 12;
+    int skill = 30041;
+    const auto logged = Bench::Repeat([&] {
+        benchmark::DoNotOptimize(fighter);
+        Log::Write(LogLevel::INFO, LogChannel("Battle"), "fighter {0} casts skill {1}", fighter, skill);
+    });
+    const auto empty = Bench::Repeat([&] {
+        benchmark::DoNotOptimize(fighter);
+        EmptyCall(LogLevel::INFO, LogChannel("Battle"), "fighter {0} casts skill {1}", fighter, skill);
+    });
+    Bench::AtMost("tools/switched_off_log_call", Bench::Ratio(logged, empty), 1.2);
+}
+
+} // namespace
 
 int main() {
     const std::string folder = MakeTemporaryFolder("nimbus-log-bench");
@@ -28,4 +60,5 @@ int main() {
     std::fclose(plain);
     files.CloseLogFiles();
     std::filesystem::remove_all(folder);
+    SwitchedOffCall();
 }

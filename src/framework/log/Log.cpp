@@ -28,7 +28,6 @@ struct Logger {
     std::string folder;
     std::vector<std::string> enabledSystems;
     int device = eConsole;
-    LogLevel level = LogLevel::DEBUG;
 } g_logger;
 
 std::string LevelName(LogLevel level) {
@@ -64,14 +63,14 @@ void Log::Init(std::string_view outputPathDir, std::string_view outputNetDir, st
     g_logger.folder = std::string(outputPathDir) + "/OrvelLog";
     g_logger.enabledSystems.assign(systems.begin(), systems.end());
     g_logger.device = device;
-    g_logger.level = outputLevel;
+    m_outputLevel = outputLevel;
 }
 
 void Log::WriteValues(LogLevel level, std::string_view system, std::string_view format, ValueSpan arguments) {
-    std::unique_lock lock(g_logger.mutex);
-    if (level < g_logger.level) {
+    if (!Accepts(level)) {
         return;
     }
+    std::unique_lock lock(g_logger.mutex);
     const LogData entry{
         level, StringHelper::FormatValues(format, arguments, ""),
         Format("{0}({1})", TimeUtils::DateTime2DateTimeStr(Clock::LocalNow()), static_cast<float>(Time::Real()))};

@@ -5,6 +5,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Routine.h"
 
+#include <atomic>
 #include <optional>
 
 namespace Nimbus {
@@ -41,8 +42,15 @@ public:
     /// A format that does not fit its arguments is logged as it is, followed by them.
     static void WriteValues(LogLevel level, std::string_view system, std::string_view format, ValueSpan arguments);
 
+    /// False for a level below the lowest accepted one, which stores and shows nothing. Any thread.
+    static bool Accepts(LogLevel level) { return level >= m_outputLevel.load(std::memory_order_relaxed); }
+
     template <class... Args>
     static void Write(LogLevel level, LogChannel system, std::string_view format, const Args&... arguments) {
+        // Turning the arguments into values costs more than the whole refused call should.
+        if (!Accepts(level)) {
+            return;
+        }
         const std::array<Value, sizeof...(Args)> values{FormatArgument(arguments)...};
         WriteValues(level, system.name, format, values);
     }
@@ -83,6 +91,8 @@ public:
 
 private:
     static void InitUpload(std::string_view webPath, int clientVersion, int sourceClient);
+
+    static inline std::atomic<LogLevel> m_outputLevel{LogLevel::DEBUG};
 };
 
 namespace NBDESCrypto {
