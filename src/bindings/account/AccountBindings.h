@@ -10,5 +10,7 @@ class Binder;
 void BindAccount(Lua::Binder& lua);
 /// The account platform: its front, model, records, tools and ciphers.
 void BindMartenPlatform(Lua::Binder& lua);
+/// Its requests, their replies and the service that sends them.
+void BindMartenPlatformWeb(Lua::Binder& lua);
 
 } // namespace Nimbus

@@ -129,9 +129,6 @@ void BindFront(Lua::Binder& lua) {
         .Method("OnFacebookLogin", &MartenPlatform::OnFacebookLogin)
         .Static("GetEncoding", &MartenPlatform::GetEncoding)
         .Static("PopTip", &MartenPlatform::PopTip);
-    lua.Class<MartenPlatformService>("MartenPlatformService")
-        .StaticProperty("Instance", []() -> MartenPlatformService& { return MartenPlatformService::instance(); })
-        .ReadOnly("loginWaiter", &MartenPlatformService::loginWaiter);
 }
 
 } // namespace
@@ -140,6 +137,7 @@ void BindMartenPlatform(Lua::Binder& lua) {
     BindRecords(lua);
     BindState(lua);
     BindFront(lua);
+    BindMartenPlatformWeb(lua);
 }
 
 } // namespace Nimbus

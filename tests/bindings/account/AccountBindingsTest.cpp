@@ -1,6 +1,8 @@
 #include "bindings/account/AccountBindings.h"
 #include "account/MWLoginHistory.h"
 #include "account/MartenPlatformModel.h"
+#include "account/MartenPlatformService.h"
+#include "config/PlatformConfig.h"
 #include "tests/support/lua/LuaTest.h"
 
 namespace Nimbus {
@@ -8,7 +10,11 @@ namespace {
 
 struct AccountBindings : LuaTest {
     AccountBindings() : LuaTest({BindAccount}) {}
-    ~AccountBindings() override { MartenPlatformModel::DestroyInstance(); }
+    ~AccountBindings() override {
+        MartenPlatformService::DestroyInstance();
+        MartenPlatformModel::DestroyInstance();
+        PlatformConfig::instance().WebHost.clear();
+    }
 };
 
 TEST_F(AccountBindings, TheBodyCipherRefusesKeysOfEveryLengthButEightAsScriptErrors) {
@@ -46,6 +52,23 @@ TEST_F(AccountBindings, AScriptReachesTheToolsTheModelAndItsRecords) {
         model.registData:ResetMailCodeGetTime()
         assert(model.registData:GetMailCodeWaitTime() == 60)
         assert(model.registData:GetPhoneCodeWaitTime() == 0)
+    )");
+}
+
+TEST_F(AccountBindings, AScriptBuildsRequestsAndARefusedOneIsNotifiedAtOnceWithoutAReply) {
+    PlatformConfig::instance().WebHost = "http://127.0.0.1:9";
+    Run(R"(
+        local login = MWUserLogin.New("q7@nimbus.test", "pw&x=1", "", "1027", MWLoginType.kMail)
+        assert(login.URL == "http://127.0.0.1:9/interface/guanwang/token_new.php", login.URL)
+        assert(login.RequestType == MWWebRequestType.kUsetLogin and login:IsRefused())
+        assert(login.loginInfo.account == "q7@nimbus.test" and login.GetPostData == nil)
+        local check = MWMailIsRegist.New("q7@nimbus.test", "1027")
+        assert(check.RequestType == MWWebRequestType.kMailIsRegist and not check:IsRefused())
+        heard = {}
+        MartenPlatformService.Instance:SendLogin_User(login, function(error, reply)
+            heard[#heard + 1] = { error, reply }
+        end)
+        assert(#heard == 1 and heard[1][1] ~= "" and heard[1][2] == nil, tostring(#heard))
     )");
 }
 

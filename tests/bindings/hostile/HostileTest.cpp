@@ -1,3 +1,4 @@
+#include "account/MWWebResponse.h"
 #include "account/overseas/replies/OverseasReplies.h"
 #include "app/GameInstanceBindings.h"
 #include "app/LoadResCommand.h"
@@ -153,6 +154,7 @@ constexpr LeftOutFunction LeftOut[] = {
     {"CaptureScreen", "writes files"},
     {"LoginMartenTest.LoginTest", "leaves the machine"},
     {"OverseasSDKMgr.Send", "leaves the machine"},
+    {"MartenPlatformService.Send", "leaves the machine"},
     {"MemoryHelper.ClearPrivateContent", "deletes files"},
     {"LogControl.RequestLogWhitelist", "leaves the machine"},
     {"LogControl.SendLogToWebImmediately", "leaves the machine"},
@@ -170,6 +172,11 @@ constexpr std::array<ClassWithoutObject, 0> WithoutObjects{};
 /// Parts of the names of what copies a tree. The driver hands one object of a class to every position, so a tree is
 /// copied under itself again and again: the copies are undone after each such function, or they double each time.
 constexpr std::string_view Copying[] = {"Copy", "Instantiate"};
+
+std::shared_ptr<MWLoginInfo> SampleRecord() {
+    return std::make_shared<MWLoginInfo>("a@b.cn", MWLoginType::kMail, MWLoginStatus::kLogin, MWPasswordType::kPassword,
+                                         "x5Tq9w", "", "");
+}
 
 std::set<const Entity*> LiveEntities() {
     std::set<const Entity*> live;
@@ -278,6 +285,12 @@ ValueList Samples() {
             std::make_shared<OverseasAccBindFBInfo>(R"({"status":0})"),
             std::make_shared<OverseasBindGoogle>("0 ok"),
             std::make_shared<OverseasBindFB>("0 ok"),
+            std::make_shared<MWWebResponse_PhoneIsRegist>(R"({"status":"0","msg":"registered"})"),
+            std::make_shared<MWWebResponse_PhoneCode>(R"({"status":"0"})"),
+            std::make_shared<MWWebResponse_MailBind>(R"({"status":"0"})", SampleRecord()),
+            std::make_shared<MWWebResponse_SetPassword>(R"({"status":"0"})", "x5Tq9w"),
+            std::make_shared<MWWebResponse_UserRegist>(R"({"status":"0","isNew":1})", SampleRecord()),
+            std::make_shared<MWWebResponse_UserLogin>(R"({"status":"0","data":{"token":"t7"}})", SampleRecord()),
             NBFacade::Create<DialogFacade>(),
             std::make_shared<Vantor::FightCenterMediator>(),
             std::make_shared<Vantor::FightFlowTextMediator>(),
