@@ -10,5 +10,7 @@ class Binder;
 void BindAccount(Lua::Binder& lua);
 /// The account platform: its front, model, records, tools and ciphers.
 void BindMartenPlatform(Lua::Binder& lua);
+/// The account platform's windows, their signals and mediators, and its facade.
+void BindAccountWindows(Lua::Binder& lua);
 
 } // namespace Nimbus
