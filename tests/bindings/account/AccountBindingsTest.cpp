@@ -70,7 +70,8 @@ TEST_F(AccountBindings, AScriptHearsTheRegistrationWindowsControls) {
         mediator:OnLoginClick()
         mediator:OnAgreeClick()
         window:OnLoginEnable(false)
-    )", &window);
+    )",
+        &window);
     EXPECT_FALSE(window.m_LoginBtn->Interactable());
     window.m_AgreeToggle->SetOn(true);
     window.m_LoginBtn->onClickFunc();
