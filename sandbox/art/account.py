@@ -3,13 +3,14 @@ password and code modes for a phone number and an e-mail address, and the regist
 and e-mail modes and the agreement toggle. Password inputs show stars."""
 from content import component
 from login import button, text_input
-from notices import BANNER, FRAME, PAPER, centred, text
+from notices import BANNER, FRAME, INK, centred, text
 from ui import node, rect
 
 
 def title(words):
-    return node("Title", rect((0.5, 1), (0.5, 1), (380, 56), (0, -46)), component("NBImage", sprite=BANNER, mode=1),
-                children=[text("Label", words, 28, area=(380, 56), colour="#FFFFFF")])
+    """Narrow enough to leave room for the corner buttons of the narrowest window."""
+    return node("Title", rect((0.5, 1), (0.5, 1), (270, 56), (0, -46)), component("NBImage", sprite=BANNER, mode=1),
+                children=[text("Label", words, 28, area=(270, 56), colour="#FFFFFF")])
 
 
 def corner_buttons():
@@ -25,7 +26,7 @@ def toggle(name, words, position, path, group=None):
     return node(name, rect((0.5, 0.5), (0.5, 0.5), (34, 34), position), component("NBImage", color="#FFF4D8"),
                 component("NBToggle", **fields), children=[
                     node("Mark", centred((22, 22)), component("NBImage", color="#48C478")),
-                    text("Words", words, 20, ((1, 0.5), (1, 0.5)), (200, 34), (110, 0), PAPER, alignment=3)])
+                    text("Words", words, 20, ((1, 0.5), (1, 0.5)), (200, 34), (110, 0), INK, alignment=3)])
 
 
 def window_file(content, number, name, window, frame):
@@ -46,13 +47,20 @@ def login_type(content):
     window_file(content, 22, "MWLoginType", window, frame)
 
 
+def short_input(name, hint, path, masked=False):
+    """An input beside a code button, its label and hint as narrow as it is."""
+    field = text_input(name, hint, (-80, 0), masked=masked, path=path)
+    field["components"][0]["sizeDelta"] = [260, 56]
+    for child in field["children"]:
+        child["components"][0]["sizeDelta"] = [240, 50]
+    return field
+
+
 def code_group(name, input_name, button_name, hint, root):
     """An input for a code and the button that asks for one, whose label counts the cooldown down."""
-    path = root + "/" + name
-    code = text_input(input_name, hint, (-80, 0), path=path)
-    code["components"][0]["sizeDelta"] = [260, 56]
     return node(name, centred((440, 60), (0, -10)), children=[
-        code, button(button_name, "{180032}", (150, 56), (145, 0), size=20)], active=False)
+        short_input(input_name, hint, root + "/" + name),
+        button(button_name, "{180032}", (150, 56), (145, 0), size=20)], active=False)
 
 
 def password_group(name, input_name, hint, root):
@@ -64,7 +72,7 @@ def login(content):
     modes = "Frame/Modes"
     frame = node("Frame", centred((620, 480)), component("NBImage", sprite=FRAME, mode=1), children=[
         title("账号登录"),
-        text("Account", "", 22, area=(520, 36), position=(0, 120), colour=PAPER),
+        text("Account", "", 22, area=(520, 36), position=(0, 120), colour=INK),
         node("Modes", centred((480, 40), (0, 65)), component("NBToggleGroup", allowsNone=False), children=[
             toggle("Password", "密码登录", (-200, 0), modes + "/Password", modes),
             toggle("VerCode", "验证码登录", (40, 0), modes + "/VerCode", modes)]),
@@ -92,9 +100,8 @@ def login(content):
 
 def register(content):
     mail = node("Mail", centred((440, 60), (0, 30)), children=[
-        text_input("Input", "密码 6-16位字母或数字", (-80, 0), masked=True, path="Frame/Mail"),
+        short_input("Input", "密码 6-16位字母或数字", "Frame/Mail", masked=True),
         button("GetCode", "{180032}", (150, 56), (145, 0), size=20)])
-    mail["children"][0]["components"][0]["sizeDelta"] = [260, 56]
     phone = code_group("Phone", "Input", "GetCode", "短信验证码 SMS code", "Frame")
     phone["components"][0]["anchoredPosition"] = [0, 30]
     phone["active"] = True
@@ -103,7 +110,7 @@ def register(content):
         button("Protocol", "用户协议", (150, 36), (120, 0), size=20)])
     frame = node("Frame", centred((620, 460)), component("NBImage", sprite=FRAME, mode=1), children=[
         title("注册账号"),
-        text("Account", "", 22, area=(520, 36), position=(0, 110), colour=PAPER),
+        text("Account", "", 22, area=(520, 36), position=(0, 110), colour=INK),
         phone, mail, agree,
         button("Login", "注册并登录", (240, 60), (0, -140)),
         *corner_buttons()])

@@ -124,5 +124,39 @@ TEST_F(LoginTypeWindow, AClosedWindowsButtonsReachNoHandler) {
     EXPECT_THAT(accounts.Pages(), IsEmpty());
 }
 
+TEST_F(LoginTypeWindow, TheFrontOffersTheLoginTypesWithoutAStoredAccountAndWelcomesAStoredOneWithItsTip) {
+    MartenPlatform::Instance().Login();
+    ASSERT_TRUE(Pump([&] { return IsOpen(&UIManager::eMWLoginType); }));
+    EXPECT_TRUE(IsOpen(&UIManager::eMWWelcomeUI));
+    EXPECT_FALSE(DataOf(&UIManager::eMWWelcomeUI).AsBool());
+
+    struct Case {
+        MWLoginInfo stored;
+        bool sendsARequest;
+    };
+    const Case cases[] = {
+        {{"13912345678", MWLoginType::kPhone, MWLoginStatus::kLogin, MWPasswordType::kVerification, "tk-40", "", "7"},
+         false},
+        {{MartenPlatform::GetEncoding(), MWLoginType::kVisitor, MWLoginStatus::kLogin, MWPasswordType::kNone, "0", "",
+          ""},
+         true},
+    };
+    for (const Case& test : cases) {
+        NBWindowManager::instance().CloseAll(false);
+        MartenPlatformModel::DestroyInstance();
+        MartenPlatformService::instance().loginWaiter.Clear();
+        MWLoginHistory earlier;
+        earlier.AddUser(std::make_shared<MWLoginInfo>(test.stored));
+        MartenPlatformModel::DestroyInstance();
+        const std::size_t sent = accounts.Pages().size();
+        MartenPlatform::Instance().Login();
+        ASSERT_TRUE(Pump([&] { return Model().userCenter.bLogining; })) << test.stored.account;
+        PumpFrames(2);
+        EXPECT_TRUE(DataOf(&UIManager::eMWWelcomeUI).AsBool()) << test.stored.account;
+        EXPECT_EQ(accounts.Pages().size() > sent, test.sendsARequest);
+        EXPECT_FALSE(IsOpen(&UIManager::eMWLoginType));
+    }
+}
+
 } // namespace
 } // namespace Nimbus

@@ -54,6 +54,9 @@ TEST_F(LoginWindow, TheLayoutShowsTheGroupOfTheTypeAndModeAndTheModeOutlivesTheW
     EXPECT_FALSE(phone.m_VerCodeToggle->IsOn());
     EXPECT_EQ(phone.m_PhoneNum->OriginalText(), std::string("{180029}") + Phone);
 
+    // Without the sample's toggle group, the window itself switches the other toggle off.
+    phone.m_PasswordToggle->SetGroup(nullptr);
+    phone.m_VerCodeToggle->SetGroup(nullptr);
     phone.m_VerCodeToggle->SetOn(true);
     EXPECT_EQ(Model().loginData.m_curPasswordType, MWPasswordType::kVerification);
     EXPECT_THAT(GroupsShown(phone), ElementsAre(false, true, false, false));

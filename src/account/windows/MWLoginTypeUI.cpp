@@ -61,10 +61,10 @@ void MWLoginTypeMediator::OnRapidClick() {
         AccountWindows::Calls(*this, &MWLoginTypeMediator::Login_WebCall), true);
 }
 
-void MWLoginTypeMediator::Login_WebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
-    // The request has shown a transfer error already.
+void MWLoginTypeMediator::Login_WebCall(const std::string& /*error*/, const std::shared_ptr<MWWebResponse>& reply) {
+    // A transfer error comes with no reply, and the request has shown it.
     const auto login = std::dynamic_pointer_cast<MWWebResponse_Login>(reply);
-    if (!error.empty() || !login) {
+    if (!login) {
         return;
     }
     if (!login->loginSuccess) {

@@ -160,10 +160,10 @@ void MWLoginMediator::OnVerCodeToggleClick(bool isOn) {
 template <class Reply, class Send>
 void MWLoginMediator::SendCode(MWWaiter MWLoginData::* waiter, std::uint32_t sentText, Send send) {
     (Model().loginData.*waiter).RetsetNextActiveTime();
-    send([waiter, sentText](const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
-        // A transfer error has been shown, and the cooldown runs on.
+    send([waiter, sentText](const std::string& /*error*/, const std::shared_ptr<MWWebResponse>& reply) {
+        // A transfer error comes with no reply and has been shown; the cooldown runs on.
         const auto answer = std::dynamic_pointer_cast<Reply>(reply);
-        if (!error.empty() || !answer) {
+        if (!answer) {
             return;
         }
         if (IsSent(*answer)) {
@@ -211,9 +211,10 @@ void MWLoginMediator::OnLoginClick() {
         AccountWindows::Calls(*this, &MWLoginMediator::Login_WebCall));
 }
 
-void MWLoginMediator::Login_WebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
+void MWLoginMediator::Login_WebCall(const std::string& /*error*/, const std::shared_ptr<MWWebResponse>& reply) {
+    // A transfer error comes with no reply, and the request has shown it.
     const auto login = std::dynamic_pointer_cast<MWWebResponse_Login>(reply);
-    if (!error.empty() || !login) {
+    if (!login) {
         return;
     }
     if (!login->loginSuccess) {

@@ -155,9 +155,10 @@ void MWRegisterMediator::OnPhoneSendCode() {
         AccountWindows::Calls(*this, &MWRegisterMediator::PhoneCode_WebCall));
 }
 
-void MWRegisterMediator::PhoneCode_WebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
+// The replies of a transfer error are null, and the request has shown the error.
+void MWRegisterMediator::PhoneCode_WebCall(const std::string& /*error*/, const std::shared_ptr<MWWebResponse>& reply) {
     const auto answer = std::dynamic_pointer_cast<MWWebResponse_PhoneCode>(reply);
-    if (!error.empty() || !answer) {
+    if (!answer) {
         return;
     }
     if (answer->IsSendSucc()) {
@@ -175,10 +176,10 @@ void MWRegisterMediator::OnMailSendCode() {
         AccountWindows::Calls(*this, &MWRegisterMediator::MailCode_WebCall));
 }
 
-void MWRegisterMediator::MailCode_WebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
+void MWRegisterMediator::MailCode_WebCall(const std::string& /*error*/, const std::shared_ptr<MWWebResponse>& reply) {
     // A refused mail code leaves its countdown running.
     const auto answer = std::dynamic_pointer_cast<MWWebResponse_MailCode>(reply);
-    if (!error.empty() || !answer) {
+    if (!answer) {
         return;
     }
     MartenPlatform::PopTip(answer->IsSucc() ? MartenPlatformTools::GetConfigStr(MailCodeSentText) : answer->msg);
@@ -212,9 +213,9 @@ void MWRegisterMediator::OnLoginClick() {
     }
 }
 
-void MWRegisterMediator::WebCall_Regist(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
+void MWRegisterMediator::WebCall_Regist(const std::string& /*error*/, const std::shared_ptr<MWWebResponse>& reply) {
     const auto regist = std::dynamic_pointer_cast<MWWebResponse_UserRegist>(reply);
-    if (!error.empty() || !regist) {
+    if (!regist) {
         return;
     }
     if (!regist->bSucc) {
@@ -233,9 +234,9 @@ void MWRegisterMediator::WebCall_Regist(const std::string& error, const std::sha
     MartenPlatform::ReportRegistration(regist->accountid);
 }
 
-void MWRegisterMediator::Login_WebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
+void MWRegisterMediator::Login_WebCall(const std::string& /*error*/, const std::shared_ptr<MWWebResponse>& reply) {
     const auto login = std::dynamic_pointer_cast<MWWebResponse_Login>(reply);
-    if (!error.empty() || !login) {
+    if (!login) {
         return;
     }
     if (!login->loginSuccess) {
