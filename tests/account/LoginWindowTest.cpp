@@ -199,6 +199,18 @@ TEST_F(LoginWindow, ALoginWithEmptyFieldsSendsNothingAndHoldsUpNoLaterLogin) {
     EXPECT_THAT(accounts.Pages(), ElementsAre("register_new", "token_new"));
 }
 
+TEST_F(LoginWindow, AClosedWindowsControlsReachNoHandler) {
+    MWLoginUI& window = OpenFor(MWLoginType::kPhone);
+    Click(window.m_CloseBtn);
+    Click(window.m_GetPhoneCodeBtn);
+    Click(window.m_LoginBtn);
+    window.m_VerCodeToggle->SetOn(true);
+    PumpFrames(5);
+    EXPECT_THAT(accounts.Pages(), IsEmpty());
+    EXPECT_EQ(Model().loginData.phoneCodeWaiter.GetWaitTime(), 0u);
+    EXPECT_EQ(Model().loginData.m_curPasswordType, MWPasswordType::kPassword);
+}
+
 TEST_F(LoginWindow, PasswordsShowStarsWhateverTheLayoutSays) {
     MWLoginUI& sample = OpenFor(MWLoginType::kPhone);
     EXPECT_TRUE(sample.m_PhonePassword->masked);

@@ -200,6 +200,18 @@ TEST_F(RegisterWindow, ARefusedSmsCodeFreesItsButtonAndAWrongCodeIsRefusedByTheS
     EXPECT_THAT(TakeSteps(), AllOf(Contains("R 11 0"), Not(Contains("R 9 0"))));
 }
 
+TEST_F(RegisterWindow, AClosedWindowsControlsReachNoHandler) {
+    MWRegisterUI& window = OpenFor(MWLoginType::kPhone);
+    Click(window.m_CloseBtn);
+    window.m_VerCodeInput->SetText("1");
+    Click(window.m_VerCodeBtn);
+    Click(window.m_LoginBtn);
+    PumpFrames(5);
+    EXPECT_THAT(accounts.Pages(), IsEmpty());
+    EXPECT_EQ(Model().registData.GetPhoneCodeWaitTime(), 0u);
+    EXPECT_FALSE(MartenPlatformModel::GetIsNewRegist(Phone));
+}
+
 TEST_F(RegisterWindow, TheMailCodeButtonIsNotWired) {
     MWRegisterUI& window = OpenFor(MWLoginType::kMail);
     EXPECT_FALSE(window.m_VerMailBtn->onClickFunc);
