@@ -199,6 +199,18 @@ TEST_F(LoginWindow, ALoginWithEmptyFieldsSendsNothingAndHoldsUpNoLaterLogin) {
     EXPECT_THAT(accounts.Pages(), ElementsAre("register_new", "token_new"));
 }
 
+TEST_F(LoginWindow, APasswordWithAnAmpersandIsRefusedBeforeItLeaves) {
+    MWLoginUI& window = OpenFor(MWLoginType::kPhone);
+    window.m_PhonePassword->SetText("pw&game_id=9");
+    Click(window.m_LoginBtn);
+    EXPECT_THAT(TipsAfter(), ElementsAre("网络错误"));
+    EXPECT_THAT(accounts.Pages(), IsEmpty());
+    EXPECT_TRUE(IsOpen(&UIManager::eMWLogin));
+    EXPECT_EQ(AllLogs().find("game_id=9"), std::string::npos);
+    // The refusal held up no later login.
+    EXPECT_EQ(MartenPlatformService::instance().loginWaiter.GetWaitTime(), 0u);
+}
+
 TEST_F(LoginWindow, AClosedWindowsControlsReachNoHandler) {
     MWLoginUI& window = OpenFor(MWLoginType::kPhone);
     Click(window.m_CloseBtn);
