@@ -4,14 +4,19 @@
 # and so does `./run.sh` where there is no display.
 source "$(dirname "$0")/scripts/common.sh"
 
-usage="usage: ./run.sh [--headless [--shots DIR]]"
+usage="usage: ./run.sh [--headless [--shots DIR] [--route account]]"
 headless=false
 shots=""
+route=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --headless) headless=true ;;
     --shots)
         shots=${2:?$usage}
+        shift
+        ;;
+    --route)
+        route=(--route "${2:?$usage}")
         shift
         ;;
     *)
@@ -38,7 +43,7 @@ patches=build/release/sandbox/patches
 if $headless; then
     mkdir -p "$shots"
     status=0
-    "$bin/nimbus-tour" --package "$package" --patches "$patches" --shots "$shots" || status=$?
+    "$bin/nimbus-tour" --package "$package" --patches "$patches" --shots "$shots" "${route[@]}" || status=$?
     echo "The pictures are in $(realpath "$shots")"
     exit $status
 fi

@@ -1,6 +1,7 @@
 """Writes the sample art as a content folder: generate.py <folder>. docs/content.md lists the ids."""
 import sys
 
+import account
 import battlefx
 import battlers
 import beasts
@@ -22,6 +23,6 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, explore, dialogue,
-                   battlers, battlefx, fightatlases, fighthud):
+    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, account, explore,
+                   dialogue, battlers, battlefx, fightatlases, fighthud):
         module.generate(content)

@@ -10,6 +10,7 @@
 #include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/StandIns.h"
+#include "sandbox/tour/AccountStages.h"
 #include "sandbox/tour/LoginStages.h"
 #include "sandbox/tour/Stages.h"
 
@@ -38,16 +39,22 @@ struct TourOptions {
     std::string quitAt;
     /// The data folder of a first run: this run is the second, against the servers of the first.
     std::string again;
+    /// Empty for the whole tour; "account" logs in through the account platform.
+    std::string route;
 };
 
-/// The persistent copy of the platform configuration, which wins over the shipped one, with the servers' ports.
-void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports) {
+constexpr char AccountRoute[] = "account";
+
+/// The persistent copy of the platform configuration, which wins over the shipped one, with the servers' ports; the
+/// account route logs in through the account platform (SDK type 1).
+void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports, bool viaAccounts) {
     const auto host = [](int port) { return Format("127.0.0.1:{0}", port); };
     WriteFile(data + "/data/resource/config/system/platformcfg.ini",
-              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\n"
+              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\nWebHost=http://{3}\n"
                      // Every client log system on the console from its errors up, so that the tour sees them.
-                     "[PlatformCfg]\nLogLevel=4\nLogOption=111111\n",
-                     host(ports.game), host(ports.login), host(ports.update)));
+                     "[PlatformCfg]\nLogLevel=4\nLogOption=111111\n[SDKCfg]\nSDKType={4}\n",
+                     host(ports.game), host(ports.login), host(ports.update), host(ports.account),
+                     viaAccounts ? 1 : 0));
 }
 
 long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -102,7 +109,10 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
         ++number;
         if (!options.shots.empty()) {
             // The screen where a stage was not reached shows why, more often than not.
-            const std::string prefix = (options.again.empty() ? "" : "again_") + std::string(number < 10 ? "0" : "");
+            const std::string run = !options.again.empty()  ? "again_"
+                                    : options.route.empty() ? ""
+                                                            : options.route + "_";
+            const std::string prefix = run + std::string(number < 10 ? "0" : "");
             WriteFile(Format("{0}/{1}{2}_{3}{4}.png", options.shots, prefix, number, stage.name,
                              reached ? "" : "_not_reached"),
                       Graphics::CaptureScreen()->ToPng());
@@ -168,7 +178,10 @@ Outcome PlayBoth(const TourOptions& options) {
     const Sandbox::StandIns servers({}, options.patches);
     const std::string data = MakeTemporaryFolder("nimbus-tour");
     const ScopeExit removeData([&data] { std::filesystem::remove_all(data); });
-    PointAtServers(data, servers.Ports());
+    PointAtServers(data, servers.Ports(), options.route == AccountRoute);
+    if (options.route == AccountRoute) {
+        return Play(options, data, [&options] { return Tour::AccountStages({.patchVersion = options.patchVersion}); });
+    }
     Outcome outcome = Play(options, data, [&options, &servers] {
         return Tour::MakeStages(
             {.patchVersion = options.patchVersion,
@@ -202,6 +215,8 @@ int main(int count, char** arguments) {
     app.add_option("--quit-at", options.quitAt, "Ends the client at this stage, which then counts as passed");
     app.add_option("--again", options.again, "Runs the second pass on the data folder of a first run")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--route", options.route, "Plays another route: \"account\" logs in through the account platform")
+        ->check(CLI::IsMember({AccountRoute}));
     CLI11_PARSE(app, count, arguments);
     // Line by line, so that the stages show up in order with the log, also when a sanitizer ends the process.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -92,14 +92,11 @@ bool GuideShown() {
 
 } // namespace
 
-std::vector<Stage> MakeStages(const TourSettings& settings) {
+std::vector<Stage> StartStages(const TourSettings& settings) {
     auto started = std::make_shared<bool>(false);
     GameInstance::signals().engine.started().AddListener([started] { *started = true; });
-    auto walk = std::make_shared<Walk>();
-    auto sparkle = std::make_shared<int>(0);
     const int patchVersion = settings.patchVersion;
-
-    std::vector<Stage> stages{
+    return {
         {"privacy", 10 * Seconds, [] { return FindActive("PrivacyClause") != nullptr; },
          [] { ClickButton("PrivacyClause", "Agree"); }},
         {"splash", 10 * Seconds, [] { return !FindActive("PrivacyClause") && FindActive("Logo"); }, {}},
@@ -107,6 +104,13 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
         {"patched", 60 * Seconds, [patchVersion] { return GameConfig::instance().RealResVer() >= patchVersion; }, {}},
         {"boot", 60 * Seconds, [started] { return *started; }, {}},
     };
+}
+
+std::vector<Stage> MakeStages(const TourSettings& settings) {
+    auto walk = std::make_shared<Walk>();
+    auto sparkle = std::make_shared<int>(0);
+
+    std::vector<Stage> stages = StartStages(settings);
     const std::vector<Stage> login = LoginWindowStages();
     stages.insert(stages.end(), login.begin(), login.end());
     const std::vector<Stage> town{

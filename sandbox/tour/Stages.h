@@ -29,5 +29,7 @@ struct TourSettings {
 
 /// The stages in order, from the privacy clause through the login to the exploration. Made once the client exists.
 std::vector<Stage> MakeStages(const TourSettings& settings);
+/// From the privacy clause through the update to the end of the boot.
+std::vector<Stage> StartStages(const TourSettings& settings);
 
 } // namespace Nimbus::Tour

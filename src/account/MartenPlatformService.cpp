@@ -116,7 +116,8 @@ void MWWebRequest::Start(const MWWebData& request, MWNotification notification, 
 }
 
 void MartenPlatformService::SendLogin(const MWRecordRequest& request, MWNotification notification, bool bShowWait) {
-    if (request.IsRefused()) {
+    // A request that is refused or never sent gets no reply, which alone would end the cooldown.
+    if (request.IsRefused() || request.GetPostData().empty()) {
         MWWebRequest::Start(request, std::move(notification), nullptr, bShowWait);
         return;
     }

@@ -1,3 +1,4 @@
+#include "account/MartenPlatformFacade.h"
 #include "app/ClientWiring.h"
 #include "app/EngineFacade.h"
 #include "app/GameInstance.h"
@@ -12,6 +13,7 @@
 #include "engine/camera/NBSceneCamera.h"
 #include "engine/scene/NBScene.h"
 #include "login/LoginData.h"
+#include "login/LoginFacade.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Time.h"
@@ -26,6 +28,7 @@
 #include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/UIManager.h"
 #include "world/scene/NBGameScene.h"
+#include "world/switch/SceneFacade.h"
 
 #include <filesystem>
 
@@ -341,6 +344,15 @@ TEST_F(AllDoneTest, StartsEachFacadeTwoFramesAfterMakingItAndOnlyThenMakesTheNex
     EXPECT_THAT(notes, testing::ElementsAre(Note{"scene made", first}, Note{"scene started", first + 2},
                                             Note{"engine made", first + 2}, Note{"engine started", first + 4},
                                             Note{"login made", first + 4}, Note{"login started", first + 6}));
+}
+
+TEST_F(AllDoneTest, StartsTheAccountPlatformThirdBeforeTheLogin) {
+    const std::vector<LoadResCommand::FacadeMaker> makers = LoadResCommand::Facades();
+    ASSERT_EQ(makers.size(), 6u);
+    EXPECT_NE(std::dynamic_pointer_cast<SceneFacade>(makers[0]()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<EngineFacade>(makers[1]()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<MartenPlatformFacade>(makers[2]()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<LoginFacade>(makers[3]()), nullptr);
 }
 
 TEST(LoadModelTest, FindsTheSharedFolderTwoLevelsAboveTheResourceRoot) {

@@ -12,5 +12,7 @@ void BindAccount(Lua::Binder& lua);
 void BindMartenPlatform(Lua::Binder& lua);
 /// Its requests, their replies and the service that sends them.
 void BindMartenPlatformWeb(Lua::Binder& lua);
+/// The account platform's windows, their signals and mediators, and its facade.
+void BindAccountWindows(Lua::Binder& lua);
 
 } // namespace Nimbus

@@ -2,8 +2,12 @@
 #include "account/MWLoginHistory.h"
 #include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
+#include "account/windows/MWRegisterUI.h"
 #include "config/PlatformConfig.h"
+#include "platform/core/Entity.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/framework/controls/NBButton.h"
+#include "ui/framework/controls/NBToggle.h"
 
 namespace Nimbus {
 namespace {
@@ -70,6 +74,31 @@ TEST_F(AccountBindings, AScriptBuildsRequestsAndARefusedOneIsNotifiedAtOnceWitho
         end)
         assert(#heard == 1 and heard[1][1] ~= "" and heard[1][2] == nil, tostring(#heard))
     )");
+}
+
+TEST_F(AccountBindings, AScriptHearsTheRegistrationWindowsControls) {
+    Entity& root = Entity::Create("register");
+    MWRegisterUI& window = root.AddComponent<MWRegisterUI>();
+    window.m_AgreeToggle = &Entity::Create("agree", &root).AddComponent<NBToggle>();
+    window.m_LoginBtn = &Entity::Create("login", &root).AddComponent<NBButton>();
+    window.SetActive(true);
+    Step();
+    Run(R"(
+        local window = ...
+        heard = {}
+        window.registerSignal.onAgreeClick:AddListener(function() heard[#heard + 1] = "agree" end)
+        window.registerSignal.onLoginClick:AddListener(function() heard[#heard + 1] = "login" end)
+        -- With no window, the mediator's handlers do nothing.
+        local mediator = MWRegisterMediator.New()
+        mediator:OnLoginClick()
+        mediator:OnAgreeClick()
+        window:OnLoginEnable(false)
+    )",
+        &window);
+    EXPECT_FALSE(window.m_LoginBtn->Interactable());
+    window.m_AgreeToggle->SetOn(true);
+    window.m_LoginBtn->onClickFunc();
+    EXPECT_EQ(Run<std::string>("return table.concat(heard, ' ')"), "agree login");
 }
 
 } // namespace

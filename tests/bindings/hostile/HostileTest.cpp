@@ -1,5 +1,9 @@
 #include "account/MWWebResponse.h"
+#include "account/MartenPlatformFacade.h"
 #include "account/overseas/replies/OverseasReplies.h"
+#include "account/windows/MWLoginTypeUI.h"
+#include "account/windows/MWLoginUI.h"
+#include "account/windows/MWRegisterUI.h"
 #include "app/GameInstanceBindings.h"
 #include "app/LoadResCommand.h"
 #include "app/LogicApp.h"
@@ -277,6 +281,10 @@ ValueList Samples() {
             std::make_shared<LoginMediator>(),
             std::make_shared<ServerListMediator>(),
             std::make_shared<AccountManagerMediator>(),
+            std::make_shared<MWLoginTypeMediator>(),
+            std::make_shared<MWLoginMediator>(),
+            std::make_shared<MWRegisterMediator>(),
+            NBFacade::Create<MartenPlatformFacade>(),
             std::make_shared<ServerToggleItem>(Entity::Create("sample tab"), 0, ServerToggleType::Common, 0, 10),
             std::make_shared<NormalServerItem>(Entity::Create("sample server")),
             std::make_shared<MineServerItem>(Entity::Create("sample role")),
@@ -327,6 +335,7 @@ struct HostileTest : LuaTest {
         RegisterTweenComponents();
         RegisterPrivacyComponents();
         RegisterLoginWindows();
+        RegisterAccountWindows();
         RegisterSdkComponents();
         RegisterHallComponents();
         RegisterAppComponents();
