@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Builds the client, packs the sample content and its patch, starts the stand-in servers and opens the client in a
 # window; closing it ends everything. `./run.sh --headless --shots DIR` plays the tour by injected input instead,
-# and so does `./run.sh` where there is no display.
+# and so does `./run.sh` where there is no display; `--route NAME` picks the tour's road (main, debug).
 source "$(dirname "$0")/scripts/common.sh"
 
-usage="usage: ./run.sh [--headless [--shots DIR]]"
+usage="usage: ./run.sh [--headless [--shots DIR] [--route NAME]]"
 headless=false
 shots=""
+route=main
 while [ $# -gt 0 ]; do
     case "$1" in
     --headless) headless=true ;;
     --shots)
         shots=${2:?$usage}
+        shift
+        ;;
+    --route)
+        route=${2:?$usage}
         shift
         ;;
     *)
@@ -38,7 +43,7 @@ patches=build/release/sandbox/patches
 if $headless; then
     mkdir -p "$shots"
     status=0
-    "$bin/nimbus-tour" --package "$package" --patches "$patches" --shots "$shots" || status=$?
+    "$bin/nimbus-tour" --package "$package" --patches "$patches" --shots "$shots" --route "$route" || status=$?
     echo "The pictures are in $(realpath "$shots")"
     exit $status
 fi

@@ -11,6 +11,7 @@
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/StandIns.h"
 #include "sandbox/tour/LoginStages.h"
+#include "sandbox/tour/Routes.h"
 #include "sandbox/tour/Stages.h"
 
 #include <CLI/CLI.hpp>
@@ -38,16 +39,17 @@ struct TourOptions {
     std::string quitAt;
     /// The data folder of a first run: this run is the second, against the servers of the first.
     std::string again;
+    std::string route = "main";
 };
 
-/// The persistent copy of the platform configuration, which wins over the shipped one, with the servers' ports.
-void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports) {
+/// The persistent copy of the platform configuration, which wins over the shipped one, with the servers' ports and
+/// the route's settings.
+void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports, const Tour::Route& route) {
     const auto host = [](int port) { return Format("127.0.0.1:{0}", port); };
+    const std::string logHost = route.logHost ? Format("LogHost=http://{0}\n", host(ports.log)) : "";
     WriteFile(data + "/data/resource/config/system/platformcfg.ini",
-              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\n"
-                     // Every client log system on the console from its errors up, so that the tour sees them.
-                     "[PlatformCfg]\nLogLevel=4\nLogOption=111111\n",
-                     host(ports.game), host(ports.login), host(ports.update)));
+              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\n{3}[PlatformCfg]\n{4}",
+                     host(ports.game), host(ports.login), host(ports.update), logHost, route.platformCfg));
 }
 
 long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -102,7 +104,8 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
         ++number;
         if (!options.shots.empty()) {
             // The screen where a stage was not reached shows why, more often than not.
-            const std::string prefix = (options.again.empty() ? "" : "again_") + std::string(number < 10 ? "0" : "");
+            const std::string route = options.route == "main" ? "" : options.route + "_";
+            const std::string prefix = route + (options.again.empty() ? "" : "again_") + (number < 10 ? "0" : "");
             WriteFile(Format("{0}/{1}{2}_{3}{4}.png", options.shots, prefix, number, stage.name,
                              reached ? "" : "_not_reached"),
                       Graphics::CaptureScreen()->ToPng());
@@ -165,17 +168,21 @@ std::string CheckSecondLogin(const Sandbox::LoginServer& logins, std::size_t fir
 }
 
 Outcome PlayBoth(const TourOptions& options) {
+    const Tour::Route* route = Tour::FindRoute(options.route);
+    if (!route) {
+        throw std::invalid_argument("no route is called \"" + options.route + "\"; there are " + Tour::RouteNames());
+    }
     const Sandbox::StandIns servers({}, options.patches);
     const std::string data = MakeTemporaryFolder("nimbus-tour");
     const ScopeExit removeData([&data] { std::filesystem::remove_all(data); });
-    PointAtServers(data, servers.Ports());
-    Outcome outcome = Play(options, data, [&options, &servers] {
-        return Tour::MakeStages(
+    PointAtServers(data, servers.Ports(), *route);
+    Outcome outcome = Play(options, data, [&options, &servers, route] {
+        return route->stages(
             {.patchVersion = options.patchVersion,
              .enteredMaps = [&servers] { return servers.Maps().EnteredCount(); },
              .reKeyedSteps = [&servers] { return static_cast<int>(servers.Logins().ReKeyedSteps().size()); }});
     });
-    if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty()) {
+    if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty() || !route->playsAgain) {
         return outcome;
     }
     const std::size_t firstSteps = servers.Logins().ReKeyedSteps().size();
@@ -200,6 +207,7 @@ int main(int count, char** arguments) {
     app.add_option("--patch-version", options.patchVersion, "The version that the patch brings");
     app.add_option("--shots", options.shots, "Where a picture of each stage goes");
     app.add_option("--quit-at", options.quitAt, "Ends the client at this stage, which then counts as passed");
+    app.add_option("--route", options.route, "The road through the sample: " + Tour::RouteNames());
     app.add_option("--again", options.again, "Runs the second pass on the data folder of a first run")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, count, arguments);
