@@ -109,8 +109,9 @@ protected:
         }
         ASSERT_TRUE(panel->IsShowAllBtn());
     }
-    /// The middle of a toggle of the row, whose left edge is given.
-    void ClickToggle(float left) { ClickAt(left + 40, 260 + 10); }
+    /// The first and the last column of a toggle of the row, whose left edge is given.
+    void ClickToggle(float left) { ClickAt(left + 0.5f, 260 + 10); }
+    void ClickToggleEnd(float left) { ClickAt(left + 79.5f, 260 + 10); }
 
     std::vector<std::string> TakeCalls() { return scripts.Invoke<std::vector<std::string>>("TakeCalls"); }
 
@@ -252,7 +253,7 @@ TEST_F(DebugPanel, TheTogglesSwitchLogUpdateModeBattleTestAndEffects) {
     ClickToggle(5);
     EXPECT_FALSE(panel->IsShowLog());
     EXPECT_FALSE(EngineLog::IsEnabled());
-    ClickToggle(5);
+    ClickToggleEnd(5);
     EXPECT_TRUE(EngineLog::IsEnabled());
 
     // The resource version is stored before the update mode.
@@ -265,15 +266,18 @@ TEST_F(DebugPanel, TheTogglesSwitchLogUpdateModeBattleTestAndEffects) {
     EXPECT_EQ(PlatformConfig::instance().UpdateMode(), 1);
     EXPECT_THAT(stored, ElementsAre("RealResVer", "UpdateMode"));
     EXPECT_TRUE(panel->m_isUpdate());
-    ClickToggle(125);
+    ClickToggleEnd(125);
     EXPECT_EQ(PlatformConfig::instance().UpdateMode(), 0);
 
     ClickToggle(245);
-    ClickToggle(245);
+    ClickToggleEnd(245);
     EXPECT_THAT(TakeCalls(), ElementsAre("FightTestManager.SetFightDebugInfoEnabled true",
                                          "FightTestManager.SetFightDebugInfoEnabled false"));
+    // The fourth toggle stands at 360, not 365.
     ClickToggle(360);
     EXPECT_FALSE(battle.showEffect);
+    ClickToggleEnd(360);
+    EXPECT_TRUE(battle.showEffect);
 }
 
 TEST_F(DebugPanel, TheLogButtonRegistersAtInfoAndShowsThenHidesTheConsole) {

@@ -3,6 +3,7 @@
 #include "config/GameConfig.h"
 #include "config/PlatformConfig.h"
 #include "framework/log/Log.h"
+#include "platform/core/FieldValue.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/text/Text.h"
 #include "tests/support/widgets/WidgetTest.h"
@@ -82,6 +83,19 @@ TEST_F(FrameMeter, SkipsAFrameOfStoppedTime) {
     Time::SetScale(1);
     Frames({0.017f, 0.0333f});
     EXPECT_EQ(rate.GetText(), "50.45FPS");
+}
+
+TEST_F(FrameMeter, ALayoutSetsItsLabelsAndPeriodByName) {
+    Text& other = Add<Text>({0, 40, 100, 20});
+    for (const char* label : {"F_label", "M_label"}) {
+        FieldValue value;
+        value.data = Ref<Object>(static_cast<Object*>(&other));
+        meter.SetField(label, value);
+    }
+    meter.SetField("_updateInterval", FieldValue{0.25});
+    EXPECT_EQ(meter.F_label.Get(), &other);
+    EXPECT_EQ(meter.M_label.Get(), &other);
+    EXPECT_FLOAT_EQ(meter._updateInterval, 0.25f);
 }
 
 TEST_F(FrameMeter, EmptiesTheMemoryLineEveryTwoSeconds) {
