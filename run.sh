@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the client, packs the sample content and its patch, starts the stand-in servers and opens the client in a
 # window; closing it ends everything. `./run.sh --headless --shots DIR` plays the tour by injected input instead,
-# and so does `./run.sh` where there is no display.
+# and so does `./run.sh` where there is no display; `--route NAME` picks the tour's road (main, debug, account).
 source "$(dirname "$0")/scripts/common.sh"
 
-usage="usage: ./run.sh [--headless [--shots DIR] [--route account]]"
+usage="usage: ./run.sh [--headless [--shots DIR] [--route NAME]]"
 headless=false
 shots=""
-route=()
+route=main
 while [ $# -gt 0 ]; do
     case "$1" in
     --headless) headless=true ;;
@@ -16,7 +16,7 @@ while [ $# -gt 0 ]; do
         shift
         ;;
     --route)
-        route=(--route "${2:?$usage}")
+        route=${2:?$usage}
         shift
         ;;
     *)
@@ -43,7 +43,7 @@ patches=build/release/sandbox/patches
 if $headless; then
     mkdir -p "$shots"
     status=0
-    "$bin/nimbus-tour" --package "$package" --patches "$patches" --shots "$shots" "${route[@]}" || status=$?
+    "$bin/nimbus-tour" --package "$package" --patches "$patches" --shots "$shots" --route "$route" || status=$?
     echo "The pictures are in $(realpath "$shots")"
     exit $status
 fi

@@ -26,6 +26,7 @@ def generate(content):
         component("PostProcessLayerItem", m_enableWhenActive=True, m_isMainScene=True),
         component("GaussianBlur", enabled=False, shader="Nimbus/Blur", downSample=1, BlurRadius=1.5, iteration=2),
         component("NBSceneCamera", m_CameraBlack={"object": "CameraBlack"}),
+        component("BattleGrid"),
     ], children=[
         {"name": "PreCamera", "components": [
             component("Camera", depth=1, clearMode=DEPTH_ONLY, cullingMask=FRONT_LAYERS, farClipPlane=300)]},

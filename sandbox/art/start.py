@@ -168,7 +168,23 @@ def first_level(content):
                 children=[label("Title", "Nimbus", 96, (0, 60), (800, 140), PAPER), notice])
     content.json("builtin/start.json", type="Level", objects=[
         camera("StartCamera", 0, True), {"name": "StartUpHandler", "components": [component("StartUpHandler")]},
-        {"name": "Log", "components": [component("ConsoleLog"), component("LogControl", enabled=False)]}, logo])
+        log_object(), logo])
+
+
+def log_object():
+    """The console, the log control and the debug panel, which the platform bridge sets up, the hot keys and the
+    frame meter in the top right corner. The meter's camera stands far below everything else that the UI cameras
+    see, so that it sees only the meter."""
+    meter_camera = camera("FpsCamera", 90, False)
+    meter_camera["position"] = [0, -10000, -100]
+    meter = node("Fps", rect(), canvas("Log/FpsCamera", pixels=True),
+                 component("FPSM", F_label={"object": "Log/Fps/Rate"}, M_label={"object": "Log/Fps/Memory"}),
+                 children=[label("Rate", "", 18, (-12, -8), (160, 24), PAPER, RIGHT, (1, 1), (1, 1)),
+                           label("Memory", "", 18, (-12, -32), (160, 24), PAPER, RIGHT, (1, 1), (1, 1))])
+    return {"name": "Log", "components": [
+        component("ConsoleLog"), component("LogControl", enabled=False),
+        component("LogControlGUI", enabled=False, m_consoleLog={"object": "Log"}), component("Gather")],
+        "children": [meter_camera, meter]}
 
 
 def generate(content):

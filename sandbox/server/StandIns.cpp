@@ -2,6 +2,7 @@
 
 #include "sandbox/server/AccountPlatformServer.h"
 #include "sandbox/server/BattleServer.h"
+#include "sandbox/server/LogServer.h"
 #include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/RecordingServer.h"
@@ -21,6 +22,7 @@ StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
     }
     m_recordings = std::make_unique<RecordingServer>(*m_battles, ports.recordings);
     m_accounts = std::make_unique<AccountPlatformServer>(ports.account);
+    m_logs = std::make_unique<LogServer>(ports.log);
     m_login = std::make_unique<PacketServer>("login", ports.login);
     m_update = std::make_unique<PacketServer>("update", ports.update);
     m_game = std::make_unique<PacketServer>("game", ports.game);
@@ -48,7 +50,8 @@ StandInPorts StandIns::Ports() const {
             .game = port(m_game->Port()),
             .recordings = port(m_recordings->Port()),
             .files = port(m_files ? m_files->Port() : 0),
-            .account = port(m_accounts->Port())};
+            .account = port(m_accounts->Port()),
+            .log = port(m_logs->Port())};
 }
 
 } // namespace Nimbus::Sandbox

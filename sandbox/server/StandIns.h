@@ -9,6 +9,7 @@ namespace Nimbus::Sandbox {
 class AccountPlatformServer;
 class BattleServer;
 class FileServer;
+class LogServer;
 class MapServer;
 class LoginServer;
 class PacketServer;
@@ -23,11 +24,17 @@ struct StandInPorts {
     std::uint16_t recordings = 0;
     std::uint16_t files = 0;
     std::uint16_t account = 0;
+    std::uint16_t log = 0;
 };
 
 /// The ports that the sample content's platform configuration names.
-inline constexpr StandInPorts SamplePorts{
-    .login = 47000, .update = 47001, .game = 47002, .recordings = 47003, .files = 47004, .account = 47005};
+inline constexpr StandInPorts SamplePorts{.login = 47000,
+                                          .update = 47001,
+                                          .game = 47002,
+                                          .recordings = 47003,
+                                          .files = 47004,
+                                          .account = 47005,
+                                          .log = 47006};
 
 /// Every stand-in server of the sandbox, listening on the loopback address from construction to destruction. With a
 /// patch folder (as the packer writes it) the update server lists its patches and the file server serves them.
@@ -46,6 +53,7 @@ public:
     MapServer& Maps() const { return *m_maps; }
     LoginServer& Logins() const { return *m_logins; }
     AccountPlatformServer& Accounts() const { return *m_accounts; }
+    LogServer& Logs() const { return *m_logs; }
 
 private:
     // In the order of making: the servers' threads use what is above them, so those end first.
@@ -55,6 +63,7 @@ private:
     std::unique_ptr<FileServer> m_files;
     std::unique_ptr<RecordingServer> m_recordings;
     std::unique_ptr<AccountPlatformServer> m_accounts;
+    std::unique_ptr<LogServer> m_logs;
     std::unique_ptr<LoginServer> m_logins;
     std::unique_ptr<PacketServer> m_login;
     std::unique_ptr<PacketServer> m_update;

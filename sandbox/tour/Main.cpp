@@ -10,8 +10,8 @@
 #include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/StandIns.h"
-#include "sandbox/tour/AccountStages.h"
 #include "sandbox/tour/LoginStages.h"
+#include "sandbox/tour/Routes.h"
 #include "sandbox/tour/Stages.h"
 
 #include <CLI/CLI.hpp>
@@ -39,22 +39,19 @@ struct TourOptions {
     std::string quitAt;
     /// The data folder of a first run: this run is the second, against the servers of the first.
     std::string again;
-    /// Empty for the whole tour; "account" logs in through the account platform.
-    std::string route;
+    std::string route = "main";
 };
 
-constexpr char AccountRoute[] = "account";
-
-/// The persistent copy of the platform configuration, which wins over the shipped one, with the servers' ports; the
-/// account route logs in through the account platform (SDK type 1).
-void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports, bool viaAccounts) {
+/// The persistent copy of the platform configuration, which wins over the shipped one, with the servers' ports and
+/// the route's settings.
+void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports, const Tour::Route& route) {
     const auto host = [](int port) { return Format("127.0.0.1:{0}", port); };
+    const std::string logHost = route.logHost ? Format("LogHost=http://{0}\n", host(ports.log)) : "";
     WriteFile(data + "/data/resource/config/system/platformcfg.ini",
-              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\nWebHost=http://{3}\n"
-                     // Every client log system on the console from its errors up, so that the tour sees them.
-                     "[PlatformCfg]\nLogLevel=4\nLogOption=111111\n[SDKCfg]\nSDKType={4}\n",
-                     host(ports.game), host(ports.login), host(ports.update), host(ports.account),
-                     viaAccounts ? 1 : 0));
+              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\nWebHost=http://{3}\n{4}"
+                     "[PlatformCfg]\n{5}[SDKCfg]\nSDKType={6}\n",
+                     host(ports.game), host(ports.login), host(ports.update), host(ports.account), logHost,
+                     route.platformCfg, route.sdkType));
 }
 
 long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -109,10 +106,8 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
         ++number;
         if (!options.shots.empty()) {
             // The screen where a stage was not reached shows why, more often than not.
-            const std::string run = !options.again.empty()  ? "again_"
-                                    : options.route.empty() ? ""
-                                                            : options.route + "_";
-            const std::string prefix = run + std::string(number < 10 ? "0" : "");
+            const std::string route = options.route == "main" ? "" : options.route + "_";
+            const std::string prefix = route + (options.again.empty() ? "" : "again_") + (number < 10 ? "0" : "");
             WriteFile(Format("{0}/{1}{2}_{3}{4}.png", options.shots, prefix, number, stage.name,
                              reached ? "" : "_not_reached"),
                       Graphics::CaptureScreen()->ToPng());
@@ -175,20 +170,21 @@ std::string CheckSecondLogin(const Sandbox::LoginServer& logins, std::size_t fir
 }
 
 Outcome PlayBoth(const TourOptions& options) {
+    const Tour::Route* route = Tour::FindRoute(options.route);
+    if (!route) {
+        throw std::invalid_argument("no route is called \"" + options.route + "\"; there are " + Tour::RouteNames());
+    }
     const Sandbox::StandIns servers({}, options.patches);
     const std::string data = MakeTemporaryFolder("nimbus-tour");
     const ScopeExit removeData([&data] { std::filesystem::remove_all(data); });
-    PointAtServers(data, servers.Ports(), options.route == AccountRoute);
-    if (options.route == AccountRoute) {
-        return Play(options, data, [&options] { return Tour::AccountStages({.patchVersion = options.patchVersion}); });
-    }
-    Outcome outcome = Play(options, data, [&options, &servers] {
-        return Tour::MakeStages(
+    PointAtServers(data, servers.Ports(), *route);
+    Outcome outcome = Play(options, data, [&options, &servers, route] {
+        return route->stages(
             {.patchVersion = options.patchVersion,
              .enteredMaps = [&servers] { return servers.Maps().EnteredCount(); },
              .reKeyedSteps = [&servers] { return static_cast<int>(servers.Logins().ReKeyedSteps().size()); }});
     });
-    if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty()) {
+    if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty() || !route->playsAgain) {
         return outcome;
     }
     const std::size_t firstSteps = servers.Logins().ReKeyedSteps().size();
@@ -213,10 +209,9 @@ int main(int count, char** arguments) {
     app.add_option("--patch-version", options.patchVersion, "The version that the patch brings");
     app.add_option("--shots", options.shots, "Where a picture of each stage goes");
     app.add_option("--quit-at", options.quitAt, "Ends the client at this stage, which then counts as passed");
+    app.add_option("--route", options.route, "The road through the sample: " + Tour::RouteNames());
     app.add_option("--again", options.again, "Runs the second pass on the data folder of a first run")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--route", options.route, "Plays another route: \"account\" logs in through the account platform")
-        ->check(CLI::IsMember({AccountRoute}));
     CLI11_PARSE(app, count, arguments);
     // Line by line, so that the stages show up in order with the log, also when a sanitizer ends the process.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -92,13 +92,17 @@ bool GuideShown() {
 
 } // namespace
 
+Stage PrivacyStage() {
+    return {"privacy", 10 * Seconds, [] { return FindActive("PrivacyClause") != nullptr; },
+            [] { ClickButton("PrivacyClause", "Agree"); }};
+}
+
 std::vector<Stage> StartStages(const TourSettings& settings) {
     auto started = std::make_shared<bool>(false);
     GameInstance::signals().engine.started().AddListener([started] { *started = true; });
     const int patchVersion = settings.patchVersion;
     return {
-        {"privacy", 10 * Seconds, [] { return FindActive("PrivacyClause") != nullptr; },
-         [] { ClickButton("PrivacyClause", "Agree"); }},
+        PrivacyStage(),
         {"splash", 10 * Seconds, [] { return !FindActive("PrivacyClause") && FindActive("Logo"); }, {}},
         {"update", 20 * Seconds, [] { return FindActive("UpdateProgress") != nullptr; }, {}},
         {"patched", 60 * Seconds, [patchVersion] { return GameConfig::instance().RealResVer() >= patchVersion; }, {}},

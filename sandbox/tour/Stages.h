@@ -27,6 +27,8 @@ struct TourSettings {
     std::function<int()> reKeyedSteps;
 };
 
+/// The privacy clause, which the tour agrees to.
+Stage PrivacyStage();
 /// The stages in order, from the privacy clause through the login to the exploration. Made once the client exists.
 std::vector<Stage> MakeStages(const TourSettings& settings);
 /// From the privacy clause through the update to the end of the boot.

@@ -1,8 +1,12 @@
 #include "app/LogWiring.h"
 
+#include "battle/flow/FightManage.h"
 #include "battle/flow/FightPorts.h"
+#include "battle/model/ArenaBounds.h"
+#include "battle/view/RenderGameObjectMgr.h"
 #include "config/PlatformConfig.h"
 #include "config/ServiceInfo.h"
+#include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "helpers/widgets/ConsoleLog.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
@@ -12,6 +16,8 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Folders.h"
 #include "tools/LogControl.h"
+#include "tools/LogControlGUI.h"
+#include "tools/ToolPorts.h"
 
 namespace Nimbus {
 
@@ -41,10 +47,25 @@ void SendToBugLog(const std::string& text) {
     }
 }
 
+/// Enables the "Log" object's debug panel with the developer switch, its grid hidden, and publishes it.
+void ConfigurePanel(Entity& logObject, bool isShowButton) {
+    LogControlGUI* panel = logObject.GetComponent<LogControlGUI>();
+    if (!panel) {
+        Log::Write(LogLevel::ERROR, "The \"Log\" object has no debug panel");
+        return;
+    }
+    panel->SetEnabled(isShowButton);
+    panel->SetIsShowAllBtn(false);
+    LogControlGUI::SetInstance(panel);
+}
+
 /// Sets the "Log" object's control up from the platform configuration, and publishes it.
 class ClientLogControlHost final : public LogControlHost {
 public:
     void Configure(Entity& logObject, const LogControlSettings& settings) override {
+        // The log and its panel serve every level that follows.
+        NBDontDestroyOnLoadMgr::Instance().DontDestroyOnLoad(logObject);
+        ConfigurePanel(logObject, settings.IsShowButton);
         if (auto* console = logObject.GetComponent<ConsoleLog>()) {
             console->SetEnabled(false);
         }
@@ -108,6 +129,24 @@ public:
     }
 };
 
+/// The battle as the developer tools see it.
+class ClientBattleTools final : public BattleTools {
+public:
+    bool IsFightRunning() override { return Vantor::FightManage::Instance().IsRunning(); }
+    void ResetDisplayData() override { Vantor::FightManage::Instance().ResetDisplayData(); }
+    bool ShowEffect() override { return Vantor::RenderGameObjectMgr::Instance().ShowEffect; }
+    void SetShowEffect(bool show) override { Vantor::RenderGameObjectMgr::Instance().ShowEffect = show; }
+
+    ArenaBoundsRaw Bounds() override {
+        const Vantor::ArenaBounds bounds;
+        return {.BoundWidth = bounds.BoundWidth.RawValue(),
+                .HalfBoundWidth = bounds.HalfBoundWidth.RawValue(),
+                .BoundHeight = bounds.BoundHeight.RawValue(),
+                .HalfBoundHeight = bounds.HalfBoundHeight.RawValue(),
+                .ForwardBoundHeight = Vantor::ArenaBounds::ForwardBoundHeight.RawValue()};
+    }
+};
+
 class ClientOperErrorLog final : public OperErrorLog {
 public:
     void SendLogToWebImmediately(const std::string& text) override { SendToBugLog(text); }
@@ -124,10 +163,12 @@ struct LogWiring::Wired {
     ClientLogControlHost host;
     ClientOperErrorLog operErrors;
     ClientFightNotices fightNotices;
+    ClientBattleTools battleTools;
 
     LogControlHost::Wiring hostWiring{host};
     OperErrorLog::Wiring operErrorsWiring{operErrors};
     Vantor::FightNotices::Wiring fightNoticesWiring{fightNotices};
+    BattleTools::Wiring battleToolsWiring{battleTools};
 };
 
 LogWiring::LogWiring() : m_wired(std::make_unique<Wired>()) {}

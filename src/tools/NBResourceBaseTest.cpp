@@ -15,7 +15,9 @@
 #include "resources/loading/DownLoadManager.h"
 #include "resources/loading/ResourceMgr.h"
 #include "tools/CrashReport.h"
+#include "tools/DeveloperOverlays.h"
 #include "tools/LogControl.h"
+#include "tools/LogControlGUI.h"
 #include "tools/MemoryHelper.h"
 
 namespace Nimbus {
@@ -115,7 +117,11 @@ void NBResourceBaseTest::OnOverlay() {
 void RegisterToolComponents() {
     ComponentType::Register<NBResourceBaseTest>();
     ComponentType::Register<LogControl>();
+    ComponentType::Register<LogControlGUI>();
     ComponentType::Register<CatchCrash>();
+    ComponentType::Register<FPSM>();
+    ComponentType::Register<Gather>();
+    ComponentType::Register<BattleGrid>();
 }
 
 } // namespace Nimbus

@@ -31,6 +31,7 @@ function LuaMain.LoadFiles()
         require "sample.risk"
         BattleWindow = require "sample.battlewindow"
         require "sample.fightstart"
+        require "sample.devtools"
         require "sample.fighthud"
         Login = require "sample.login"
     end)

@@ -2,7 +2,9 @@
 
 #include "lua/Binder.h"
 #include "tools/CrashReport.h"
+#include "tools/DeveloperOverlays.h"
 #include "tools/LogControl.h"
+#include "tools/LogControlGUI.h"
 #include "tools/MemoryHelper.h"
 #include "tools/SystemInformation.h"
 
@@ -54,6 +56,23 @@ void BindLogControl(Lua::Binder& lua) {
     BindSwitch<&Control::Switches::NetworkLog>(bound, "NetworkLog");
 }
 
+void BindDeveloperPanels(Lua::Binder& lua) {
+    lua.Class<LogControlGUI>("LogControlGUI")
+        .StaticProperty("instance", &LogControlGUI::instance)
+        .Property("IsShowAllBtn", &LogControlGUI::IsShowAllBtn, &LogControlGUI::SetIsShowAllBtn)
+        .Property("IsShowBattleGrid", &LogControlGUI::IsShowBattleGrid, &LogControlGUI::SetIsShowBattleGrid);
+    lua.Class<FPSM>("FPSM")
+        .Field("_updateInterval", &FPSM::_updateInterval)
+        .Field("_accum", &FPSM::_accum)
+        .Field("_frames", &FPSM::_frames)
+        .Field("_timeLeft", &FPSM::_timeLeft);
+    lua.Class<Gather>("Gather")
+        .StaticField("keyDown", &Gather::keyDown)
+        .StaticField("isEditor", &Gather::isEditor)
+        .Field("index", &Gather::index);
+    lua.Class<BattleGrid>("BattleGrid");
+}
+
 void BindDiagnostics(Lua::Binder& lua) {
     lua.Class<CatchCrash>("CatchCrash")
         .StaticField("HOST", &CatchCrash::HOST)
@@ -75,6 +94,7 @@ void BindDiagnostics(Lua::Binder& lua) {
 
 void BindTools(Lua::Binder& lua) {
     BindLogControl(lua);
+    BindDeveloperPanels(lua);
     BindDiagnostics(lua);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/core/EngineLog.h"
+#include "platform/core/EngineLogSwitch.h"
 
 #include "base/ScopeExit.h"
 #include "base/Text.h"
@@ -26,6 +27,7 @@ struct Entry {
 constexpr std::size_t MaxPending = 10000;
 
 std::atomic<bool> g_printing = true;
+std::atomic<bool> g_enabled = true;
 std::mutex g_mutex;
 bool g_open = false;
 std::vector<Entry> g_pending;
@@ -37,6 +39,9 @@ bool g_delivering = false;
 } // namespace
 
 void Write(LogKind kind, std::string message) {
+    if (!g_enabled) {
+        return;
+    }
     if (g_printing) {
         const std::string line = Format("[{0}] {1}\n", KindName(kind), message);
         std::fwrite(line.data(), 1, line.size(), stderr);
@@ -79,6 +84,14 @@ void SetPrinting(bool printing) {
     g_printing = printing;
 }
 
+void SetEnabled(bool enabled) {
+    g_enabled = enabled;
+}
+
+bool IsEnabled() {
+    return g_enabled;
+}
+
 std::vector<std::string> CallStack() {
     constexpr int MaxDepth = 32;
     void* addresses[MaxDepth];
@@ -94,6 +107,8 @@ std::vector<std::string> CallStack() {
 void Open() {
     const std::lock_guard lock(g_mutex);
     g_open = true;
+    // A new engine hears everything again.
+    g_enabled = true;
 }
 
 void DeliverPending() {

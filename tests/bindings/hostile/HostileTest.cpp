@@ -68,7 +68,9 @@
 #include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
 #include "tools/CrashReport.h"
+#include "tools/DeveloperOverlays.h"
 #include "tools/LogControl.h"
+#include "tools/LogControlGUI.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Registration.h"
 #include "ui/content/fog/Registration.h"
@@ -357,6 +359,10 @@ struct HostileTest : LuaTest {
         Vantor::RegisterFightHudComponents();
         ComponentType::Register<LogControl>();
         ComponentType::Register<CatchCrash>();
+        ComponentType::Register<LogControlGUI>();
+        ComponentType::Register<FPSM>();
+        ComponentType::Register<Gather>();
+        ComponentType::Register<BattleGrid>();
         ProgramObjects();
     }
 
@@ -382,6 +388,11 @@ struct HostileTest : LuaTest {
     /// The "Log" object's control and a crash catcher, which the level set-up makes.
     Ref<LogControl> logControl = &Entity::Create("Log").AddComponent<LogControl>();
     Ref<CatchCrash> crashCatcher = &Entity::Create("sample crash catcher").AddComponent<CatchCrash>();
+    /// The panel beside the control, and the developer overlays that scenes carry.
+    Ref<LogControlGUI> logPanel = &logControl->GetEntity().AddComponent<LogControlGUI>();
+    Ref<FPSM> frameMeter = &Entity::Create("sample frame meter").AddComponent<FPSM>();
+    Ref<Gather> hotKeys = &Entity::Create("sample hot keys").AddComponent<Gather>();
+    Ref<BattleGrid> battleGrid = &Entity::Create("sample battle grid").AddComponent<BattleGrid>();
     /// Only the start-up itself reaches it.
     Ref<StartUpHandler> startUp;
     /// The boot's command, which scripts know only as a `Shared`; it is never started here.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sandbox/tour/Stages.h"
+
+#include <string>
+#include <string_view>
+
+namespace Nimbus::Tour {
+
+/// One road through the sample, with the platform settings that it needs.
+struct Route {
+    std::string name;
+    /// The lines of the section "PlatformCfg" of the platform configuration.
+    std::string platformCfg;
+    /// Whether the log host is the stand-in's.
+    bool logHost = false;
+    /// 1 logs in through the account platform.
+    int sdkType = 0;
+    /// Whether a second run on the same data follows.
+    bool playsAgain = false;
+    std::function<std::vector<Stage>(const TourSettings&)> stages;
+};
+
+/// Null for an unknown name.
+const Route* FindRoute(std::string_view name);
+/// Joined by ", ".
+std::string RouteNames();
+
+} // namespace Nimbus::Tour

@@ -1,0 +1,311 @@
+#include "base/Files.h"
+#include "base/Shared.h"
+#include "config/GameConfig.h"
+#include "config/PlatformConfig.h"
+#include "config/ServiceInfo.h"
+#include "framework/routines/CoroutineManager.h"
+#include "framework/util/engine/FileHelper.h"
+#include "helpers/widgets/ConsoleLog.h"
+#include "lua/LuaScriptManager.h"
+#include "platform/core/EngineLogSwitch.h"
+#include "tests/support/widgets/WidgetTest.h"
+#include "tools/LogControl.h"
+#include "tools/LogControlGUI.h"
+#include "tools/NBDebugServerMgr.h"
+#include "tools/ToolPorts.h"
+
+namespace Nimbus {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int ScreenHeight = 480;
+
+/// The scripts that the buttons call, each noting its name and arguments.
+constexpr char RecordingScripts[] = R"(
+    calls = {}
+    local function record(name)
+        return function(...)
+            local words = {name}
+            for _, argument in ipairs({...}) do
+                words[#words + 1] = tostring(argument)
+            end
+            calls[#calls + 1] = table.concat(words, " ")
+        end
+    end
+    LuaMain = {GetGC = record("LuaMain.GetGC")}
+    FightTestManager = {}
+    for _, name in ipairs({"AddRes", "OpenSimulatorView", "SetFightDebugInfoEnabled", "TestTrainer"}) do
+        FightTestManager[name] = record("FightTestManager." .. name)
+    end
+    PreLoadManager = {StartLoad = record("PreLoadManager.StartLoad"), Stop = record("PreLoadManager.Stop")}
+    SearchEudInfoView = {OpenSearch = record("SearchEudInfoView.OpenSearch")}
+    SearchArtifactInfoView = {OpenSearch = record("SearchArtifactInfoView.OpenSearch")}
+    HangupMiniMapView = {PrintMiniMapInfo = record("HangupMiniMapView.PrintMiniMapInfo")}
+    GlobalFunction_Collectgarbage = record("GlobalFunction_Collectgarbage")
+    function TakeCalls()
+        local taken = calls
+        calls = {}
+        return taken
+    end
+)";
+
+/// A battle that runs while the test says so, counting what the panel asks of it.
+class FakeBattle final : public BattleTools {
+public:
+    bool IsFightRunning() override { return running; }
+    void ResetDisplayData() override { ++resets; }
+    bool ShowEffect() override { return showEffect; }
+    void SetShowEffect(bool show) override { showEffect = show; }
+
+    bool running = false;
+    int resets = 0;
+    bool showEffect = true;
+};
+
+class DebugPanel : public WidgetTest {
+protected:
+    DebugPanel() : WidgetTest(640, ScreenHeight) {
+        EngineLog::SetPrinting(false);
+        Log::Init(folder.Path(), "", "Default", 1, 1, LogLevel::DEBUG, eConsole);
+        ServiceInfo::RunModeConfig = true;
+        CoroutineManager::Init(Entity::Create().AddComponent<TestHost>());
+        WriteFile(folder / (std::string("package/resource/") + GameConfig::OTHER_SAVE_CONFIG_FILE), "");
+        const RoutineHandle loading = Start(GameConfig::instance().LoadOtherConfig());
+        EXPECT_TRUE(StepUntil([&] { return !loading.IsRunning(); }));
+        PlatformConfig::instance().IsShowButton = true;
+        PlatformConfig::instance().SetUpdateMode(0);
+        GameConfig::instance().SetSpecialEffectsQuality(2);
+        const ValueList loaded = scripts.CallFunction("loadstring", ValueList{RecordingScripts, "=panel"}).value();
+        loaded.front().AsObject<LuaFunction>()->Invoke<void>();
+        Entity& log = Entity::Create("Log");
+        console = &log.AddComponent<ConsoleLog>();
+        console->SetEnabled(false);
+        panel = &log.AddComponent<LogControlGUI>();
+        panel->m_consoleLog = console;
+        Step();
+    }
+
+    ~DebugPanel() override {
+        PlatformConfig::instance().IsShowButton = false;
+        EngineLog::SetEnabled(true);
+        RestartEngine();
+        LuaScriptManager::DestroyInstance();
+    }
+
+    /// At a point given from the top left, as the panel lays itself out.
+    void ClickAt(float x, float y) { Click({x, static_cast<float>(ScreenHeight) - y}); }
+    void ClickSwitch() { ClickAt(30, 15); }
+    /// The middle of grid button `number`, counted from 1 as in the list.
+    void ClickButton(int number) {
+        const int i = number - 1;
+        ClickAt(static_cast<float>(i % 4) * 120 + 60, static_cast<float>(i / 4) * 50 + 75);
+    }
+    void ShowGrid() {
+        if (!panel->IsShowAllBtn()) {
+            ClickSwitch();
+        }
+        ASSERT_TRUE(panel->IsShowAllBtn());
+    }
+    /// The first and the last column of a toggle of the row, whose left edge is given.
+    void ClickToggle(float left) { ClickAt(left + 0.5f, 260 + 10); }
+    void ClickToggleEnd(float left) { ClickAt(left + 79.5f, 260 + 10); }
+
+    std::vector<std::string> TakeCalls() { return scripts.Invoke<std::vector<std::string>>("TakeCalls"); }
+
+    LuaScriptManager& scripts = LuaScriptManager::instance();
+    FakeBattle battle;
+    BattleTools::Wiring wiring{battle};
+    ConsoleLog* console = nullptr;
+    LogControlGUI* panel = nullptr;
+};
+
+TEST_F(DebugPanel, BuildsFourteenButtonsInFourRowsAndPublishesItself) {
+    EXPECT_EQ(LogControlGUI::instance(), panel);
+    ASSERT_EQ(panel->Buttons().size(), 14U);
+    EXPECT_EQ(panel->Buttons()[0].content, "日志");
+    EXPECT_EQ(panel->Buttons()[1].content, "品质2");
+    EXPECT_EQ(panel->Buttons()[12].content, "删除PlatformConfig配置");
+    EXPECT_EQ(panel->Buttons()[13].content, "內存");
+    EXPECT_EQ(panel->ModuleHeight(), 260);
+    // At first only the switch shows.
+    EXPECT_FALSE(panel->IsShowAllBtn());
+    EXPECT_THAT(PixelAt(30, ScreenHeight - 15), testing::Not(LooksLike(Colors::Black)));
+    EXPECT_THAT(PixelAt(180, ScreenHeight - 75), LooksLike(Colors::Black));
+}
+
+TEST_F(DebugPanel, WithTheDeveloperSwitchOffNothingIsDrawnOrClicked) {
+    PlatformConfig::instance().IsShowButton = false;
+    ClickSwitch();
+    Step();
+    EXPECT_FALSE(panel->IsShowAllBtn());
+    EXPECT_EQ(CountPixels(Colors::Black), 640 * ScreenHeight);
+    // Nor does a grid that a script turned on show or take clicks.
+    panel->SetIsShowAllBtn(true);
+    ClickButton(6);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(DebugPanel, TheSwitchShowsAndHidesTheGridAndClosesTheTrainerForm) {
+    ClickSwitch();
+    EXPECT_TRUE(panel->IsShowAllBtn());
+    ClickButton(5);
+    EXPECT_TRUE(panel->IsTrainerTestOpen());
+    EXPECT_THAT(TakeCalls(), ElementsAre("LuaMain.GetGC"));
+    ClickSwitch();
+    EXPECT_FALSE(panel->IsShowAllBtn());
+    EXPECT_FALSE(panel->IsTrainerTestOpen());
+    ClickSwitch();
+    EXPECT_TRUE(panel->IsShowAllBtn());
+    EXPECT_FALSE(panel->IsTrainerTestOpen());
+}
+
+TEST_F(DebugPanel, EachScriptButtonCallsTheFunctionItNames) {
+    struct Row {
+        int number;
+        std::string call;
+        bool hidesGrid;
+    };
+    const Row rows[] = {
+        {6, "FightTestManager.AddRes", false},
+        {7, "PreLoadManager.Stop", false},
+        {8, "PreLoadManager.StartLoad", false},
+        {9, "SearchEudInfoView.OpenSearch", true},
+        {10, "HangupMiniMapView.PrintMiniMapInfo", false},
+        {11, "FightTestManager.OpenSimulatorView", true},
+        {12, "SearchArtifactInfoView.OpenSearch", true},
+        {14, "GlobalFunction_Collectgarbage", false},
+    };
+    for (const Row& row : rows) {
+        ShowGrid();
+        ClickButton(row.number);
+        EXPECT_THAT(TakeCalls(), ElementsAre(row.call)) << row.number;
+        EXPECT_EQ(panel->IsShowAllBtn(), !row.hidesGrid) << row.number;
+    }
+}
+
+TEST_F(DebugPanel, TheQualityButtonStepsThreeOneTwoAndShowsTheQuality) {
+    ShowGrid();
+    for (const int expected : {3, 1, 2, 3}) {
+        ClickButton(2);
+        EXPECT_EQ(GameConfig::instance().SpecialEffectsQuality(), expected);
+        EXPECT_EQ(panel->Buttons()[1].content, "品质" + std::to_string(expected));
+    }
+}
+
+TEST_F(DebugPanel, TheBattleReloadIsRefusedWhileABattleRuns) {
+    ShowGrid();
+    battle.running = true;
+    ClickButton(3);
+    EXPECT_EQ(battle.resets, 0);
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("not reloaded while a battle runs")));
+
+    battle.running = false;
+    ClickButton(3);
+    EXPECT_EQ(battle.resets, 1);
+    TakeErrors();
+}
+
+TEST_F(DebugPanel, TheGridButtonFlipsTheBattleGrid) {
+    ShowGrid();
+    ClickButton(4);
+    EXPECT_TRUE(panel->IsShowBattleGrid());
+    ClickButton(4);
+    EXPECT_FALSE(panel->IsShowBattleGrid());
+}
+
+TEST_F(DebugPanel, TheTrainerFormCallsWithTheTypedOrTheFixedGroups) {
+    ShowGrid();
+    ClickButton(5);
+    TakeCalls();
+    ClickAt(160, 75);
+    Input::InjectText("12ab");
+    Step();
+    ClickAt(160, 115);
+    Input::InjectText("301|302");
+    Step();
+    ClickAt(210, 155);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    ClickAt(160, 75);
+    for (int i = 0; i < 4; ++i) {
+        Stroke(Key::Backspace);
+    }
+    Input::InjectText("42");
+    Step();
+    ClickAt(210, 155);
+    ClickAt(30, 155);
+    ClickAt(90, 155);
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("FightTestManager.TestTrainer 42 301|302", "FightTestManager.TestTrainer 99999998 301|302",
+                            "FightTestManager.TestTrainer 99999999 301|302"));
+    EXPECT_TRUE(panel->IsTrainerTestOpen());
+
+    ClickAt(150, 155);
+    EXPECT_FALSE(panel->IsTrainerTestOpen());
+    EXPECT_TRUE(panel->IsShowAllBtn());
+}
+
+TEST_F(DebugPanel, TheTogglesSwitchLogUpdateModeBattleTestAndEffects) {
+    ShowGrid();
+    ClickToggle(5);
+    EXPECT_FALSE(panel->IsShowLog());
+    EXPECT_FALSE(EngineLog::IsEnabled());
+    ClickToggleEnd(5);
+    EXPECT_TRUE(EngineLog::IsEnabled());
+
+    // The resource version is stored before the update mode.
+    std::vector<std::string> stored;
+    const Shared listening;
+    NBConfig::signal().ValueChange().AddListener(
+        {&listening, [&](const std::string& key, const Value&) { stored.push_back(key); }});
+    ClickToggle(125);
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 1000);
+    EXPECT_EQ(PlatformConfig::instance().UpdateMode(), 1);
+    EXPECT_THAT(stored, ElementsAre("RealResVer", "UpdateMode"));
+    EXPECT_TRUE(panel->m_isUpdate());
+    ClickToggleEnd(125);
+    EXPECT_EQ(PlatformConfig::instance().UpdateMode(), 0);
+
+    ClickToggle(245);
+    ClickToggleEnd(245);
+    EXPECT_THAT(TakeCalls(), ElementsAre("FightTestManager.SetFightDebugInfoEnabled true",
+                                         "FightTestManager.SetFightDebugInfoEnabled false"));
+    // The fourth toggle stands at 360, not 365.
+    ClickToggle(360);
+    EXPECT_FALSE(battle.showEffect);
+    ClickToggleEnd(360);
+    EXPECT_TRUE(battle.showEffect);
+}
+
+TEST_F(DebugPanel, TheLogButtonRegistersAtInfoAndShowsThenHidesTheConsole) {
+    LogControl& control = panel->GetEntity().AddComponent<LogControl>();
+    control.SetLogLevel(LogLevel::END);
+    Step();
+    ShowGrid();
+    ClickButton(1);
+    EXPECT_TRUE(console->Enabled());
+    EXPECT_TRUE(console->show);
+    ClickToggle(5);
+    ClickButton(1);
+    EXPECT_FALSE(console->Enabled());
+    EXPECT_FALSE(console->show);
+    // Hiding the console leaves the log as its switch says.
+    EXPECT_FALSE(EngineLog::IsEnabled());
+    TakeErrors();
+}
+
+TEST_F(DebugPanel, TheConfigButtonDeletesTheStoredPlatformConfig) {
+    const std::string stored = NBDebugServerMgr::StoredPlatformConfigPath();
+    FileHelper::WriteAllBytes(stored, "[PlatformCfg]\nIsShowButton=1\n");
+    ShowGrid();
+    ClickButton(13);
+    EXPECT_FALSE(FileHelper::FileExists(stored));
+    ClickButton(13);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+} // namespace
+} // namespace Nimbus
