@@ -59,6 +59,8 @@ public:
     static std::string GetAppKey();
     /// A floating message for the player.
     static void PopTip(const std::string& text);
+    /// The statistics of a login that registered the account.
+    static void ReportRegistration(const std::string& accountId);
 
 private:
     Routine LoadXmlAndLogin();
@@ -66,7 +68,6 @@ private:
     /// Logs the history's last user in as it was stored.
     void LoginLastUser(const MWLoginInfo& last);
     void OnWebLogin(const std::string& error, const std::shared_ptr<MWWebResponse>& reply);
-    static void ReportRegistration(const std::string& accountId);
 };
 
 } // namespace Nimbus

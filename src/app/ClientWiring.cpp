@@ -1,6 +1,7 @@
 #include "app/ClientWiring.h"
 
 #include "account/MWLoginHistory.h"
+#include "account/MartenPlatformFacade.h"
 #include "account/overseas/OverseasSDKMgr.h"
 #include "app/DialogWiring.h"
 #include "app/ExplorationWiring.h"
@@ -346,6 +347,7 @@ void RegisterComponents() {
     RegisterWidgetHelpers();
     RegisterPrivacyComponents();
     RegisterLoginWindows();
+    RegisterMartenPlatformWindows();
     RegisterSdkComponents();
     RegisterHallComponents();
     RegisterUpdateComponents();

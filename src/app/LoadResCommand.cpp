@@ -1,5 +1,6 @@
 #include "app/LoadResCommand.h"
 
+#include "account/MartenPlatformFacade.h"
 #include "app/EngineFacade.h"
 #include "app/GameInstance.h"
 #include "app/LogicApp.h"
@@ -67,6 +68,7 @@ bool LoadResCommand::IsLargeMemoryDevice() {
 std::vector<LoadResCommand::FacadeMaker> LoadResCommand::Facades() {
     return {[] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<SceneFacade>()); },
             [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<EngineFacade>()); },
+            [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<MartenPlatformFacade>()); },
             [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<LoginFacade>()); },
             [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<DialogFacade>()); },
             [] { return std::static_pointer_cast<NBFacade>(NBFacade::Create<Vantor::FightFacade>()); }};

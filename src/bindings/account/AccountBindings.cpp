@@ -58,6 +58,7 @@ void BindAccount(Lua::Binder& lua) {
         .ReadOnly("m_accountName", &LoginMartenTest::m_accountName)
         .Method("LoginTest", &LoginMartenTest::LoginTest);
     BindMartenPlatform(lua);
+    BindMartenPlatformCentreWindows(lua);
     BindReplies(lua);
     BindOverseas(lua);
 }

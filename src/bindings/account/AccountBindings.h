@@ -10,5 +10,7 @@ class Binder;
 void BindAccount(Lua::Binder& lua);
 /// The account platform: its front, model, records, tools and ciphers.
 void BindMartenPlatform(Lua::Binder& lua);
+/// The account platform's entry, bind, welcome, change-account and account-centre windows and their facade.
+void BindMartenPlatformCentreWindows(Lua::Binder& lua);
 
 } // namespace Nimbus
