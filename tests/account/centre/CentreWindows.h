@@ -129,6 +129,32 @@ protected:
         Flowed();
     }
 
+    /// Logs the device in as a visitor, or the account with the stand-in's code, as the login windows do, and reports
+    /// it to the bridge.
+    void LoggedIn(const std::string& account = "") {
+        const MWNotification done = [](const std::string&, const std::shared_ptr<MWWebResponse>& reply) {
+            const auto login = std::dynamic_pointer_cast<MWWebResponse_Login>(reply);
+            if (login && login->loginSuccess) {
+                Model().userCenter.SetToken(login->token);
+                Model().userCenter.Login(login->loginInfo);
+                MartenPlatform::Instance().OnLogin(MartenPlatform::MWStatusCode::kSuccess, login->token,
+                                                   login->accountid);
+            }
+        };
+        MartenPlatformService& service = MartenPlatformService::instance();
+        if (account.empty()) {
+            service.SendLogin_Visitor(MWVisitorLogin(MartenPlatform::GetEncoding(), keys.accountGameId), done, false);
+        } else {
+            service.SendLogin_User(
+                MWUserLogin(account, "", Sandbox::AccountPlatformServer::SmsCode, keys.accountGameId,
+                            account.find('@') == std::string::npos ? MWLoginType::kPhone : MWLoginType::kMail),
+                done);
+        }
+        if (!Pump([] { return Model().userCenter.bLogining; })) {
+            throw std::runtime_error("The login did not succeed");
+        }
+    }
+
     /// Puts the record into the history, as an earlier run left it.
     static void Stored(const MWLoginInfo& record) {
         Model().loginHistory.AddUser(std::make_shared<MWLoginInfo>(record));

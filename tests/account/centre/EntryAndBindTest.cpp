@@ -144,21 +144,10 @@ TEST_F(EntryWindow, ReturnAndCloseBothLeadBackToTheLoginTypes) {
     EXPECT_THAT(accounts.Pages(), IsEmpty());
 }
 
-/// The bind window over a visitor who is logged in.
+/// The bind window, over a visitor who is logged in where the test says.
 class BindWindow : public CentreWindows {
 protected:
-    void VisitorLoggedIn() {
-        const std::string device = MartenPlatform::GetEncoding();
-        MartenPlatformService::instance().SendLogin_Visitor(
-            MWVisitorLogin(device, keys.accountGameId),
-            [](const std::string&, const std::shared_ptr<MWWebResponse>& reply) {
-                const auto login = std::dynamic_pointer_cast<MWWebResponse_Login>(reply);
-                Model().userCenter.SetToken(login->token);
-                Model().userCenter.Login(login->loginInfo);
-            },
-            false);
-        ASSERT_TRUE(Pump([] { return Model().userCenter.bLogining; }));
-    }
+    void VisitorLoggedIn() { LoggedIn(); }
 
     MWBindUI& OpenBind(const std::string& email, const std::string& password) {
         MWBindUI& window = Open<MWBindUI>(&UIManager::eMWBind);
