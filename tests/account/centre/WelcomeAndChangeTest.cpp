@@ -50,6 +50,24 @@ TEST_F(WelcomeWindow, WithoutTheGreetingNothingFadesAndWithItAllThreeFadeFromFul
     EXPECT_FLOAT_EQ(AlphaOf(window.loginBg2), 0);
 }
 
+TEST_F(WelcomeWindow, TheFrontsLoginOpensItWithoutTheGreetingThenWhatTheHistoryCallsFor) {
+    MartenPlatform::Instance().Login();
+    ASSERT_TRUE(Pump([] { return IsOpen(&UIManager::eMWLoginType); }));
+    EXPECT_THAT(OpenViews(), ElementsAre("type", "welcome"));
+    const auto* window = dynamic_cast<MWWelcomeUI*>(UIManager::instance().eMWWelcomeUI->LoadedWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->tipText->GetEntity().Parent()->IsActiveSelf());
+    NBWindowManager::instance().Close(*UIManager::instance().eMWLoginType);
+
+    Stored(MWLoginInfo("13912345678", MWLoginType::kPhone, MWLoginStatus::kExit, MWPasswordType::kVerification,
+                       "tk-stored-58", "", "560031"));
+    MartenPlatform::Instance().Login();
+    ASSERT_TRUE(Pump([] { return IsOpen(&UIManager::eMWChangeACC); }));
+    EXPECT_THAT(OpenViews(), ElementsAre("welcome", "change"));
+    EXPECT_THAT(accounts.Pages(), IsEmpty());
+    EXPECT_EQ(Sdk().UID(), "");
+}
+
 TEST_F(WelcomeWindow, AnAccountIsGreetedByItsName) {
     LoggedIn("mo.li@nimbus.test");
     const MWWelcomeUI& window = Open<MWWelcomeUI>(&UIManager::eMWWelcomeUI, true);
