@@ -87,6 +87,7 @@ TEST_F(AccCentre, ANewPasswordTurnsTheCodeRecordIntoAPasswordRecord) {
     ASSERT_TRUE(stored && *stored);
     EXPECT_EQ((*stored)->pwType, MWPasswordType::kPassword);
     EXPECT_EQ((*stored)->password, "nw7Pq2x");
+    EXPECT_FALSE(Leaked("nw7Pq2x"));
 }
 
 TEST_F(AccCentre, ARefusedPasswordAndATransferErrorKeepThePanelWithItsText) {

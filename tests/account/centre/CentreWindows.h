@@ -4,6 +4,7 @@
 #include "account/MartenPlatformFacade.h"
 #include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
+#include "base/Files.h"
 #include "login/LoginWindow.h"
 #include "login/sdk/SdkPorts.h"
 #include "platform/core/Folders.h"
@@ -153,6 +154,16 @@ protected:
         if (!Pump([] { return Model().userCenter.bLogining; })) {
             throw std::runtime_error("The login did not succeed");
         }
+    }
+
+    /// Whether the secret shows in any log, in what the client logged or in the stored history file.
+    bool Leaked(const std::string& secret) {
+        std::string everything = AllLogs();
+        for (const std::string& line : ClientLines()) {
+            everything += line;
+        }
+        everything += TryReadFile(MWLoginHistory::Path()).value_or("");
+        return everything.find(secret) != std::string::npos;
     }
 
     /// Puts the record into the history, as an earlier run left it.

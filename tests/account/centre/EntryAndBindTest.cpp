@@ -179,6 +179,7 @@ TEST_F(BindWindow, AFreeAddressIsBoundToTheVisitorAndBecomesTheCurrentRecord) {
         stored.push_back(account);
     }
     EXPECT_THAT(stored, ElementsAre(MartenPlatform::GetEncoding(), "bind.ruo@nimbus.test"));
+    EXPECT_FALSE(Leaked("pw4Lm9x"));
 }
 
 TEST_F(BindWindow, ARegisteredAddressOnlyShowsItsTextAndEveryOpeningEmptiesTheFields) {
