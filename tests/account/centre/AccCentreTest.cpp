@@ -65,7 +65,14 @@ TEST_F(AccCentre, TheShowButtonSwitchesTheMaskAndReopeningMasksButKeepsTheLabel)
     EXPECT_TRUE(window.m_PWInput->masked);
     EXPECT_EQ(window.m_ShowText->OriginalText(), "{180012}");
     Click(window.m_PWShowBtn);
+    // Each time the panel opens its field starts empty; its close button hides it.
     Click(window.m_SetPwBtn);
+    Type(window.m_PWInput, "nw0Old9");
+    Click(window.m_CloseBtn);
+    EXPECT_FALSE(window.m_PWSet->IsActiveSelf());
+    Click(window.m_SetPwBtn);
+    EXPECT_TRUE(window.m_PWSet->IsActiveSelf());
+    EXPECT_EQ(window.m_PWInput->GetText(), "");
     Click(window.m_ReturnBtn);
     EXPECT_THAT(OpenViews(), IsEmpty());
     OpenCentre();

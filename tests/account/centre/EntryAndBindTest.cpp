@@ -67,7 +67,12 @@ TEST_F(EntryWindow, ThePhoneNextButtonIsUsableOnlyForAWholeMobileNumber) {
 }
 
 TEST_F(EntryWindow, TheCompletionsShowWhileANameIsTypedAndOneMakesAWholeAddress) {
+    // What the layout left in the grid goes when the window first starts.
+    auto* loaded = dynamic_cast<MWAccountEnterUI*>(UIManager::instance().eMWAccountEnter->viewWindow());
+    ASSERT_NE(loaded, nullptr);
+    Entity::Create("@left.over", loaded->m_Grid.Get());
     MWAccountEnterUI& window = OpenEntry(MWLoginType::kMail);
+    PumpFrames(1);
     EXPECT_TRUE(window.mail->IsActiveSelf());
     EXPECT_FALSE(window.phone->IsActiveSelf());
     ASSERT_EQ(window.m_Grid->Children().size(), 2u);

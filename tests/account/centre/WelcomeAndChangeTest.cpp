@@ -97,6 +97,10 @@ TEST_F(WelcomeWindow, TheAccountManagerSwitchShowsTheUserButtonOnlyWhileTheWindo
     EXPECT_FALSE(window.UserGo->IsActiveSelf());
     MartenPlatform::Instance().ShowAccMgr(true);
     EXPECT_TRUE(window.UserGo->IsActiveSelf());
+    // A switch without its bool is left alone.
+    MartenPlatformSignal::ShowAccMgr().Dispatch({});
+    MartenPlatformSignal::ShowAccMgr().Dispatch({Value("off")});
+    EXPECT_TRUE(window.UserGo->IsActiveSelf());
     NBWindowManager::instance().Close(*UIManager::instance().eMWWelcomeUI);
     MartenPlatform::Instance().ShowAccMgr(false);
     EXPECT_TRUE(window.UserGo->IsActiveSelf());
@@ -247,6 +251,40 @@ TEST_F(ChangeWindow, AStoredPasswordLogsInAndARefusedOneShowsTheFailureAndStays)
     EXPECT_THAT(accounts.Pages(), ElementsAre("register_new", "token_new", "token_new"));
     // A user login reports no registration here.
     EXPECT_THAT(TakeSteps(), testing::Not(testing::Contains("R 9 0")));
+}
+
+TEST_F(ChangeWindow, ATransferErrorShowsOnlyTheRequestsTipAndNoReplyDoesNothing) {
+    StoreThree();
+    accounts.FailWith("token_new", Sandbox::AccountPlatformServer::Failure::Transport);
+    MWChangeAccUI& window = OpenChange();
+    Click(window.m_DropDownBtn);
+    Item(window, 1).onClickFunc();
+    Click(window.m_LoginBtn);
+    EXPECT_EQ(Tips().size(), 1u);
+    MWChangeAccMediator::LoginUser_WebCall("", nullptr);
+    MWChangeAccMediator::LoginVisitor_WebCall("", nullptr);
+    EXPECT_EQ(Sdk().UID(), "");
+    EXPECT_FALSE(Model().userCenter.bLogining);
+    EXPECT_THAT(OpenViews(), ElementsAre("change"));
+}
+
+TEST_F(ChangeWindow, OnlyANewVisitorReportsARegistration) {
+    const std::string text =
+        R"({"status":"0","msg":"ok","data":{"token":"tk-new-33","is_new":1,"account_id":"560123"}})";
+    const auto record = [] {
+        return std::make_shared<MWLoginInfo>("new.one@nimbus.test", MWLoginType::kMail, MWLoginStatus::kExit,
+                                             MWPasswordType::kPassword, "pw1Qa2z", "", "");
+    };
+    OpenChange();
+    MWChangeAccMediator::LoginUser_WebCall("", std::make_shared<MWWebResponse_UserLogin>(text, record()));
+    EXPECT_EQ(Sdk().UID(), "560123_android");
+    EXPECT_THAT(OpenViews(), ElementsAre("welcome"));
+    EXPECT_THAT(TakeSteps(), testing::Not(testing::Contains("R 9 0")));
+
+    OpenChange();
+    MWChangeAccMediator::LoginVisitor_WebCall("", std::make_shared<MWWebResponse_VisitorLogin>(text, record()));
+    EXPECT_THAT(TakeSteps(), testing::Contains("R 9 0"));
+    EXPECT_THAT(OpenViews(), ElementsAre("welcome"));
 }
 
 TEST_F(ChangeWindow, AStoredCodeTokenLogsInWithoutARequest) {
