@@ -236,6 +236,8 @@ TEST_F(ChangeWindow, AStoredPasswordLogsInAndARefusedOneShowsTheFailureAndStays)
     Click(window.m_LoginBtn);
     EXPECT_THAT(Tips(), ElementsAre("登录失败"));
     EXPECT_EQ(Sdk().UID(), "");
+    // The bridge heard of the failure.
+    EXPECT_THAT(TakeSteps(), testing::Contains("R 11 0"));
     EXPECT_THAT(OpenViews(), ElementsAre("change"));
 
     Click(window.m_DropDownBtn);
