@@ -73,9 +73,8 @@ void MWAccountEnterUI::BuildCompletions() {
     }
     const Entity& item = m_eMailItem->GetEntity();
     for (Entity* child : std::vector<Entity*>(m_Grid->Children())) {
-        // A template kept in the grid itself stays.
+        // A template kept in the grid itself stays; nothing is drawn before the first start, so the rest just goes.
         if (child != &item) {
-            child->SetActive(false);
             child->Destroy();
         }
     }
