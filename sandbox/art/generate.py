@@ -13,6 +13,7 @@ import fightatlases
 import fighthud
 import fields
 import login
+import mwcentre
 import notices
 import sounds
 import start
@@ -23,6 +24,6 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, account, explore,
+    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, account, mwcentre, explore,
                    dialogue, battlers, battlefx, fightatlases, fighthud):
         module.generate(content)

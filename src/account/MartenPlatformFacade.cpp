@@ -1,8 +1,13 @@
 #include "account/MartenPlatformFacade.h"
 
+#include "account/windows/MWAccCenterUI.h"
+#include "account/windows/MWAccountEnterUI.h"
+#include "account/windows/MWBindUI.h"
+#include "account/windows/MWChangeAccUI.h"
 #include "account/windows/MWLoginTypeUI.h"
 #include "account/windows/MWLoginUI.h"
 #include "account/windows/MWRegisterUI.h"
+#include "account/windows/MWWelcomeUI.h"
 #include "framework/log/Log.h"
 #include "platform/core/ComponentType.h"
 #include "ui/framework/windows/UIManager.h"
@@ -24,8 +29,13 @@ void MapTo(MediatorMap& mediators, const UIViewPtr& view) {
 /// In the order the windows' mediators are mapped.
 constexpr WindowRow WindowRows[] = {
     {&UIManager::eMWLoginType, &MapTo<MWLoginTypeMediator>},
+    {&UIManager::eMWChangeACC, &MapTo<MWChangeAccMediator>},
+    {&UIManager::eMWWelcomeUI, &MapTo<MWWelcomeMediator>},
+    {&UIManager::eMWAccountEnter, &MapTo<MWAccountEnterMediator>},
     {&UIManager::eMWLogin, &MapTo<MWLoginMediator>},
     {&UIManager::eMWRegister, &MapTo<MWRegisterMediator>},
+    {&UIManager::eMWAccCenter, &MapTo<MWAccCenterMediator>},
+    {&UIManager::eMWBind, &MapTo<MWBindMediator>},
 };
 
 } // namespace
@@ -47,6 +57,11 @@ void RegisterAccountWindows() {
     ComponentType::Register<MWLoginTypeUI>();
     ComponentType::Register<MWLoginUI>();
     ComponentType::Register<MWRegisterUI>();
+    ComponentType::Register<MWChangeAccUI>();
+    ComponentType::Register<MWWelcomeUI>();
+    ComponentType::Register<MWAccountEnterUI>();
+    ComponentType::Register<MWAccCenterUI>();
+    ComponentType::Register<MWBindUI>();
 }
 
 } // namespace Nimbus

@@ -59,6 +59,7 @@ void BindAccount(Lua::Binder& lua) {
         .Method("LoginTest", &LoginMartenTest::LoginTest);
     BindMartenPlatform(lua);
     BindAccountWindows(lua);
+    BindMartenPlatformCentreWindows(lua);
     BindReplies(lua);
     BindOverseas(lua);
 }

@@ -14,5 +14,7 @@ void BindMartenPlatform(Lua::Binder& lua);
 void BindMartenPlatformWeb(Lua::Binder& lua);
 /// The account platform's windows, their signals and mediators, and its facade.
 void BindAccountWindows(Lua::Binder& lua);
+/// The account platform's entry, bind, welcome, change-account and account-centre windows and their facade.
+void BindMartenPlatformCentreWindows(Lua::Binder& lua);
 
 } // namespace Nimbus

@@ -1,9 +1,14 @@
 #include "account/MWWebResponse.h"
 #include "account/MartenPlatformFacade.h"
 #include "account/overseas/replies/OverseasReplies.h"
+#include "account/windows/MWAccCenterUI.h"
+#include "account/windows/MWAccountEnterUI.h"
+#include "account/windows/MWBindUI.h"
+#include "account/windows/MWChangeAccUI.h"
 #include "account/windows/MWLoginTypeUI.h"
 #include "account/windows/MWLoginUI.h"
 #include "account/windows/MWRegisterUI.h"
+#include "account/windows/MWWelcomeUI.h"
 #include "app/GameInstanceBindings.h"
 #include "app/LoadResCommand.h"
 #include "app/LogicApp.h"
@@ -291,6 +296,11 @@ ValueList Samples() {
             std::make_shared<NormalServerItem>(Entity::Create("sample server")),
             std::make_shared<MineServerItem>(Entity::Create("sample role")),
             std::make_shared<DialogMediator>(),
+            std::make_shared<MWAccountEnterMediator>(),
+            std::make_shared<MWBindMediator>(),
+            std::make_shared<MWWelcomeMediator>(),
+            std::make_shared<MWChangeAccMediator>(),
+            std::make_shared<MWAccCenterMediator>(),
             std::make_shared<OverseasAccBindGoogleInfo>(R"({"status":0})"),
             std::make_shared<OverseasAccBindFBInfo>(R"({"status":0})"),
             std::make_shared<OverseasBindGoogle>("0 ok"),

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "framework/mvc/Mediator.h"
+#include "framework/signals/Signal.h"
+#include "ui/framework/windows/UIManager.h"
+
+#include <memory>
+#include <string>
+
+namespace Nimbus {
+
+class Entity;
+class NBButton;
+class NBInputField;
+
+/// What the account windows share: opening and closing each other by view, their buttons that only raise a signal,
+/// and a mediator that listens while its window is open.
+namespace MWScreens {
+
+using View = UIViewPtr UIManager::*;
+
+/// On top of the popup layer; nothing when the UI has not made the view.
+void Open(View view, Value data = {});
+/// Without destroying it; nothing for a window that is not open.
+void Close(View view);
+std::string TextOf(const Ref<NBInputField>& input);
+void SetText(const Ref<NBInputField>& input, const std::string& text);
+void Show(const Ref<Entity>& part, bool shown);
+/// The button raises the signal, which the window's signal set keeps alive.
+void Raise(const Ref<NBButton>& button, const std::shared_ptr<Signal<>>& signal);
+/// A signal of the set as a share in it, for `Raise`.
+template <class Set>
+std::shared_ptr<Signal<>> Share(const std::shared_ptr<Set>& set, Signal<>& (Set::*signal)()) {
+    return std::shared_ptr<Signal<>>(set, &((*set).*signal)());
+}
+/// The account-entry and bind windows show a transfer error once more, after the request's own tip.
+void TipTransferError(const std::string& error);
+/// A copy of an item template under the parent, at scale 1 with no rotation, its local position kept but for z 0,
+/// and switched on.
+Entity& CopyItem(const Entity& item, Entity& parent);
+
+} // namespace MWScreens
+
+/// A mediator of one account window: it holds the window in `m_View` and drops its listeners when the window leaves
+/// the stage, so that a closed window's controls reach no handler.
+template <class Window>
+class MWScreenMediator : public Mediator {
+public:
+    void OnRemove() override { m_listener.reset(); }
+
+    Ref<Window> m_View;
+
+protected:
+    /// The window that entered the stage, with a fresh owner for the listeners; null, logged, for another kind.
+    Window* Attach();
+
+    template <class... Args, class Function>
+    void Listen(Signal<Args...>& signal, Function function) {
+        signal.AddListener({m_listener.get(), std::move(function)});
+    }
+
+private:
+    struct Listener final : Trackable {};
+    std::unique_ptr<Listener> m_listener;
+};
+
+void ReportWrongView(const char* windowName);
+
+template <class Window>
+Window* MWScreenMediator<Window>::Attach() {
+    m_View = dynamic_cast<Window*>(viewComponet());
+    m_listener = std::make_unique<Listener>();
+    if (!m_View) {
+        ReportWrongView(Window::DisplayName);
+        return nullptr;
+    }
+    return m_View.Get();
+}
+
+} // namespace Nimbus
