@@ -11,6 +11,7 @@ import explore
 import fightatlases
 import fighthud
 import fields
+import linkpiece
 import login
 import notices
 import sounds
@@ -23,5 +24,5 @@ from content import Content
 if __name__ == "__main__":
     content = Content(sys.argv[1])
     for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, explore, dialogue,
-                   battlers, battlefx, fightatlases, fighthud):
+                   battlers, battlefx, fightatlases, fighthud, linkpiece):
         module.generate(content)
