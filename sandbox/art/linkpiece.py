@@ -66,12 +66,12 @@ def board_marks():
         for index, place in enumerate(places)])
 
 
-def labelled_input(name, label, position, path):
+def labelled_input(name, label, position, path, lines=False):
     field = path + "/" + name
     return [text(name + "Label", label, 22, area=(140, 44), position=(position[0] - 230, position[1]), colour=PAPER,
                  alignment=5),
             node(name, centred((300, 48), position), component("NBImage", sprite=SLOT, mode=1), component("RectClip"),
-                 component("NBInputField", label={"object": field + "/Text"}, characterLimit=64),
+                 component("NBInputField", label={"object": field + "/Text"}, characterLimit=64, multiLine=lines),
                  children=[text("Text", "", 22, area=(284, 44), colour=PAPER, alignment=3)])]
 
 
@@ -84,7 +84,7 @@ def save_form():
     inputs = []
     for field, label, y in (("GroupInput", "事件ID", 110), ("InputOrderId", "分组ID", 50),
                             ("ContentInput", "描述", -10), ("TimeSecond", "时间(秒)", -70)):
-        inputs += labelled_input(field, label, (60, y), "SavePopLayer")
+        inputs += labelled_input(field, label, (60, y), f"{ROOT}/SavePopLayer", field == "ContentInput")
     return dialog("SavePopLayer", (620, 380), [
         text("Title", "保存解密块", 28, area=(400, 44), position=(0, 160)), *inputs,
         button("DoSaveButton", "保存", (-100, -140)), button("SaveCloseButton", "关闭", (100, -140))])
@@ -97,7 +97,7 @@ def confirm_box():
 
 
 def open_dialog():
-    path = "OpenLayer/GroupDropDown"
+    path = f"{ROOT}/OpenLayer/GroupDropDown"
     row = node("Row", rect((0, 1), (1, 1), (0, 40), (0, -20)), component("NBImage", color="#FFF4D8"),
                component("Toggle"), children=[text("Label", "", 22, area=(200, 40))])
     options = node("List", rect((0, 0), (1, 0), (0, 200), (0, -100)), component("NBImage", color="#E8D8B0"),
@@ -165,8 +165,8 @@ def editor(content):
         node("PieceContain", centred((520, 520))),
         effect,
         piece(),
-        text("TitleText", "", 30, ((0.5, 1), (0.5, 1)), (700, 44), (0, -36), PAPER),
-        text("TimesText", "", 24, ((0.5, 1), (0.5, 1)), (300, 36), (0, -76), PAPER),
+        text("TitleText", "", 28, ((0.5, 1), (0.5, 1)), (700, 76), (0, -12), PAPER, pivot=(0.5, 1)),
+        text("TimesText", "", 24, ((0.5, 1), (0.5, 1)), (300, 32), (0, -104), PAPER),
         text("Help", "左键放块 · 点块连线 · 右键删除 · 预览中点块旋转", 18, ((0.5, 0), (0.5, 0)), (800, 30), (0, 24),
              "#B8C4D8"),
         *buttons, save_form(), confirm_box(), open_dialog(), delete_dialog(), message, loading()])
