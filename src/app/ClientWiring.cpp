@@ -72,6 +72,7 @@
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
+#include "tools/linkpiece/RiskLinkPieceMain.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Delay.h"
 #include "ui/content/delays/Registration.h"
@@ -350,6 +351,7 @@ void RegisterComponents() {
     RegisterHallComponents();
     RegisterUpdateComponents();
     RegisterToolComponents();
+    RegisterLinkPieceComponents();
     RegisterAppComponents();
     RegisterStartUpComponents();
     RegisterUi3dComponents();

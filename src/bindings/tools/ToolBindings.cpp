@@ -1,5 +1,6 @@
 #include "bindings/tools/ToolBindings.h"
 
+#include "bindings/tools/PuzzleBindings.h"
 #include "lua/Binder.h"
 #include "tools/CrashReport.h"
 #include "tools/LogControl.h"
@@ -76,6 +77,7 @@ void BindDiagnostics(Lua::Binder& lua) {
 void BindTools(Lua::Binder& lua) {
     BindLogControl(lua);
     BindDiagnostics(lua);
+    BindLinkPuzzle(lua);
 }
 
 } // namespace Nimbus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "base/Vector.h"
 #include "platform/core/Object.h"
 #include "tools/linkpiece/RiskLinkCfgData.h"
@@ -15,7 +16,7 @@ class Entity;
 
 /// The model of the link-piece editor: the puzzle records of the file, the pieces on the board and the editor's
 /// state, with the board's geometry and the check of a turned board. One for the whole program.
-class RiskLinkPieceMgr {
+class RiskLinkPieceMgr final : public Trackable {
 public:
     /// A press nearer the middle than the ring.
     static constexpr float CentreAngle = 9999;

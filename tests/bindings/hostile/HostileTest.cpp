@@ -64,6 +64,7 @@
 #include "tests/support/lua/LuaTest.h"
 #include "tools/CrashReport.h"
 #include "tools/LogControl.h"
+#include "tools/linkpiece/RiskLinkPieceMain.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Registration.h"
 #include "ui/content/fog/Registration.h"
@@ -156,6 +157,8 @@ constexpr LeftOutFunction LeftOut[] = {
     {"MemoryHelper.ClearPrivateContent", "deletes files"},
     {"LogControl.RequestLogWhitelist", "leaves the machine"},
     {"LogControl.SendLogToWebImmediately", "leaves the machine"},
+    {"RiskLinkPieceMain.SaveToCfgFile", "writes files"},
+    {"RiskLinkPieceMain.DoSaveFile", "writes files"},
 };
 
 /// Classes that scripts reach and the test may give no object, and why. Any other such class without one fails it,
@@ -335,6 +338,7 @@ struct HostileTest : LuaTest {
         Vantor::RegisterFightHudComponents();
         ComponentType::Register<LogControl>();
         ComponentType::Register<CatchCrash>();
+        RegisterLinkPieceComponents();
         ProgramObjects();
     }
 
