@@ -178,16 +178,21 @@ Entity* RiskLinkPieceMain::MakePiece(int slot, Entity& container) {
 
 void RiskLinkPieceMain::PlacePieces(const RiskLinkCfgData& record, Entity& container, bool entersBoard) {
     for (const std::string& entry : record.PieceArr) {
-        const int slot = std::stoi(entry);
-        Entity* piece = MakePiece(slot, container);
+        // Scripts may hand in records of their own.
+        const std::optional<int> slot = SlotOfName(entry);
+        if (!slot) {
+            EngineLog::Error("Puzzle {0} has no slot \"{1}\"", record.ID, entry);
+            continue;
+        }
+        Entity* piece = MakePiece(*slot, container);
         if (!piece) {
             return;
         }
         if (RiskLinkData* data = piece->GetComponent<RiskLinkData>()) {
-            data->SetLinks(record.LinksOf(slot));
+            data->SetLinks(record.LinksOf(*slot));
         }
         if (entersBoard) {
-            Manager().AddLinkPieceData(slot, *piece);
+            Manager().AddLinkPieceData(*slot, *piece);
         }
     }
 }
