@@ -229,6 +229,25 @@ TEST_F(LinkPieceEditor, LaysOutLinksSavesAndReloadsAPuzzleThatTheGameCanRead) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(LinkPieceEditor, PressesExactlyOnTheEdgesOfTheRingsCount) {
+    screen = &OpenEditor();
+    TakeErrors();
+    // 70 and 220 units from the middle lie on the board's ring; 221 lies outside it.
+    Click(Middle + Vector2(70, 0));
+    Click(Middle + Vector2(0, 220));
+    Click(Middle + Vector2(-221, 0));
+    Click(Middle + Vector2(-69, 0));
+    EXPECT_THAT(BoardLinks(), ElementsAre("1", "2", "0"));
+    // Around a piece, 20 and 100 units count for a link, and nearer than 20 is its middle.
+    Click(Slot(0) + Vector2(0, -20));
+    Click(Slot(0) + Vector2(19, 0));
+    Click(Slot(1) + Vector2(-64, 0));
+    EXPECT_THAT(BoardLinks(), ElementsAre("1 4", "2", "0 5"));
+    // In edit mode a second press switches a link off again.
+    Click(Slot(0) + Vector2(0, -20));
+    EXPECT_THAT(BoardLinks(), ElementsAre("1 4", "2", "0"));
+}
+
 TEST_F(LinkPieceEditor, OverwritingKeepsOnlyTheIdAndAFormThatIsNotWholeSavesNothing) {
     screen = &OpenEditor();
     TakeErrors();
