@@ -5,6 +5,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Input.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/controls/Dropdown.h"
 #include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/text/Text.h"
 #include "tests/support/graphics/GraphicsTest.h"
@@ -246,6 +247,45 @@ TEST_F(LinkPieceEditor, PressesExactlyOnTheEdgesOfTheRingsCount) {
     // In edit mode a second press switches a link off again.
     Click(Slot(0) + Vector2(0, -20));
     EXPECT_THAT(BoardLinks(), ElementsAre("1 4", "2", "0"));
+}
+
+TEST_F(LinkPieceEditor, TheOpenDialogPreviewsTheChosenPuzzleAndStaysOpenOverAnEmptyTable) {
+    screen = &OpenEditor();
+    TakeErrors();
+    Press(Open);
+    Wait(0.6f);
+    EXPECT_THAT(Messages(), ElementsAre("没有任何可打开的内容，请先编辑保存一个!"));
+    EXPECT_TRUE(screen->OpenLayer->IsActiveSelf());
+    EXPECT_THAT(screen->GroupDropDown->Options(), IsEmpty());
+    Click(Middle + Vector2(-300, -170));
+    EXPECT_EQ(RiskLinkPieceMgr::Instance().mStateType, StateType::STATE_EDIT);
+    Wait(0.6f);
+    EXPECT_FALSE(screen->OpenLayer->IsActiveSelf());
+
+    LayOutExample();
+    SaveExample("41");
+    Wait(1.2f);
+    Click(Slot(3));
+    Press(SaveAs);
+    Wait(0.6f);
+    FillForm("42", "1", "second", "75");
+    PressSaveInForm();
+    Wait(1.2f);
+    Press(Open);
+    Wait(0.6f);
+    EXPECT_EQ(RiskLinkPieceMgr::Instance().mStateType, StateType::STATE_OPEN);
+    EXPECT_THAT(screen->GroupDropDown->Options(), ElementsAre("41", "42"));
+    EXPECT_EQ(screen->TimeText->GetText(), "30");
+    screen->GroupDropDown->SetValue(1);
+    Step();
+    EXPECT_EQ(screen->TimeText->GetText(), "75");
+    EXPECT_EQ(screen->OpenContent->Children().size(), 4u);
+    Click(Middle + Vector2(-300, -100));
+    Wait(0.6f);
+    EXPECT_EQ(screen->TimesText->GetText(), "75秒");
+    EXPECT_THAT(BoardLinks(), ElementsAre("0 1 4", "1 4", "4 1", "3"));
+    EXPECT_EQ(RiskLinkPieceMgr::Instance().eventID, 42);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(LinkPieceEditor, OverwritingKeepsOnlyTheIdAndAFormThatIsNotWholeSavesNothing) {
