@@ -169,6 +169,9 @@ TEST_F(LinkPieceEditor, LaysOutLinksSavesAndReloadsAPuzzleThatTheGameCanRead) {
     Step();
     Input::InjectPointer(Slot(3));
     Step(2);
+    // Outside the ring it removes nothing, the centre included.
+    Input::InjectPointer(Middle + Vector2(0, 260));
+    Step(2);
     Input::InjectButton(1, false);
     Step();
     EXPECT_THAT(BoardLinks(), ElementsAre("0 1 4", "1 4", "4 1"));
@@ -247,6 +250,15 @@ TEST_F(LinkPieceEditor, PressesExactlyOnTheEdgesOfTheRingsCount) {
     // In edit mode a second press switches a link off again.
     Click(Slot(0) + Vector2(0, -20));
     EXPECT_THAT(BoardLinks(), ElementsAre("1 4", "2", "0"));
+}
+
+TEST_F(LinkPieceEditor, ALoneCentreIsWrittenAsItsSlotAlone) {
+    screen = &OpenEditor();
+    TakeErrors();
+    Click(Middle);
+    SaveExample("8");
+    Wait(1.2f);
+    EXPECT_THAT(FileText(), HasSubstr(R"(["PieceCfg"]="0",["PieceLink"]="0",)"));
 }
 
 TEST_F(LinkPieceEditor, TheOpenDialogPreviewsTheChosenPuzzleAndStaysOpenOverAnEmptyTable) {
