@@ -337,9 +337,12 @@ TEST_F(LinkPieceEditor, OverwritingKeepsOnlyTheIdAndAFormThatIsNotWholeSavesNoth
         EXPECT_EQ(FileText(), before);
     }
 
-    // Save As on an empty board says so and saves nothing either.
+    // Save As on an empty board says so and saves nothing either. Create clears the board and goes back to editing.
+    Press(View);
     Press(Create);
     Step();
+    EXPECT_THAT(screen->PieceContain->Children(), IsEmpty());
+    EXPECT_EQ(RiskLinkPieceMgr::Instance().mStateType, StateType::STATE_EDIT);
     Press(SaveAs);
     Wait(0.6f);
     FillForm("12", "1", "x", "30");

@@ -122,6 +122,7 @@ TEST_F(LinkPieceFile, ReadsTheValuesAsTheToolAlwaysHas) {
     EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]="a b")"), "a b");
     EXPECT_EQ(PuzzleFiles::GetCfgValue("no equals"), "no equals");
     EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]="a=b")"), "a=b");
+    EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]=a"b)"), "");
     EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]="\65\066")"), "AB");
     EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]="\q")"), std::nullopt);
     EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]="\256")"), std::nullopt);
@@ -147,6 +148,8 @@ TEST_F(LinkPieceFile, ALineThatCannotBeReadGivesItsReason) {
         "[1]={" + good + R"(,["PieceCfg"]="0 1",["PieceLink"]="0 1__1",["Content"]="a"},)",
         "[1]={" + good + R"(,["PieceCfg"]="0 1",["PieceLink"]="0 1",["Content"]="bad \x"},)",
         "{",
+        "[1]={",
+        "[1]={}",
     };
     for (const std::string& line : lines) {
         const RecordLine read = FileContentSplite(line);
