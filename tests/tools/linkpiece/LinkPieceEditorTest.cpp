@@ -250,6 +250,9 @@ TEST_F(LinkPieceEditor, PressesExactlyOnTheEdgesOfTheRingsCount) {
     // In edit mode a second press switches a link off again.
     Click(Slot(0) + Vector2(0, -20));
     EXPECT_THAT(BoardLinks(), ElementsAre("1 4", "2", "0"));
+    // The right button at the angle 0 takes the piece of slot 1.
+    Click(Slot(1), 1);
+    EXPECT_THAT(BoardLinks(), ElementsAre("2", "0"));
 }
 
 TEST_F(LinkPieceEditor, ALoneCentreIsWrittenAsItsSlotAlone) {

@@ -123,6 +123,7 @@ TEST_F(LinkPieceFile, ReadsTheValuesAsTheToolAlwaysHas) {
     EXPECT_EQ(PuzzleFiles::GetCfgValue("no equals"), "no equals");
     EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]="a=b")"), "a=b");
     EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]=a"b)"), "");
+    EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["ID"]= "12" )"), "12");
     EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]="\65\066")"), "AB");
     EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]="\q")"), std::nullopt);
     EXPECT_EQ(PuzzleFiles::GetCfgValue(R"(["Content"]="\256")"), std::nullopt);
