@@ -291,15 +291,22 @@ TEST_F(LinkPieceEditor, TheOpenDialogPreviewsTheChosenPuzzleAndStaysOpenOverAnEm
     EXPECT_EQ(RiskLinkPieceMgr::Instance().mStateType, StateType::STATE_OPEN);
     EXPECT_THAT(screen->GroupDropDown->Options(), ElementsAre("41", "42"));
     EXPECT_EQ(screen->TimeText->GetText(), "30");
-    screen->GroupDropDown->SetValue(1);
-    Step();
-    EXPECT_EQ(screen->TimeText->GetText(), "75");
+    for (const int option : {1, 0, 1}) {
+        screen->GroupDropDown->SetValue(option);
+        Step();
+        EXPECT_EQ(screen->TimeText->GetText(), option == 1 ? "75" : "30");
+    }
     EXPECT_EQ(screen->OpenContent->Children().size(), 4u);
     Click(Middle + Vector2(-300, -100));
     Wait(0.6f);
     EXPECT_EQ(screen->TimesText->GetText(), "75秒");
     EXPECT_THAT(BoardLinks(), ElementsAre("0 1 4", "1 4", "4 1", "3"));
     EXPECT_EQ(RiskLinkPieceMgr::Instance().eventID, 42);
+    // Each opening starts from the first puzzle.
+    Press(Open);
+    Wait(0.6f);
+    EXPECT_EQ(screen->GroupDropDown->Value(), 0);
+    EXPECT_EQ(screen->TimeText->GetText(), "30");
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
