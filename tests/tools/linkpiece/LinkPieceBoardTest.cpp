@@ -149,6 +149,7 @@ TEST_F(LinkPieceBoard, LinksKeepTheOrderOfSwitchingAndFillTheLastFreedPlace) {
     EXPECT_FALSE(piece.GetEntity().FindChild("6")->IsActiveSelf());
     piece.SetLinks({6, 9, 1});
     EXPECT_THAT(piece.GetLinks(), ElementsAre(6, 1));
+    EXPECT_TRUE(piece.GetEntity().FindChild("6")->IsActiveSelf());
     EXPECT_FALSE(piece.GetEntity().FindChild("3")->IsActiveSelf());
     piece.CleanLink();
     EXPECT_EQ(piece.GetLinkStr(), "4");

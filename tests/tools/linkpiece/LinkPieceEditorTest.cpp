@@ -222,6 +222,8 @@ TEST_F(LinkPieceEditor, LaysOutLinksSavesAndReloadsAPuzzleThatTheGameCanRead) {
     for (const int slot : {0, 1, 4}) {
         const RiskLinkData& piece = *RiskLinkPieceMgr::Instance().GetPieceData(slot)->GetComponent<RiskLinkData>();
         EXPECT_THAT((std::vector{120.0f, 180.0f, 240.0f, 300.0f}), Contains(piece.angles)) << slot;
+        const float shown = piece.GetEntity().GetTransform().LocalEulerAngles().z;
+        EXPECT_NEAR(std::fmod(shown + 360, 360), piece.angles, 0.01) << slot;
         while (piece.angles > 0) {
             Click(Slot(slot));
             Wait(0.6f);

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/Text.h"
 #include "platform/core/Folders.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tools/linkpiece/RiskLinkPieceMgr.h"
@@ -239,6 +240,22 @@ TEST_F(LinkPieceFile, ADamagedFileLosesNoGoodLineAndIsKeptBesideOnce) {
     manager.LoadCfgData();
     manager.WriteCfgFile();
     EXPECT_EQ(ReadFile(Path() + ".damaged"), old);
+}
+
+TEST_F(LinkPieceFile, AFileWithWindowsLineEndsReadsTheSame) {
+    manager.AddRiskLinkCfgData(Example(3, "a, \"b\""));
+    manager.WriteCfgFile();
+    WriteFile(Path(), ReplaceAll(ReadFile(Path()), "\n", "\r\n"));
+    const std::vector<std::string> lines = PuzzleFiles::LoadFileConfig(manager.FilePath, manager.FileName);
+    // Six header lines, one record, 26 lines of the footer's text and one for the writer's last line end.
+    ASSERT_EQ(lines.size(), 34u);
+    EXPECT_EQ(lines[5], "local LfgRiskLinkPieces ={ ");
+    EXPECT_EQ(lines[6], RecordLineText(1, Example(3, "a, \"b\"")));
+    EXPECT_EQ(lines[30], "end");
+    EXPECT_EQ(lines[33], "");
+    manager.LoadCfgData();
+    ASSERT_THAT(Ids(), ElementsAre(3));
+    EXPECT_EQ(manager.GetRiskLinkCfgDataByID(3)->Content, "a, \"b\"");
 }
 
 TEST_F(LinkPieceFile, AFailedWriteKeepsTheOldFile) {
