@@ -257,6 +257,30 @@ TEST_F(LinkPieceEditor, PressesExactlyOnTheEdgesOfTheRingsCount) {
     EXPECT_THAT(BoardLinks(), ElementsAre("2", "0"));
 }
 
+TEST_F(LinkPieceEditor, AMessageRisesQuicklyAtFirstAndGoesAfterASecond) {
+    screen = &OpenEditor();
+    TakeErrors();
+    screen->PopMsgInfo("量");
+    const auto height = [&] {
+        for (const Entity* child : screen->GetEntity().Children()) {
+            if (child->Name() == "PopMsg" && child->IsActiveSelf()) {
+                return child->GetTransform().LocalPosition().y;
+            }
+        }
+        return -1.0f;
+    };
+    // Drawn over everything that the layout holds.
+    EXPECT_TRUE(screen->GetEntity().Children().back()->IsActiveSelf());
+    EXPECT_EQ(screen->GetEntity().Children().back()->Name(), "PopMsg");
+    Step(10);
+    EXPECT_THAT(height(), testing::AllOf(testing::Gt(200), testing::Lt(245)));
+    Step(18);
+    EXPECT_NEAR(height(), 300, 0.5);
+    Step(5);
+    EXPECT_EQ(height(), -1);
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
 TEST_F(LinkPieceEditor, ALoneCentreIsWrittenAsItsSlotAlone) {
     screen = &OpenEditor();
     TakeErrors();
