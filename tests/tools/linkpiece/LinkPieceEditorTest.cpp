@@ -252,6 +252,11 @@ TEST_F(LinkPieceEditor, PressesExactlyOnTheEdgesOfTheRingsCount) {
     // In edit mode a second press switches a link off again.
     Click(Slot(0) + Vector2(0, -20));
     EXPECT_THAT(BoardLinks(), ElementsAre("1 4", "2", "0"));
+    // Angles run from 0 on the right, counter-clockwise, and stay below 360.
+    const Entity& board = *screen->PieceContain;
+    EXPECT_EQ(RiskLinkPieceMgr::GetClickAngle(board, 790, 360, 70, 220), 0);
+    EXPECT_NEAR(RiskLinkPieceMgr::GetClickAngle(board, 640, 210, 70, 220), 270, 1e-3);
+    EXPECT_NEAR(RiskLinkPieceMgr::GetClickAngle(board, 540, 460, 70, 220), 135, 1e-3);
     // The right button at the angle 0 takes the piece of slot 1.
     Click(Slot(1), 1);
     EXPECT_THAT(BoardLinks(), ElementsAre("2", "0"));
