@@ -12,6 +12,7 @@ import explore
 import fightatlases
 import fighthud
 import fields
+import linkpiece
 import login
 import mwcentre
 import notices
@@ -25,5 +26,5 @@ from content import Content
 if __name__ == "__main__":
     content = Content(sys.argv[1])
     for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, account, mwcentre, explore,
-                   dialogue, battlers, battlefx, fightatlases, fighthud):
+                   dialogue, battlers, battlefx, fightatlases, fighthud, linkpiece):
         module.generate(content)

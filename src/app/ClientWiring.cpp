@@ -73,6 +73,7 @@
 #include "resources/update/UpdateHandler.h"
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
+#include "tools/linkpiece/RiskLinkPieceMain.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Delay.h"
 #include "ui/content/delays/Registration.h"
@@ -352,6 +353,7 @@ void RegisterComponents() {
     RegisterHallComponents();
     RegisterUpdateComponents();
     RegisterToolComponents();
+    RegisterLinkPieceComponents();
     RegisterAppComponents();
     RegisterStartUpComponents();
     RegisterUi3dComponents();

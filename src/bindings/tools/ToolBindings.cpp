@@ -1,5 +1,6 @@
 #include "bindings/tools/ToolBindings.h"
 
+#include "bindings/tools/PuzzleBindings.h"
 #include "lua/Binder.h"
 #include "tools/CrashReport.h"
 #include "tools/DeveloperOverlays.h"
@@ -96,6 +97,7 @@ void BindTools(Lua::Binder& lua) {
     BindLogControl(lua);
     BindDeveloperPanels(lua);
     BindDiagnostics(lua);
+    BindLinkPuzzle(lua);
 }
 
 } // namespace Nimbus

@@ -76,6 +76,7 @@
 #include "tools/DeveloperOverlays.h"
 #include "tools/LogControl.h"
 #include "tools/LogControlGUI.h"
+#include "tools/linkpiece/RiskLinkPieceMain.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Registration.h"
 #include "ui/content/fog/Registration.h"
@@ -169,6 +170,8 @@ constexpr LeftOutFunction LeftOut[] = {
     {"MemoryHelper.ClearPrivateContent", "deletes files"},
     {"LogControl.RequestLogWhitelist", "leaves the machine"},
     {"LogControl.SendLogToWebImmediately", "leaves the machine"},
+    {"RiskLinkPieceMain.SaveToCfgFile", "writes files"},
+    {"RiskLinkPieceMain.DoSaveFile", "writes files"},
 };
 
 /// Classes that scripts reach and the test may give no object, and why. Any other such class without one fails it,
@@ -373,6 +376,7 @@ struct HostileTest : LuaTest {
         ComponentType::Register<FPSM>();
         ComponentType::Register<Gather>();
         ComponentType::Register<BattleGrid>();
+        RegisterLinkPieceComponents();
         ProgramObjects();
     }
 
