@@ -46,10 +46,10 @@ void RenderBigSkillMgr::AddAction(CharacterInfo& caster) {
     aura->SetLayer(ELayer::Layer_PreGameObject);
     const auto entry = std::make_shared<RenderSkillInfo>(SharedFrom(character), aura);
     m_actions.Add(SharedFrom(&caster), entry);
-    OnEffectDone(caster, *entry);
+    FirstSetUp(caster, *entry);
 }
 
-void RenderBigSkillMgr::OnEffectDone(CharacterInfo& fighter, RenderSkillInfo& entry) {
+void RenderBigSkillMgr::FirstSetUp(CharacterInfo& fighter, RenderSkillInfo& entry) {
     // Its speed would not reach content that is still loading; the load's callback comes back here.
     if (entry.Init() || !entry.Effect()->GameObject() || !entry.Effect()->BDone()) {
         return;
@@ -65,7 +65,7 @@ void RenderBigSkillMgr::OnEffectDone(const EffectPtr& aura) {
     for (std::size_t i = 0; i < m_actions.Count(); ++i) {
         if (m_actions.ValueAt(i)->Effect() == aura) {
             const InfoPtr entry = m_actions.ValueAt(i);
-            OnEffectDone(*m_actions.GetList()[i], *entry);
+            FirstSetUp(*m_actions.GetList()[i], *entry);
             return;
         }
     }

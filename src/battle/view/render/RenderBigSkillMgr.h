@@ -62,7 +62,7 @@ public:
     std::size_t ActionCount() const { return m_actions.Count(); }
 
 private:
-    void OnEffectDone(CharacterInfo& fighter, RenderSkillInfo& entry);
+    void FirstSetUp(CharacterInfo& fighter, RenderSkillInfo& entry);
     static void TakeOff(const RenderSkillInfo& entry);
 
     BattleSortedDictionary<std::shared_ptr<CharacterInfo>, InfoPtr, SameFighter> m_actions;
