@@ -1,4 +1,5 @@
 #include "battle/model/UserInfo.h"
+#include "battle/skills/SkillInfo.h"
 #include "battle/view/RenderGameObjectMgr.h"
 #include "battle/view/render/RenderBigSkillMgr.h"
 #include "battle/view/render/RenderSkillMgr.h"
@@ -152,6 +153,39 @@ TEST_F(Ultimates, AResetTakesEveryLookOffAndDestroysTheAuras) {
     // A kept fighter's next ultimate starts from its model scale.
     Cast(*first);
     EXPECT_NEAR(Look(*first).second, 1.62f, Near);
+}
+
+TEST_F(Ultimates, AnUltimateAskedForIsShownAtTheBoundaryAndItsLookComesOffWhenItEnds) {
+    UserInfo* caster = nullptr;
+    for (int frame = 0; frame < 900 && !caster; ++frame) {
+        FixedStep(2);
+        for (UserInfo* fighter : shown.Users().CampUsers(FightCamp::Atk)) {
+            const SkillInfo* ultimate = fighter->SkillStateInfo().BigSkillInfo();
+            if (!caster && !fighter->IsDead() && ultimate && ultimate->ActiveSkillState()) {
+                caster = fighter;
+            }
+        }
+    }
+    ASSERT_TRUE(caster);
+    const float scale = caster->Scale().ToFloat();
+    world.StarBigSkill(*caster, caster->SkillStateInfo().BigSkillInfo()->SkillId());
+    ASSERT_TRUE(RunUntil([&] {
+        FixedStep();
+        return world.BigSkillState();
+    }));
+    ASSERT_EQ(shown.BigSkillManage().BigSkillCharacter(), caster);
+    EXPECT_EQ(Look(*caster).first, ELayer::Layer_PreGameObject);
+    EXPECT_NEAR(Look(*caster).second, scale * 1.2f, Near);
+    ASSERT_TRUE(ultimates.GetAction(*caster));
+
+    ASSERT_TRUE(RunUntil([&] {
+        FixedStep();
+        return !world.BigSkillState();
+    }));
+    // The end is reported in a logic frame and shown at the boundary after it.
+    FixedStep(2);
+    EXPECT_EQ(Look(*caster), std::pair(ELayer::Layer_GameObject, scale));
+    EXPECT_EQ(ultimates.ActionCount(), 1u);
 }
 
 TEST_F(Ultimates, ACasterThatIsNotShownIsReportedAndGetsNoLook) {
