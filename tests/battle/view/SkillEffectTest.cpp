@@ -3,11 +3,13 @@
 #include "battle/view/render/RenderSkillMgr.h"
 #include "config/GameConfig.h"
 #include "engine/effects/NBU3dEffect.h"
+#include "engine/objects/NBEngine.h"
 #include "engine/scene/SceneCharacter.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "resources/loading/NBResourceBase.h"
+#include "resources/loading/NBResourceManager.h"
 #include "tables/records/SkillTables.h"
 #include "tests/battle/view/ShownBattle.h"
 
@@ -296,6 +298,14 @@ TEST_F(SkillEffects, ACachedEffectWhoseObjectIsGoneIsPassedOver) {
 
 TEST_F(SkillEffects, TheEffectsPlayAtTheAttackSpeedStopInAPauseAndComeBack) {
     SetAttackSpeed(*fighter, 500);
+    // Content that is still loading at the set-up gets the speed when it comes.
+    for (const std::uint32_t id : {RingEffect, ClawEffect}) {
+        NBEngine::resMgr()->GetResourceById(id)->Unload(false);
+    }
+    skills.AddAction(*fighter, Mouth);
+    EXPECT_FALSE(skills.GetAction(*fighter)->Effect()->BDone());
+    EXPECT_FALSE(skills.GetAction(*fighter)->WeaponEffect()->BDone());
+    skills.RemoveAction(*fighter);
     const RenderSkillMgr::InfoPtr entry = Show(*fighter, Mouth);
     ASSERT_TRUE(entry);
     EXPECT_THAT(Speeds(entry->Effect()), Each(1.5f));
@@ -309,6 +319,12 @@ TEST_F(SkillEffects, TheEffectsPlayAtTheAttackSpeedStopInAPauseAndComeBack) {
     skills.ReSetSpeed(*fighter);
     EXPECT_THAT(Speeds(entry->Effect()), Each(1.25f));
     EXPECT_THAT(Speeds(entry->WeaponEffect()), Each(1.25f));
+
+    // A cached effect has its content: the set-up itself gives the speed.
+    skills.RemoveAction(*fighter);
+    skills.AddAction(*fighter, Steady);
+    ASSERT_TRUE(skills.GetAction(*fighter)->Effect()->BDone());
+    EXPECT_THAT(Speeds(skills.GetAction(*fighter)->Effect()), Each(1.25f));
 }
 
 TEST_F(SkillEffects, DuringAnUltimateTheCastersEffectsAreLiftedAndSetLayerPutsThemBack) {

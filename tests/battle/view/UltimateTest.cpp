@@ -4,8 +4,10 @@
 #include "battle/view/render/RenderBigSkillMgr.h"
 #include "battle/view/render/RenderSkillMgr.h"
 #include "engine/effects/NBU3dEffect.h"
+#include "engine/objects/NBEngine.h"
 #include "engine/scene/SceneCharacter.h"
 #include "platform/particles/ParticleSystem.h"
+#include "resources/loading/NBResourceManager.h"
 #include "tests/battle/view/ShownBattle.h"
 
 namespace Vantor {
@@ -130,7 +132,10 @@ TEST_P(AuraSpeeds, TheAuraPlaysAtTheCastersAttackSpeedStopsInAPauseAndComesBack)
     first->ActualProperty().SetSpeed(OT_Absolute, Fix64::Zero);
     first->ActualProperty().SetAtkSpeedPer(OT_Absolute, Fix64(test.perMille));
     first->ReSetAtkSpeed();
+    // The aura's content comes after the set-up, which its load then completes.
+    NBEngine::resMgr()->GetResourceById(RenderBigSkillMgr::AuraEffect)->Unload(false);
     const RenderBigSkillMgr::InfoPtr entry = Cast(*first);
+    EXPECT_FALSE(entry->Init());
     ASSERT_TRUE(RunUntil([&] { return entry->Effect()->BDone(); }));
     EXPECT_TRUE(entry->Init());
     EXPECT_THAT(Speeds(entry->Effect()), Each(test.speed));
