@@ -30,7 +30,6 @@ constexpr std::uint32_t Steady = 33;
 constexpr std::uint32_t WeaponOnly = 34;
 constexpr std::uint32_t RingEffect = 240010;
 constexpr std::uint32_t ClawEffect = 240011;
-constexpr std::uint32_t BurstEffect = 240012;
 
 CfgSkillEffect Row(std::uint32_t id, std::uint32_t effect, int bindPart, int bind, Vector3 offset, bool fade) {
     CfgSkillEffect row;
@@ -56,7 +55,7 @@ protected:
         }
         tables.Add(Row(Mouth, RingEffect, -1, static_cast<int>(ESkeleton::eMouth), {37, -120, 255}, true),
                    Row(Mouth * 10 + 1, ClawEffect, -1, static_cast<int>(ESkeleton::eHeadCenter), {0, 0, 0}, false),
-                   Row(World, BurstEffect, -1, -1, {150, 40, -75}, false),
+                   Row(World, RingEffect, -1, -1, {150, 40, -75}, false),
                    Row(Steady, RingEffect, -1, 0, {0, 0, 0}, false),
                    Row(WeaponOnly * 10 + 1, ClawEffect, -1, 0, {0, 0, 0}, false));
         fighter = shown.Users().CampUsers(FightCamp::Atk)[0];
@@ -126,9 +125,13 @@ TEST_F(SkillEffects, AnEffectHangsOnItsPointWithItsOffsetTimesTheModelScaleAndIt
 
 TEST_F(SkillEffects, AnUnboundEffectStandsInTheWorldAtTheScaledOffset) {
     fighter->SetScale(Fix64(27) / Fix64(20));
+    // It comes from the cache, where it went facing as the fighter did.
+    Show(*fighter, Steady);
+    skills.RemoveAction(*fighter);
     const RenderSkillMgr::InfoPtr entry = Show(*fighter, World);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->Effect()->Parent(), nullptr);
+    EXPECT_LT(glm::distance(entry->Effect()->TransForm()->Rotation() * Vector3(0, 0, 1), Vector3(0, 0, 1)), Near);
     const Vector3 place = entry->Effect()->TransForm()->Position();
     EXPECT_NEAR(place.x, 2.025f, Near);
     EXPECT_NEAR(place.y, 0.54f, Near);
@@ -386,7 +389,7 @@ TEST_F(SkillEffects, AResetDestroysEveryEffectAndForgetsEverything) {
     }
     EXPECT_EQ(skills.ActionCount(), 0u);
     EXPECT_THAT(skills.Fades(), IsEmpty());
-    EXPECT_EQ(skills.CachedCount(RingEffect) + skills.CachedCount(ClawEffect) + skills.CachedCount(BurstEffect), 0u);
+    EXPECT_EQ(skills.CachedCount(RingEffect) + skills.CachedCount(ClawEffect), 0u);
     EXPECT_EQ(skills.ResourceCount(), 0u);
     // Only the handle's own hold goes: the bundle keeps the asset for others, and the next showing gets it back.
     EXPECT_FALSE(resource->Res());

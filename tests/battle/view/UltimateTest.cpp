@@ -143,6 +143,12 @@ TEST_P(AuraSpeeds, TheAuraPlaysAtTheCastersAttackSpeedStopsInAPauseAndComesBack)
     EXPECT_THAT(Speeds(entry->Effect()), Each(0.0f));
     world.PauseGame(false);
     EXPECT_THAT(Speeds(entry->Effect()), Each(test.speed));
+
+    // Content that is at hand comes with the aura, and the set-up is done at once.
+    const RenderBigSkillMgr::InfoPtr again = Cast(*first);
+    ASSERT_TRUE(again->Effect()->BDone());
+    EXPECT_TRUE(again->Init());
+    EXPECT_THAT(Speeds(again->Effect()), Each(test.speed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AuraSpeeds, Values(SpeedCase{0, 1.0f}, SpeedCase{370, 1.37f}));
