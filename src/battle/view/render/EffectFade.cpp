@@ -26,8 +26,6 @@ Material* TintedMaterial(const Ref<Renderer>& renderer) {
 } // namespace
 
 void Start(const NBU3dEffect& effect, Renders& renders, std::vector<Color>& alphas) {
-    renders.clear();
-    alphas.clear();
     const Entity* root = effect.GameObject();
     if (!root) {
         return;

@@ -21,8 +21,8 @@ using Renders = std::vector<Nimbus::Ref<Nimbus::Renderer>>;
 inline constexpr int FadeTotalTime = 500;
 
 /// Collects the renderers under the effect, inactive ones too, and saves one tint each: a renderer whose material has
-/// "_TintColor" gets a copy of that material of its own, whose tint is saved; the others save white. Both lists stay
-/// empty when the effect's object is gone.
+/// "_TintColor" gets a copy of that material of its own, whose tint is saved; the others save white. The lists start
+/// empty, and stay so when the effect's object is gone.
 void Start(const Nimbus::NBU3dEffect& effect, Renders& renders, std::vector<Nimbus::Color>& alphas);
 /// Each saved tint with its alpha scaled by `fadeTime` of `FadeTotalTime`, never below 0.
 void Apply(const Renders& renders, const std::vector<Nimbus::Color>& alphas, int fadeTime);

@@ -93,7 +93,7 @@ void RenderBigSkillMgr::RemoveAction(CharacterInfo& fighter) {
     m_actions.Remove(&fighter);
     TakeOff(*entry);
     // A fighter that casts again gets a new aura; the old one would stay for ever.
-    entry->Effect()->Destroy(true);
+    entry->Effect()->Destroy();
 }
 
 void RenderBigSkillMgr::ResetLayer() {
@@ -121,7 +121,7 @@ void RenderBigSkillMgr::Reset() {
     m_actions.Clear();
     for (const InfoPtr& entry : entries) {
         TakeOff(*entry);
-        entry->Effect()->Destroy(true);
+        entry->Effect()->Destroy();
     }
 }
 
