@@ -8,6 +8,8 @@
 #include "engine/effects/NBU3dEffect.h"
 #include "engine/scene/SceneCharacter.h"
 
+#include <algorithm>
+
 namespace Vantor {
 
 using namespace Nimbus;
@@ -62,12 +64,11 @@ void RenderBigSkillMgr::FirstSetUp(CharacterInfo& fighter, RenderSkillInfo& entr
 }
 
 void RenderBigSkillMgr::OnEffectDone(const EffectPtr& aura) {
-    for (std::size_t i = 0; i < m_actions.Count(); ++i) {
-        if (m_actions.ValueAt(i)->Effect() == aura) {
-            const InfoPtr entry = m_actions.ValueAt(i);
-            FirstSetUp(*m_actions.GetList()[i], *entry);
-            return;
-        }
+    const std::vector<InfoPtr>& entries = m_actions.GetTempList();
+    const auto found = std::ranges::find(entries, aura, &RenderSkillInfo::Effect);
+    if (found != entries.end()) {
+        const InfoPtr entry = *found;
+        FirstSetUp(*m_actions.GetList()[static_cast<std::size_t>(found - entries.begin())], *entry);
     }
 }
 
