@@ -64,7 +64,8 @@ def effects(content):
                emitter(content, "Dust", "puff", fading(DUST, color, 0.7), shape=SPHERE, radius=0.4, startLifetime=1.2,
                        startSpeed=1, startSize=0.8, endSize=1.6, variation=0.4, gravity=-0.5, **burst(16)),
                ripple(content, color, 0.6, 3, 1))
-    effect(120145, "UltimateAura", 0, glow(content, GOLD, 1.6), rising(content, GOLD, 0.7, 30))
+    # The aura ends by itself: nothing in the battle destroys it while the caster lives.
+    effect(120145, "UltimateAura", 3, glow(content, GOLD, 1.6), rising(content, GOLD, 0.7, 30))
     # The boss rises out of the ground in dust and fire.
     effect(240018, "BossRise", 3,
            ripple(content, RED, 1, 7, 1.2, rate=2, duration=2.5, loop=False),

@@ -9,6 +9,7 @@
 #include "framework/mvc/DisplayObject.h"
 #include "platform/core/Entity.h"
 #include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/UltimateStage.h"
 
 #include <memory>
 #include <set>
@@ -84,6 +85,7 @@ std::vector<Stage> BattleStages() {
                     SeenFromTheEntryPoint();
          },
          {}},
+        UltimateStage(),
         {"arena cleared", 180 * Seconds, &ArenaCleared, {}},
     };
 }

@@ -3,6 +3,7 @@
 #include "battle/model/CharacterInfo.h"
 #include "battle/view/FightHelper.h"
 #include "battle/view/FightWorldSystem.h"
+#include "bindings/fightview/SkillPresentationBindings.h"
 #include "lua/Binder.h"
 #include "resources/loading/ResourceGroup.h"
 
@@ -88,6 +89,7 @@ void BindFightView(Lua::Binder& lua) {
     BindWorld(lua);
     BindFighter(lua);
     BindHelper(lua);
+    BindSkillPresentation(lua);
 }
 
 } // namespace Nimbus

@@ -35,7 +35,7 @@ protected:
         }
     }
 
-    /// A turn, a skill effect and a buff's end effect.
+    /// A turn, a skill effect of a row that is missing, and a buff's end effect.
     void ActionsForEveryPresentation() {
         shown.ShowActionManager().AddFaceAction(*fighter, true, ShowActionState::Add);
         shown.ShowActionManager().AddSkillAction(*fighter, 310021, ShowActionState::Add);
@@ -89,7 +89,7 @@ TEST_F(Presentation, ADeadFightersAnimationIsDropped) {
 TEST_F(Presentation, EffectsThatAreSwitchedOffAreDroppedButStillTakenFromTheQueue) {
     ActionsForEveryPresentation();
     Deal();
-    EXPECT_THAT(Unshown(), SizeIs(3));
+    EXPECT_THAT(Unshown(), SizeIs(2));
 
     RenderGameObjectMgr::Instance().ShowEffect = false;
     ActionsForEveryPresentation();

@@ -1,6 +1,7 @@
 #include "tests/battle/view/ShownBattle.h"
 
 #include "battle/view/RenderGameObjectMgr.h"
+#include "battle/view/render/RenderBigSkillMgr.h"
 #include "framework/routines/CoroutineManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/widgets/Widget.h"
@@ -26,6 +27,7 @@ ShownBattle::ShownBattle() {
 ShownBattle::~ShownBattle() {
     FightWorldSystem::DestroyInstance();
     RenderGameObjectMgr::Instance().Reset();
+    RenderBigSkillMgr::Instance().Reset();
     RenderGameObjectMgr::Instance().ShowEffect = true;
     FightManage::DestroyInstance();
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());

@@ -23,6 +23,8 @@
 #include "battle/model/UserInfo.h"
 #include "battle/skills/SkillInfo.h"
 #include "battle/view/NBFightCharacter.h"
+#include "battle/view/render/RenderBigSkillMgr.h"
+#include "battle/view/render/RenderSkillMgr.h"
 #include "bindings/Bindings.h"
 #include "config/NBEncryptor.h"
 #include "engine/audio/AudioManager.h"
@@ -258,6 +260,8 @@ ValueList Samples() {
             Vantor::NBFightCharacter::New(std::make_shared<SceneCharacter>(ESceneObjectType::Eudemon, nullptr, nullptr),
                                           *std::make_shared<UserInfo>(2)),
             std::make_shared<SkillInfo>(),
+            std::make_shared<Vantor::RenderSkillMgr::RenderSkillInfo>(nullptr, nullptr, nullptr, true),
+            std::make_shared<Vantor::RenderBigSkillMgr::RenderSkillInfo>(nullptr, nullptr),
             std::make_shared<NBMoveActionMgr>(nullptr),
             std::make_shared<AudioNode>(),
             std::make_shared<StrDBConfigManager>(),

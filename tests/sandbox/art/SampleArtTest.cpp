@@ -196,10 +196,10 @@ TEST_F(SampleArt, TheBattleCastHasEveryBattleClipAndItsEffects) {
         x += id == 220014 ? 3.4f : 2.6f;
     }
     std::vector<Ref<Entity>> lasting;
-    for (const int id : {240010, 240011, 240012, 240013, 240015, 240016, 120145, 100033, 100034, 240014}) {
+    for (const int id : {240010, 240011, 240012, 240013, 240015, 240016, 100033, 100034, 240014}) {
         lasting.push_back(Place(id, {-6.4f + 1.4f * static_cast<float>(lasting.size()), 3.6f, 0}));
     }
-    const Ref<Entity> ending[] = {Place(240017, {-3, 5, 0}), Place(240018, {3, 5, 0})};
+    const Ref<Entity> ending[] = {Place(240017, {-3, 5, 0}), Place(240018, {3, 5, 0}), Place(120145, {0, 5, 0})};
     Look({0, 4, -16}, {0, 1.8f, 0});
     StepUnseen(20);
     Step();

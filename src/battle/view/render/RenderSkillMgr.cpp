@@ -1,9 +1,52 @@
 #include "battle/view/render/RenderSkillMgr.h"
 
+#include "battle/flow/FightManage.h"
 #include "battle/model/UserInfo.h"
-#include "battle/view/render/NotShown.h"
+#include "battle/view/RenderGameObjectMgr.h"
+#include "battle/view/ViewHelpers.h"
+#include "config/GameConfig.h"
+#include "engine/effects/NBU3dEffect.h"
+#include "engine/scene/SceneCharacter.h"
+#include "resources/loading/NBResourceBase.h"
+#include "tables/managers/DBConfigManager.h"
+#include "tables/records/SkillTables.h"
+
+#include <set>
 
 namespace Vantor {
+
+using namespace Nimbus;
+
+namespace {
+
+/// At this effects quality only the ultimate's caster and area bosses show skill effects.
+constexpr int FewestEffects = 1;
+/// A skill's weapon effect is the row of its effect id times this, plus one.
+constexpr std::uint32_t WeaponRowFactor = 10;
+constexpr int Unbound = -1;
+constexpr float Hundredths = 100;
+
+const CfgSkillEffect* EffectRow(std::uint32_t id) {
+    return DBConfigManager::Instance().cfgSkillEffectMgr().GetConfig(id);
+}
+
+bool IsCaster(const CharacterInfo& fighter) {
+    return FightManage::Instance().BigSkillManage().BigSkillCharacter() == &fighter;
+}
+
+float ModelScale(const NBFightCharacter& character) {
+    const CharacterInfo* fighter = character.Info();
+    return fighter ? fighter->Scale().ToFloat() : 1.0f;
+}
+
+void SetSpeed(const EffectPtr& effect, const EffectPtr& weapon, float speed) {
+    RenderGameObjectMgr::SetEffectState(effect, speed);
+    if (weapon) {
+        RenderGameObjectMgr::SetEffectState(weapon, speed);
+    }
+}
+
+} // namespace
 
 RenderSkillMgr& RenderSkillMgr::Instance() {
     static RenderSkillMgr instance;
@@ -11,19 +54,195 @@ RenderSkillMgr& RenderSkillMgr::Instance() {
 }
 
 void RenderSkillMgr::AddAction(CharacterInfo& fighter, std::uint32_t effectId) {
-    NotShown("skill effect", fighter.GetId(), effectId);
+    if (effectId == 0) {
+        return;
+    }
+    if (GameConfig::instance().SpecialEffectsQuality() == FewestEffects && !IsCaster(fighter) &&
+        !fighter.IsAreaBoss()) {
+        return;
+    }
+    NBFightCharacter* character = FindOrReport(fighter.GetId());
+    if (!character) {
+        return;
+    }
+    RemoveAction(fighter);
+    EffectPtr weapon;
+    if (const CfgSkillEffect* row = EffectRow(effectId * WeaponRowFactor + 1)) {
+        weapon = SetEffect(*character, *row).effect;
+    }
+    const CfgSkillEffect* row = EffectRow(effectId);
+    if (!row) {
+        if (weapon) {
+            m_caches.Recycle(weapon, Unbound);
+        }
+        return;
+    }
+    const Placed placed = SetEffect(*character, *row);
+    m_resList.push_back(placed.effect->DynResource());
+    const auto entry = std::make_shared<RenderSkillInfo>(SharedFrom(character), placed.effect, weapon, placed.fade);
+    m_actions.Add(SharedFrom(&fighter), entry);
+    OnEffectDone(fighter, *entry);
+    for (const EffectPtr& shown : {placed.effect, weapon}) {
+        if (shown && !shown->BDone()) {
+            shown->AddLoadHandle([](const EffectPtr& loaded) { Instance().OnEffectLoaded(loaded); });
+        }
+    }
+}
+
+RenderSkillMgr::Placed RenderSkillMgr::SetEffect(NBFightCharacter& character, const CfgSkillEffect& row) {
+    EffectPtr effect = m_caches.Take(row.EffectID);
+    if (!effect) {
+        effect = NBU3dEffect::Create(row.EffectID);
+    }
+    effect->SetVisible(true);
+    const float scale = ModelScale(character);
+    const CharacterPtr sc = character.sc();
+    if (row.Bind == Unbound || !sc) {
+        effect->SetParent(nullptr);
+        effect->SetDirection(Vector3(0));
+        effect->SetScale(Vector3(scale));
+    } else {
+        effect->SetParent(sc->GetSkeleton(static_cast<ESkeleton>(row.Bind), row.BindPart));
+        if (row.BindPart == NBAvatarPartType::None) {
+            effect->SetDirection(sc->Direction());
+        } else {
+            effect->SetLocalDirection(Vector3(0));
+        }
+        effect->SetScale(Vector3(1));
+    }
+    // Without a parent this is a place in the world.
+    effect->SetLocalPosition(Vector3(static_cast<float>(row.OffsetPosX) / Hundredths * scale,
+                                     static_cast<float>(row.OffsetPosY) / Hundredths * scale,
+                                     static_cast<float>(row.OffsetPosZ) / Hundredths * scale));
+    return {effect, row.FadeOut == 1};
+}
+
+void RenderSkillMgr::OnEffectDone(CharacterInfo& fighter, RenderSkillInfo& entry) {
+    if (entry.m_init || !entry.m_effect->GameObject()) {
+        return;
+    }
+    entry.m_oldEffectLayer = entry.m_effect->Layer();
+    if (IsCaster(fighter)) {
+        entry.m_effect->SetLayer(ELayer::Layer_PreGameObject);
+        if (entry.m_weaponEffect) {
+            entry.m_weaponEffect->SetLayer(ELayer::Layer_PreGameObject);
+        }
+    }
+    const UserInfo* user = fighter.AsUser();
+    if (user && user->AtkSpeed() != Fix64::One) {
+        SetSpeed(entry.m_effect, entry.m_weaponEffect, user->AtkSpeed().ToFloat());
+    }
+    entry.m_init = true;
+}
+
+void RenderSkillMgr::OnEffectLoaded(const EffectPtr& effect) {
+    for (std::size_t i = 0; i < m_actions.Count(); ++i) {
+        const InfoPtr& entry = m_actions.ValueAt(i);
+        const UserInfo* user = m_actions.GetList()[i]->AsUser();
+        if ((entry->m_effect == effect || entry->m_weaponEffect == effect) && user && user->AtkSpeed() != Fix64::One) {
+            RenderGameObjectMgr::SetEffectState(effect, user->AtkSpeed().ToFloat());
+            return;
+        }
+    }
 }
 
 void RenderSkillMgr::RemoveAction(CharacterInfo& fighter) {
-    NotShown("skill effect removal", fighter.GetId());
+    const InfoPtr* found = m_actions.TryGetValue(&fighter);
+    if (!found) {
+        return;
+    }
+    const InfoPtr entry = *found;
+    m_actions.Remove(&fighter);
+    // A weapon effect never fades.
+    if (entry->m_weaponEffect) {
+        m_caches.Recycle(entry->m_weaponEffect, entry->m_oldEffectLayer);
+    }
+    if (!entry->m_fade) {
+        m_caches.Recycle(entry->m_effect, entry->m_oldEffectLayer);
+        return;
+    }
+    EffectFade::Start(*entry->m_effect, entry->m_renders, entry->m_renderAlphas);
+    entry->m_fadeTime = FadeTotalTime;
+    m_fades.push_back(entry);
+}
+
+void RenderSkillMgr::Tick() {
+    const int interval = static_cast<int>(FightManage::Instance().SyncTimeUtils().RenderInterval());
+    for (std::size_t i = m_fades.size(); i-- > 0;) {
+        const InfoPtr entry = m_fades[i];
+        entry->m_fadeTime -= interval;
+        EffectFade::Apply(entry->m_renders, entry->m_renderAlphas, entry->m_fadeTime);
+        if (entry->m_fadeTime < 1) {
+            m_fades.erase(m_fades.begin() + static_cast<std::ptrdiff_t>(i));
+            FinishFade(entry);
+        }
+    }
+}
+
+void RenderSkillMgr::FinishFade(const InfoPtr& entry) {
+    // A reused effect is seen whole again.
+    EffectFade::Restore(entry->m_renders, entry->m_renderAlphas);
+    m_caches.Recycle(entry->m_effect, entry->m_oldEffectLayer);
+}
+
+void RenderSkillMgr::SetState(bool play) {
+    for (std::size_t i = 0; i < m_actions.Count(); ++i) {
+        const InfoPtr& entry = m_actions.ValueAt(i);
+        const UserInfo* user = m_actions.GetList()[i]->AsUser();
+        if (user && entry->m_effect->GameObject()) {
+            SetSpeed(entry->m_effect, entry->m_weaponEffect, play ? user->AtkSpeed().ToFloat() : 0.0f);
+        }
+    }
 }
 
 void RenderSkillMgr::ReSetSpeed(UserInfo& fighter) {
-    NotShown("skill effect speed", fighter.GetId());
+    const InfoPtr entry = GetAction(fighter);
+    if (entry && entry->m_effect->GameObject()) {
+        SetSpeed(entry->m_effect, entry->m_weaponEffect, fighter.AtkSpeed().ToFloat());
+    }
 }
 
 void RenderSkillMgr::SetLayer(UserInfo& fighter, bool state) {
-    NotShown("skill effect layer", fighter.GetId(), state ? 1 : 0);
+    const InfoPtr entry = GetAction(fighter);
+    if (!entry || state || entry->m_oldEffectLayer < 0) {
+        return;
+    }
+    if (entry->m_effect->GameObject()) {
+        entry->m_effect->SetLayer(entry->m_oldEffectLayer);
+    }
+    if (entry->m_weaponEffect && entry->m_weaponEffect->GameObject()) {
+        entry->m_weaponEffect->SetLayer(entry->m_oldEffectLayer);
+    }
+}
+
+RenderSkillMgr::InfoPtr RenderSkillMgr::GetAction(const CharacterInfo& fighter) const {
+    const InfoPtr* found = m_actions.TryGetValue(&fighter);
+    return found ? *found : nullptr;
+}
+
+void RenderSkillMgr::Reset() {
+    std::vector<EffectPtr> effects = m_caches.TakeAll();
+    for (const InfoPtr& entry : m_actions.GetTempList()) {
+        effects.push_back(entry->m_effect);
+        effects.push_back(entry->m_weaponEffect);
+    }
+    for (const InfoPtr& entry : m_fades) {
+        effects.push_back(entry->m_effect);
+    }
+    m_actions.Clear();
+    m_fades.clear();
+    std::set<const NBU3dEffect*> destroyed;
+    for (const EffectPtr& effect : effects) {
+        if (effect && destroyed.insert(effect.get()).second) {
+            effect->Destroy(true);
+        }
+    }
+    // Other effects may show the same resource: only each handle's own hold on its asset goes.
+    for (const std::shared_ptr<NBResourceBase>& resource : std::exchange(m_resList, {})) {
+        if (resource) {
+            resource->Unload(false);
+        }
+    }
 }
 
 } // namespace Vantor
