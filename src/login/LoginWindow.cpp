@@ -334,6 +334,9 @@ void LoginMediator::OnRemove() {
     if (IAudioManager* audio = NBUIGlobals::audioMgr()) {
         audio->StopAudioE(LoginMusic, true);
     }
+    if (m_View) {
+        m_View->DelEffect();
+    }
     m_listener.reset();
 }
 

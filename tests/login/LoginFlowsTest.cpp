@@ -1,0 +1,296 @@
+#include "config/PlatformConfig.h"
+#include "engine/effects/NBU3dEffect.h"
+#include "engine/objects/IAudioManager.h"
+#include "login/LoginData.h"
+#include "login/LoginPorts.h"
+#include "login/LoginSignal.h"
+#include "login/LoginWindow.h"
+#include "login/LoginWords.h"
+#include "login/ServerListWindow.h"
+#include "platform/core/Preferences.h"
+#include "platform/render/Graphics.h"
+#include "platform/widgets/LayoutRect.h"
+#include "platform/widgets/Widget.h"
+#include "tests/login/LoginFixture.h"
+#include "tests/support/resources/TestResources.h"
+#include "tests/support/ui/UiRoot.h"
+#include "ui/content/messages/MessageView.h"
+#include "ui/framework/controls/NBButton.h"
+#include "ui/framework/controls/NBText.h"
+#include "ui/framework/windows/NBUIGlobals.h"
+#include "ui/framework/windows/NBWindowManager.h"
+#include "ui/framework/windows/UIManager.h"
+
+namespace Nimbus {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char Developer[] = "dv7Qk2m";
+
+struct FlowBridge final : LoginPlatform, DeveloperLogin {
+    void LoginSdk() override { calls.push_back("login sdk"); }
+    void SwitchAccount() override { calls.push_back("switch"); }
+    void LoginTest(const std::string& account) override { calls.push_back("developer " + account); }
+    std::vector<std::string> calls;
+};
+
+/// Every play and stop with its flags.
+struct HeardMusic final : IAudioManager {
+    void PlayAudio(std::uint32_t, bool, bool, bool) override {}
+    void StopAudio(std::uint32_t, bool) override {}
+    void PlayAudioE(int id, bool loop, bool music, bool language) override {
+        heard.push_back(Format("play {0} {1} {2} {3}", id, loop, music, language));
+    }
+    void StopAudioE(int id, bool clear) override { heard.push_back(Format("stop {0} {1}", id, clear)); }
+    bool IsAudioPlayingE(int) const override { return false; }
+    std::vector<std::string> heard;
+};
+
+/// The login windows in a UI root, whose account, privacy and message windows are plain ones that record opening.
+class LoginFlows : public LoginTest {
+protected:
+    LoginFlows() {
+        RegisterRenderComponents();
+        RegisterWidgetComponents();
+        RegisterLoginWindows();
+        StartResources();
+        BuildUiRoot(Entity::Create("Canvas"));
+        UIManager& ui = UIManager::instance();
+        ui.Init();
+        accounts = &MakeWindow("Accounts", Colors::White);
+        privacy = &MakeWindow("Privacy", Colors::White);
+        box = &MakeWindow("Box", Colors::White);
+        ui.accountManagerUI = UIView::Create(*accounts);
+        ui.ePrivacyClauseUI = UIView::Create(*privacy);
+        ui.messageView = UIView::Create(*box);
+        NBUIGlobals::RegiestAudioManager(&music);
+        PlatformConfig& config = PlatformConfig::instance();
+        config.SDK_TYPE = SDKType::SDK_NONE;
+        config.AutoAgreement = 0;
+        config.SpecialOptions = 0;
+        LoginWords::Set({Developer, "1"});
+        *data.userInfo() = {};
+        *data.sdkData = {};
+        Run("dressed = {}; GameUtility.SetLoginEx = function(transform) dressed[#dressed + 1] = transform end");
+        for (const char* name : {"enterGame", "getServerList", "userInfoChanged"}) {
+            LoginSignal::Get(name).AddListener({&m_owner, [this, name](const ValueList& values) {
+                                                    std::string line = name;
+                                                    for (const Value& value : values) {
+                                                        line += " " + value.ToString();
+                                                    }
+                                                    said.push_back(line);
+                                                }});
+        }
+    }
+    ~LoginFlows() override {
+        NBUIGlobals::RegiestAudioManager(nullptr);
+        LoginWords::Set({});
+        PlatformConfig::instance().SDK_TYPE = SDKType::SDK_NONE;
+        ResetWindowFramework();
+    }
+
+    /// The login window with its buttons, the SDK button among them, started and registered as on stage.
+    LoginUI& OpenLogin() {
+        Entity& root = Entity::Create("Login");
+        LoginUI& window = root.AddComponent<LoginUI>();
+        Entity::Create("sdkbtn", &root).AddComponent<NBButton>();
+        window.m_serverBtn = &Entity::Create("Server", &root).AddComponent<NBButton>();
+        window.m_serverNameLbl = &Entity::Create("ServerName", &root).AddComponent<NBText>();
+        window.m_intoBtn = &Entity::Create("Enter", &root).AddComponent<NBButton>();
+        window.m_accountBtn = &Entity::Create("Account", &root).AddComponent<NBButton>();
+        PumpFrames(1);
+        mediator->SetViewComponet(window);
+        mediator->OnRegister();
+        return window;
+    }
+
+    /// The window is shown what the current account holds, and the opening's own steps are done with.
+    void Show(LoginUI& window, const std::string& server, const std::string& account, const std::string& word) {
+        AccountInfo& shown = *data.userInfo();
+        shown.ServerName = server;
+        shown.ServerShowName = server.empty() ? "" : "区服" + server;
+        shown.AccountName = account;
+        shown.MissionWord = word;
+        window.SetData(Value(LoginModel::instance().loginData));
+        PumpFrames(2);
+        said.clear();
+        bridge.calls.clear();
+    }
+
+    static void SdkLogin(bool logining, const std::string& uid, const std::string& password) {
+        SDKData& sdk = *LoginModel::instance().loginData->sdkData;
+        sdk.SetIsLogining(logining);
+        sdk.SetUID(uid);
+        sdk.SetPassword(password);
+        sdk.SetCmdType(700);
+    }
+
+    /// "accounts", "privacy" and "box" for each of those windows that is open.
+    std::vector<std::string> Opened() {
+        std::vector<std::string> opened;
+        NBWindowManager& windows = NBWindowManager::instance();
+        for (const auto& [name, window] :
+             {std::pair("accounts", accounts), std::pair("privacy", privacy), std::pair("box", box)}) {
+            if (windows.IsWindowOpened(window)) {
+                opened.emplace_back(name);
+            }
+        }
+        return opened;
+    }
+
+    FlowBridge bridge;
+    LoginPlatform::Wiring flowWiring{bridge};
+    DeveloperLogin::Wiring developerWiring{bridge};
+    HeardMusic music;
+    LoginData& data = *LoginModel::instance().loginData;
+    std::shared_ptr<LoginMediator> mediator = std::make_shared<LoginMediator>();
+    BaseWindow* accounts = nullptr;
+    BaseWindow* privacy = nullptr;
+    BaseWindow* box = nullptr;
+    std::vector<std::string> said;
+
+private:
+    struct Owner final : Trackable {};
+    Owner m_owner;
+};
+
+TEST_F(LoginFlows, OnStageTheWindowPlaysItsMusicAndOffStageStopsItAndDropsItsEffect) {
+    LoginUI& window = OpenLogin();
+    EXPECT_THAT(music.heard, ElementsAre("play 5021 True True False"));
+    // The scripts dress the window from its transform.
+    EXPECT_EQ(Run<int>("return #dressed"), 1);
+    EXPECT_TRUE(Run<bool>("return dressed[1] == ...", &window.GetTransform()));
+    window.AddEffect();
+    // The sample has no effect 2000094; its holder is made all the same.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("2000094")));
+    ASSERT_TRUE(window.m_effect);
+    const Ref<Entity> holder = window.m_effect->GameObject();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->Parent(), &window.GetEntity());
+    mediator->OnRemove();
+    EXPECT_THAT(music.heard, ElementsAre("play 5021 True True False", "stop 5021 True"));
+    EXPECT_FALSE(window.m_effect);
+    PumpFrames(1);
+    EXPECT_FALSE(holder);
+}
+
+TEST_F(LoginFlows, TheEnterButtonFollowsTheSdkLoginAndWhatIsShown) {
+    struct Case {
+        const char* name;
+        SDKType sdk;
+        bool logining;
+        std::string uid;
+        std::string server;
+        std::string account;
+        std::string word;
+        std::vector<std::string> said;
+        std::vector<std::string> calls;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"no account", SDKType::SDK_NONE, false, "", "s3", "", "pw-41", {}, {}, {"accounts"}},
+        {"no word", SDKType::SDK_NONE, false, "", "s3", "amy", "", {}, {}, {"accounts"}},
+        {"account",
+         SDKType::SDK_NONE,
+         false,
+         "",
+         "s3",
+         "amy",
+         "pw-41",
+         {"enterGame False 区服s3 s3 amy pw-41"},
+         {},
+         {}},
+        {"sdk idle", SDKType::SDK_QUARTO, false, "u-58", "s3", "", "", {}, {"login sdk"}, {}},
+        // No server shown: an SDK login that names none.
+        {"sdk, no server", SDKType::SDK_QUARTO, true, "u-58", "", "", "", {"enterGame True   u-58 tk-2c 700"}, {}, {}},
+        {"sdk, no uid", SDKType::SDK_QUARTO, true, "", "s3", "", "", {}, {"switch"}, {}},
+        {"sdk", SDKType::SDK_QUARTO, true, "u-58", "s3", "", "", {"enterGame True 区服s3 s3 u-58 tk-2c 700"}, {}, {}},
+        {"developer", SDKType::SDK_QUARTO, false, "", "s3", "amy", Developer, {}, {"developer amy"}, {}},
+    };
+    for (const Case& c : cases) {
+        PlatformConfig::instance().SDK_TYPE = c.sdk;
+        LoginUI& window = OpenLogin();
+        Show(window, c.server, c.account, c.word);
+        SdkLogin(c.logining, c.uid, "tk-2c");
+        data.openServerList = false;
+        window.m_intoBtn->onClickFunc();
+        EXPECT_EQ(said, c.said) << c.name;
+        EXPECT_EQ(bridge.calls, c.calls) << c.name;
+        EXPECT_EQ(Opened(), c.opened) << c.name;
+        EXPECT_TRUE(data.openServerList) << c.name;
+        mediator->OnRemove();
+        NBWindowManager::instance().Close(accounts);
+        window.GetEntity().Destroy();
+        PumpFrames(1);
+    }
+}
+
+TEST_F(LoginFlows, TheSdkButtonAsksForTheAgreementFirstThenLogsInThenEnters) {
+    struct Case {
+        const char* name;
+        int autoAgreement;
+        int agreed;
+        int options;
+        SDKType sdk;
+        bool logining;
+        std::vector<std::string> said;
+        std::vector<std::string> calls;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"not agreed", 1, 0, 0, SDKType::SDK_QUARTO, true, {}, {}, {"privacy"}},
+        // Offered at start-up already.
+        {"offered", 1, 0, PlatformConfig::PrivacyGateAtStartUp, SDKType::SDK_QUARTO, false, {}, {"login sdk"}, {}},
+        {"agreed", 1, 1, 0, SDKType::SDK_QUARTO, false, {}, {"login sdk"}, {}},
+        {"no sdk", 0, 0, 0, SDKType::SDK_NONE, true, {}, {}, {}},
+        {"logged in", 0, 0, 0, SDKType::SDK_QUARTO, true, {"enterGame True 区服s5 s5 u-58 tk-2c 700"}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        PlatformConfig& config = PlatformConfig::instance();
+        config.SDK_TYPE = c.sdk;
+        LoginUI& window = OpenLogin();
+        Show(window, "s5", "", "");
+        config.AutoAgreement = c.autoAgreement;
+        config.SpecialOptions = c.options;
+        Preferences::SetInt("IsAgreePrivacyClause", c.agreed);
+        SdkLogin(c.logining, "u-58", "tk-2c");
+        window.GetEntity().FindChild("sdkbtn")->GetComponent<NBButton>()->onClickFunc();
+        EXPECT_EQ(said, c.said) << c.name;
+        EXPECT_EQ(bridge.calls, c.calls) << c.name;
+        EXPECT_EQ(Opened(), c.opened) << c.name;
+        mediator->OnRemove();
+        NBWindowManager::instance().Close(privacy);
+        window.GetEntity().Destroy();
+        PumpFrames(1);
+        config.AutoAgreement = 0;
+        config.SpecialOptions = 0;
+    }
+}
+
+TEST_F(LoginFlows, ALaterOpeningChangesAccountOnlyWhenTheScriptsAskAndOnlyOnce) {
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_QUARTO;
+    SdkLogin(true, "u-58", "tk-2c");
+    OpenLogin();
+    PumpFrames(2);
+    // With an SDK the first opening tells of the account instead of asking for the list; then it enters.
+    EXPECT_THAT(said, ElementsAre("userInfoChanged", "enterGame True   u-58 tk-2c 700"));
+    mediator->OnRemove();
+    bridge.calls.clear();
+    mediator->OnRegister();
+    PumpFrames(2);
+    EXPECT_THAT(bridge.calls, IsEmpty());
+    mediator->OnRemove();
+    data.SetbSwitchAccount(true);
+    mediator->OnRegister();
+    EXPECT_FALSE(data.bSwitchAccount());
+    EXPECT_THAT(bridge.calls, IsEmpty());
+    PumpFrames(2);
+    EXPECT_THAT(bridge.calls, ElementsAre("switch"));
+    mediator->OnRemove();
+}
+
+} // namespace
+} // namespace Nimbus
