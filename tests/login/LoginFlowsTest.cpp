@@ -11,8 +11,10 @@
 #include "platform/render/Graphics.h"
 #include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/Widget.h"
+#include "tables/records/TextTables.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/support/resources/TestResources.h"
+#include "tests/support/tables/TestTables.h"
 #include "tests/support/ui/UiRoot.h"
 #include "ui/content/messages/MessageView.h"
 #include "ui/framework/controls/NBButton.h"
@@ -290,6 +292,111 @@ TEST_F(LoginFlows, ALaterOpeningChangesAccountOnlyWhenTheScriptsAskAndOnlyOnce) 
     PumpFrames(2);
     EXPECT_THAT(bridge.calls, ElementsAre("switch"));
     mediator->OnRemove();
+}
+
+/// The server list as its layout has it, opened without data, with one row for picks.
+class ServerListFlows : public LoginFlows {
+protected:
+    ServerListUI& OpenList() {
+        Entity& root = Entity::Create("ServerList", &NBUIGlobals::app->removelayer->GetEntity());
+        LayoutRect& area = root.AddComponent<LayoutRect>();
+        area.SetAnchoredPosition({31, -17});
+        root.GetTransform().SetLocalScale(Vector3(0.6f));
+        ServerListUI& window = root.AddComponent<ServerListUI>();
+        window.HideOnCreate();
+        window.m_backBtn = &Entity::Create("Back", &root).AddComponent<NBButton>();
+        row = std::make_shared<NormalServerItem>(Entity::Create("Row", &root));
+        NBWindowManager::instance().Open(&window);
+        PumpFrames(1);
+        said.clear();
+        return window;
+    }
+
+    /// "s1" to "s3", shown as "区服1" to "区服3", with their statuses.
+    static void List(std::initializer_list<std::int32_t> statuses) {
+        auto info = std::make_shared<ServerInfo>();
+        for (const std::int32_t status : statuses) {
+            auto item = std::make_shared<ServerItemInfo>();
+            const std::string number = std::to_string(info->serverItemList.size() + 1);
+            item->strServerName = "s" + number;
+            item->strSerShowName = "区服" + number;
+            item->nServerStatus = status;
+            info->serverItemList.push_back(item);
+        }
+        LoginModel::instance().loginData->serviceInfo = info;
+    }
+
+    void Pick(ServerListUI& window, std::size_t index) {
+        row->Show(data.serviceInfo->serverItemList.at(index));
+        window.OnServerItemClick(*row);
+    }
+
+    TestTables tables;
+    std::shared_ptr<NormalServerItem> row;
+};
+
+TEST_F(ServerListFlows, TheBackButtonClosesWithTheCloseSoundAndTheWindowSitsAtItsLayersOrigin) {
+    ServerListUI& window = OpenList();
+    // The layer places it, before it starts.
+    EXPECT_EQ(LayoutRect::Of(window).AnchoredPosition(), Vector2(0));
+    EXPECT_EQ(window.GetTransform().LocalScale(), Vector3(1));
+    EXPECT_TRUE(window.m_backBtn->IsClose);
+    ASSERT_TRUE(NBWindowManager::instance().IsWindowOpened(&window));
+    window.m_backBtn->onClickFunc();
+    EXPECT_FALSE(NBWindowManager::instance().IsWindowOpened(&window));
+    EXPECT_THAT(said, IsEmpty());
+}
+
+TEST_F(ServerListFlows, TheLastServerButtonTakesTheStoredServerAndCloses) {
+    Preferences::SetText(LoginData::SAVE_SERVER_SHOW_NAME, "区服12");
+    Preferences::SetText(LoginData::SAVE_SERVER_NAME, "s12");
+    ServerListUI& window = OpenList();
+    window.OnClickLastServerBtn();
+    EXPECT_EQ(data.userInfo()->ServerName, "s12");
+    EXPECT_FALSE(NBWindowManager::instance().IsWindowOpened(&window));
+    EXPECT_THAT(said, ElementsAre("userInfoChanged"));
+}
+
+TEST_F(ServerListFlows, WithDataAPickAsksForConfirmationAndTheConfirmationEnters) {
+    tables.Add(CfgString{.ID = 100050009, .Content = "进入确认"},
+               CfgString{.ID = 100050008, .Content = "确定进入{0}吗？"});
+    List({1, 2});
+    ServerListUI& window = OpenList();
+    window.SetData(Value(std::string("reopened")));
+    data.userInfo()->AccountName = "trainer";
+    data.userInfo()->MissionWord = "1";
+    Pick(window, 1);
+    EXPECT_THAT(said, ElementsAre("userInfoChanged"));
+    EXPECT_THAT(Opened(), ElementsAre("box"));
+    const auto message = NBWindowManager::instance().GetUICell(box)->data.AsObject<MessageViewData>();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->Title, "进入确认");
+    EXPECT_EQ(message->Message, "确定进入区服2吗？");
+    EXPECT_TRUE(message->IsClose);
+    EXPECT_FALSE(message->IsCancel);
+    EXPECT_TRUE(message->IsConfirm);
+    said.clear();
+    message->ConfirmCallback();
+    EXPECT_THAT(said, ElementsAre("enterGame False 区服2 s2 trainer 1"));
+}
+
+TEST_F(ServerListFlows, AClosedOrTheSameServerIsToldOnlyOnceTheScriptsRun) {
+    tables.Add(CfgString{.ID = 100050007, .Content = "服务器维护中"}, CfgString{.ID = 100050018, .Content = "已在{0}"});
+    List({0, 3});
+    Preferences::SetText(LoginData::SAVE_SERVER_SHOW_NAME, "区服2");
+    ServerListUI& window = OpenList();
+    window.SetData(Value(std::string("reopened")));
+    scripts.IsInitDone = false;
+    Pick(window, 0);
+    Pick(window, 1);
+    EXPECT_THAT(Flowed(), IsEmpty());
+    scripts.IsInitDone = true;
+    Pick(window, 0);
+    Pick(window, 1);
+    EXPECT_THAT(Flowed(), ElementsAre("服务器维护中", "已在区服2"));
+    EXPECT_THAT(said, IsEmpty());
+    EXPECT_EQ(data.userInfo()->ServerName, "");
+    EXPECT_THAT(Opened(), IsEmpty());
 }
 
 } // namespace
