@@ -3,8 +3,11 @@
 #include "login/LoginFacade.h"
 #include "login/LoginSignal.h"
 #include "login/LoginWindow.h"
+#include "login/PrivacyClause.h"
 #include "login/SdkListPanel.h"
 #include "login/ServerListWindow.h"
+#include "platform/assets/BuiltIn.h"
+#include "platform/assets/Template.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Folders.h"
 #include "platform/render/Graphics.h"
@@ -15,6 +18,7 @@
 #include "tests/support/ui/UiRoot.h"
 #include "ui/content/containers/NBUIEffectContainer.h"
 #include "ui/content/containers/Registration.h"
+#include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/windows/NBWindowManager.h"
@@ -54,6 +58,31 @@ TEST_F(SampleLoginWindows, FindEveryControlThatTheirLayoutsName) {
                 chooser->serverItem && chooser->curSelectText && chooser->m_MWButton);
     // The layout starts the panel slid in.
     EXPECT_TRUE(chooser->bPanelShow);
+}
+
+TEST_F(SampleLoginWindows, ThePrivacyGateFindsEveryPanelAndButtonOfItsLayout) {
+    RegisterPrivacyComponents();
+    const std::shared_ptr<Template> view = BuiltIn::Load<Template>(PrivacyClauseManager::ViewTemplate);
+    ASSERT_NE(view, nullptr);
+    Entity& copy = view->Instantiate();
+    const PrivacyClauseManager* gate = copy.GetComponentInChildren<PrivacyClauseManager>(Inactive::Include);
+    ASSERT_NE(gate, nullptr);
+    const auto at = [](const Ref<NBButton>& button) { return button ? &button->GetEntity() : nullptr; };
+    const std::pair<const Entity*, const char*> parts[] = {
+        {gate->m_clauseTip.Get(), "ClauseTip"},
+        {gate->m_clauseLine2.Get(), "ClauseTip/Line2"},
+        {at(gate->m_clauseDisagree), "ClauseTip/Disagree"},
+        {at(gate->m_clauseAgree), "ClauseTip/Agree"},
+        {at(gate->m_clauseAgreeGo), "ClauseTip/AgreeGo"},
+        {gate->m_secondTip.Get(), "SecondTip"},
+        {at(gate->m_secondDisagree), "SecondTip/Disagree"},
+        {at(gate->m_secondAgree), "SecondTip/Agree"},
+    };
+    for (const auto& [part, path] : parts) {
+        EXPECT_EQ(part, copy.FindChild(path)) << path;
+    }
+    copy.Destroy();
+    TakeErrors();
 }
 
 TEST_F(SampleLoginWindows, TheServerListShowsItsBackdropAndGivesItsDepthToTheTabs) {
