@@ -294,6 +294,17 @@ TEST_F(LoginFlows, ALaterOpeningChangesAccountOnlyWhenTheScriptsAskAndOnlyOnce) 
     mediator->OnRemove();
 }
 
+TEST_F(LoginFlows, ActivatedTheWindowJoinsTheBaseLayerAndDeactivatedLeavesIt) {
+    LoginUI& window = OpenLogin();
+    DisplayObjectContainer& base = *NBUIGlobals::app->baselayer;
+    window.OnActive();
+    EXPECT_TRUE(base.Contains(&window));
+    EXPECT_EQ(window.GetEntity().Parent(), &base.GetEntity());
+    window.OnDeActive();
+    EXPECT_FALSE(base.Contains(&window));
+    mediator->OnRemove();
+}
+
 /// The server list as its layout has it, opened without data, with one row for picks.
 class ServerListFlows : public LoginFlows {
 protected:
