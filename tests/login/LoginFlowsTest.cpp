@@ -36,6 +36,7 @@ struct FlowBridge final : LoginPlatform, DeveloperLogin {
     void LoginSdk() override { calls.push_back("login sdk"); }
     void SwitchAccount() override { calls.push_back("switch"); }
     void LoginTest(const std::string& account) override { calls.push_back("developer " + account); }
+    void ShowQuartoAccMgr(bool show) override { calls.push_back(show ? "show accounts" : "hide accounts"); }
     std::vector<std::string> calls;
 };
 
@@ -305,6 +306,81 @@ TEST_F(LoginFlows, ActivatedTheWindowJoinsTheBaseLayerAndDeactivatedLeavesIt) {
     mediator->OnRemove();
 }
 
+TEST_F(LoginFlows, TheWindowShowsItsPartsByTheSdkAndTheAgreementType) {
+    const char* const agreementParts[] = {"AgeTip",
+                                          "Rule",
+                                          "LoginBottomPanel",
+                                          "LoginBottomPanel/banhaoshuoming (1)",
+                                          "LoginBottomPanel/bajuzhenyan",
+                                          "LoginBottomPanel/banhaoshuoming (2)",
+                                          "LoginBottomPanel/bajuzhenyan_2"};
+    const char* const hiddenParts[] = {"LoginBottomPanel/banhaoshuoming", "LoginBottomPanel/bajuzhenyan/NBImage"};
+    const char* const sdkParts[] = {"sdkbtn", "DescBg"};
+    const char* const accountParts[] = {"Account", "Enter"};
+    for (const auto& [sdk, agreementType] :
+         {std::pair(SDKType::SDK_NONE, 0), std::pair(SDKType::SDK_NONE, 1), std::pair(SDKType::SDK_QUARTO, 2)}) {
+        PlatformConfig::instance().SDK_TYPE = sdk;
+        PlatformConfig::instance().AgreementType = agreementType;
+        const bool agreements = agreementType > 0;
+        const bool withSdk = sdk != SDKType::SDK_NONE;
+        Entity& root = Entity::Create("Login");
+        root.SetActive(false);
+        // Each part starts the other way round from how the window must leave it.
+        const auto lay = [&root](const char* path, bool shown) {
+            Entity* parent = &root;
+            std::string_view rest = path;
+            for (std::size_t slash = rest.find('/'); slash != rest.npos; slash = rest.find('/')) {
+                parent = parent->FindChild(rest.substr(0, slash));
+                rest.remove_prefix(slash + 1);
+            }
+            Entity& part = Entity::Create(std::string(rest), parent);
+            part.SetActive(!shown);
+            return &part;
+        };
+        for (const char* path : agreementParts) {
+            lay(path, agreements);
+        }
+        for (const char* path : hiddenParts) {
+            lay(path, false);
+        }
+        for (const char* path : sdkParts) {
+            lay(path, withSdk);
+        }
+        LoginUI& window = root.AddComponent<LoginUI>();
+        window.m_rule = root.FindChild("Rule");
+        window.m_accountBtn = &lay("Account", !withSdk)->AddComponent<NBButton>();
+        window.m_intoBtn = &lay("Enter", !withSdk)->AddComponent<NBButton>();
+        root.SetActive(true);
+        PumpFrames(1);
+        const auto shown = [&root](const char* path) { return root.FindChild(path)->IsActiveSelf(); };
+        for (const char* path : agreementParts) {
+            EXPECT_EQ(shown(path), agreements) << path << " " << agreementType;
+        }
+        for (const char* path : hiddenParts) {
+            EXPECT_FALSE(shown(path)) << path << " " << agreementType;
+        }
+        for (const char* path : sdkParts) {
+            EXPECT_EQ(shown(path), withSdk) << path << " " << agreementType;
+        }
+        for (const char* path : accountParts) {
+            EXPECT_EQ(shown(path), !withSdk) << path << " " << agreementType;
+        }
+        root.Destroy();
+        PumpFrames(1);
+    }
+    PlatformConfig::instance().AgreementType = 0;
+}
+
+TEST_F(LoginFlows, TheRuleButtonOpensThePrivacyClause) {
+    Entity& root = Entity::Create("Login");
+    LoginUI& window = root.AddComponent<LoginUI>();
+    window.m_ruleBtn = &Entity::Create("RuleBtn", &root).AddComponent<NBButton>();
+    PumpFrames(1);
+    window.m_ruleBtn->onClickFunc();
+    EXPECT_THAT(Opened(), ElementsAre("privacy"));
+    EXPECT_TRUE(NBWindowManager::instance().GetUICell(privacy)->data.IsNothing());
+}
+
 /// The server list as its layout has it, opened without data, with one row for picks.
 class ServerListFlows : public LoginFlows {
 protected:
@@ -356,6 +432,16 @@ TEST_F(ServerListFlows, TheBackButtonClosesWithTheCloseSoundAndTheWindowSitsAtIt
     window.m_backBtn->onClickFunc();
     EXPECT_FALSE(NBWindowManager::instance().IsWindowOpened(&window));
     EXPECT_THAT(said, IsEmpty());
+}
+
+TEST_F(ServerListFlows, WhileOnStageTheBridgesAccountButtonIsHidden) {
+    ServerListUI& window = OpenList();
+    const auto lists = std::make_shared<ServerListMediator>();
+    lists->SetViewComponet(window);
+    lists->OnRegister();
+    EXPECT_THAT(bridge.calls, ElementsAre("hide accounts"));
+    lists->OnRemove();
+    EXPECT_THAT(bridge.calls, ElementsAre("hide accounts", "show accounts"));
 }
 
 TEST_F(ServerListFlows, TheLastServerButtonTakesTheStoredServerAndCloses) {
