@@ -9,9 +9,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutRect.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/controls/ControlTest.h"
 #include "ui/framework/controls/NBButton.h"
+#include "ui/framework/controls/NBText.h"
 
 namespace Nimbus {
 namespace {
@@ -135,6 +137,40 @@ TEST_F(LoginBackground, ACopiedBackgroundSortsItsEffectsRenderersByTheNearestCan
     EXPECT_EQ(copy.FindChild("Sparks")->GetComponent<MeshRenderer>()->sortingOrder, 23);
     EXPECT_EQ(copy.FindChild("Sparks/Embers")->GetComponent<MeshRenderer>()->sortingOrder, 23);
     EXPECT_EQ(sparks.GetComponent<MeshRenderer>()->sortingOrder, 0);
+}
+
+TEST_F(LoginBackground, ACopyOfTheLayoutKeepsEveryPartOfTheBackground) {
+    Entity& pattern = Entity::Create("LoadEffect");
+    pattern.SetActive(false);
+    LoginEffect& original = pattern.AddComponent<LoginEffect>();
+    const auto part = [&pattern](const char* name) -> Entity& {
+        Entity& made = Entity::Create(name, &pattern);
+        made.AddComponent<LayoutRect>();
+        return made;
+    };
+    original.image = &part("Picture").AddComponent<RawImage>();
+    original.textureList = {Picture("login_ko"), Picture("login_en")};
+    original.effect = &part("Sparks");
+    original.sendBugBtn = &part("Bug").AddComponent<NBButton>();
+    original.chatGMBtn = &part("Chat").AddComponent<NBButton>();
+    original.chatRedMsg = &part("Red");
+    original.chatCountRed = part("Count").GetComponent<LayoutRect>();
+    original.chatMsgNum = &part("Number").AddComponent<NBText>();
+    original.supportPage = "https://help.example.test/nimbus";
+    const Entity& copy = pattern.Copy();
+    const LoginEffect& effect = *copy.GetComponent<LoginEffect>();
+    const std::pair<const Component*, const char*> controls[] = {
+        {effect.image.Get(), "Picture"},      {effect.sendBugBtn.Get(), "Bug"},    {effect.chatGMBtn.Get(), "Chat"},
+        {effect.chatCountRed.Get(), "Count"}, {effect.chatMsgNum.Get(), "Number"},
+    };
+    for (const auto& [control, path] : controls) {
+        ASSERT_NE(control, nullptr) << path;
+        EXPECT_EQ(&control->GetEntity(), copy.FindChild(path)) << path;
+    }
+    EXPECT_EQ(effect.effect.Get(), copy.FindChild("Sparks"));
+    EXPECT_EQ(effect.chatRedMsg.Get(), copy.FindChild("Red"));
+    EXPECT_EQ(effect.textureList, original.textureList);
+    EXPECT_EQ(effect.supportPage, "https://help.example.test/nimbus");
 }
 
 TEST_F(LoginBackground, TheWindowGivesTheBackgroundsEffectTheOrderBelowItsCanvas) {

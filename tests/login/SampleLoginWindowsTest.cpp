@@ -60,6 +60,54 @@ TEST_F(SampleLoginWindows, FindEveryControlThatTheirLayoutsName) {
     EXPECT_TRUE(chooser->bPanelShow);
 }
 
+/// The object that a control of the window sits on, if it has one.
+template <class T>
+const Entity* At(const Ref<T>& control) {
+    return control ? &control->GetEntity() : nullptr;
+}
+
+const Entity* At(const Ref<Entity>& object) {
+    return object.Get();
+}
+
+TEST_F(SampleLoginWindows, TheLoginWindowAndTheServerListFindEveryControlThatTheirLayoutsName) {
+    const LoginUI* login = UIManager::instance().CreateUIAs<LoginUI>(4);
+    ASSERT_NE(login, nullptr);
+    const Entity& loginRoot = login->GetEntity();
+    const std::pair<const Entity*, const char*> loginParts[] = {
+        {At(login->m_serverBtn), "Server"},
+        {At(login->m_serverNameLbl), "Server/Name"},
+        {At(login->m_accountBtn), "Frame/Account"},
+        {At(login->m_intoBtn), "Frame/Enter"},
+        {At(login->m_rule), "Rule"},
+        {At(login->m_ruleBtn), "Rule/RuleBtn"},
+    };
+    for (const auto& [part, path] : loginParts) {
+        EXPECT_EQ(part, loginRoot.FindChild(path)) << path;
+    }
+    const ServerListUI* list = UIManager::instance().CreateUIAs<ServerListUI>(5);
+    ASSERT_NE(list, nullptr);
+    const Entity& listRoot = list->GetEntity();
+    const std::pair<const Entity*, const char*> listParts[] = {
+        {At(list->m_bgImage), "Bg"},
+        {At(list->m_backBtn), "Frame/Back"},
+        {At(list->m_titleText), "Frame/Title"},
+        {At(list->m_serverGrid), "Frame/Tabs"},
+        {At(list->m_toggleTemp), "Templates/Tab"},
+        {At(list->m_lastServerLbl), "Frame/Last/Name"},
+        {At(list->m_lastServerStatusLbl), "Frame/Last/Status"},
+        {At(list->m_lastServerBtn), "Frame/Last"},
+        {At(list->m_normalServersC), "Frame/Servers"},
+        {At(list->m_normalServerItem), "Templates/ServerRow"},
+        {At(list->m_mineServersC), "Frame/MyserverList"},
+        {At(list->m_mineServersG), "Frame/MyserverList/Roles"},
+        {At(list->m_mineServerItem), "Templates/RoleRow"},
+    };
+    for (const auto& [part, path] : listParts) {
+        EXPECT_EQ(part, listRoot.FindChild(path)) << path;
+    }
+}
+
 TEST_F(SampleLoginWindows, ThePrivacyGateFindsEveryPanelAndButtonOfItsLayout) {
     RegisterPrivacyComponents();
     const std::shared_ptr<Template> view = BuiltIn::Load<Template>(PrivacyClauseManager::ViewTemplate);
@@ -67,16 +115,15 @@ TEST_F(SampleLoginWindows, ThePrivacyGateFindsEveryPanelAndButtonOfItsLayout) {
     Entity& copy = view->Instantiate();
     const PrivacyClauseManager* gate = copy.GetComponentInChildren<PrivacyClauseManager>(Inactive::Include);
     ASSERT_NE(gate, nullptr);
-    const auto at = [](const Ref<NBButton>& button) { return button ? &button->GetEntity() : nullptr; };
     const std::pair<const Entity*, const char*> parts[] = {
-        {gate->m_clauseTip.Get(), "ClauseTip"},
-        {gate->m_clauseLine2.Get(), "ClauseTip/Line2"},
-        {at(gate->m_clauseDisagree), "ClauseTip/Disagree"},
-        {at(gate->m_clauseAgree), "ClauseTip/Agree"},
-        {at(gate->m_clauseAgreeGo), "ClauseTip/AgreeGo"},
-        {gate->m_secondTip.Get(), "SecondTip"},
-        {at(gate->m_secondDisagree), "SecondTip/Disagree"},
-        {at(gate->m_secondAgree), "SecondTip/Agree"},
+        {At(gate->m_clauseTip), "ClauseTip"},
+        {At(gate->m_clauseLine2), "ClauseTip/Line2"},
+        {At(gate->m_clauseDisagree), "ClauseTip/Disagree"},
+        {At(gate->m_clauseAgree), "ClauseTip/Agree"},
+        {At(gate->m_clauseAgreeGo), "ClauseTip/AgreeGo"},
+        {At(gate->m_secondTip), "SecondTip"},
+        {At(gate->m_secondDisagree), "SecondTip/Disagree"},
+        {At(gate->m_secondAgree), "SecondTip/Agree"},
     };
     for (const auto& [part, path] : parts) {
         EXPECT_EQ(part, copy.FindChild(path)) << path;
