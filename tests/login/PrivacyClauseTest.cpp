@@ -307,6 +307,34 @@ TEST_F(PrivacyGate, TheWindowFindsItsReaderAndHidesTheReadersOwnTitleAndText) {
     EXPECT_EQ(window.m_privacyAgrScroll.Get(), &privacy);
 }
 
+TEST_F(PrivacyGate, ACopyOfTheStartUpFormsLayoutKeepsItsClauseAndReader) {
+    Entity& pattern = Entity::Create("gate");
+    pattern.SetActive(false);
+    PrivacyClauseManager& original = pattern.AddComponent<PrivacyClauseManager>();
+    const auto part = [&pattern](const char* name) -> Entity& {
+        Entity& made = Entity::Create(name, &pattern);
+        made.AddComponent<LayoutRect>();
+        return made;
+    };
+    original.m_clauseContent = &part("Clause").AddComponent<NBLinkLabel>();
+    original.m_userAgreement = &part("Reader");
+    original.m_userAgrScroll = &part("UserScroll").AddComponent<ScrollView>();
+    original.m_privacyAgrScroll = &part("PrivacyScroll").AddComponent<ScrollView>();
+    original.m_userAgreementConform = &part("Close").AddComponent<NBButton>();
+    const Entity& copy = pattern.Copy();
+    const PrivacyClauseManager& gate = *copy.GetComponent<PrivacyClauseManager>();
+    const std::pair<const Component*, const char*> controls[] = {{gate.m_clauseContent.Get(), "Clause"},
+                                                                 {gate.m_userAgrScroll.Get(), "UserScroll"},
+                                                                 {gate.m_privacyAgrScroll.Get(), "PrivacyScroll"},
+                                                                 {gate.m_userAgreementConform.Get(), "Close"}};
+    for (const auto& [control, path] : controls) {
+        ASSERT_NE(control, nullptr) << path;
+        EXPECT_EQ(&control->GetEntity(), copy.FindChild(path)) << path;
+    }
+    EXPECT_EQ(gate.m_userAgreement.Get(), copy.FindChild("Reader"));
+    TakeErrors();
+}
+
 TEST_F(PrivacyGate, AMissingViewTemplateStopsTheStartUp) {
     bool continued = false;
     EXPECT_FALSE(ShowPrivacyClause(nullptr, [&] { continued = true; }));
