@@ -1,5 +1,7 @@
 #include "tests/login/LoginWindowFixture.h"
 
+#include "platform/widgets/controls/ScrollView.h"
+
 namespace Nimbus {
 namespace {
 
@@ -209,6 +211,32 @@ TEST_F(LoginWindows, AnAccountChangeColoursTheServerLabelByTheSdkAndTheLastServe
     LoginModel::instance().loginData->lastServerState = 0;
 }
 
+TEST_F(LoginWindows, ACopyOfTheLayoutKeepsEveryControlOfTheWindow) {
+    Entity& pattern = Entity::Create("Login");
+    pattern.SetActive(false);
+    LoginUI& original = pattern.AddComponent<LoginUI>();
+    const auto part = [&pattern](const char* name) -> Entity& { return Entity::Create(name, &pattern); };
+    original.m_serverBtn = &part("Server").AddComponent<NBButton>();
+    original.m_serverNameLbl = &part("ServerName").AddComponent<NBText>();
+    original.m_accountBtn = &part("Account").AddComponent<NBButton>();
+    original.m_intoBtn = &part("Enter").AddComponent<NBButton>();
+    original.m_rule = &part("Rule");
+    original.m_ruleBtn = &part("RuleBtn").AddComponent<NBButton>();
+    original.m_verLbl = &part("Version").AddComponent<NBText>();
+    const Entity& copy = pattern.Copy();
+    const LoginUI& window = *copy.GetComponent<LoginUI>();
+    const std::pair<const Component*, const char*> controls[] = {
+        {window.m_serverBtn.Get(), "Server"},   {window.m_serverNameLbl.Get(), "ServerName"},
+        {window.m_accountBtn.Get(), "Account"}, {window.m_intoBtn.Get(), "Enter"},
+        {window.m_ruleBtn.Get(), "RuleBtn"},    {window.m_verLbl.Get(), "Version"},
+    };
+    for (const auto& [control, path] : controls) {
+        ASSERT_NE(control, nullptr) << path;
+        EXPECT_EQ(&control->GetEntity(), copy.FindChild(path)) << path;
+    }
+    EXPECT_EQ(window.m_rule.Get(), copy.FindChild("Rule"));
+}
+
 TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
     Entity& background = Entity::Create("LoadEffect", &canvas.GetEntity());
     LoginEffect& effect = background.AddComponent<LoginEffect>();
@@ -243,6 +271,20 @@ TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
 }
 
 /// A server list window with its tab and row templates.
+
+TEST_F(ServerListWindows, ACopyOfTheLayoutKeepsItsScrollView) {
+    // The sample's layout has none; the scripts may reach one through the window.
+    Entity& pattern = Entity::Create("ServerList");
+    pattern.SetActive(false);
+    ServerListUI& original = pattern.AddComponent<ServerListUI>();
+    original.m_serverScrollView = &Add<ScrollView>({0, 0, 40, 40}, &canvas);
+    original.m_serverScrollView->GetEntity().SetParent(&pattern);
+    const Entity& copy = pattern.Copy();
+    const ServerListUI& window = *copy.GetComponent<ServerListUI>();
+    ASSERT_TRUE(window.m_serverScrollView);
+    EXPECT_EQ(window.m_serverScrollView->GetEntity().Parent(), &copy);
+    TakeErrors();
+}
 
 TEST_F(ServerListWindows, ZonesOfTenHighestFirst) {
     ServerListUI& window = MakeList();
