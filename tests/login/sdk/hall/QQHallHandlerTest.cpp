@@ -170,6 +170,23 @@ TEST_F(Hall, ADroppedConnectionStaysClosedAndTheExitIsOnlyLogged) {
     EXPECT_EQ(QQHallHandler::WebSocket(), nullptr);
 }
 
+TEST_F(Hall, ALostConnectionIsAnErrorWithNoStatus) {
+    Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    hall.DropAll();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(StepUntil([&] {
+        for (std::string& error : TakeErrors()) {
+            errors.push_back(std::move(error));
+        }
+        return !errors.empty();
+    }));
+    // Only a refused upgrade has a status to name.
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::EndsWith(", "));
+    EXPECT_FALSE(QQHallHandler::WebSocket()->IsOpen());
+}
+
 TEST_F(Hall, ReconnectsOnlyWhenAskedAndWritesProperJson) {
     QQHallHandler& link = Launch({"/opt/nimbus", "id=o-1", Port()});
     ASSERT_TRUE(Opened());
