@@ -231,6 +231,23 @@ TEST_F(LoginFlows, TheEnterButtonFollowsTheSdkLoginAndWhatIsShown) {
     }
 }
 
+TEST_F(LoginFlows, TheAccountButtonSwitchesTheSdkAccountOrOpensTheAccountWindow) {
+    for (const SDKType sdk : {SDKType::SDK_NONE, SDKType::SDK_QUARTO}) {
+        PlatformConfig::instance().SDK_TYPE = sdk;
+        LoginUI& window = OpenLogin();
+        Show(window, "s3", "amy", "pw-41");
+        window.m_accountBtn->onClickFunc();
+        const bool withSdk = sdk != SDKType::SDK_NONE;
+        EXPECT_EQ(bridge.calls, withSdk ? std::vector<std::string>{"switch"} : std::vector<std::string>{});
+        EXPECT_EQ(Opened(), withSdk ? std::vector<std::string>{} : std::vector<std::string>{"accounts"});
+        EXPECT_THAT(said, IsEmpty());
+        mediator->OnRemove();
+        NBWindowManager::instance().Close(accounts);
+        window.GetEntity().Destroy();
+        PumpFrames(1);
+    }
+}
+
 TEST_F(LoginFlows, TheSdkButtonAsksForTheAgreementFirstThenLogsInThenEnters) {
     struct Case {
         const char* name;
