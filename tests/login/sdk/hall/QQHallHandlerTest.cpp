@@ -1,4 +1,5 @@
 #include "login/sdk/hall/QQHallHandler.h"
+#include "base/Files.h"
 #include "framework/routines/CoroutineManager.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/SDKHelper.h"
@@ -10,6 +11,7 @@
 #include "tests/support/lua/LuaTest.h"
 
 #include <mutex>
+#include <sstream>
 
 namespace Nimbus {
 namespace {
@@ -168,6 +170,19 @@ TEST_F(Hall, ADroppedConnectionStaysClosedAndTheExitIsOnlyLogged) {
     EXPECT_THAT(LinesWith("连接已断开，消息发送失败"), testing::SizeIs(2));
     EXPECT_THAT(hall.Heard(), IsEmpty());
     EXPECT_EQ(QQHallHandler::WebSocket(), nullptr);
+}
+
+TEST_F(Hall, WithoutAGivenCommandLineReadsThatOfTheProcess) {
+    std::vector<std::string> own;
+    std::istringstream text(TryReadFile("/proc/self/cmdline").value_or(""));
+    for (std::string argument; std::getline(text, argument, '\0');) {
+        own.push_back(argument);
+    }
+    ASSERT_FALSE(own.empty());
+    const QQHallHandler& link = Entity::Create("Hall").AddComponent<QQHallHandler>();
+    Step();
+    EXPECT_EQ(link.CommandLineArgs, own);
+    TakeErrors();
 }
 
 TEST_F(Hall, ALostConnectionIsAnErrorWithNoStatus) {
