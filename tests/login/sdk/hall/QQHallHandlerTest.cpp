@@ -12,6 +12,7 @@
 
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace Nimbus {
 namespace {
@@ -145,6 +146,42 @@ TEST_F(Hall, PassesTheHallsCommandsToTheScriptsOnceTheyAreReady) {
     hall.Push(R"({"cmd":"last"})");
     ASSERT_TRUE(StepUntil([&] { return Heard().size() >= 3; }));
     EXPECT_THAT(Heard(), ElementsAre("show \"gift\"", "", "last"));
+}
+
+/// The frames in which the fixed step, and then the frame callback, first saw the scripts hear a command.
+class FirstHeard final : public Component {
+public:
+    std::function<bool()> heard;
+    int frame = 0;
+    int atFixedStep = -1;
+    int atFrame = -1;
+
+private:
+    void OnFixedStep() override {
+        if (atFixedStep < 0 && heard()) {
+            atFixedStep = frame;
+        }
+    }
+    void OnFrame() override {
+        if (atFrame < 0 && heard()) {
+            atFrame = frame;
+        }
+        ++frame;
+    }
+};
+
+TEST_F(Hall, HandsTheHallsMessagesOnAtTheStartOfAFrame) {
+    Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    FirstHeard& watch = Entity::Create("watch").AddComponent<FirstHeard>();
+    watch.heard = [this] { return !Heard().empty(); };
+    scripts.IsInitDone = true;
+    hall.Push(R"({"cmd":"early"})");
+    // Waiting for the link's thread lets the message come before a frame begins, as it mostly does.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Each frame takes one fixed step, which comes after the messages of other threads and before the frame's own.
+    ASSERT_TRUE(StepUntil([&] { return watch.atFrame >= 0; }, 0.04f));
+    EXPECT_EQ(watch.atFixedStep, watch.atFrame);
 }
 
 TEST_F(Hall, TellsTheHallOfTheExitAfterTheSdkAndClosesTheSocket) {
