@@ -226,6 +226,16 @@ TEST_F(PrivacyGate, TheReaderCopiesTheTemplateLineOneLineAFrame) {
     EXPECT_FALSE(gate.m_userAgreement->IsActiveSelf());
 }
 
+TEST_F(PrivacyGate, AReaderWithoutContentShowsNothingAndFailsNowhere) {
+    Ship(2, "1=first\n2=second\n");
+    PrivacyClauseManager& gate = StartGate();
+    gate.m_userAgrScroll->content = nullptr;
+    clause->onHrefClick("1");
+    Step(3);
+    EXPECT_TRUE(gate.m_userAgreement->IsActiveSelf());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(PrivacyGate, OtherLinksOpenOutsideAndCloseTheReader) {
     Ship(1, "1=first\n");
     PrivacyClauseManager& gate = StartGate();
