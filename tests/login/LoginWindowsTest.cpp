@@ -24,6 +24,24 @@ TEST_F(LoginWindows, TheStartStateOfTheToggleStoresNoChannelAgreement) {
     EXPECT_EQ(Preferences::GetInt(key, -1), 1);
 }
 
+TEST_F(LoginWindows, TheToggleStartsOnByTheAgreementTypeOneOrAStoredAgreement) {
+    struct Case {
+        int agreementType;
+        int agreed;
+        bool on;
+    };
+    const Case cases[] = {{0, 0, false}, {0, 1, true}, {1, 0, true}, {2, 0, false}, {2, 1, true}, {0, 2, false}};
+    for (const Case& c : cases) {
+        PlatformConfig::instance().AgreementType = c.agreementType;
+        Preferences::SetInt("IsAgreePrivacyClause", c.agreed);
+        LoginUI& window = MakeLogin();
+        EXPECT_EQ(toggle->IsOn(), c.on) << c.agreementType << "/" << c.agreed;
+        window.GetEntity().Destroy();
+        Step();
+    }
+    PlatformConfig::instance().AgreementType = 0;
+}
+
 TEST_F(LoginWindows, AgreementChangesAreIgnoredOnAChannelOfItsOwn) {
     LoginUI& window = MakeLogin();
     window.AgreementChange(true);
