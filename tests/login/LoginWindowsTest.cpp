@@ -42,6 +42,28 @@ TEST_F(LoginWindows, TheToggleStartsOnByTheAgreementTypeOneOrAStoredAgreement) {
     PlatformConfig::instance().AgreementType = 0;
 }
 
+TEST_F(LoginWindows, TheServerButtonShowsOnlyWithAServerAndNoSdk) {
+    struct Case {
+        SDKType sdk;
+        std::string server;
+        bool shown;
+    };
+    const Case cases[] = {
+        {SDKType::SDK_NONE, "s3", true}, {SDKType::SDK_QUARTO, "s3", false}, {SDKType::SDK_NONE, "", false}};
+    for (const Case& c : cases) {
+        PlatformConfig::instance().SDK_TYPE = c.sdk;
+        LoginUI& window = MakeLogin();
+        window.m_serverBtn->GetEntity().SetActive(!c.shown);
+        ShowServer(c.server, c.server.empty() ? "" : "Third");
+        window.SetData(Value(LoginModel::instance().loginData));
+        EXPECT_EQ(window.m_serverBtn->GetEntity().IsActiveSelf(), c.shown) << c.server;
+        EXPECT_EQ(window.m_serverNameLbl->OriginalText(), c.server.empty() ? "" : "Third") << c.server;
+        window.GetEntity().Destroy();
+        Step();
+    }
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_NONE;
+}
+
 TEST_F(LoginWindows, AgreementChangesAreIgnoredOnAChannelOfItsOwn) {
     LoginUI& window = MakeLogin();
     window.AgreementChange(true);
@@ -318,6 +340,31 @@ TEST_F(ServerListWindows, ZonesOfTenHighestFirst) {
     for (const auto& tab : window.m_serverToggleList) {
         EXPECT_TRUE(tab->m_gameObject->IsActiveSelf());
     }
+}
+
+TEST_F(ServerListWindows, TabsAreCaptionedByTheirKindAndTheRecommendedShowTen) {
+    TestTables tables;
+    tables.Add(CfgString{.ID = 100050010, .Content = "推荐"}, CfgString{.ID = 100050011, .Content = "我的角色"},
+               CfgString{.ID = 100050016, .Content = "服"});
+    ServerListUI& window = MakeList();
+    List(11);
+    LoginData& data = *LoginModel::instance().loginData;
+    for (int i = 0; i < 12; ++i) {
+        auto item = std::make_shared<ServerItemInfo>();
+        item->strServerName = "n" + std::to_string(i + 1);
+        item->nServerStatus = 1;
+        data.serviceInfo->newServerItemList.push_back(item);
+    }
+    data.AddOldAccount(std::make_shared<OldAccount>());
+    window.UpdateBaseInfo();
+    std::vector<std::string> captions;
+    for (const auto& tab : window.m_serverToggleList) {
+        captions.push_back(tab->m_text->OriginalText());
+    }
+    EXPECT_THAT(captions, ElementsAre("推荐", "我的角色", "11-11服", "1-10服"));
+    ASSERT_EQ(window.m_serverToggleList[0]->Type(), ServerToggleType::Recommand);
+    EXPECT_THAT(ShownRows(window), ElementsAre("n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "n10"));
+    data.ClearOldAccounts();
 }
 
 TEST_F(ServerListWindows, TheConfirmActionEntersByTheKindOfEntryWord) {
