@@ -192,6 +192,8 @@ TEST_F(PrivacyGate, TheReaderCopiesTheTemplateLineOneLineAFrame) {
     PrivacyClauseManager& gate = StartGate();
     ScrollView& user = *gate.m_userAgrScroll;
     ScrollView& privacy = *gate.m_privacyAgrScroll;
+    // A copy stands upright at the content's origin, however the template line stands.
+    user.content->GetEntity().Children()[0]->GetTransform().SetLocalEulerAngles({0, 0, 12});
 
     clause->onHrefClick("1");
     EXPECT_TRUE(gate.m_userAgreement->IsActiveSelf());
@@ -204,6 +206,7 @@ TEST_F(PrivacyGate, TheReaderCopiesTheTemplateLineOneLineAFrame) {
     const Entity& copy = *user.content->GetEntity().Children()[2];
     EXPECT_EQ(copy.GetTransform().LocalPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(copy.GetTransform().LocalScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(copy.GetTransform().LocalEulerAngles(), Vector3(0, 0, 0));
 
     Ship(1, "1=only\n");
     clause->onHrefClick("1");
