@@ -367,6 +367,30 @@ TEST_F(ServerListWindows, TabsAreCaptionedByTheirKindAndTheRecommendedShowTen) {
     data.ClearOldAccounts();
 }
 
+TEST_F(ServerListWindows, TheRolesTabShowsTheRoleAreaAndAServerTabTheServerArea) {
+    ServerListUI& window = MakeList();
+    const auto areas = [&window] {
+        return std::pair(window.m_normalServersC->IsActiveSelf(), window.m_mineServersC->IsActiveSelf());
+    };
+    List(4);
+    window.m_normalServersC->SetActive(false);
+    window.m_mineServersC->SetActive(true);
+    window.UpdateBaseInfo();
+    EXPECT_EQ(areas(), std::pair(true, false));
+    LoginData& data = *LoginModel::instance().loginData;
+    data.AddOldAccount(std::make_shared<OldAccount>());
+    window.UpdateBaseInfo();
+    ASSERT_EQ(window.m_serverToggleList[0]->Type(), ServerToggleType::Mine);
+    EXPECT_EQ(areas(), std::pair(false, true));
+    window.m_serverToggleList[1]->SetIsOn(true);
+    EXPECT_EQ(areas(), std::pair(true, false));
+    // The template's tabs share no group, so the roles tab is switched off by hand before it is taken again.
+    window.m_serverToggleList[0]->SetIsOn(false);
+    window.m_serverToggleList[0]->SetIsOn(true);
+    EXPECT_EQ(areas(), std::pair(false, true));
+    data.ClearOldAccounts();
+}
+
 TEST_F(ServerListWindows, TheConfirmActionEntersByTheKindOfEntryWord) {
     ServerListUI& window = MakeList();
     struct Case {
