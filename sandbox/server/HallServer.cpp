@@ -149,6 +149,18 @@ void HallServer::CloseAll(const std::string& reason) {
     });
 }
 
+void HallServer::DropAll() {
+    asio::post(m_hall->context, [hall = m_hall.get()] {
+        for (const auto& peer : hall->peers) {
+            if (peer->open) {
+                peer->open = false;
+                beast::error_code ignored;
+                peer->stream.next_layer().close(ignored);
+            }
+        }
+    });
+}
+
 std::vector<std::string> HallServer::Paths() const {
     const std::scoped_lock lock(m_hall->mutex);
     return m_hall->paths;

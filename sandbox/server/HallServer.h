@@ -21,6 +21,8 @@ public:
     void Push(const std::string& text);
     /// Closes every connection with the given reason.
     void CloseAll(const std::string& reason);
+    /// Ends every connection's TCP stream with no closing handshake, as a hall that dies does.
+    void DropAll();
     /// The paths that were asked for, and the texts heard, in order; a binary frame is marked "(binary) ".
     std::vector<std::string> Paths() const;
     std::vector<std::string> Heard() const;

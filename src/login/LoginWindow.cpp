@@ -25,6 +25,7 @@
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/NBToggle.h"
+#include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/UIManager.h"
@@ -125,6 +126,10 @@ void ShowAgeTip() {
 LoadingUI* LoadingWindow() {
     const UIViewPtr& view = UIManager::instance().loadingUI;
     return view ? dynamic_cast<LoadingUI*>(view->LoadedWindow()) : nullptr;
+}
+
+DisplayObjectContainer* BaseLayer() {
+    return NBUIGlobals::app ? NBUIGlobals::app->baselayer.Get() : nullptr;
 }
 
 Routine AfterAFrame(std::weak_ptr<LoginMediator> mediator, void (LoginMediator::*action)()) {
@@ -256,6 +261,20 @@ void LoginUI::AgreementChange(bool isOn) {
     Data().SetbAgreeRule(isOn);
 }
 
+void LoginUI::OnActive() {
+    BaseWindow::OnActive();
+    if (DisplayObjectContainer* layer = BaseLayer()) {
+        layer->AddChild(this);
+    }
+}
+
+void LoginUI::OnDeActive() {
+    BaseWindow::OnDeActive();
+    if (DisplayObjectContainer* layer = BaseLayer()) {
+        layer->RemoveChild(this);
+    }
+}
+
 void LoginUI::SetData(Value value) {
     BaseWindow::SetData(std::move(value));
     if (const std::shared_ptr<LoginData> data = this->data().AsObject<LoginData>()) {
@@ -333,6 +352,9 @@ void LoginMediator::OnRegister() {
 void LoginMediator::OnRemove() {
     if (IAudioManager* audio = NBUIGlobals::audioMgr()) {
         audio->StopAudioE(LoginMusic, true);
+    }
+    if (m_View) {
+        m_View->DelEffect();
     }
     m_listener.reset();
 }

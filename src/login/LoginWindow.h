@@ -29,6 +29,9 @@ public:
 
     static void Describe(Fields& fields);
 
+    /// Into, and out of, the UI root's base layer.
+    void OnActive() override;
+    void OnDeActive() override;
     void SetData(Value value) override;
     void UpdateBaseInfo(const LoginData& data);
     void OnClickRuleToggle(bool isOn);

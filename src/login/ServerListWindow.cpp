@@ -64,6 +64,13 @@ T* ComponentAt(const Entity& root, std::string_view path) {
     return part ? part->GetComponent<T>() : nullptr;
 }
 
+/// The scripts show it, once they run.
+void FlowMessage(const std::string& text) {
+    if (LuaScriptManager::instance().IsInitDone) {
+        LoginPopups::ScriptFlowMessage(text);
+    }
+}
+
 void UserInfoChanged() {
     LoginSignal().userInfoChanged().Dispatch({});
 }
@@ -216,6 +223,7 @@ void ServerListUI::onStart() {
     BaseWindow::onStart();
     ShowBackground();
     if (m_backBtn) {
+        m_backBtn->IsClose = true;
         m_backBtn->onClickFunc = [self = Ref<ServerListUI>(this)] {
             if (self) {
                 NBWindowManager::instance().Close(self.Get());
@@ -433,12 +441,12 @@ void ServerListUI::OnServerItemClick(const ServerItem& row) {
     LoginData& data = Data();
     const ServerItemPtr entry = row.GetServerInfo();
     if (!entry || entry->nServerStatus == 0) {
-        LoginPopups::ScriptFlowMessage(Said(ClosedServerText));
+        FlowMessage(Said(ClosedServerText));
         return;
     }
     const bool withData = !this->data().IsNothing();
     if (withData && StoredAccount::Read(LoginData::SAVE_SERVER_SHOW_NAME) == entry->strSerShowName) {
-        LoginPopups::ScriptFlowMessage(Format(Said(SameServerText), entry->strSerShowName));
+        FlowMessage(Format(Said(SameServerText), entry->strSerShowName));
         return;
     }
     AccountInfo& account = *data.userInfo();

@@ -5,11 +5,15 @@
 #include "login/LoginPorts.h"
 #include "login/LoginWindow.h"
 #include "platform/assets/Texture.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutRect.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/controls/ControlTest.h"
 #include "ui/framework/controls/NBButton.h"
+#include "ui/framework/controls/NBText.h"
 
 namespace Nimbus {
 namespace {
@@ -103,6 +107,125 @@ TEST_F(LoginBackground, TheWindowAdoptsTheBackgroundBelowItsCanvasAndDropsItWhen
     root.SetActive(false);
     EXPECT_FALSE(window.m_loadEffect);
     EXPECT_EQ(Entity::Find("LoadEffect"), nullptr);
+}
+
+TEST_F(LoginBackground, ACopiedBackgroundSortsItsEffectsRenderersByTheNearestCanvas) {
+    RegisterRenderComponents();
+    canvas.sortingOrder = 37;
+    // As the asset holds it: the effect with a renderer, and one more switched off below it.
+    Entity& pattern = Entity::Create("LoadEffect");
+    pattern.SetActive(false);
+    LoginEffect& original = pattern.AddComponent<LoginEffect>();
+    Entity& sparks = Entity::Create("Sparks", &pattern);
+    sparks.AddComponent<MeshRenderer>();
+    Entity& embers = Entity::Create("Embers", &sparks);
+    embers.AddComponent<MeshRenderer>();
+    embers.SetActive(false);
+    original.effect = &sparks;
+    Entity& holder = Entity::Create("Holder", &canvas.GetEntity());
+    Canvas& near = holder.AddComponent<Canvas>();
+    near.SetOverridesSorting(true);
+    near.sortingOrder = 23;
+    Entity& copy = pattern.Copy(&holder);
+    const LoginEffect* effect = copy.GetComponent<LoginEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(effect->effect);
+    EXPECT_EQ(effect->effect.Get(), copy.FindChild("Sparks"));
+    copy.SetActive(true);
+    TakeErrors();
+    Step();
+    EXPECT_EQ(copy.FindChild("Sparks")->GetComponent<MeshRenderer>()->sortingOrder, 23);
+    EXPECT_EQ(copy.FindChild("Sparks/Embers")->GetComponent<MeshRenderer>()->sortingOrder, 23);
+    EXPECT_EQ(sparks.GetComponent<MeshRenderer>()->sortingOrder, 0);
+}
+
+TEST_F(LoginBackground, ACopyOfTheLayoutKeepsEveryPartOfTheBackground) {
+    Entity& pattern = Entity::Create("LoadEffect");
+    pattern.SetActive(false);
+    LoginEffect& original = pattern.AddComponent<LoginEffect>();
+    const auto part = [&pattern](const char* name) -> Entity& {
+        Entity& made = Entity::Create(name, &pattern);
+        made.AddComponent<LayoutRect>();
+        return made;
+    };
+    original.image = &part("Picture").AddComponent<RawImage>();
+    original.textureList = {Picture("login_ko"), Picture("login_en")};
+    original.effect = &part("Sparks");
+    original.sendBugBtn = &part("Bug").AddComponent<NBButton>();
+    original.chatGMBtn = &part("Chat").AddComponent<NBButton>();
+    original.chatRedMsg = &part("Red");
+    original.chatCountRed = part("Count").GetComponent<LayoutRect>();
+    original.chatMsgNum = &part("Number").AddComponent<NBText>();
+    original.supportPage = "https://help.example.test/nimbus";
+    const Entity& copy = pattern.Copy();
+    const LoginEffect& effect = *copy.GetComponent<LoginEffect>();
+    const std::pair<const Component*, const char*> controls[] = {
+        {effect.image.Get(), "Picture"},      {effect.sendBugBtn.Get(), "Bug"},    {effect.chatGMBtn.Get(), "Chat"},
+        {effect.chatCountRed.Get(), "Count"}, {effect.chatMsgNum.Get(), "Number"},
+    };
+    for (const auto& [control, path] : controls) {
+        ASSERT_NE(control, nullptr) << path;
+        EXPECT_EQ(&control->GetEntity(), copy.FindChild(path)) << path;
+    }
+    EXPECT_EQ(effect.effect.Get(), copy.FindChild("Sparks"));
+    EXPECT_EQ(effect.chatRedMsg.Get(), copy.FindChild("Red"));
+    EXPECT_EQ(effect.textureList, original.textureList);
+    EXPECT_EQ(effect.supportPage, "https://help.example.test/nimbus");
+}
+
+TEST_F(LoginBackground, TheWindowGivesTheBackgroundsEffectTheOrderBelowItsCanvas) {
+    RegisterRenderComponents();
+    canvas.sortingOrder = 52;
+    Entity& background = Entity::Create("LoadEffect", &canvas.GetEntity());
+    LoginEffect& effect = background.AddComponent<LoginEffect>();
+    Entity& sparks = Entity::Create("Sparks", &background);
+    MeshRenderer& renderer = sparks.AddComponent<MeshRenderer>();
+    Entity& embers = Entity::Create("Embers", &sparks);
+    MeshRenderer& hidden = embers.AddComponent<MeshRenderer>();
+    embers.SetActive(false);
+    effect.effect = &sparks;
+    // Left over from the start-up, it has started already and sorted by the canvas it was under.
+    Step();
+    EXPECT_EQ(renderer.sortingOrder, 52);
+    Entity::Create("Login", &canvas.GetEntity()).AddComponent<LoginUI>();
+    TakeErrors();
+    Step();
+    EXPECT_EQ(renderer.sortingOrder, 51);
+    EXPECT_EQ(hidden.sortingOrder, 51);
+}
+
+TEST_F(LoginBackground, TheButtonsWaitForTheUpdateTextsAndShowOnlyForTheLiveServers) {
+    LanConfig::instance().SetCurLanguage("ko");
+    const auto make = [this](bool shown) {
+        Entity& background = Entity::Create("LoadEffect", &canvas.GetEntity());
+        LoginEffect& effect = background.AddComponent<LoginEffect>();
+        effect.sendBugBtn = &Add<NBButton>({0, 0, 10, 10}, &canvas);
+        effect.chatGMBtn = &Add<NBButton>({20, 0, 10, 10}, &canvas);
+        effect.sendBugBtn->GetEntity().SetActive(shown);
+        effect.chatGMBtn->GetEntity().SetActive(shown);
+        return &effect;
+    };
+    const auto shown = [](const LoginEffect* effect) {
+        return std::pair(effect->sendBugBtn->GetEntity().IsActiveSelf(), effect->chatGMBtn->GetEntity().IsActiveSelf());
+    };
+    const LoginEffect* live = make(false);
+    TakeErrors();
+    Step();
+    Step();
+    // Wired at once, shown only once the texts are there.
+    EXPECT_TRUE(live->sendBugBtn->onClickFunc && live->chatGMBtn->onClickFunc);
+    EXPECT_EQ(shown(live), std::pair(false, false));
+    CoroutineManager::StartCoroutine(UpdateContentConfig::instance().LoadConfig());
+    ASSERT_TRUE(StepUntil([] { return UpdateContentConfig::instance().IsLoadDone(); }, 2));
+    Step();
+    EXPECT_EQ(shown(live), std::pair(true, true));
+    // The test servers hide them.
+    PlatformConfig::instance().ServerType = 1;
+    const LoginEffect* test = make(true);
+    Step();
+    EXPECT_EQ(shown(test), std::pair(false, false));
+    PlatformConfig::instance().ServerType = 0;
+    TakeErrors();
 }
 
 } // namespace

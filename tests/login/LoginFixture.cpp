@@ -95,17 +95,21 @@ bool LoginTest::Pump(const std::function<bool()>& done) {
 
 void LoginTest::PumpFrames(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        std::vector<Action> posted;
-        {
-            const std::lock_guard lock(m_mutex);
-            posted.swap(m_posted);
-        }
-        for (const Action& action : posted) {
-            action();
-        }
-        NetworkHelper::Tick();
+        RunPosted();
         Step();
     }
+}
+
+void LoginTest::RunPosted() {
+    std::vector<Action> posted;
+    {
+        const std::lock_guard lock(m_mutex);
+        posted.swap(m_posted);
+    }
+    for (const Action& action : posted) {
+        action();
+    }
+    NetworkHelper::Tick();
 }
 
 void LoginTest::Receive(std::uint16_t command, const std::string& body) {

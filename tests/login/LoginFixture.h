@@ -59,6 +59,8 @@ protected:
     /// Runs the sockets' events and steps frames, a millisecond apart, until `done`; false after 20 s.
     [[nodiscard]] bool Pump(const std::function<bool()>& done);
     void PumpFrames(int frames);
+    /// What the sockets' threads have handed to the main thread, and the sockets' events, without a step.
+    void RunPosted();
     /// Delivers raw packets to the login socket's handlers, as the transport would.
     void Receive(std::uint16_t command, const std::string& body);
 

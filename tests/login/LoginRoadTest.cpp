@@ -193,6 +193,28 @@ TEST_F(LoginRoad, ADeadLoginServerGivesAClearMessageAtOnceAndAllowsARetry) {
     EXPECT_TRUE(PumpToTheGame());
 }
 
+TEST_F(LoginRoad, AnEnterInTheFrameOfTheConnectionErrorStartsANewAttempt) {
+    const DeadPort dead;
+    UseLoginPort(dead.Port());
+    Enter({false, "区服4", "s4", "trainer", "pw-9"});
+    // The error is handled before the attempt's routine takes its next step, in which the press comes.
+    bool told = false;
+    for (int frame = 0; frame < 2000 && !told; ++frame) {
+        RunPosted();
+        for (const std::string& shown : Flowed()) {
+            told = told || shown == EnterFailed;
+        }
+        if (!told) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    }
+    ASSERT_TRUE(told);
+    UseLoginPort(login.Port());
+    Enter({false, "区服4", "s4", "trainer", "pw-9"});
+    EXPECT_TRUE(PumpToTheGame());
+}
+
 TEST_F(LoginRoad, ABadLoginHostIsAConnectionError) {
     for (const char* host : {"nohost", "127.0.0.1:", "127.0.0.1:0", "127.0.0.1:70000", ":47000", "127.0.0.1:4x"}) {
         SCOPED_TRACE(host);

@@ -1,115 +1,12 @@
-#include "config/ModuleSignals.h"
-#include "config/PlatformConfig.h"
-#include "framework/routines/CoroutineManager.h"
-#include "login/LoginData.h"
-#include "login/LoginEffect.h"
-#include "login/LoginFacade.h"
-#include "login/LoginPorts.h"
-#include "login/LoginSignal.h"
-#include "login/LoginWindow.h"
-#include "login/LoginWords.h"
-#include "login/ServerListWindow.h"
-#include "platform/core/Preferences.h"
-#include "platform/tween/Tween.h"
-#include "platform/widgets/LayoutRect.h"
-#include "tables/records/TextTables.h"
-#include "tests/support/engine/EngineTest.h"
-#include "tests/support/tables/TestTables.h"
-#include "tests/ui/controls/ControlTest.h"
-#include "ui/framework/controls/NBButton.h"
-#include "ui/framework/controls/NBText.h"
-#include "ui/framework/controls/NBToggle.h"
+#include "tests/login/LoginWindowFixture.h"
+
+#include "platform/widgets/controls/ScrollView.h"
 
 namespace Nimbus {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-constexpr char Channel[] = "ch-31";
-constexpr char Developer[] = "dv7Qk2m";
-
-struct Bridge final : LoginPlatform, DeveloperLogin {
-    std::string GetChannelID() override { return channel; }
-    void LoginSdk() override { calls.push_back("login sdk"); }
-    void SwitchAccount() override { calls.push_back("switch"); }
-    std::string GetGameId() override { return "1027"; }
-    std::string GetAppKey() override { return "5ab1c0de77f04e2391a8d6c3b2e1f094"; }
-    void LoginTest(const std::string& account) override { calls.push_back("developer " + account); }
-    std::vector<std::string> calls;
-    std::string channel = Channel;
-};
-
-/// The login module's state as a fresh start has it, with the bridge and the login signals recorded.
-class LoginWindows : public ControlTest {
-protected:
-    LoginWindows() {
-        CoroutineManager::Init(Entity::Create().AddComponent<TestHost>());
-        PlatformConfig& config = PlatformConfig::instance();
-        config.SDK_TYPE = SDKType::SDK_NONE;
-        config.AgreementType = 0;
-        config.SpecialOptions = 0;
-        config.AutoAgreement = 0;
-        LoginData& data = *LoginModel::instance().loginData;
-        data.serviceInfo = nullptr;
-        data.ClearOldAccounts();
-        *data.userInfo() = {};
-        *data.sdkData = {};
-        data.lastServerState = 0;
-        LoginWords::Set({Developer, "1"});
-        const LoginSignal signals;
-        for (const char* name : {"enterGame", "getServerList", "userInfoChanged"}) {
-            LoginSignal::Get(name).AddListener({&m_listener, [this, name](const ValueList& values) {
-                                                    std::string line = name;
-                                                    for (const Value& value : values) {
-                                                        line += " " + value.ToString();
-                                                    }
-                                                    heard.push_back(line);
-                                                }});
-        }
-    }
-    ~LoginWindows() override { LoginWords::Set({}); }
-
-    /// A login window as its layout lays it out: the three buttons, the server label and the agreement toggle.
-    LoginUI& MakeLogin() {
-        Entity& root = Entity::Create("Login", &canvas.GetEntity());
-        Entity& rule = Entity::Create("Rule", &root);
-        toggle = &Entity::Create("NBToggle", &rule).AddComponent<NBToggle>();
-        LoginUI& window = root.AddComponent<LoginUI>();
-        window.m_rule = &rule;
-        window.m_serverBtn = &AddOnImage<NBButton>({0, 0, 20, 20}, Colors::White, &window);
-        window.m_serverNameLbl = &Add<NBText>({0, 30, 40, 20}, &window);
-        window.m_accountBtn = &AddOnImage<NBButton>({30, 0, 20, 20}, Colors::White, &window);
-        window.m_intoBtn = &AddOnImage<NBButton>({60, 0, 20, 20}, Colors::White, &window);
-        TakeErrors();
-        Step();
-        return window;
-    }
-
-    std::shared_ptr<LoginMediator> Register(LoginUI& window) {
-        auto mediator = std::make_shared<LoginMediator>();
-        mediator->SetViewComponet(window);
-        mediator->OnRegister();
-        heard.clear();
-        return mediator;
-    }
-
-    static void ShowServer(const std::string& server, const std::string& shown) {
-        AccountInfo& account = *LoginModel::instance().loginData->userInfo();
-        account.ServerName = server;
-        account.ServerShowName = shown;
-    }
-
-    Bridge bridge;
-    LoginPlatform::Wiring platformWiring{bridge};
-    DeveloperLogin::Wiring developerWiring{bridge};
-    NBToggle* toggle = nullptr;
-    std::vector<std::string> heard;
-
-private:
-    struct Listener final : Trackable {};
-    Listener m_listener;
-};
 
 TEST_F(LoginWindows, TheStartStateOfTheToggleStoresNoChannelAgreement) {
     PlatformConfig::instance().AgreementType = 1;
@@ -125,6 +22,46 @@ TEST_F(LoginWindows, TheStartStateOfTheToggleStoresNoChannelAgreement) {
     // Once agreed, turning it off changes only the login data.
     toggle->SetOn(false);
     EXPECT_EQ(Preferences::GetInt(key, -1), 1);
+}
+
+TEST_F(LoginWindows, TheToggleStartsOnByTheAgreementTypeOneOrAStoredAgreement) {
+    struct Case {
+        int agreementType;
+        int agreed;
+        bool on;
+    };
+    const Case cases[] = {{0, 0, false}, {0, 1, true}, {1, 0, true}, {2, 0, false}, {2, 1, true}, {0, 2, false}};
+    for (const Case& c : cases) {
+        PlatformConfig::instance().AgreementType = c.agreementType;
+        Preferences::SetInt("IsAgreePrivacyClause", c.agreed);
+        LoginUI& window = MakeLogin();
+        EXPECT_EQ(toggle->IsOn(), c.on) << c.agreementType << "/" << c.agreed;
+        window.GetEntity().Destroy();
+        Step();
+    }
+    PlatformConfig::instance().AgreementType = 0;
+}
+
+TEST_F(LoginWindows, TheServerButtonShowsOnlyWithAServerAndNoSdk) {
+    struct Case {
+        SDKType sdk;
+        std::string server;
+        bool shown;
+    };
+    const Case cases[] = {
+        {SDKType::SDK_NONE, "s3", true}, {SDKType::SDK_QUARTO, "s3", false}, {SDKType::SDK_NONE, "", false}};
+    for (const Case& c : cases) {
+        PlatformConfig::instance().SDK_TYPE = c.sdk;
+        LoginUI& window = MakeLogin();
+        window.m_serverBtn->GetEntity().SetActive(!c.shown);
+        ShowServer(c.server, c.server.empty() ? "" : "Third");
+        window.SetData(Value(LoginModel::instance().loginData));
+        EXPECT_EQ(window.m_serverBtn->GetEntity().IsActiveSelf(), c.shown) << c.server;
+        EXPECT_EQ(window.m_serverNameLbl->OriginalText(), c.server.empty() ? "" : "Third") << c.server;
+        window.GetEntity().Destroy();
+        Step();
+    }
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_NONE;
 }
 
 TEST_F(LoginWindows, AgreementChangesAreIgnoredOnAChannelOfItsOwn) {
@@ -314,6 +251,32 @@ TEST_F(LoginWindows, AnAccountChangeColoursTheServerLabelByTheSdkAndTheLastServe
     LoginModel::instance().loginData->lastServerState = 0;
 }
 
+TEST_F(LoginWindows, ACopyOfTheLayoutKeepsEveryControlOfTheWindow) {
+    Entity& pattern = Entity::Create("Login");
+    pattern.SetActive(false);
+    LoginUI& original = pattern.AddComponent<LoginUI>();
+    const auto part = [&pattern](const char* name) -> Entity& { return Entity::Create(name, &pattern); };
+    original.m_serverBtn = &part("Server").AddComponent<NBButton>();
+    original.m_serverNameLbl = &part("ServerName").AddComponent<NBText>();
+    original.m_accountBtn = &part("Account").AddComponent<NBButton>();
+    original.m_intoBtn = &part("Enter").AddComponent<NBButton>();
+    original.m_rule = &part("Rule");
+    original.m_ruleBtn = &part("RuleBtn").AddComponent<NBButton>();
+    original.m_verLbl = &part("Version").AddComponent<NBText>();
+    const Entity& copy = pattern.Copy();
+    const LoginUI& window = *copy.GetComponent<LoginUI>();
+    const std::pair<const Component*, const char*> controls[] = {
+        {window.m_serverBtn.Get(), "Server"},   {window.m_serverNameLbl.Get(), "ServerName"},
+        {window.m_accountBtn.Get(), "Account"}, {window.m_intoBtn.Get(), "Enter"},
+        {window.m_ruleBtn.Get(), "RuleBtn"},    {window.m_verLbl.Get(), "Version"},
+    };
+    for (const auto& [control, path] : controls) {
+        ASSERT_NE(control, nullptr) << path;
+        EXPECT_EQ(&control->GetEntity(), copy.FindChild(path)) << path;
+    }
+    EXPECT_EQ(window.m_rule.Get(), copy.FindChild("Rule"));
+}
+
 TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
     Entity& background = Entity::Create("LoadEffect", &canvas.GetEntity());
     LoginEffect& effect = background.AddComponent<LoginEffect>();
@@ -348,69 +311,20 @@ TEST_F(LoginWindows, TheChatBadgeShowsAnUnsignedCountAndIgnoresAnyOtherText) {
 }
 
 /// A server list window with its tab and row templates.
-class ServerListWindows : public LoginWindows {
-protected:
-    /// `withCheckAcc` adds the toggle that hides level-one roles.
-    ServerListUI& MakeList(bool withCheckAcc = false) {
-        Entity& root = Entity::Create("ServerList", &canvas.GetEntity());
-        if (withCheckAcc) {
-            Entity::Create("CheckAcc", &Entity::Create("MyserverList", &root)).AddComponent<NBToggle>();
-        }
-        ServerListUI& window = root.AddComponent<ServerListUI>();
-        window.m_serverGrid = &Entity::Create("Grid", &root);
-        Entity& tab = Entity::Create("Tab", &root);
-        tab.AddComponent<NBToggle>();
-        Add<NBText>({0, 0, 40, 20}, &Entity::Create("Background", &tab).AddComponent<LayoutRect>())
-            .GetEntity()
-            .SetName("NBText");
-        tab.SetActive(false);
-        window.m_toggleTemp = &tab;
-        window.m_normalServersC = &Entity::Create("Servers", &root);
-        Entity& row = Entity::Create("Row", &root);
-        row.AddComponent<NBButton>();
-        Entity& name = Entity::Create("NameLbl", &row);
-        name.AddComponent<NBText>();
-        Entity& icon = Entity::Create("StatusIcon", &row);
-        icon.AddComponent<NBImage>();
-        Entity::Create("NBText", &icon).AddComponent<NBText>();
-        row.SetActive(false);
-        window.m_normalServerItem = &row;
-        window.m_mineServersC = &Entity::Create("Mine", &root);
-        TakeErrors();
-        Step();
-        return window;
-    }
 
-    static void List(int servers, std::int32_t status = 1) {
-        auto info = std::make_shared<ServerInfo>();
-        for (int i = 0; i < servers; ++i) {
-            auto item = std::make_shared<ServerItemInfo>();
-            item->strServerName = "s" + std::to_string(i + 1);
-            item->strSerShowName = "Server " + std::to_string(i + 1);
-            item->nServerStatus = status;
-            info->serverItemList.push_back(item);
-        }
-        LoginModel::instance().loginData->serviceInfo = info;
-    }
-
-    static std::vector<std::pair<int, int>> Ranges(const ServerListUI& window) {
-        std::vector<std::pair<int, int>> ranges;
-        for (const auto& tab : window.m_serverToggleList) {
-            ranges.emplace_back(tab->Start(), tab->End());
-        }
-        return ranges;
-    }
-
-    static std::vector<std::string> ShownRows(const ServerListUI& window) {
-        std::vector<std::string> rows;
-        for (const auto& row : window.m_normalServerList) {
-            if (row->Active()) {
-                rows.push_back(row->m_itemInfo->strServerName);
-            }
-        }
-        return rows;
-    }
-};
+TEST_F(ServerListWindows, ACopyOfTheLayoutKeepsItsScrollView) {
+    // The sample's layout has none; the scripts may reach one through the window.
+    Entity& pattern = Entity::Create("ServerList");
+    pattern.SetActive(false);
+    ServerListUI& original = pattern.AddComponent<ServerListUI>();
+    original.m_serverScrollView = &Add<ScrollView>({0, 0, 40, 40}, &canvas);
+    original.m_serverScrollView->GetEntity().SetParent(&pattern);
+    const Entity& copy = pattern.Copy();
+    const ServerListUI& window = *copy.GetComponent<ServerListUI>();
+    ASSERT_TRUE(window.m_serverScrollView);
+    EXPECT_EQ(window.m_serverScrollView->GetEntity().Parent(), &copy);
+    TakeErrors();
+}
 
 TEST_F(ServerListWindows, ZonesOfTenHighestFirst) {
     ServerListUI& window = MakeList();
@@ -426,6 +340,55 @@ TEST_F(ServerListWindows, ZonesOfTenHighestFirst) {
     for (const auto& tab : window.m_serverToggleList) {
         EXPECT_TRUE(tab->m_gameObject->IsActiveSelf());
     }
+}
+
+TEST_F(ServerListWindows, TabsAreCaptionedByTheirKindAndTheRecommendedShowTen) {
+    TestTables tables;
+    tables.Add(CfgString{.ID = 100050010, .Content = "推荐"}, CfgString{.ID = 100050011, .Content = "我的角色"},
+               CfgString{.ID = 100050016, .Content = "服"});
+    ServerListUI& window = MakeList();
+    List(11);
+    LoginData& data = *LoginModel::instance().loginData;
+    for (int i = 0; i < 12; ++i) {
+        auto item = std::make_shared<ServerItemInfo>();
+        item->strServerName = "n" + std::to_string(i + 1);
+        item->nServerStatus = 1;
+        data.serviceInfo->newServerItemList.push_back(item);
+    }
+    data.AddOldAccount(std::make_shared<OldAccount>());
+    window.UpdateBaseInfo();
+    std::vector<std::string> captions;
+    for (const auto& tab : window.m_serverToggleList) {
+        captions.push_back(tab->m_text->OriginalText());
+    }
+    EXPECT_THAT(captions, ElementsAre("推荐", "我的角色", "11-11服", "1-10服"));
+    ASSERT_EQ(window.m_serverToggleList[0]->Type(), ServerToggleType::Recommand);
+    EXPECT_THAT(ShownRows(window), ElementsAre("n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "n10"));
+    data.ClearOldAccounts();
+}
+
+TEST_F(ServerListWindows, TheRolesTabShowsTheRoleAreaAndAServerTabTheServerArea) {
+    ServerListUI& window = MakeList();
+    const auto areas = [&window] {
+        return std::pair(window.m_normalServersC->IsActiveSelf(), window.m_mineServersC->IsActiveSelf());
+    };
+    List(4);
+    window.m_normalServersC->SetActive(false);
+    window.m_mineServersC->SetActive(true);
+    window.UpdateBaseInfo();
+    EXPECT_EQ(areas(), std::pair(true, false));
+    LoginData& data = *LoginModel::instance().loginData;
+    data.AddOldAccount(std::make_shared<OldAccount>());
+    window.UpdateBaseInfo();
+    ASSERT_EQ(window.m_serverToggleList[0]->Type(), ServerToggleType::Mine);
+    EXPECT_EQ(areas(), std::pair(false, true));
+    window.m_serverToggleList[1]->SetIsOn(true);
+    EXPECT_EQ(areas(), std::pair(true, false));
+    // The template's tabs share no group, so the roles tab is switched off by hand before it is taken again.
+    window.m_serverToggleList[0]->SetIsOn(false);
+    window.m_serverToggleList[0]->SetIsOn(true);
+    EXPECT_EQ(areas(), std::pair(false, true));
+    data.ClearOldAccounts();
 }
 
 TEST_F(ServerListWindows, TheConfirmActionEntersByTheKindOfEntryWord) {

@@ -192,6 +192,8 @@ TEST_F(PrivacyGate, TheReaderCopiesTheTemplateLineOneLineAFrame) {
     PrivacyClauseManager& gate = StartGate();
     ScrollView& user = *gate.m_userAgrScroll;
     ScrollView& privacy = *gate.m_privacyAgrScroll;
+    // A copy stands upright at the content's origin, however the template line stands.
+    user.content->GetEntity().Children()[0]->GetTransform().SetLocalEulerAngles({0, 0, 12});
 
     clause->onHrefClick("1");
     EXPECT_TRUE(gate.m_userAgreement->IsActiveSelf());
@@ -204,6 +206,7 @@ TEST_F(PrivacyGate, TheReaderCopiesTheTemplateLineOneLineAFrame) {
     const Entity& copy = *user.content->GetEntity().Children()[2];
     EXPECT_EQ(copy.GetTransform().LocalPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(copy.GetTransform().LocalScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(copy.GetTransform().LocalEulerAngles(), Vector3(0, 0, 0));
 
     Ship(1, "1=only\n");
     clause->onHrefClick("1");
@@ -224,6 +227,16 @@ TEST_F(PrivacyGate, TheReaderCopiesTheTemplateLineOneLineAFrame) {
 
     Click(CloseReader);
     EXPECT_FALSE(gate.m_userAgreement->IsActiveSelf());
+}
+
+TEST_F(PrivacyGate, AReaderWithoutContentShowsNothingAndFailsNowhere) {
+    Ship(2, "1=first\n2=second\n");
+    PrivacyClauseManager& gate = StartGate();
+    gate.m_userAgrScroll->content = nullptr;
+    clause->onHrefClick("1");
+    Step(3);
+    EXPECT_TRUE(gate.m_userAgreement->IsActiveSelf());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(PrivacyGate, OtherLinksOpenOutsideAndCloseTheReader) {
@@ -305,6 +318,34 @@ TEST_F(PrivacyGate, TheWindowFindsItsReaderAndHidesTheReadersOwnTitleAndText) {
     EXPECT_EQ(window.m_userAgreement.Get(), &reader);
     EXPECT_EQ(window.m_userAgrScroll.Get(), &user);
     EXPECT_EQ(window.m_privacyAgrScroll.Get(), &privacy);
+}
+
+TEST_F(PrivacyGate, ACopyOfTheStartUpFormsLayoutKeepsItsClauseAndReader) {
+    Entity& pattern = Entity::Create("gate");
+    pattern.SetActive(false);
+    PrivacyClauseManager& original = pattern.AddComponent<PrivacyClauseManager>();
+    const auto part = [&pattern](const char* name) -> Entity& {
+        Entity& made = Entity::Create(name, &pattern);
+        made.AddComponent<LayoutRect>();
+        return made;
+    };
+    original.m_clauseContent = &part("Clause").AddComponent<NBLinkLabel>();
+    original.m_userAgreement = &part("Reader");
+    original.m_userAgrScroll = &part("UserScroll").AddComponent<ScrollView>();
+    original.m_privacyAgrScroll = &part("PrivacyScroll").AddComponent<ScrollView>();
+    original.m_userAgreementConform = &part("Close").AddComponent<NBButton>();
+    const Entity& copy = pattern.Copy();
+    const PrivacyClauseManager& gate = *copy.GetComponent<PrivacyClauseManager>();
+    const std::pair<const Component*, const char*> controls[] = {{gate.m_clauseContent.Get(), "Clause"},
+                                                                 {gate.m_userAgrScroll.Get(), "UserScroll"},
+                                                                 {gate.m_privacyAgrScroll.Get(), "PrivacyScroll"},
+                                                                 {gate.m_userAgreementConform.Get(), "Close"}};
+    for (const auto& [control, path] : controls) {
+        ASSERT_NE(control, nullptr) << path;
+        EXPECT_EQ(&control->GetEntity(), copy.FindChild(path)) << path;
+    }
+    EXPECT_EQ(gate.m_userAgreement.Get(), copy.FindChild("Reader"));
+    TakeErrors();
 }
 
 TEST_F(PrivacyGate, AMissingViewTemplateStopsTheStartUp) {

@@ -3,8 +3,11 @@
 #include "login/LoginFacade.h"
 #include "login/LoginSignal.h"
 #include "login/LoginWindow.h"
+#include "login/PrivacyClause.h"
 #include "login/SdkListPanel.h"
 #include "login/ServerListWindow.h"
+#include "platform/assets/BuiltIn.h"
+#include "platform/assets/Template.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Folders.h"
 #include "platform/render/Graphics.h"
@@ -15,6 +18,7 @@
 #include "tests/support/ui/UiRoot.h"
 #include "ui/content/containers/NBUIEffectContainer.h"
 #include "ui/content/containers/Registration.h"
+#include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/windows/NBWindowManager.h"
@@ -54,6 +58,78 @@ TEST_F(SampleLoginWindows, FindEveryControlThatTheirLayoutsName) {
                 chooser->serverItem && chooser->curSelectText && chooser->m_MWButton);
     // The layout starts the panel slid in.
     EXPECT_TRUE(chooser->bPanelShow);
+}
+
+/// The object that a control of the window sits on, if it has one.
+template <class T>
+const Entity* At(const Ref<T>& control) {
+    return control ? &control->GetEntity() : nullptr;
+}
+
+const Entity* At(const Ref<Entity>& object) {
+    return object.Get();
+}
+
+TEST_F(SampleLoginWindows, TheLoginWindowAndTheServerListFindEveryControlThatTheirLayoutsName) {
+    const LoginUI* login = UIManager::instance().CreateUIAs<LoginUI>(4);
+    ASSERT_NE(login, nullptr);
+    const Entity& loginRoot = login->GetEntity();
+    const std::pair<const Entity*, const char*> loginParts[] = {
+        {At(login->m_serverBtn), "Server"},
+        {At(login->m_serverNameLbl), "Server/Name"},
+        {At(login->m_accountBtn), "Frame/Account"},
+        {At(login->m_intoBtn), "Frame/Enter"},
+        {At(login->m_rule), "Rule"},
+        {At(login->m_ruleBtn), "Rule/RuleBtn"},
+    };
+    for (const auto& [part, path] : loginParts) {
+        EXPECT_EQ(part, loginRoot.FindChild(path)) << path;
+    }
+    const ServerListUI* list = UIManager::instance().CreateUIAs<ServerListUI>(5);
+    ASSERT_NE(list, nullptr);
+    const Entity& listRoot = list->GetEntity();
+    const std::pair<const Entity*, const char*> listParts[] = {
+        {At(list->m_bgImage), "Bg"},
+        {At(list->m_backBtn), "Frame/Back"},
+        {At(list->m_titleText), "Frame/Title"},
+        {At(list->m_serverGrid), "Frame/Tabs"},
+        {At(list->m_toggleTemp), "Templates/Tab"},
+        {At(list->m_lastServerLbl), "Frame/Last/Name"},
+        {At(list->m_lastServerStatusLbl), "Frame/Last/Status"},
+        {At(list->m_lastServerBtn), "Frame/Last"},
+        {At(list->m_normalServersC), "Frame/Servers"},
+        {At(list->m_normalServerItem), "Templates/ServerRow"},
+        {At(list->m_mineServersC), "Frame/MyserverList"},
+        {At(list->m_mineServersG), "Frame/MyserverList/Roles"},
+        {At(list->m_mineServerItem), "Templates/RoleRow"},
+    };
+    for (const auto& [part, path] : listParts) {
+        EXPECT_EQ(part, listRoot.FindChild(path)) << path;
+    }
+}
+
+TEST_F(SampleLoginWindows, ThePrivacyGateFindsEveryPanelAndButtonOfItsLayout) {
+    RegisterPrivacyComponents();
+    const std::shared_ptr<Template> view = BuiltIn::Load<Template>(PrivacyClauseManager::ViewTemplate);
+    ASSERT_NE(view, nullptr);
+    Entity& copy = view->Instantiate();
+    const PrivacyClauseManager* gate = copy.GetComponentInChildren<PrivacyClauseManager>(Inactive::Include);
+    ASSERT_NE(gate, nullptr);
+    const std::pair<const Entity*, const char*> parts[] = {
+        {At(gate->m_clauseTip), "ClauseTip"},
+        {At(gate->m_clauseLine2), "ClauseTip/Line2"},
+        {At(gate->m_clauseDisagree), "ClauseTip/Disagree"},
+        {At(gate->m_clauseAgree), "ClauseTip/Agree"},
+        {At(gate->m_clauseAgreeGo), "ClauseTip/AgreeGo"},
+        {At(gate->m_secondTip), "SecondTip"},
+        {At(gate->m_secondDisagree), "SecondTip/Disagree"},
+        {At(gate->m_secondAgree), "SecondTip/Agree"},
+    };
+    for (const auto& [part, path] : parts) {
+        EXPECT_EQ(part, copy.FindChild(path)) << path;
+    }
+    copy.Destroy();
+    TakeErrors();
 }
 
 TEST_F(SampleLoginWindows, TheServerListShowsItsBackdropAndGivesItsDepthToTheTabs) {

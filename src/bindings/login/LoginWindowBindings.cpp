@@ -36,6 +36,8 @@ void BindLoginWindow(Lua::Binder& lua) {
         .Field("m_missionWord", &LoginUI::m_missionWord)
         .Field("m_loadEffect", &LoginUI::m_loadEffect)
         .Property("loginUISignal", &LoginUI::loginUISignal)
+        .Method("OnActive", &LoginUI::OnActive)
+        .Method("OnDeActive", &LoginUI::OnDeActive)
         .Method("UpdateBaseInfo", &LoginUI::UpdateBaseInfo)
         .Method("OnClickRuleToggle", &LoginUI::OnClickRuleToggle)
         .Method("AgreementChange", &LoginUI::AgreementChange)

@@ -335,6 +335,9 @@ public:
                          const std::string& uid, const std::string& token) override {
         heard.push_back(status + "," + sdkType + "," + account + "," + uid + "," + token);
     }
+    void Login() override { heard.emplace_back("login"); }
+    void SwitchAcc() override { heard.emplace_back("switch"); }
+    void Exit() override { heard.emplace_back("exit"); }
     void SetCountry(const std::string& country) override { heard.push_back("country " + country); }
     void SetLoginInfo(const std::string& account, std::optional<std::int32_t> sdkType,
                       const std::string& server) override {
@@ -355,6 +358,37 @@ TEST_F(Android, ReadsTheOverseasCallbacksAndLogsNoToken) {
     EXPECT_THAT(accounts.heard, ElementsAre("0,3,fb-脸书,9,fbtok-SECRET", "country TH", "g-2 - s1", " - "));
     EXPECT_THAT(LinesWith("fbtok-SECRET"), IsEmpty());
     EXPECT_THAT(LinesWith("haiwai, onFacebookLoginResult : "), ElementsAre(HasSubstr("\"account\":\"fb-脸书\"")));
+}
+
+TEST_F(Android, LogsInSwitchesAndLogsOutWhereItsSdkTypeSays) {
+    Accounts accounts;
+    const QuartoPlatform::Wiring quarto(accounts);
+    struct Case {
+        SDKType type;
+        std::vector<std::string> accounts;
+        std::vector<std::string> java;
+    };
+    const Case cases[] = {
+        {SDKType::SDK_NONE, {}, {}},
+        {SDKType::SDK_QUARTO, {"login", "switch", "exit"}, {}},
+        {SDKType::SDK_THIRD_PARTY, {}, {"login()", "switchAccount()", "logout()"}},
+    };
+    for (const Case& c : cases) {
+        PlatformConfig::instance().SDK_TYPE = c.type;
+        accounts.heard.clear();
+        java.calls.clear();
+        bridge->LoginSdk();
+        bridge->SwitchAccount();
+        bridge->LogoutSDK();
+        EXPECT_EQ(accounts.heard, c.accounts) << static_cast<int>(c.type);
+        std::vector<std::string> calls;
+        for (const std::string& call : java.CallsOn("SdkManager")) {
+            if (call.rfind("mrStatistics(", 0) != 0) {
+                calls.push_back(call);
+            }
+        }
+        EXPECT_EQ(calls, c.java) << static_cast<int>(c.type);
+    }
 }
 
 TEST_F(Android, RecordsThroughTheJavaRecorderAndReportsTheFileAtOnce) {

@@ -9,7 +9,9 @@
 #include "tests/support/graphics/GraphicsTest.h"
 
 #include <filesystem>
+#include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Nimbus {
 namespace {
@@ -94,6 +96,32 @@ TEST_F(DesktopOpener, PassesTheAddressAsOneArgumentThatNoShellReads) {
     ASSERT_TRUE(StepUntil([&] { return !Opened().empty(); }));
     EXPECT_EQ(Opened(), "1\n" + address + "\n");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+/// The processes, running or finished and not yet collected, whose parent is this one.
+int ChildProcesses() {
+    int children = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string stat = TryReadFile(entry.path().string() + "/stat").value_or("");
+        const std::size_t name = stat.rfind(')');
+        if (name == stat.npos) {
+            continue;
+        }
+        // After the name come the state and the parent's id.
+        std::istringstream fields(stat.substr(name + 1));
+        std::string state;
+        pid_t parent = 0;
+        fields >> state >> parent;
+        children += parent == getpid() ? 1 : 0;
+    }
+    return children;
+}
+
+TEST_F(DesktopOpener, CollectsTheOpenerOnceItEnds) {
+    const int before = ChildProcesses();
+    SetAddressOpener("true");
+    OpenAddress("https://example.test/");
+    EXPECT_TRUE(StepUntil([before] { return ChildProcesses() <= before; }));
 }
 
 TEST_F(DesktopOpener, RefusesWhatTheOpenerWouldTakeForAnOption) {

@@ -1,8 +1,10 @@
 #include "login/sdk/PlatformSdkManager.h"
 #include "config/QuitHelper.h"
+#include "framework/routines/CoroutineManager.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/SdkPorts.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Wait.h"
 #include "tests/login/sdk/SdkTest.h"
 
 namespace Nimbus {
@@ -303,6 +305,25 @@ TEST_F(BridgeStart, GoesOnWithOneErrorWithoutALogObject) {
     EXPECT_THAT(control.configured, IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Log\"")));
     EXPECT_THROW(PlatformHelp::Init(), std::logic_error);
+}
+
+TEST_F(BridgeStart, HostsTheSharedRoutinesOnItsPersistentObject) {
+    PlatformHelp::Init();
+    Step();
+    int frames = 0;
+    const RoutineHandle counting = CoroutineManager::StartCoroutine([](int& count) -> Routine {
+        for (;;) {
+            ++count;
+            co_await NextFrame();
+        }
+    }(frames));
+    ASSERT_TRUE(counting.IsRunning());
+    Step(2);
+    EXPECT_EQ(frames, 3);
+    // They end with the bridge's object.
+    Entity::Find(PlatformHelp::SdkManagerRootName)->DestroyNow();
+    EXPECT_FALSE(counting.IsRunning());
+    TakeErrors();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "login/sdk/hall/QQHallHandler.h"
+#include "base/Files.h"
 #include "framework/routines/CoroutineManager.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/SDKHelper.h"
@@ -10,6 +11,8 @@
 #include "tests/support/lua/LuaTest.h"
 
 #include <mutex>
+#include <sstream>
+#include <thread>
 
 namespace Nimbus {
 namespace {
@@ -145,6 +148,42 @@ TEST_F(Hall, PassesTheHallsCommandsToTheScriptsOnceTheyAreReady) {
     EXPECT_THAT(Heard(), ElementsAre("show \"gift\"", "", "last"));
 }
 
+/// The frames in which the fixed step, and then the frame callback, first saw the scripts hear a command.
+class FirstHeard final : public Component {
+public:
+    std::function<bool()> heard;
+    int frame = 0;
+    int atFixedStep = -1;
+    int atFrame = -1;
+
+private:
+    void OnFixedStep() override {
+        if (atFixedStep < 0 && heard()) {
+            atFixedStep = frame;
+        }
+    }
+    void OnFrame() override {
+        if (atFrame < 0 && heard()) {
+            atFrame = frame;
+        }
+        ++frame;
+    }
+};
+
+TEST_F(Hall, HandsTheHallsMessagesOnAtTheStartOfAFrame) {
+    Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    FirstHeard& watch = Entity::Create("watch").AddComponent<FirstHeard>();
+    watch.heard = [this] { return !Heard().empty(); };
+    scripts.IsInitDone = true;
+    hall.Push(R"({"cmd":"early"})");
+    // Waiting for the link's thread lets the message come before a frame begins, as it mostly does.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Each frame takes one fixed step, which comes after the messages of other threads and before the frame's own.
+    ASSERT_TRUE(StepUntil([&] { return watch.atFrame >= 0; }, 0.04f));
+    EXPECT_EQ(watch.atFixedStep, watch.atFrame);
+}
+
 TEST_F(Hall, TellsTheHallOfTheExitAfterTheSdkAndClosesTheSocket) {
     QQHallHandler& link = Launch({"/opt/nimbus", "id=o-1", Port()});
     ASSERT_TRUE(Opened());
@@ -168,6 +207,36 @@ TEST_F(Hall, ADroppedConnectionStaysClosedAndTheExitIsOnlyLogged) {
     EXPECT_THAT(LinesWith("连接已断开，消息发送失败"), testing::SizeIs(2));
     EXPECT_THAT(hall.Heard(), IsEmpty());
     EXPECT_EQ(QQHallHandler::WebSocket(), nullptr);
+}
+
+TEST_F(Hall, WithoutAGivenCommandLineReadsThatOfTheProcess) {
+    std::vector<std::string> own;
+    std::istringstream text(TryReadFile("/proc/self/cmdline").value_or(""));
+    for (std::string argument; std::getline(text, argument, '\0');) {
+        own.push_back(argument);
+    }
+    ASSERT_FALSE(own.empty());
+    const QQHallHandler& link = Entity::Create("Hall").AddComponent<QQHallHandler>();
+    Step();
+    EXPECT_EQ(link.CommandLineArgs, own);
+    TakeErrors();
+}
+
+TEST_F(Hall, ALostConnectionIsAnErrorWithNoStatus) {
+    Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    hall.DropAll();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(StepUntil([&] {
+        for (std::string& error : TakeErrors()) {
+            errors.push_back(std::move(error));
+        }
+        return !errors.empty();
+    }));
+    // Only a refused upgrade has a status to name.
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::EndsWith(", "));
+    EXPECT_FALSE(QQHallHandler::WebSocket()->IsOpen());
 }
 
 TEST_F(Hall, ReconnectsOnlyWhenAskedAndWritesProperJson) {
