@@ -17,6 +17,7 @@
 #include "tools/CrashReport.h"
 #include "tools/LogControl.h"
 #include "tools/MemoryHelper.h"
+#include "tools/debug/DebuggerTool.h"
 
 namespace Nimbus {
 
@@ -116,6 +117,7 @@ void RegisterToolComponents() {
     ComponentType::Register<NBResourceBaseTest>();
     ComponentType::Register<LogControl>();
     ComponentType::Register<CatchCrash>();
+    ComponentType::Register<DebuggerTool>();
 }
 
 } // namespace Nimbus

@@ -76,6 +76,7 @@ void BindDiagnostics(Lua::Binder& lua) {
 void BindTools(Lua::Binder& lua) {
     BindLogControl(lua);
     BindDiagnostics(lua);
+    BindDebugTools(lua);
 }
 
 } // namespace Nimbus

@@ -69,6 +69,7 @@
 #include "tests/support/lua/LuaTest.h"
 #include "tools/CrashReport.h"
 #include "tools/LogControl.h"
+#include "tools/debug/DebuggerTool.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Registration.h"
 #include "ui/content/fog/Registration.h"
@@ -162,6 +163,10 @@ constexpr LeftOutFunction LeftOut[] = {
     {"MemoryHelper.ClearPrivateContent", "deletes files"},
     {"LogControl.RequestLogWhitelist", "leaves the machine"},
     {"LogControl.SendLogToWebImmediately", "leaves the machine"},
+    {"NBDebugServerMgr.Init", "leaves the machine"},
+    {"NBDebugServerMgr.OnCgfItemClick", "leaves the machine"},
+    {"NBDebugServerMgr.OnSureBtnClick", "writes files"},
+    {"NBDebugServerMgr.ClearPlatformConfig", "deletes files"},
 };
 
 /// Classes that scripts reach and the test may give no object, and why. Any other such class without one fails it,
@@ -357,6 +362,7 @@ struct HostileTest : LuaTest {
         Vantor::RegisterFightHudComponents();
         ComponentType::Register<LogControl>();
         ComponentType::Register<CatchCrash>();
+        ComponentType::Register<DebuggerTool>();
         ProgramObjects();
     }
 
