@@ -14,6 +14,7 @@ import fighthud
 import fields
 import login
 import notices
+import picker
 import sounds
 import start
 import town
@@ -23,6 +24,6 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, account, explore,
+    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, picker, notices, login, account, explore,
                    dialogue, battlers, battlefx, fightatlases, fighthud):
         module.generate(content)

@@ -2,6 +2,7 @@
 
 #include "sandbox/server/AccountPlatformServer.h"
 #include "sandbox/server/BattleServer.h"
+#include "sandbox/server/DevConfigHost.h"
 #include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/RecordingServer.h"
@@ -32,6 +33,7 @@ StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
     for (PacketServer* server : {m_login.get(), m_update.get(), m_game.get()}) {
         server->Start();
     }
+    m_devConfigs = std::make_unique<DevConfigHost>(Ports(), ports.devConfigs);
 }
 
 StandIns::~StandIns() {
@@ -48,7 +50,8 @@ StandInPorts StandIns::Ports() const {
             .game = port(m_game->Port()),
             .recordings = port(m_recordings->Port()),
             .files = port(m_files ? m_files->Port() : 0),
-            .account = port(m_accounts->Port())};
+            .account = port(m_accounts->Port()),
+            .devConfigs = port(m_devConfigs ? m_devConfigs->Port() : 0)};
 }
 
 } // namespace Nimbus::Sandbox

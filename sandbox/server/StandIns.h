@@ -8,6 +8,7 @@ namespace Nimbus::Sandbox {
 
 class AccountPlatformServer;
 class BattleServer;
+class DevConfigHost;
 class FileServer;
 class MapServer;
 class LoginServer;
@@ -23,11 +24,18 @@ struct StandInPorts {
     std::uint16_t recordings = 0;
     std::uint16_t files = 0;
     std::uint16_t account = 0;
+    /// The developers' file host of the config picker.
+    std::uint16_t devConfigs = 0;
 };
 
 /// The ports that the sample content's platform configuration names.
-inline constexpr StandInPorts SamplePorts{
-    .login = 47000, .update = 47001, .game = 47002, .recordings = 47003, .files = 47004, .account = 47005};
+inline constexpr StandInPorts SamplePorts{.login = 47000,
+                                          .update = 47001,
+                                          .game = 47002,
+                                          .recordings = 47003,
+                                          .files = 47004,
+                                          .account = 47005,
+                                          .devConfigs = 47006};
 
 /// Every stand-in server of the sandbox, listening on the loopback address from construction to destruction. With a
 /// patch folder (as the packer writes it) the update server lists its patches and the file server serves them.
@@ -59,6 +67,7 @@ private:
     std::unique_ptr<PacketServer> m_login;
     std::unique_ptr<PacketServer> m_update;
     std::unique_ptr<PacketServer> m_game;
+    std::unique_ptr<DevConfigHost> m_devConfigs;
 };
 
 } // namespace Nimbus::Sandbox

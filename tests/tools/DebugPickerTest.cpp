@@ -1,4 +1,6 @@
 #include "platform/widgets/layout/LayoutGroups.h"
+#include "sandbox/server/DevConfigHost.h"
+#include "sandbox/server/StandIns.h"
 #include "tests/tools/PickerFixture.h"
 #include "tools/debug/NBDebugServerMgr.h"
 #include "tools/debug/PickerTexts.h"
@@ -274,6 +276,24 @@ TEST_F(Picker, ClearingRemovesOnlyTheStoredCopy) {
     EXPECT_TRUE(FileExists(Stored("fast.ini")));
     Finish(PlatformConfig::instance().LoadConfig());
     EXPECT_EQ(PlatformConfig::instance().LoginHost, "127.0.0.9:47000");
+}
+
+TEST_F(Picker, TheSandboxsFileHostOffersTheDebugRoutesConfiguration) {
+    const Sandbox::DevConfigHost devConfigs({.login = 47100, .update = 47101, .game = 47102, .account = 47105}, 0);
+    Serve();
+    PlatformConfig::instance().PlatformCfgListHost = devConfigs.Address();
+    Open();
+    ASSERT_TRUE(picker.m_Obj);
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(Label(Entries()[0]), "调试 Debug tools on");
+    Click(0);
+    WaitForText("LoginHost=127.0.0.1:47100");
+    Confirm();
+    ASSERT_TRUE(StepUntil([&] { return !picker.m_Obj; }));
+    ASSERT_TRUE(StepUntil([&] { return PlatformConfig::instance().LoginHost == "127.0.0.1:47100"; }));
+    EXPECT_TRUE(PlatformConfig::instance().IsDebugModel);
+    EXPECT_TRUE(PlatformConfig::instance().IsShowButton);
+    EXPECT_EQ(PlatformConfig::instance().PlatformCfgListHost, devConfigs.Address());
 }
 
 } // namespace
