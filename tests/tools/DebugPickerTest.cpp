@@ -1,3 +1,5 @@
+#include "platform/core/Folders.h"
+#include "platform/render/Graphics.h"
 #include "platform/widgets/layout/LayoutGroups.h"
 #include "sandbox/server/DevConfigHost.h"
 #include "sandbox/server/StandIns.h"
@@ -294,6 +296,24 @@ TEST_F(Picker, TheSandboxsFileHostOffersTheDebugRoutesConfiguration) {
     EXPECT_TRUE(PlatformConfig::instance().IsDebugModel);
     EXPECT_TRUE(PlatformConfig::instance().IsShowButton);
     EXPECT_EQ(PlatformConfig::instance().PlatformCfgListHost, devConfigs.Address());
+}
+
+TEST_F(Picker, TheSamplesWindowHasEveryPartThePickerFinds) {
+    Folders::SetPackage(BuildPath("sandbox/package"));
+    RegisterRenderComponents();
+    host.Get("/cfg/platformcfglist.ini",
+             [](const httplib::Request&, httplib::Response& response) { Answer(response, "a.ini:A\nb.ini:B\n"); });
+    host.Start();
+    picker.c_platformCfgListHost = host.Url("/cfg/");
+    const RoutineHandle handle = Start(picker.GetPlatformCfgList(nullptr));
+    ASSERT_TRUE(StepUntil([&] { return bool(picker.m_Obj) || !handle.IsRunning(); }));
+    ASSERT_TRUE(picker.m_Obj) << testing::PrintToString(TakeErrors());
+    EXPECT_EQ(Entries().size(), 2u);
+    EXPECT_TRUE(picker.m_InputField);
+    EXPECT_TRUE(picker.m_GridLayoutGroup);
+    Confirm();
+    ASSERT_TRUE(StepUntil([&] { return !handle.IsRunning(); }));
+    EXPECT_TRUE(FileExists(Stored("platformcfg.ini")));
 }
 
 } // namespace
