@@ -16,6 +16,7 @@ import linkpiece
 import login
 import mwcentre
 import notices
+import picker
 import sounds
 import start
 import town
@@ -25,6 +26,6 @@ from content import Content
 
 if __name__ == "__main__":
     content = Content(sys.argv[1])
-    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, account, mwcentre, explore,
+    for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, picker, notices, login, account, mwcentre, explore,
                    dialogue, battlers, battlefx, fightatlases, fighthud, linkpiece):
         module.generate(content)

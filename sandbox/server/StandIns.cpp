@@ -2,6 +2,7 @@
 
 #include "sandbox/server/AccountPlatformServer.h"
 #include "sandbox/server/BattleServer.h"
+#include "sandbox/server/DevConfigHost.h"
 #include "sandbox/server/LogServer.h"
 #include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
@@ -34,6 +35,7 @@ StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
     for (PacketServer* server : {m_login.get(), m_update.get(), m_game.get()}) {
         server->Start();
     }
+    m_devConfigs = std::make_unique<DevConfigHost>(Ports(), ports.devConfigs);
 }
 
 StandIns::~StandIns() {
@@ -51,7 +53,8 @@ StandInPorts StandIns::Ports() const {
             .recordings = port(m_recordings->Port()),
             .files = port(m_files ? m_files->Port() : 0),
             .account = port(m_accounts->Port()),
-            .log = port(m_logs->Port())};
+            .log = port(m_logs->Port()),
+            .devConfigs = port(m_devConfigs ? m_devConfigs->Port() : 0)};
 }
 
 } // namespace Nimbus::Sandbox

@@ -8,6 +8,7 @@ namespace Nimbus::Sandbox {
 
 class AccountPlatformServer;
 class BattleServer;
+class DevConfigHost;
 class FileServer;
 class LogServer;
 class MapServer;
@@ -25,6 +26,8 @@ struct StandInPorts {
     std::uint16_t files = 0;
     std::uint16_t account = 0;
     std::uint16_t log = 0;
+    /// The developers' file host of the config picker.
+    std::uint16_t devConfigs = 0;
 };
 
 /// The ports that the sample content's platform configuration names.
@@ -34,7 +37,8 @@ inline constexpr StandInPorts SamplePorts{.login = 47000,
                                           .recordings = 47003,
                                           .files = 47004,
                                           .account = 47005,
-                                          .log = 47006};
+                                          .log = 47006,
+                                          .devConfigs = 47007};
 
 /// Every stand-in server of the sandbox, listening on the loopback address from construction to destruction. With a
 /// patch folder (as the packer writes it) the update server lists its patches and the file server serves them.
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<PacketServer> m_login;
     std::unique_ptr<PacketServer> m_update;
     std::unique_ptr<PacketServer> m_game;
+    std::unique_ptr<DevConfigHost> m_devConfigs;
 };
 
 } // namespace Nimbus::Sandbox

@@ -1,5 +1,6 @@
 #include "sandbox/tour/DebugStages.h"
 
+#include "sandbox/tour/PickerStage.h"
 #include "sandbox/tour/TourInput.h"
 
 #include "config/GameConfig.h"
@@ -43,8 +44,10 @@ std::string MeterText() {
 
 std::vector<Stage> DebugStages() {
     const float half = LogControlGUI::m_btnWidth / 2;
-    return {
-        PrivacyStage(),
+    std::vector<Stage> stages{PrivacyStage()};
+    const std::vector<Stage> picker = PickerStages();
+    stages.insert(stages.end(), picker.begin(), picker.end());
+    const std::vector<Stage> panel{
         {"panel switch", 20 * Seconds, [] { return Panel() && Panel()->Buttons().size() == PanelButtons; },
          [] { ClickFromTop({30, 15}); }},
         // The quality button is the second of the grid's first row.
@@ -68,6 +71,8 @@ std::vector<Stage> DebugStages() {
          },
          {}},
     };
+    stages.insert(stages.end(), panel.begin(), panel.end());
+    return stages;
 }
 
 } // namespace Nimbus::Tour

@@ -48,10 +48,10 @@ void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports,
     const auto host = [](int port) { return Format("127.0.0.1:{0}", port); };
     const std::string logHost = route.logHost ? Format("LogHost=http://{0}\n", host(ports.log)) : "";
     WriteFile(data + "/data/resource/config/system/platformcfg.ini",
-              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\nWebHost=http://{3}\n{4}"
-                     "[PlatformCfg]\n{5}[SDKCfg]\nSDKType={6}\n",
-                     host(ports.game), host(ports.login), host(ports.update), host(ports.account), logHost,
-                     route.platformCfg, route.sdkType));
+              Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\nWebHost=http://{3}\n"
+                     "PlatformCfgListHost=http://{4}/\n{5}[PlatformCfg]\n{6}[SDKCfg]\nSDKType={7}\n",
+                     host(ports.game), host(ports.login), host(ports.update), host(ports.account),
+                     host(ports.devConfigs), logHost, route.platformCfg, route.sdkType));
 }
 
 long long MillisecondsSince(std::chrono::steady_clock::time_point start) {

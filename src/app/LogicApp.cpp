@@ -22,6 +22,7 @@
 #include "platform/core/Entity.h"
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/loading/DownLoadManager.h"
+#include "tools/debug/RemoteDebugServerMgr.h"
 #include "ui/content/delays/Delay.h"
 #include "world/scene/NBGameScene.h"
 
@@ -108,6 +109,7 @@ void LogicApp::OnFixedStep() {
 }
 
 void LogicApp::OnQuit() {
+    RemoteDebugServerMgr::Instance().RemoveDontDestroyOnLoadObject();
     Log::StopAutoSendLogMsg();
 }
 

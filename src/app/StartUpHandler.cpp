@@ -31,6 +31,8 @@
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/update/UpdateHandler.h"
 #include "tools/LogControl.h"
+#include "tools/debug/NBDebugServerMgr.h"
+#include "tools/debug/RemoteDebugServerMgr.h"
 #include "ui/content/images/NBAdaptImage.h"
 
 #include <filesystem>
@@ -235,6 +237,9 @@ Routine StartUpHandler::StartUpdate() {
     } else {
         Log::Write(LogLevel::INFO, "The crash reporter is not started, since the privacy policy is not agreed to");
     }
+    if (platform.IsDebugModel) {
+        co_await NBDebugServerMgr::instance().Init(m_platformRoot);
+    }
     try {
         PlatformHelp::Init();
     } catch (const std::exception& error) {
@@ -263,6 +268,9 @@ Routine StartUpHandler::StartUpdate() {
 
     ClientWiring::StartNetwork();
     NBDontDestroyOnLoadMgr::Instance().isDebugger = platform.IsDebugModel;
+    if (platform.IsDebugModel) {
+        RemoteDebugServerMgr::Instance().Init(m_platformRoot.Get());
+    }
     UpdateHandler::StartUpdate();
     VersionResourceDownLoad::CleanVersionResourceDownTempData();
 }

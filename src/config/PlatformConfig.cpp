@@ -29,6 +29,7 @@ void PlatformConfig::ReadFields() {
     read("HallApiSandboxHost", HallApiSandboxHost);
     read("HallReportHost", HallReportHost);
     read("TestServerHost", TestServerHost);
+    read("PlatformCfgListHost", PlatformCfgListHost);
 
     section = PLATFORM_CONFIG;
     read("AutoLoginInterface", AutoLoginInterface);

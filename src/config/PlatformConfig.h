@@ -50,6 +50,8 @@ public:
     std::string HallReportHost;
     /// The download server of the local network that serves the developers' test server list.
     std::string TestServerHost;
+    /// The developers' file host of the debug config picker, with its list of platform configurations.
+    std::string PlatformCfgListHost;
 
     std::string AutoLoginInterface;
     std::string LogInterface;

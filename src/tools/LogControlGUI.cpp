@@ -11,8 +11,8 @@
 #include "platform/widgets/Immediate.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tools/LogControl.h"
-#include "tools/NBDebugServerMgr.h"
 #include "tools/ToolPorts.h"
+#include "tools/debug/NBDebugServerMgr.h"
 
 namespace Nimbus {
 
@@ -102,7 +102,7 @@ void LogControlGUI::BuildButtons() {
     AddScriptButton("输出小地图坐标", "HangupMiniMapView.PrintMiniMapInfo");
     AddScriptButton("战斗模拟器", "FightTestManager.OpenSimulatorView", true);
     AddScriptButton("查询神器数据", "SearchArtifactInfoView.OpenSearch", true);
-    AddButton("删除PlatformConfig配置", [](GUIButtonInfo&) { NBDebugServerMgr::ClearPlatformConfig(); });
+    AddButton("删除PlatformConfig配置", [](GUIButtonInfo&) { NBDebugServerMgr::instance().ClearPlatformConfig(); });
     AddScriptButton("內存", "GlobalFunction_Collectgarbage");
     const int rows = (static_cast<int>(m_btnList.size()) + m_btnCol - 1) / m_btnCol;
     m_btnModuleHeight = rows * static_cast<int>(m_btnHeight) + ModuleMargin;

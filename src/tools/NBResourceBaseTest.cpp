@@ -19,6 +19,7 @@
 #include "tools/LogControl.h"
 #include "tools/LogControlGUI.h"
 #include "tools/MemoryHelper.h"
+#include "tools/debug/DebuggerTool.h"
 
 namespace Nimbus {
 
@@ -122,6 +123,7 @@ void RegisterToolComponents() {
     ComponentType::Register<FPSM>();
     ComponentType::Register<Gather>();
     ComponentType::Register<BattleGrid>();
+    ComponentType::Register<DebuggerTool>();
 }
 
 } // namespace Nimbus

@@ -3,6 +3,7 @@
 #include "app/StartUpHandler.h"
 #include "base/Files.h"
 #include "config/ModuleSignals.h"
+#include "config/PlatformConfig.h"
 #include "config/QuitHelper.h"
 #include "config/ServiceInfo.h"
 #include "config/StatisticsSteps.h"
@@ -18,7 +19,11 @@
 #include "platform/widgets/LayoutRect.h"
 #include "resources/update/UpdatePorts.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/http/HttpServer.h"
+#include "tools/debug/NBDebugServerMgr.h"
+#include "tools/debug/RemoteDebugServerMgr.h"
 #include "ui/framework/controls/NBButton.h"
+#include "ui/framework/controls/NBInputField.h"
 
 #include <filesystem>
 
@@ -295,6 +300,43 @@ TEST_P(StartUpWithoutContent, StopsWithAFailureWhenTheClauseHasNowhereToShow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, StartUpWithoutContent, testing::Bool());
+
+TEST_F(StartUp, InDebugModeThePickerRunsToItsEndBeforeThePlatformBridgeAndRemoteDebuggingFollows) {
+    HttpServer files;
+    files.Get("/cfg/platformcfglist.ini", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("debug/platformcfg.ini:Debug\n", "text/plain");
+    });
+    files.Get("/cfg/debug/platformcfg.ini", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("[PlatformCfg]\nUpdateMode=0\nSpecialOptions=0\nIsDebugModel=True\nLogLevel=3\n",
+                             "text/plain");
+    });
+    files.Start();
+    WriteFile(folder / "data/resource/config/system/platformcfg.ini",
+              "[PlatformHosts]\nPlatformCfgListHost=" + files.Url("/cfg/") +
+                  "\n[PlatformCfg]\nUpdateMode=0\nSpecialOptions=0\nIsDebugModel=True\n");
+    Launch();
+    NBDebugServerMgr& picker = NBDebugServerMgr::instance();
+    ASSERT_TRUE(StepUntil([&] { return bool(picker.m_Obj); }));
+    EXPECT_EQ(picker.m_Obj->Parent(), StartUpHandler::PlatformRoot());
+    // The start-up waits in the picker: no bridge, no update.
+    Step(10);
+    EXPECT_FALSE(PlatformHelp::SdkManager());
+    EXPECT_EQ(update.starts, 0);
+    Entity* entry = picker.m_Obj->FindChild("List/Viewport/Content")->Children().at(0);
+    NBButton* click = entry->GetComponent<NBButton>();
+    click->onClickFuncParam(click->_param);
+    ASSERT_TRUE(StepUntil([&] { return picker.m_InputField->GetText().find("LogLevel=3") != std::string::npos; }));
+    picker.m_Obj->FindChild("List/Sure")->GetComponent<NBButton>()->onClickFunc();
+    ASSERT_TRUE(RunToUpdate());
+    EXPECT_TRUE(PlatformHelp::SdkManager());
+    EXPECT_EQ(PlatformConfig::instance().LogLevel, 3);
+    EXPECT_TRUE(NBDontDestroyOnLoadMgr::Instance().isDebugger);
+    const Entity* server = RemoteDebugServerMgr::Instance().Server();
+    ASSERT_TRUE(server);
+    EXPECT_EQ(server->Parent(), StartUpHandler::PlatformRoot());
+    EXPECT_TRUE(RemoteDebugServerMgr::Instance().GameObjList());
+    NBDebugServerMgr::DestroyInstance();
+}
 
 } // namespace
 } // namespace Nimbus

@@ -11,8 +11,8 @@
 #include "tests/support/widgets/WidgetTest.h"
 #include "tools/LogControl.h"
 #include "tools/LogControlGUI.h"
-#include "tools/NBDebugServerMgr.h"
 #include "tools/ToolPorts.h"
+#include "tools/debug/NBDebugServerMgr.h"
 
 namespace Nimbus {
 namespace {
@@ -298,7 +298,8 @@ TEST_F(DebugPanel, TheLogButtonRegistersAtInfoAndShowsThenHidesTheConsole) {
 }
 
 TEST_F(DebugPanel, TheConfigButtonDeletesTheStoredPlatformConfig) {
-    const std::string stored = NBDebugServerMgr::StoredPlatformConfigPath();
+    const std::string stored =
+        PathHelper::persistentDataPathResource() + "/config/system/" + NBDebugServerMgr::DefaultFileName;
     FileHelper::WriteAllBytes(stored, "[PlatformCfg]\nIsShowButton=1\n");
     ShowGrid();
     ClickButton(13);

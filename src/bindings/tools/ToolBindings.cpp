@@ -98,6 +98,7 @@ void BindTools(Lua::Binder& lua) {
     BindDeveloperPanels(lua);
     BindDiagnostics(lua);
     BindLinkPuzzle(lua);
+    BindDebugTools(lua);
 }
 
 } // namespace Nimbus

@@ -78,6 +78,7 @@
 #include "tools/DeveloperOverlays.h"
 #include "tools/LogControl.h"
 #include "tools/LogControlGUI.h"
+#include "tools/debug/DebuggerTool.h"
 #include "tools/linkpiece/RiskLinkPieceMain.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Registration.h"
@@ -174,6 +175,10 @@ constexpr LeftOutFunction LeftOut[] = {
     {"LogControl.SendLogToWebImmediately", "leaves the machine"},
     {"RiskLinkPieceMain.SaveToCfgFile", "writes files"},
     {"RiskLinkPieceMain.DoSaveFile", "writes files"},
+    {"NBDebugServerMgr.Init", "leaves the machine"},
+    {"NBDebugServerMgr.OnCgfItemClick", "leaves the machine"},
+    {"NBDebugServerMgr.OnSureBtnClick", "writes files"},
+    {"NBDebugServerMgr.ClearPlatformConfig", "deletes files"},
 };
 
 /// Classes that scripts reach and the test may give no object, and why. Any other such class without one fails it,
@@ -381,6 +386,7 @@ struct HostileTest : LuaTest {
         ComponentType::Register<Gather>();
         ComponentType::Register<BattleGrid>();
         RegisterLinkPieceComponents();
+        ComponentType::Register<DebuggerTool>();
         ProgramObjects();
     }
 

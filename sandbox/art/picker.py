@@ -1,0 +1,44 @@
+"""The debug config picker of the start level: the list of the developers' configurations with its confirm button,
+and the editable text of the chosen one. Also the remote-debugging object, which is empty."""
+from content import component
+from start import BUTTON, FRAME, INK, PAPER, button, camera, canvas, label
+from ui import UI_LAYER, node, rect
+
+TOP_LEFT = 0
+
+
+def entry():
+    """The template of one list entry, hidden; the picker copies it into "Content"."""
+    return node("Item", rect((0, 1), (1, 1), (0, 56), (0, 0), (0.5, 1)), component("NBImage", sprite=BUTTON, mode=1),
+                component("NBButton"),
+                children=[label("NBText", "", 24, area=(360, 50), colour=PAPER)], active=False)
+
+
+def config_list():
+    """On the left: the entries stacked from the top, and the confirm button below them."""
+    content = node("Content", rect(), component("VerticalGroup", spacing=8, padding=[8, 8, 8, 8]))
+    viewport = node("Viewport", rect((0, 0.15), (1, 1)), children=[content, entry()])
+    return node("List", rect((0.03, 0.05), (0.36, 0.95)), component("NBImage", color="#F6E8C4", sprite=FRAME, mode=1),
+                children=[viewport, button("Sure", "确定 Confirm", (0, -270), size=(240, 60))])
+
+
+def config_text():
+    """On the right: the text of the chosen file in one grid cell, which the picker makes as tall as the text."""
+    path = "TextList/Viewport/Content/NBText"
+    field = node("NBText", rect(), component("RectClip"),
+                 component("NBInputField", label={"object": path + "/Text"}, multiLine=True),
+                 children=[node("Text", rect(), component("NBText", text="", fontSize=18, color=INK,
+                                                          alignment=TOP_LEFT, wraps=True))])
+    grid = node("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
+                component("GridGroup", cellSize=[740, 600], constraint=1, constraintCount=1), children=[field])
+    viewport = node("Viewport", rect((0, 0), (1, 1), (-24, -24)), component("RectClip"), children=[grid])
+    return node("TextList", rect((0.39, 0.05), (0.97, 0.95)),
+                component("NBImage", color="#FFFDF4", sprite=FRAME, mode=1), children=[viewport])
+
+
+def generate(content):
+    window = node("PlatformCfgLilst", rect(), canvas("PickerCamera"),
+                  children=[camera("PickerCamera", 9, True), config_list(), config_text()])
+    window["layer"] = UI_LAYER
+    content.json("builtin/PlatformCfgLilst.json", type="Template", **window)
+    content.json("builtin/RemoteDebugServer.json", type="Template", name="RemoteDebugServer")
