@@ -19,6 +19,7 @@
 #include "tools/LogControl.h"
 #include "tools/LogControlGUI.h"
 #include "tools/MemoryHelper.h"
+#include "tools/restest/Registration.h"
 
 namespace Nimbus {
 
@@ -116,6 +117,7 @@ void NBResourceBaseTest::OnOverlay() {
 
 void RegisterToolComponents() {
     ComponentType::Register<NBResourceBaseTest>();
+    RegisterResourcesTest();
     ComponentType::Register<LogControl>();
     ComponentType::Register<LogControlGUI>();
     ComponentType::Register<CatchCrash>();
