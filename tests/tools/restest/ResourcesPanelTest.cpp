@@ -1,11 +1,16 @@
+#include "engine/objects/NBEngine.h"
+#include "engine/scene/NBScene.h"
+#include "engine/scene/WorldPorts.h"
 #include "platform/widgets/controls/Dropdown.h"
 #include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/text/Text.h"
 #include "resources/loading/ResourceMgr.h"
 #include "tables/managers/DBConfigManager.h"
+#include "tables/records/ModelTables.h"
 #include "tests/support/Paths.h"
 #include "tests/support/scene/TestScene.h"
+#include "tests/support/tables/TestTables.h"
 #include "tests/support/widgets/WidgetTest.h"
 #include "tools/restest/Registration.h"
 #include "tools/restest/ResourcesTest.h"
@@ -220,6 +225,22 @@ TEST_F(ResourcesPanel, MeasuresAModelOnlyOnceItHasLoaded) {
     EXPECT_EQ(parent->Children()[0]->Name(), "100130");
 }
 
+TEST_F(ResourcesPanel, WaitsForAModelWhoseLoadIsStillUnderWay) {
+    // A queued read of the room is in flight, so the panel's request returns before anything has loaded.
+    ResourceMgr::m_SceneMgr()->Load(Room, true);
+    panel->ModeList = {Room};
+    Press();
+    EXPECT_FALSE(Reported());
+    ASSERT_TRUE(RunToEnd());
+    const std::vector<ModelLine> lines = ModelLines(Report());
+    ASSERT_EQ(lines.size(), 1U) << Report();
+    EXPECT_GT(lines[0].load, 0);
+    EXPECT_EQ(lines[0].vertices, RoomVertices);
+    EXPECT_EQ(lines[0].indices, RoomIndices);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("LoadModeAssets 100130 开始加载", "加载成功 ", "LoadModeAssets 100130 加载完成"));
+}
+
 TEST_F(ResourcesPanel, ASecondRunStopsTheFirstAndReportsOnlyItself) {
     panel->ModeList = {Room};
     panel->roadList = {Road};
@@ -305,6 +326,100 @@ TEST_F(ResourcesPanel, LoadsATextureWithoutCounts) {
         R"(^20008加载资源 开始时间01-07-05 :250  , 结束时间 \d\d-\d\d-\d\d :\d{3} 实例化结束时间 )"
         R"(\d\d-\d\d-\d\d :\d{3}加载耗时[\d.]+ms  实例化耗时 0 ms\n图片加载 开始时间 ： 01-07-05:250)");
     EXPECT_TRUE(std::regex_search(Report(), line)) << Report();
+    TakeErrors();
+}
+
+/// An event character of the model-face table, which the world scene holds while it is built.
+class EventCharacterPanel : public ResourcesPanel, public GameWorld {
+protected:
+    static constexpr std::uint32_t Character = 99999;
+
+    EventCharacterPanel() {
+        tables.Add(CfgModelFace{.id = static_cast<int>(Character), .bodyModelId = Sample::Fox});
+        scene->Regiest(NBEngine::objRoot(), nullptr);
+    }
+
+    NBScene* Scene() override { return scene.get(); }
+
+    TestTables tables{SourcePath("sandbox/content")};
+    std::shared_ptr<NBScene> scene = std::make_shared<NBScene>();
+    GameWorld::Wiring wiring{*this};
+};
+
+TEST_F(EventCharacterPanel, BuildsTheCharacterOfAModelFaceRowAndCountsItsBody) {
+    // The row dresses the fox; from 100000 on an event id is the plain model.
+    panel->riskList = {Character, Sample::Fox};
+    panel->singleToggle->SetOn(true);
+    Press();
+    EXPECT_FALSE(Reported());
+    ASSERT_TRUE(RunToEnd());
+    const std::vector<ModelLine> lines = ModelLines(Report());
+    ASSERT_EQ(lines.size(), 2U) << Report();
+    EXPECT_EQ(lines[0].id, Character);
+    EXPECT_GT(lines[0].load, 0);
+    EXPECT_EQ(lines[1].id, Sample::Fox);
+    EXPECT_GT(lines[0].vertices, 0);
+    EXPECT_EQ(lines[0].vertices, lines[1].vertices);
+    EXPECT_EQ(lines[0].indices, lines[1].indices);
+    EXPECT_THAT(Report(), HasSubstr("事件加载 开始时间 ： 01-07-05:250 结束时间 "));
+    EXPECT_THAT(TakeMatching("LoadRiskAssets"), ElementsAre("LoadRiskAssets 99999 加载完成"));
+    const Entity* parent = Entity::Find("instanceParent");
+    ASSERT_TRUE(parent);
+    ASSERT_EQ(parent->Children().size(), 2U);
+    EXPECT_EQ(parent->Children()[0]->Name(), "99999");
+    TakeErrors();
+}
+
+TEST_F(EventCharacterPanel, ASecondRunStopsTheFirstMidway) {
+    panel->riskList = {Character};
+    panel->ModeList = {Room};
+    Press();
+    Step(2);
+    ASSERT_FALSE(Reported());
+    const Clock::UtcTime second = FirstRun + 1h + 2min + 3s + 456ms;
+    Clock::Freeze(second);
+    Press();
+    ASSERT_TRUE(RunToEnd());
+    const std::vector<ModelLine> lines = ModelLines(Report());
+    ASSERT_EQ(lines.size(), 2U) << Report();
+    double loads = 0;
+    for (const ModelLine& line : lines) {
+        EXPECT_EQ(line.start, "02-09-08 :706");
+        loads += line.load;
+    }
+    EXPECT_THAT(Report(), HasSubstr(fmt::format("加载资源总耗时 {}ms", loads)));
+    EXPECT_THAT(Report(), HasSubstr("开始时间 ： 02-09-08:706 结束时间 "));
+    EXPECT_THAT(TakeMatching("LoadRiskAssets"), ElementsAre("LoadRiskAssets 99999 加载完成"));
+    // Nothing of the first run comes later.
+    const std::string report = Report();
+    Step(30);
+    EXPECT_EQ(Report(), report);
+    TakeErrors();
+}
+
+TEST_F(EventCharacterPanel, ClearDuringARunStopsItFirst) {
+    panel->ModeList = {Room};
+    panel->riskList = {Character};
+    panel->roomList = {Room};
+    panel->singleToggle->SetOn(true);
+    Press();
+    Step(2);
+    ASSERT_FALSE(Reported());
+    panel->OnClearClick();
+    Step();
+    EXPECT_FALSE(Entity::Find("instanceParent"));
+    EXPECT_FALSE(Entity::Find("99999"));
+    EXPECT_THAT(panel->riskList, IsEmpty());
+    const std::string report = Report();
+    Step(30);
+    EXPECT_EQ(Report(), report);
+    EXPECT_THAT(TakeMatching("LoadRiskAssets"), IsEmpty());
+    TakeErrors();
+
+    panel->riskList = {Character};
+    Press();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(ModelLines(Report()).size(), 1U);
     TakeErrors();
 }
 
