@@ -14,6 +14,7 @@ import fighthud
 import fields
 import login
 import notices
+import restest
 import sounds
 import start
 import town
@@ -24,5 +25,5 @@ from content import Content
 if __name__ == "__main__":
     content = Content(sys.argv[1])
     for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, notices, login, account, explore,
-                   dialogue, battlers, battlefx, fightatlases, fighthud):
+                   dialogue, battlers, battlefx, fightatlases, fighthud, restest):
         module.generate(content)
