@@ -92,20 +92,22 @@ void ResourcesTest::OnLoadClick() {
     }
 }
 
+std::vector<ResourcesTest::Phase> ResourcesTest::Phases() const {
+    // Copies, since the scripts may change the lists while a run waits.
+    return {{TextureList, &ResourcesTest::LoadTextureAssets},
+            {ModeList, &ResourcesTest::LoadModeAssets},
+            {riskList, &ResourcesTest::LoadRiskAssets},
+            {roadList, &ResourcesTest::LoadModeAssets},
+            {roomList, &ResourcesTest::LoadModeAssets}};
+}
+
 Routine ResourcesTest::OnLoadAssets() {
-    // Copies, since the scripts may change the lists while the run waits.
-    const std::vector<std::vector<std::uint32_t>> lists{TextureList, ModeList, riskList, roadList, roomList};
+    const std::vector<Phase> phases = Phases();
     std::vector<Time> phaseStarts;
-    for (std::size_t phase = 0; phase < lists.size(); ++phase) {
+    for (const Phase& phase : phases) {
         phaseStarts.push_back(Now());
-        for (const std::uint32_t id : lists[phase]) {
-            if (phase == 0) {
-                co_await LoadTextureAssets(id);
-            } else if (phase == 2) {
-                co_await LoadRiskAssets(id);
-            } else {
-                co_await LoadModeAssets(id);
-            }
+        for (const std::uint32_t id : phase.ids) {
+            co_await (this->*phase.load)(id);
         }
     }
     AppendSummary(phaseStarts, Now());
@@ -115,25 +117,10 @@ void ResourcesTest::OnLoadTotalAssets() {
     const Time begin = Now();
     // An empty run ends where it began.
     LoadEnd = begin;
-    const std::vector<std::uint32_t> textures = TextureList;
-    const std::vector<std::uint32_t> models = ModeList;
-    const std::vector<std::uint32_t> characters = riskList;
-    const std::vector<std::uint32_t> roads = roadList;
-    const std::vector<std::uint32_t> rooms = roomList;
-    for (const std::uint32_t id : textures) {
-        m_run.push_back(StartRoutine(LoadTextureAssets(id)));
-    }
-    for (const std::uint32_t id : models) {
-        m_run.push_back(StartRoutine(LoadModeAssets(id)));
-    }
-    for (const std::uint32_t id : characters) {
-        m_run.push_back(StartRoutine(LoadRiskAssets(id)));
-    }
-    for (const std::uint32_t id : roads) {
-        m_run.push_back(StartRoutine(LoadModeAssets(id)));
-    }
-    for (const std::uint32_t id : rooms) {
-        m_run.push_back(StartRoutine(LoadModeAssets(id)));
+    for (const Phase& phase : Phases()) {
+        for (const std::uint32_t id : phase.ids) {
+            m_run.push_back(StartRoutine((this->*phase.load)(id)));
+        }
     }
     m_run.push_back(StartRoutine(CalcLoadInfo(begin)));
 }

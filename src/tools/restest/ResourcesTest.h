@@ -80,6 +80,12 @@ protected:
 private:
     using Time = Clock::LocalTime;
 
+    /// The ids of one list and the routine that measures each, in the order of a run.
+    struct Phase {
+        std::vector<std::uint32_t> ids;
+        Routine (ResourcesTest::*load)(std::uint32_t);
+    };
+
     void AddTextureAssets(std::uint32_t id);
     void AddModeAssets(std::uint32_t id);
     void LoadRiskRoom(std::uint32_t mapId);
@@ -90,6 +96,7 @@ private:
     /// The text of the id field, which is emptied.
     std::string TakeTypedText();
 
+    std::vector<Phase> Phases() const;
     Routine OnLoadAssets();
     void OnLoadTotalAssets();
     Routine CalcLoadInfo(Time begin);
