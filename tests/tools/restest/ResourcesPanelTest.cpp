@@ -9,6 +9,7 @@
 #include "tables/managers/DBConfigManager.h"
 #include "tables/records/ModelTables.h"
 #include "tests/support/Paths.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/support/scene/TestScene.h"
 #include "tests/support/tables/TestTables.h"
 #include "tests/support/widgets/WidgetTest.h"
@@ -421,6 +422,45 @@ TEST_F(EventCharacterPanel, ClearDuringARunStopsItFirst) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(ModelLines(Report()).size(), 1U);
     TakeErrors();
+}
+
+/// Empty templates on either side of the two id limits, each only where its id belongs.
+class IdLimitsPanel : public WidgetTest {
+protected:
+    IdLimitsPanel() {
+        RegisterResourcesTest();
+        InstallAssets({{"scene/199999_last.json", R"({"type": "Template", "name": "Last"})"},
+                       {"scene/100000_plain.json", R"({"type": "Template", "name": "Plain"})"},
+                       {"prefab/200000_first.json", R"({"type": "Template", "name": "First"})"}});
+        StartSceneEngine();
+        EXPECT_TRUE(StepUntil([] { return ResourceMgr::m_SceneMgr()->Init() && ResourceMgr::m_ResMgr()->Init(); }));
+        panel = &Entity::Create("panel").AddComponent<ResourcesTest>();
+        panel->loadInfo = &Add<Text>({0, 0, 200, 200});
+        Step();
+        TakeErrors();
+    }
+
+    ResourcesTest* panel = nullptr;
+};
+
+TEST_F(IdLimitsPanel, ModelsAndEventCharactersGoWhereTheirIdsSay) {
+    panel->ModeList = {199999, 200000};
+    panel->riskList = {99999, 100000};
+    panel->OnLoadClick();
+    ASSERT_TRUE(StepUntil([&] { return panel->loadInfo->GetText().find("加载模型数量") != std::string::npos; }));
+    std::vector<std::uint32_t> measured;
+    for (const ModelLine& line : ModelLines(panel->loadInfo->GetText())) {
+        measured.push_back(line.id);
+    }
+    EXPECT_THAT(measured, ElementsAre(199999, 200000, 100000));
+    // Below 100000 an event id is a model-face row, which this one is not.
+    std::vector<std::string> skipped;
+    for (const std::string& error : TakeErrors()) {
+        if (error.find("skipped") != std::string::npos) {
+            skipped.push_back(error);
+        }
+    }
+    EXPECT_THAT(skipped, ElementsAre(HasSubstr("event character 99999")));
 }
 
 TEST(ResourcesCounts, NoObjectCountsNothing) {
