@@ -40,6 +40,18 @@ void AddMesh(const std::shared_ptr<Mesh>& mesh, ModelCounts& counts) {
     counts.vertices += static_cast<int>(mesh->Data().positions.size());
 }
 
+/// The first part of the row that the general manager does not know.
+std::optional<std::uint32_t> UnknownPart(const CfgModelFace& face) {
+    const NBEngine::Manager& models = NBEngine::resMgr();
+    for (const std::uint32_t part :
+         {face.mountId, face.bodyModelId, face.headModelId, face.lHandModelId, face.rHandModelId}) {
+        if (part != 0 && (!models || !models->GetResourceById(part))) {
+            return part;
+        }
+    }
+    return std::nullopt;
+}
+
 Clock::LocalTime Now() {
     return Clock::LocalNow();
 }
@@ -210,6 +222,12 @@ Routine ResourcesTest::BuildRiskCharacter(std::uint32_t id) {
     NBScene* scene = GameWorld::Get().Scene();
     if (!face || !scene) {
         EngineLog::Error("ResourcesTest: event character {0} has no model face or no scene to stand in; skipped", id);
+        co_return;
+    }
+    // An avatar whose part is no model never reports itself built.
+    if (const std::optional<std::uint32_t> part = UnknownPart(*face)) {
+        EngineLog::Error("ResourcesTest: event character {0} wears model {1}, which is no resource; skipped", id,
+                         *part);
         co_return;
     }
     ++LoadCount;

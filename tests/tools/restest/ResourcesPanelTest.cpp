@@ -334,9 +334,12 @@ TEST_F(ResourcesPanel, LoadsATextureWithoutCounts) {
 class EventCharacterPanel : public ResourcesPanel, public GameWorld {
 protected:
     static constexpr std::uint32_t Character = 99999;
+    /// Its body is no model.
+    static constexpr std::uint32_t Faceless = 99998;
 
     EventCharacterPanel() {
-        tables.Add(CfgModelFace{.id = static_cast<int>(Character), .bodyModelId = Sample::Fox});
+        tables.Add(CfgModelFace{.id = static_cast<int>(Character), .bodyModelId = Sample::Fox},
+                   CfgModelFace{.id = static_cast<int>(Faceless), .bodyModelId = 4242});
         scene->Regiest(NBEngine::objRoot(), nullptr);
     }
 
@@ -368,6 +371,17 @@ TEST_F(EventCharacterPanel, BuildsTheCharacterOfAModelFaceRowAndCountsItsBody) {
     ASSERT_TRUE(parent);
     ASSERT_EQ(parent->Children().size(), 2U);
     EXPECT_EQ(parent->Children()[0]->Name(), "99999");
+    TakeErrors();
+}
+
+TEST_F(EventCharacterPanel, ACharacterWhoseBodyIsNoModelIsSkipped) {
+    panel->riskList = {Faceless, Character};
+    Press();
+    ASSERT_TRUE(RunToEnd());
+    const std::vector<ModelLine> lines = ModelLines(Report());
+    ASSERT_EQ(lines.size(), 1U) << Report();
+    EXPECT_EQ(lines[0].id, Character);
+    EXPECT_THAT(TakeMatching("skipped"), ElementsAre(HasSubstr("event character 99998 wears model 4242")));
     TakeErrors();
 }
 
