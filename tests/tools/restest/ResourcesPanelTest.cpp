@@ -71,6 +71,16 @@ std::vector<ModelLine> ModelLines(const std::string& report) {
     return lines;
 }
 
+/// The copies' parent, shown or not; none once it is destroyed.
+const Entity* InstanceParent() {
+    for (const Entity* root : Entity::Roots()) {
+        if (root->Name() == "instanceParent") {
+            return root;
+        }
+    }
+    return nullptr;
+}
+
 /// The panel on a screen of real controls, over the sample package, with the wall clock frozen.
 class ResourcesPanel : public WidgetTest {
 protected:
@@ -288,7 +298,7 @@ TEST_F(ResourcesPanel, ClearTakesTheCopiesAndTheListsAndKeepsTheReport) {
     const std::string report = Report();
     panel->OnClearClick();
     Step();
-    EXPECT_FALSE(Entity::Find("instanceParent"));
+    EXPECT_FALSE(InstanceParent());
     EXPECT_THAT(panel->TextureList, IsEmpty());
     EXPECT_THAT(panel->ModeList, IsEmpty());
     EXPECT_THAT(panel->roomList, IsEmpty());
@@ -385,6 +395,30 @@ TEST_F(EventCharacterPanel, ACharacterWhoseBodyIsNoModelIsSkipped) {
     TakeErrors();
 }
 
+TEST_F(EventCharacterPanel, KeepsTheCopiesHiddenUntilTheSummaryAndEndsEachPhaseWhereTheNextBegins) {
+    panel->TextureList = {Picture};
+    panel->riskList = {Character};
+    panel->singleToggle->SetOn(true);
+    Press();
+    Step(2);
+    ASSERT_FALSE(Reported());
+    const Entity* parent = InstanceParent();
+    ASSERT_TRUE(parent);
+    EXPECT_FALSE(parent->IsActiveSelf());
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(parent->IsActiveSelf());
+    ASSERT_EQ(parent->Children().size(), 1U);
+    EXPECT_TRUE(parent->Children()[0]->IsActiveSelf());
+    // The picture loads at once; the character takes frames, so the run ends later.
+    const std::vector<ModelLine> lines = ModelLines(Report());
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines[0].end, "01-07-05 :250");
+    EXPECT_THAT(Report(), HasSubstr("图片加载 开始时间 ： 01-07-05:250 结束时间 01-07-05:250 总耗时 0ms \n"));
+    const std::string characterEnd = lines[0].end.substr(0, 8) + lines[0].end.substr(9);
+    EXPECT_THAT(Report(), HasSubstr("事件加载 开始时间 ： 01-07-05:250 结束时间 " + characterEnd));
+    TakeErrors();
+}
+
 TEST_F(EventCharacterPanel, ASecondRunStopsTheFirstMidway) {
     panel->riskList = {Character};
     panel->ModeList = {Room};
@@ -422,7 +456,7 @@ TEST_F(EventCharacterPanel, ClearDuringARunStopsItFirst) {
     ASSERT_FALSE(Reported());
     panel->OnClearClick();
     Step();
-    EXPECT_FALSE(Entity::Find("instanceParent"));
+    EXPECT_FALSE(InstanceParent());
     EXPECT_FALSE(Entity::Find("99999"));
     EXPECT_THAT(panel->riskList, IsEmpty());
     const std::string report = Report();
