@@ -292,6 +292,8 @@ TEST_F(ResourcesPanel, ClearTakesTheCopiesAndTheListsAndKeepsTheReport) {
     panel->TextureList = {Picture};
     panel->ModeList = {Room};
     panel->roomList = {Room};
+    panel->roadList = {Road};
+    panel->riskList = {Sample::Fox};
     panel->singleToggle->SetOn(true);
     Press();
     ASSERT_TRUE(RunToEnd());
@@ -299,9 +301,10 @@ TEST_F(ResourcesPanel, ClearTakesTheCopiesAndTheListsAndKeepsTheReport) {
     panel->OnClearClick();
     Step();
     EXPECT_FALSE(InstanceParent());
-    EXPECT_THAT(panel->TextureList, IsEmpty());
-    EXPECT_THAT(panel->ModeList, IsEmpty());
-    EXPECT_THAT(panel->roomList, IsEmpty());
+    for (const std::vector<std::uint32_t>* list :
+         {&panel->TextureList, &panel->ModeList, &panel->riskList, &panel->roadList, &panel->roomList}) {
+        EXPECT_THAT(*list, IsEmpty());
+    }
     EXPECT_FALSE(ResourceMgr::m_SceneMgr()->GetResourceById(Room)->Res());
     EXPECT_EQ(Report(), report);
     TakeErrors();
@@ -409,6 +412,7 @@ TEST_F(EventCharacterPanel, KeepsTheCopiesHiddenUntilTheSummaryAndEndsEachPhaseW
     EXPECT_TRUE(parent->IsActiveSelf());
     ASSERT_EQ(parent->Children().size(), 1U);
     EXPECT_TRUE(parent->Children()[0]->IsActiveSelf());
+    EXPECT_EQ(parent->Children()[0]->Layer(), 9);
     // The picture loads at once; the character takes frames, so the run ends later.
     const std::vector<ModelLine> lines = ModelLines(Report());
     ASSERT_EQ(lines.size(), 1U);
