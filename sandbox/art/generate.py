@@ -17,6 +17,7 @@ import login
 import mwcentre
 import notices
 import picker
+import restest
 import sounds
 import start
 import town
@@ -27,5 +28,5 @@ from content import Content
 if __name__ == "__main__":
     content = Content(sys.argv[1])
     for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, picker, notices, login, account, mwcentre, explore,
-                   dialogue, battlers, battlefx, fightatlases, fighthud, linkpiece):
+                   dialogue, battlers, battlefx, fightatlases, fighthud, linkpiece, restest):
         module.generate(content)

@@ -20,6 +20,7 @@
 #include "tools/LogControlGUI.h"
 #include "tools/MemoryHelper.h"
 #include "tools/debug/DebuggerTool.h"
+#include "tools/restest/Registration.h"
 
 namespace Nimbus {
 
@@ -117,6 +118,7 @@ void NBResourceBaseTest::OnOverlay() {
 
 void RegisterToolComponents() {
     ComponentType::Register<NBResourceBaseTest>();
+    RegisterResourcesTest();
     ComponentType::Register<LogControl>();
     ComponentType::Register<LogControlGUI>();
     ComponentType::Register<CatchCrash>();

@@ -2,12 +2,18 @@
 
 #include "bindings/tools/PuzzleBindings.h"
 #include "lua/Binder.h"
+#include "platform/widgets/controls/Dropdown.h"
+#include "platform/widgets/controls/InputField.h"
+#include "platform/widgets/controls/Toggle.h"
+#include "platform/widgets/text/Text.h"
 #include "tools/CrashReport.h"
 #include "tools/DeveloperOverlays.h"
 #include "tools/LogControl.h"
 #include "tools/LogControlGUI.h"
 #include "tools/MemoryHelper.h"
 #include "tools/SystemInformation.h"
+#include "tools/restest/ResourcesTest.h"
+#include "world/explore/tables/ExplorationTables.h"
 
 namespace Nimbus {
 
@@ -91,6 +97,37 @@ void BindDiagnostics(Lua::Binder& lua) {
     lua.Table("SystemInformation").Static("GetMobileGPU", &SystemInformation::GetMobileGPU);
 }
 
+void BindResourcesTest(Lua::Binder& lua) {
+    using Panel = ResourcesTest;
+    lua.Class<Panel, Component>("Nimbus.UI.ResourcesTest")
+        .Method("Start", &Panel::Start)
+        .Method("AddParamCallFunc", &Panel::AddParamCallFunc)
+        .Method("GetRiskEventList", &Panel::GetRiskEventList)
+        .Method("AddRiskSC", &Panel::AddRiskSC)
+        .Method("OnAddAssetsClick", &Panel::OnAddAssetsClick)
+        .Method("OnAllClick", &Panel::OnAllClick)
+        .Method("OnClearClick", &Panel::OnClearClick)
+        .Field("MapId", &Panel::MapId)
+        .Field("loadInfo", &Panel::loadInfo)
+        .Field("LoadButton", &Panel::LoadButton)
+        .Field("addButton", &Panel::addButton)
+        .Field("randomButton", &Panel::randomButton)
+        .Field("allButton", &Panel::allButton)
+        .Field("clearButton", &Panel::clearButton)
+        .Field("assetsIF", &Panel::assetsIF)
+        .Field("dropDown", &Panel::dropDown)
+        .Field("assetInfo", &Panel::assetInfo)
+        .Field("infoToggle", &Panel::infoToggle)
+        .Field("singleToggle", &Panel::singleToggle)
+        .Field("TextureList", &Panel::TextureList)
+        .Field("ModeList", &Panel::ModeList)
+        .Field("riskList", &Panel::riskList)
+        .Field("roadList", &Panel::roadList)
+        .Field("roomList", &Panel::roomList)
+        .Field("assetOption", &Panel::assetOption)
+        .Field("TextureAssetsList", &Panel::TextureAssetsList);
+}
+
 } // namespace
 
 void BindTools(Lua::Binder& lua) {
@@ -99,6 +136,7 @@ void BindTools(Lua::Binder& lua) {
     BindDiagnostics(lua);
     BindLinkPuzzle(lua);
     BindDebugTools(lua);
+    BindResourcesTest(lua);
 }
 
 } // namespace Nimbus

@@ -80,6 +80,8 @@
 #include "tools/LogControlGUI.h"
 #include "tools/debug/DebuggerTool.h"
 #include "tools/linkpiece/RiskLinkPieceMain.h"
+#include "tools/restest/Registration.h"
+#include "tools/restest/ResourcesTest.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Registration.h"
 #include "ui/content/fog/Registration.h"
@@ -387,6 +389,7 @@ struct HostileTest : LuaTest {
         ComponentType::Register<BattleGrid>();
         RegisterLinkPieceComponents();
         ComponentType::Register<DebuggerTool>();
+        RegisterResourcesTest();
         ProgramObjects();
     }
 
@@ -417,6 +420,7 @@ struct HostileTest : LuaTest {
     Ref<FPSM> frameMeter = &Entity::Create("sample frame meter").AddComponent<FPSM>();
     Ref<Gather> hotKeys = &Entity::Create("sample hot keys").AddComponent<Gather>();
     Ref<BattleGrid> battleGrid = &Entity::Create("sample battle grid").AddComponent<BattleGrid>();
+    Ref<ResourcesTest> resourcePanel = &Entity::Create("sample resource panel").AddComponent<ResourcesTest>();
     /// Only the start-up itself reaches it.
     Ref<StartUpHandler> startUp;
     /// The boot's command, which scripts know only as a `Shared`; it is never started here.
