@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "resources/loading/NBResourceBase.h"
 #include "tests/battle/view/ShownBattle.h"
+#include "tests/battle/view/ShownEffects.h"
 
 namespace Vantor {
 namespace {
@@ -86,13 +87,7 @@ protected:
         return RunUntil([&] { return effect->BDone(); });
     }
 
-    static std::vector<float> Speeds(const EffectPtr& effect) {
-        std::vector<float> speeds;
-        for (const ParticleSystem* particles : effect->GameObject()->GetComponentsInChildren<ParticleSystem>()) {
-            speeds.push_back(particles->simulationSpeed);
-        }
-        return speeds;
-    }
+    static std::vector<float> Speeds(const EffectPtr& effect) { return ParticleSpeeds(*effect); }
 
     RenderBulletMgr& bullets = RenderBulletMgr::Instance();
     UserInfo* attacker = nullptr;
@@ -207,14 +202,14 @@ TEST_F(BulletShow, ShotsGoBackToTheirPoolResumedAndTheSixthIsDestroyed) {
     }
     ASSERT_TRUE(Loaded(effects[0]));
     bullets.SetState(false, false);
-    EXPECT_THAT(Speeds(effects[0]), Each(0.0f));
+    EXPECT_THAT(Speeds(effects[0]), AllAtSpeed(0));
     for (int i = 0; i < 6; ++i) {
         bullets.RemoveAction(*fired[i]);
     }
     Step();
     EXPECT_EQ(bullets.Caches().Count(), 5u);
     EXPECT_FALSE(effects[5]->GameObject());
-    EXPECT_THAT(Speeds(effects[0]), Each(1.0f));
+    EXPECT_THAT(Speeds(effects[0]), AllAtSpeed(1));
     EXPECT_FALSE(effects[0]->Visible());
     EXPECT_EQ(effects[0]->Parent(), nullptr);
 
@@ -278,7 +273,7 @@ TEST_F(BulletShow, AnEffectThatLoadsDuringAnUltimateStartsPaused) {
     shown.BigSkillManage().SetBigSkillCharacter(attacker);
     const EffectPtr effect = EffectOf(Show(SkillType::Trace, foe.get()));
     ASSERT_TRUE(Loaded(effect));
-    EXPECT_THAT(Speeds(effect), Each(0.0f));
+    EXPECT_THAT(Speeds(effect), AllAtSpeed(0));
 }
 
 TEST_F(BulletShow, AResetLeavesNothingAndLetsTheResourcesGo) {
