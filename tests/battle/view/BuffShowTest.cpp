@@ -294,5 +294,23 @@ TEST_F(BuffShow, TheBattlesResetEmptiesEveryOneOfThesePresentations) {
     EXPECT_EQ(RenderBulletMgr::Instance().ActionCount(), 0);
 }
 
+TEST_F(BuffShow, TheSampleBattleShowsBulletsBuffEffectsAndASeeThroughLook) {
+    bool bullets = false;
+    bool effects = false;
+    bool look = false;
+    for (int step = 0; step < 4000 && !(bullets && effects && look) && !shown.IsEnd(); ++step) {
+        FixedStep();
+        Step();
+        bullets = bullets || RenderBulletMgr::Instance().ActionCount() > 0;
+        look = look || buffs.Alphas().Count() > 0;
+        for (const auto& list : buffs.BuffEffects().GetTempList()) {
+            effects = effects || !list.empty();
+        }
+    }
+    EXPECT_TRUE(bullets);
+    EXPECT_TRUE(effects);
+    EXPECT_TRUE(look);
+}
+
 } // namespace
 } // namespace Vantor
