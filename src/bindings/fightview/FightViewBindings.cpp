@@ -1,4 +1,5 @@
 #include "bindings/fightview/FightViewBindings.h"
+#include "bindings/fightview/BulletBuffBindings.h"
 
 #include "battle/model/CharacterInfo.h"
 #include "battle/view/FightHelper.h"
@@ -88,6 +89,7 @@ void BindFightView(Lua::Binder& lua) {
     BindWorld(lua);
     BindFighter(lua);
     BindHelper(lua);
+    BindBulletBuffPresentation(lua);
 }
 
 } // namespace Nimbus

@@ -7,7 +7,7 @@ namespace Vantor {
 
 /// Shows the short effect of a buff's end for the time its row gives, by the battle clock. A process-wide singleton,
 /// emptied by `Reset` between battles. Main thread only.
-class RenderBuffEndMgr {
+class RenderBuffEndMgr final : public Nimbus::Trackable {
 public:
     struct RenderBuffEndInfo : Nimbus::Shared {
         FightCharacterPtr m_character;

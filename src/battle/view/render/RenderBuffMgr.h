@@ -14,7 +14,7 @@ namespace Vantor {
 /// Shows the buffs of the shown battle's fighters: one effect for all the buffs of a fighter that show the same, and a
 /// see-through look while a transparent buff is on. A process-wide singleton, emptied by `Reset` between battles.
 /// Main thread only.
-class RenderBuffMgr {
+class RenderBuffMgr final : public Nimbus::Trackable {
 public:
     static constexpr int FadeTotalTime = EffectFade::FadeTotalTime;
 

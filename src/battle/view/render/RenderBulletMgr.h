@@ -17,7 +17,7 @@ class BulletInfo;
 /// Shows the shown battle's bullets as effects, placed between logic frames where each bullet's own flight will take
 /// it, with links stretched between their ends. Fixed-point bullets of one look share one effect. A process-wide
 /// singleton, emptied by `Reset` between battles. Main thread only.
-class RenderBulletMgr {
+class RenderBulletMgr final : public Nimbus::Trackable {
 public:
     static constexpr int FadeTotalTime = EffectFade::FadeTotalTime;
     /// Hidden effects kept for each resource id.
