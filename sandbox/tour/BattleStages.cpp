@@ -1,8 +1,11 @@
 #include "sandbox/tour/BattleStages.h"
 
 #include "battle/flow/FightManage.h"
+#include "battle/model/BulletInfo.h"
 #include "battle/view/FightWorldSystem.h"
+#include "battle/view/render/RenderBulletMgr.h"
 #include "engine/camera/NBSceneCamera.h"
+#include "engine/effects/NBU3dEffect.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/SceneCharacter.h"
 #include "engine/scene/WorldPorts.h"
@@ -64,6 +67,25 @@ bool FramesRun(std::uint32_t& lastFrame) {
     return advanced;
 }
 
+/// How far from the fighter that fired it a shot is seen to be in flight.
+constexpr float InFlight = 3;
+
+/// A shot's effect has loaded and shows, well away from the fighter that fired it.
+bool ShotInFlight() {
+    const Vantor::RenderBulletMgr& bullets = Vantor::RenderBulletMgr::Instance();
+    for (std::size_t i = 0; i < bullets.Actions().Count(); ++i) {
+        const Vantor::BulletInfo& bullet = *bullets.Actions().GetList()[i].object;
+        const NBU3dEffect& effect = *bullets.Actions().GetTempList()[i]->m_effect;
+        const Vantor::CharacterInfo* parent = bullet.Parent();
+        if (bullet.SkillType() == Vantor::SkillType::Trace && parent && effect.BDone() && effect.GameObject() &&
+            effect.Visible() &&
+            Vantor::Fix64Vector3::Distance(bullet.Position(), parent->Position()).ToFloat() > InFlight) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ArenaCleared() {
     const Vantor::FightWorldSystem& world = Vantor::FightWorldSystem::Instance();
     return !world.IsRun() && !world.IsTick() && world.GetAllFightCharacter().Count() == 0 &&
@@ -84,6 +106,7 @@ std::vector<Stage> BattleStages() {
                     SeenFromTheEntryPoint();
          },
          {}},
+        {"bullet", 60 * Seconds, &ShotInFlight, {}},
         {"arena cleared", 180 * Seconds, &ArenaCleared, {}},
     };
 }
