@@ -11,6 +11,7 @@
 #include "engine/scene/WorldPorts.h"
 #include "framework/mvc/DisplayObject.h"
 #include "platform/core/Entity.h"
+#include "platform/render/Camera.h"
 #include "sandbox/tour/TourInput.h"
 
 #include <memory>
@@ -70,7 +71,14 @@ bool FramesRun(std::uint32_t& lastFrame) {
 /// How far from the fighter that fired it a shot is seen to be in flight.
 constexpr float InFlight = 3;
 
-/// A shot's effect has loaded and shows, well away from the fighter that fired it.
+/// Inside the main camera's picture.
+bool OnScreen(Vector3 point) {
+    const Camera* camera = Camera::Main();
+    const Vector3 viewport = camera ? camera->WorldToViewport(point) : Vector3(-1);
+    return viewport.z > 0 && viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1;
+}
+
+/// A shot's effect has loaded and shows on the screen, well away from the fighter that fired it.
 bool ShotInFlight() {
     const Vantor::RenderBulletMgr& bullets = Vantor::RenderBulletMgr::Instance();
     for (std::size_t i = 0; i < bullets.Actions().Count(); ++i) {
@@ -78,7 +86,7 @@ bool ShotInFlight() {
         const NBU3dEffect& effect = *bullets.Actions().GetTempList()[i]->m_effect;
         const Vantor::CharacterInfo* parent = bullet.Parent();
         if (bullet.SkillType() == Vantor::SkillType::Trace && parent && effect.BDone() && effect.GameObject() &&
-            effect.Visible() &&
+            effect.Visible() && OnScreen(effect.Position()) &&
             Vantor::Fix64Vector3::Distance(bullet.Position(), parent->Position()).ToFloat() > InFlight) {
             return true;
         }

@@ -122,9 +122,11 @@ TEST_F(BuffShow, BuffsOfOneEffectShareItUntilTheLastEnds) {
 }
 
 TEST_F(BuffShow, ABuffThatStaysInPlaceMovesTheSharedEffectToWhereTheFighterIsNow) {
+    body->SetDirection(Vector3(0, 63, 0));
     Add(flames);
     const EffectPtr effect = EffectsOf(*fighter)[0]->m_effect;
     EXPECT_EQ(effect->Parent(), nullptr);
+    EXPECT_NEAR(effect->Direction().y, 63, 0.01);
     const Vector3 root = body->GetSkeleton(ESkeleton::eMainObject)->Position();
     const Vector3 placed = effect->Position();
     EXPECT_NEAR(placed.y - root.y, 0.2f * fighter->Scale().ToFloat(), 1e-4);
@@ -224,6 +226,17 @@ TEST_F(BuffShow, DuringAnUltimateOnlyTheCastersOwnEffectsPlayOn) {
     EXPECT_THAT(ParticleSpeeds(*casters), AllAtSpeed(0));
     buffs.SetState(true, false);
     EXPECT_THAT(ParticleSpeeds(*others), AllAtSpeed(1));
+}
+
+TEST_F(BuffShow, AnEffectThatLoadsDuringAnUltimateStartsPausedAndComesBackWithTheRest) {
+    shown.BigSkillManage().SetBigSkillCharacter(other);
+    Add(spark);
+    const EffectPtr effect = EffectsOf(*fighter)[0]->m_effect;
+    ASSERT_TRUE(Loaded(effect));
+    EXPECT_THAT(ParticleSpeeds(*effect), AllAtSpeed(0));
+    shown.BigSkillManage().SetBigSkillCharacter(nullptr);
+    RenderGameObjectMgr::Instance().SetState(true, true, false);
+    EXPECT_THAT(ParticleSpeeds(*effect), AllAtSpeed(1));
 }
 
 struct EndCase {

@@ -108,6 +108,7 @@ TEST_F(BulletShow, AShotIsShownWhereItsFlightTakesItByTheRenderTimeWhileTheModel
     ASSERT_TRUE(effect);
     EXPECT_THAT(effect->Position(), IsNear(-2, 0.75f, 1.5f));
     EXPECT_THAT(effect->Scale(), IsNear(1.25f, 1.25f, 1.25f));
+    EXPECT_NEAR(effect->Direction().y, 90, 0.01);
     ASSERT_TRUE(Loaded(effect));
 
     // 0.012 × 33 and 0.012 × 66 along x, where it faces.
@@ -230,11 +231,15 @@ TEST_F(BulletShow, ALinkStretchesEachPartToItsLengthOverItsCell) {
     Entity& broken = Entity::Create("broken", visual->m_effect->GameObject());
     broken.AddComponent<EffectScaleAdapter>().CellSize = 0;
 
+    // Once loaded it is stretched at once, over the whole 8: 8 / 4.
+    bullets.OnEffectDone(visual->m_effect);
+    EXPECT_NEAR(part.GetTransform().LocalScale().z, 2, 1e-4);
     // The far end has come 0.01 × 33 nearer: (8 − 0.33) / 4.
     bullets.Tick(Fix64(33));
     EXPECT_NEAR(part.GetTransform().LocalScale().z, 1.9175f, 1e-4);
     EXPECT_EQ(broken.GetTransform().LocalScale(), Vector3(1));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("美术bug：连接飞行道具单位大小要大于0")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("美术bug：连接飞行道具单位大小要大于0"),
+                                          HasSubstr("美术bug：连接飞行道具单位大小要大于0")));
 }
 
 TEST_F(BulletShow, ALinkThatHasSettledGoesOnlyAfterTheEnd) {
@@ -295,6 +300,7 @@ TEST_F(BulletShow, AResetLeavesNothingAndLetsTheResourcesGo) {
     EXPECT_THAT(bullets.ResList(), IsEmpty());
     EXPECT_FALSE(shownEffect->GameObject());
     EXPECT_FALSE(resource->Res());
+    EXPECT_FALSE(resource->IsDone);
     // The next battle's effect of the same look still loads.
     const EffectPtr again = EffectOf(Show(SkillType::Trace, foe.get()));
     EXPECT_TRUE(Loaded(again));
