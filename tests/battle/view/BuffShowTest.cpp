@@ -107,6 +107,7 @@ TEST_F(BuffShow, BuffsOfOneEffectShareItUntilTheLastEnds) {
         ASSERT_THAT(EffectsOf(*fighter), SizeIs(1));
         const RenderBuffMgr::EffectInfoPtr entry = EffectsOf(*fighter)[0];
         EXPECT_EQ(entry->m_times, 2u);
+        EXPECT_THAT(buffs.ResList(), ElementsAre(entry->m_effect->DynResource()));
         EXPECT_EQ((*buffs.Buffs().TryGetValue(fighter))[1]->m_effectId, entry->m_effectId);
 
         buffs.RemoveAction(*fighter, first);

@@ -143,6 +143,12 @@ TEST_F(BulletShow, AWalkThatWouldOvershootEndsOnItsPointAndAfterTheEndTheArrived
     EXPECT_FALSE(bullets.Visual(linkOnce));
     EXPECT_TRUE(bullets.Visual(far));
     EXPECT_EQ(bullets.ActionCount(), 1);
+
+    // Shown again on a longer walk, it is not taken off for its earlier arrival.
+    walk.SetTarget(Fix64Vector3::FromFloats(-2, 0.75f, 9));
+    bullets.AddAction(walking);
+    bullets.Tick(Fix64(33));
+    EXPECT_TRUE(bullets.Visual(walking));
 }
 
 TEST_F(BulletShow, PlacedBulletsOfOneLookShareOneEffectUntilTheLastGoes) {
