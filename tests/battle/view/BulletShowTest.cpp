@@ -276,8 +276,11 @@ TEST_F(BulletShow, ALinkWithoutItsEndsIsReportedAndNeverStretched) {
     ASSERT_TRUE(Loaded(EffectOf(unshownEnd)));
     Entity& part = Entity::Create("part", EffectOf(unshownEnd)->GameObject());
     part.AddComponent<EffectScaleAdapter>().CellSize = 4;
+    // A link stays where the model puts it.
+    unshownEnd.MovementStateInfo().SetPosition(Fix64Vector3::FromFloats(-1.25f, 0.5f, 2));
     bullets.Tick(Fix64(33));
     EXPECT_EQ(part.GetTransform().LocalScale(), Vector3(1));
+    EXPECT_THAT(EffectOf(unshownEnd)->Position(), IsNear(-1.25f, 0.5f, 2));
 }
 
 TEST_F(BulletShow, AnEffectThatLoadsDuringAnUltimateStartsPaused) {
