@@ -249,8 +249,10 @@ TEST_F(BulletShow, ALinkStretchesEachPartToItsLengthOverItsCell) {
 }
 
 TEST_F(BulletShow, ALinkThatHasSettledGoesOnlyAfterTheEnd) {
-    Place(*foe, 0.5f, 1.5f);
-    BulletInfo& link = Show(SkillType::Link, foe.get());
+    BulletInfo& reaching = Show(SkillType::Link, foe.get());
+    const auto near = std::make_shared<UserInfo>(defender->GetId());
+    Place(*near, 0.5f, 1.5f);
+    BulletInfo& link = Show(SkillType::Link, near.get());
     const EffectPtr effect = EffectOf(link);
     ASSERT_TRUE(Loaded(effect));
     Entity::Create("part", effect->GameObject()).AddComponent<EffectScaleAdapter>().CellSize = 5;
@@ -261,6 +263,7 @@ TEST_F(BulletShow, ALinkThatHasSettledGoesOnlyAfterTheEnd) {
     shown.EndGame(FightCamp::Atk);
     bullets.Tick(Fix64(33));
     EXPECT_FALSE(bullets.Visual(link));
+    EXPECT_TRUE(bullets.Visual(reaching)) << "a link never arrives";
 }
 
 TEST_F(BulletShow, ALinkWithoutItsEndsIsReportedAndNeverStretched) {
