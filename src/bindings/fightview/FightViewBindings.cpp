@@ -1,4 +1,5 @@
 #include "bindings/fightview/FightViewBindings.h"
+#include "bindings/fightview/BulletBuffBindings.h"
 
 #include "battle/model/CharacterInfo.h"
 #include "battle/view/FightHelper.h"
@@ -90,6 +91,7 @@ void BindFightView(Lua::Binder& lua) {
     BindFighter(lua);
     BindHelper(lua);
     BindSkillPresentation(lua);
+    BindBulletBuffPresentation(lua);
 }
 
 } // namespace Nimbus

@@ -3,6 +3,7 @@
 #include "battle/view/DieGameObjectMgr.h"
 #include "battle/view/HideGameObjectBodyMgr.h"
 #include "battle/view/RenderGameObjectMgr.h"
+#include "battle/view/render/RenderBuffEndMgr.h"
 #include "engine/effects/NBU3dEffect.h"
 #include "platform/core/EngineLog.h"
 #include "platform/particles/ParticleSystem.h"
@@ -35,11 +36,14 @@ protected:
         }
     }
 
+    /// The sample's effect row of a buff's end.
+    static constexpr std::uint32_t BuffEndRow = 9;
+
     /// A turn, a skill effect of a row that is missing, and a buff's end effect.
     void ActionsForEveryPresentation() {
         shown.ShowActionManager().AddFaceAction(*fighter, true, ShowActionState::Add);
         shown.ShowActionManager().AddSkillAction(*fighter, 310021, ShowActionState::Add);
-        shown.ShowActionManager().AddBuffEndAction(*fighter, 310022, ShowActionState::Add);
+        shown.ShowActionManager().AddBuffEndAction(*fighter, BuffEndRow, ShowActionState::Add);
     }
 
     void Deal() { RenderGameObjectMgr::Instance().Deal(); }
@@ -89,12 +93,14 @@ TEST_F(Presentation, ADeadFightersAnimationIsDropped) {
 TEST_F(Presentation, EffectsThatAreSwitchedOffAreDroppedButStillTakenFromTheQueue) {
     ActionsForEveryPresentation();
     Deal();
-    EXPECT_THAT(Unshown(), SizeIs(2));
+    EXPECT_THAT(Unshown(), ElementsAre(HasSubstr("turn")));
+    EXPECT_THAT(RenderBuffEndMgr::Instance().BuffEndInfos(), SizeIs(1));
 
     RenderGameObjectMgr::Instance().ShowEffect = false;
     ActionsForEveryPresentation();
     Deal();
-    EXPECT_THAT(Unshown(), ElementsAre(HasSubstr("turn"), HasSubstr("buff end effect")));
+    EXPECT_THAT(Unshown(), ElementsAre(HasSubstr("turn")));
+    EXPECT_THAT(RenderBuffEndMgr::Instance().BuffEndInfos(), SizeIs(2));
     EXPECT_TRUE(QueueIsEmpty());
 }
 
