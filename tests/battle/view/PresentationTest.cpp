@@ -3,6 +3,7 @@
 #include "battle/view/DieGameObjectMgr.h"
 #include "battle/view/HideGameObjectBodyMgr.h"
 #include "battle/view/RenderGameObjectMgr.h"
+#include "battle/view/render/RenderFaceToMgr.h"
 #include "engine/effects/NBU3dEffect.h"
 #include "platform/core/EngineLog.h"
 #include "platform/particles/ParticleSystem.h"
@@ -89,12 +90,15 @@ TEST_F(Presentation, ADeadFightersAnimationIsDropped) {
 TEST_F(Presentation, EffectsThatAreSwitchedOffAreDroppedButStillTakenFromTheQueue) {
     ActionsForEveryPresentation();
     Deal();
-    EXPECT_THAT(Unshown(), SizeIs(3));
+    EXPECT_THAT(Unshown(), SizeIs(2));
+    RenderFaceToMgr::Instance().Reset();
 
     RenderGameObjectMgr::Instance().ShowEffect = false;
     ActionsForEveryPresentation();
     Deal();
-    EXPECT_THAT(Unshown(), ElementsAre(HasSubstr("turn"), HasSubstr("buff end effect")));
+    EXPECT_THAT(Unshown(), ElementsAre(HasSubstr("buff end effect")));
+    // Turning is no effect.
+    EXPECT_NE(RenderFaceToMgr::Instance().Turn(*fighter), nullptr);
     EXPECT_TRUE(QueueIsEmpty());
 }
 
