@@ -1,5 +1,7 @@
 #include "bindings/fightview/FightViewBindings.h"
 
+#include "bindings/fightview/HitTurnSoundBindings.h"
+
 #include "battle/model/CharacterInfo.h"
 #include "battle/view/FightHelper.h"
 #include "battle/view/FightWorldSystem.h"
@@ -88,6 +90,7 @@ void BindFightView(Lua::Binder& lua) {
     BindWorld(lua);
     BindFighter(lua);
     BindHelper(lua);
+    BindHitTurnSound(lua);
 }
 
 } // namespace Nimbus

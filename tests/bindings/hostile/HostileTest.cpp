@@ -13,6 +13,9 @@
 #include "battle/model/UserInfo.h"
 #include "battle/skills/SkillInfo.h"
 #include "battle/view/NBFightCharacter.h"
+#include "battle/view/render/RenderAudioMgr.h"
+#include "battle/view/render/RenderDamageMgr.h"
+#include "battle/view/render/RenderFaceToMgr.h"
 #include "bindings/Bindings.h"
 #include "config/NBEncryptor.h"
 #include "engine/audio/AudioManager.h"
@@ -242,6 +245,10 @@ ValueList Samples() {
             std::make_shared<StrDBConfigManager>(),
             Value::From(FightObjectEudSkillData{}),
             Value::From(FightBuffCard{}),
+            Value::From(Vantor::RenderDamageInfo(nullptr, nullptr, 0, 0)),
+            Value::From(Vantor::RenderFaceToInfo()),
+            Value::From(Vantor::RenderAudioInfo()),
+            Value::From(Vantor::RenderAudioDelayInfo(nullptr, {}, 0)),
             Value::From(CharacterPropertyUpdateInfo{}),
             Value::From(Touch{}),
             Value::From(PointerEvent{}),
