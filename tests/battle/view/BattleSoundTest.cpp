@@ -14,8 +14,9 @@ namespace {
 using namespace testing;
 using namespace Nimbus;
 
-/// Sample sounds: a swing of 0.35 s, a blast of 0.9 s that waits 100 ms, and a heavy hit of 0.33 s.
+/// Sample sounds: a swing of 0.35 s, a blast of 0.9 s that waits 100 ms, a roar of 1.6 s and a heavy hit of 0.33 s.
 constexpr ShowActionAudioInfo Swing{10, 0.5f, BattleAudioType::Skill};
+constexpr ShowActionAudioInfo Roar{12, 0.5f, BattleAudioType::Skill};
 constexpr ShowActionAudioInfo Blast{11, 0.5f, BattleAudioType::Skill};
 constexpr ShowActionAudioInfo Crack{13, 0.5f, BattleAudioType::Hurt};
 
@@ -65,7 +66,7 @@ protected:
 
 TEST_F(BattleSounds, ASoundPlaysOnASourceOfItsOwnAtItsVolumeAndPitch) {
     Time::SetScale(1.25f);
-    sounds.AddAction(*fighter, Swing);
+    sounds.AddAction(*fighter, Roar);
     sounds.AddAction(*attackers[1], Crack);
     ASSERT_THAT(sounds.Audios().GetList(), ElementsAre(0U, 1U));
     ASSERT_TRUE(SetUpAll());
@@ -143,7 +144,7 @@ TEST_F(BattleSounds, DuringAnotherFightersUltimateASoundStartsAsleepAndWakesAfte
     UserInfo* caster = attackers[2];
     shown.BigSkillManage().SetBigSkillCharacter(caster);
     sounds.AddAction(*fighter, Swing);
-    sounds.AddAction(*caster, Swing);
+    sounds.AddAction(*caster, Roar);
     sounds.AddAction(*attackers[1], Swing);
     ASSERT_TRUE(SetUpAll());
     EXPECT_TRUE(Sound(0).Sleep());

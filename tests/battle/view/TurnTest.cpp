@@ -117,6 +117,14 @@ TEST_F(Turning, ADeadFighterStopsTurning) {
     EXPECT_NEAR(body->EulerAngles().y, 6.6f, Slack);
 }
 
+TEST_F(Turning, AResetDropsEveryTurn) {
+    Face(0, 90, true);
+    turns.Reset();
+    turns.Tick();
+    EXPECT_EQ(turns.Count(), 0U);
+    EXPECT_NEAR(body->EulerAngles().y, 0, Slack);
+}
+
 TEST_F(Turning, AFaceForAFighterThatIsNotShownIsReported) {
     UserInfo stranger(9923);
     turns.AddAction(stranger, true);

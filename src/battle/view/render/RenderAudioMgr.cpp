@@ -86,8 +86,8 @@ void RenderAudioMgr::SetUp(RenderAudioInfo& entry) {
     if (entry.Init() || !entry.Audio()->AudioClip() || !source) {
         return;
     }
+    // A new source does not loop.
     source->SetClip(entry.Audio()->AudioClip());
-    source->SetLoop(false);
     source->SetPitch(PitchOf(*entry.Character()));
     source->Play();
     const CharacterInfo* caster = FightManage::Instance().BigSkillManage().BigSkillCharacter();

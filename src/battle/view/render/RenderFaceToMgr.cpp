@@ -80,7 +80,6 @@ bool RenderFaceToMgr::Turned(CharacterInfo& fighter, const RenderFaceToInfo& tur
 
 void RenderFaceToMgr::Reset() {
     m_actions.Clear();
-    m_removeList.clear();
 }
 
 } // namespace Vantor
