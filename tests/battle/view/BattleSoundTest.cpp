@@ -95,6 +95,18 @@ TEST_F(BattleSounds, ADelayedSoundIsMadeAtTheFourthTick) {
     EXPECT_EQ(Sound(0).Audio()->ID(), Blast.AudioID);
 }
 
+TEST_F(BattleSounds, DelaysThatEndTogetherMakeOneSoundEachFromTheLastRequestToTheFirst) {
+    sounds.AddAction(*fighter, Blast);
+    sounds.AddAction(*attackers[1], Blast);
+    Tick(4);
+    EXPECT_THAT(sounds.Delays(), IsEmpty());
+    ASSERT_THAT(sounds.Audios().GetList(), ElementsAre(0U, 1U));
+    EXPECT_EQ(Sound(0).Character(), attackers[1]);
+    EXPECT_EQ(Sound(1).Character(), fighter);
+    Tick(1);
+    EXPECT_THAT(sounds.Audios().GetList(), SizeIs(2));
+}
+
 TEST_F(BattleSounds, AFinishedSoundGoesAtTheNextTickButASleepingOneStays) {
     sounds.AddAction(*fighter, Crack);
     sounds.AddAction(*attackers[1], Swing);
