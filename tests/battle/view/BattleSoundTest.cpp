@@ -182,14 +182,16 @@ TEST_F(BattleSounds, RemovingStopsTheFightersSkillSoundsAndDelaysButNotItsHurtOn
     sounds.AddAction(*fighter, Swing);
     sounds.AddAction(*fighter, Crack);
     sounds.AddAction(*attackers[1], Swing);
+    sounds.AddAction(*attackers[1], Blast);
     sounds.AddAction(*fighter, Blast);
     sounds.AddAction(*attackers[1], Blast);
     sounds.RemoveAction(*fighter, {0, 0, BattleAudioType::Skill});
     ASSERT_THAT(sounds.Audios().GetList(), ElementsAre(1U, 2U));
     EXPECT_EQ(Sound(0).BattleAudioType(), BattleAudioType::Hurt);
     EXPECT_EQ(Sound(1).Character(), attackers[1]);
-    ASSERT_THAT(sounds.Delays(), SizeIs(1));
+    ASSERT_THAT(sounds.Delays(), SizeIs(2));
     EXPECT_EQ(sounds.Delays()[0].Character(), attackers[1]);
+    EXPECT_EQ(sounds.Delays()[1].Character(), attackers[1]);
 }
 
 TEST_F(BattleSounds, AResetEndsEverySoundAndCountsKeysAfresh) {
