@@ -1,6 +1,8 @@
 #include "bindings/fightview/FightViewBindings.h"
 #include "bindings/fightview/BulletBuffBindings.h"
 
+#include "bindings/fightview/HitTurnSoundBindings.h"
+
 #include "battle/model/CharacterInfo.h"
 #include "battle/view/FightHelper.h"
 #include "battle/view/FightWorldSystem.h"
@@ -92,6 +94,7 @@ void BindFightView(Lua::Binder& lua) {
     BindHelper(lua);
     BindSkillPresentation(lua);
     BindBulletBuffPresentation(lua);
+    BindHitTurnSound(lua);
 }
 
 } // namespace Nimbus

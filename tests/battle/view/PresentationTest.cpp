@@ -4,8 +4,8 @@
 #include "battle/view/HideGameObjectBodyMgr.h"
 #include "battle/view/RenderGameObjectMgr.h"
 #include "battle/view/render/RenderBuffEndMgr.h"
+#include "battle/view/render/RenderFaceToMgr.h"
 #include "engine/effects/NBU3dEffect.h"
-#include "platform/core/EngineLog.h"
 #include "platform/particles/ParticleSystem.h"
 #include "tests/battle/view/ShownBattle.h"
 #include "ui/content/delays/Delay.h"
@@ -26,14 +26,6 @@ protected:
         fighter = shown.Users().CampUsers(FightCamp::Atk)[0];
         body = world.GetFightCharacter(fighter->GetId())->sc();
         body->AnimAction = [this](EAnimName anim) { played.push_back(anim); };
-        EngineLog::Subscribe({this, &Presentation::OnLog});
-    }
-    ~Presentation() override { EngineLog::Unsubscribe({this, &Presentation::OnLog}); }
-
-    void OnLog(const std::string& message, const std::string&, LogKind kind) {
-        if (kind == LogKind::Log && message.find("not shown yet") != std::string::npos) {
-            unshown.push_back(message);
-        }
     }
 
     /// The sample's effect row of a buff's end.
@@ -48,13 +40,9 @@ protected:
 
     void Deal() { RenderGameObjectMgr::Instance().Deal(); }
 
-    /// What reached the presentations that show nothing yet.
-    std::vector<std::string> Unshown() { return std::exchange(unshown, {}); }
-
     UserInfo* fighter = nullptr;
     CharacterPtr body;
     std::vector<EAnimName> played;
-    std::vector<std::string> unshown;
 };
 
 struct AnimationCase {
@@ -93,14 +81,15 @@ TEST_F(Presentation, ADeadFightersAnimationIsDropped) {
 TEST_F(Presentation, EffectsThatAreSwitchedOffAreDroppedButStillTakenFromTheQueue) {
     ActionsForEveryPresentation();
     Deal();
-    EXPECT_THAT(Unshown(), ElementsAre(HasSubstr("turn")));
     EXPECT_THAT(RenderBuffEndMgr::Instance().BuffEndInfos(), SizeIs(1));
+    RenderFaceToMgr::Instance().Reset();
 
     RenderGameObjectMgr::Instance().ShowEffect = false;
     ActionsForEveryPresentation();
     Deal();
-    EXPECT_THAT(Unshown(), ElementsAre(HasSubstr("turn")));
     EXPECT_THAT(RenderBuffEndMgr::Instance().BuffEndInfos(), SizeIs(2));
+    // Turning is no effect.
+    EXPECT_NE(RenderFaceToMgr::Instance().Turn(*fighter), nullptr);
     EXPECT_TRUE(QueueIsEmpty());
 }
 

@@ -24,9 +24,12 @@
 #include "battle/model/UserInfo.h"
 #include "battle/skills/SkillInfo.h"
 #include "battle/view/NBFightCharacter.h"
+#include "battle/view/render/RenderAudioMgr.h"
 #include "battle/view/render/RenderBigSkillMgr.h"
 #include "battle/view/render/RenderBuffMgr.h"
 #include "battle/view/render/RenderBulletMgr.h"
+#include "battle/view/render/RenderDamageMgr.h"
+#include "battle/view/render/RenderFaceToMgr.h"
 #include "battle/view/render/RenderSkillMgr.h"
 #include "bindings/Bindings.h"
 #include "config/NBEncryptor.h"
@@ -270,6 +273,10 @@ ValueList Samples() {
             std::make_shared<StrDBConfigManager>(),
             Value::From(FightObjectEudSkillData{}),
             Value::From(FightBuffCard{}),
+            Value::From(Vantor::RenderDamageInfo(nullptr, nullptr, 0, 0)),
+            Value::From(Vantor::RenderFaceToInfo()),
+            Value::From(Vantor::RenderAudioInfo()),
+            Value::From(Vantor::RenderAudioDelayInfo(nullptr, {}, 0)),
             Value::From(CharacterPropertyUpdateInfo{}),
             Value::From(Touch{}),
             Value::From(PointerEvent{}),
