@@ -1,13 +1,17 @@
 #include "sandbox/tour/BattleStages.h"
 
 #include "battle/flow/FightManage.h"
+#include "battle/model/BulletInfo.h"
 #include "battle/view/FightWorldSystem.h"
+#include "battle/view/render/RenderBulletMgr.h"
 #include "engine/camera/NBSceneCamera.h"
+#include "engine/effects/NBU3dEffect.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/SceneCharacter.h"
 #include "engine/scene/WorldPorts.h"
 #include "framework/mvc/DisplayObject.h"
 #include "platform/core/Entity.h"
+#include "platform/render/Camera.h"
 #include "sandbox/tour/TourInput.h"
 #include "sandbox/tour/UltimateStage.h"
 
@@ -65,6 +69,32 @@ bool FramesRun(std::uint32_t& lastFrame) {
     return advanced;
 }
 
+/// How far from the fighter that fired it a shot is seen to be in flight.
+constexpr float InFlight = 3;
+
+/// Inside the main camera's picture.
+bool OnScreen(Vector3 point) {
+    const Camera* camera = Camera::Main();
+    const Vector3 viewport = camera ? camera->WorldToViewport(point) : Vector3(-1);
+    return viewport.z > 0 && viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1;
+}
+
+/// A shot's effect has loaded and shows on the screen, well away from the fighter that fired it.
+bool ShotInFlight() {
+    const Vantor::RenderBulletMgr& bullets = Vantor::RenderBulletMgr::Instance();
+    for (std::size_t i = 0; i < bullets.Actions().Count(); ++i) {
+        const Vantor::BulletInfo& bullet = *bullets.Actions().GetList()[i];
+        const NBU3dEffect& effect = *bullets.Actions().GetTempList()[i]->m_effect;
+        const Vantor::CharacterInfo* parent = bullet.Parent();
+        if (bullet.SkillType() == Vantor::SkillType::Trace && parent && effect.BDone() && effect.GameObject() &&
+            effect.Visible() && OnScreen(effect.Position()) &&
+            Vantor::Fix64Vector3::Distance(bullet.Position(), parent->Position()).ToFloat() > InFlight) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ArenaCleared() {
     const Vantor::FightWorldSystem& world = Vantor::FightWorldSystem::Instance();
     return !world.IsRun() && !world.IsTick() && world.GetAllFightCharacter().Count() == 0 &&
@@ -86,6 +116,7 @@ std::vector<Stage> BattleStages() {
          },
          {}},
         UltimateStage(),
+        {"bullet", 60 * Seconds, &ShotInFlight, {}},
         {"arena cleared", 180 * Seconds, &ArenaCleared, {}},
     };
 }

@@ -4,7 +4,8 @@
 
 namespace Nimbus::Tour {
 
-/// A battle that the player watches from the battle window: the two lines in the arena, then the arena cleared.
+/// A battle that the player watches from the battle window: the two lines in the arena, a shot in flight, then the
+/// arena cleared.
 std::vector<Stage> BattleStages();
 
 } // namespace Nimbus::Tour

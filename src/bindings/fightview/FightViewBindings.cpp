@@ -1,4 +1,7 @@
 #include "bindings/fightview/FightViewBindings.h"
+#include "bindings/fightview/BulletBuffBindings.h"
+
+#include "bindings/fightview/HitTurnSoundBindings.h"
 
 #include "battle/model/CharacterInfo.h"
 #include "battle/view/FightHelper.h"
@@ -90,6 +93,8 @@ void BindFightView(Lua::Binder& lua) {
     BindFighter(lua);
     BindHelper(lua);
     BindSkillPresentation(lua);
+    BindBulletBuffPresentation(lua);
+    BindHitTurnSound(lua);
 }
 
 } // namespace Nimbus

@@ -28,6 +28,8 @@ public:
     std::uint32_t ID() const { return m_nId; }
     /// The caller's name for this play.
     std::uint32_t Key() const { return m_key; }
+    /// The resource of the clip; null until one is asked for.
+    const std::shared_ptr<NBResourceBase>& DynResource() const { return m_dynObject; }
 
 private:
     NBU3dAudio() = default;

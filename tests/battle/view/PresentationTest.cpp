@@ -3,8 +3,9 @@
 #include "battle/view/DieGameObjectMgr.h"
 #include "battle/view/HideGameObjectBodyMgr.h"
 #include "battle/view/RenderGameObjectMgr.h"
+#include "battle/view/render/RenderBuffEndMgr.h"
+#include "battle/view/render/RenderFaceToMgr.h"
 #include "engine/effects/NBU3dEffect.h"
-#include "platform/core/EngineLog.h"
 #include "platform/particles/ParticleSystem.h"
 #include "tests/battle/view/ShownBattle.h"
 #include "ui/content/delays/Delay.h"
@@ -25,32 +26,23 @@ protected:
         fighter = shown.Users().CampUsers(FightCamp::Atk)[0];
         body = world.GetFightCharacter(fighter->GetId())->sc();
         body->AnimAction = [this](EAnimName anim) { played.push_back(anim); };
-        EngineLog::Subscribe({this, &Presentation::OnLog});
     }
-    ~Presentation() override { EngineLog::Unsubscribe({this, &Presentation::OnLog}); }
 
-    void OnLog(const std::string& message, const std::string&, LogKind kind) {
-        if (kind == LogKind::Log && message.find("not shown yet") != std::string::npos) {
-            unshown.push_back(message);
-        }
-    }
+    /// The sample's effect row of a buff's end.
+    static constexpr std::uint32_t BuffEndRow = 9;
 
     /// A turn, a skill effect of a row that is missing, and a buff's end effect.
     void ActionsForEveryPresentation() {
         shown.ShowActionManager().AddFaceAction(*fighter, true, ShowActionState::Add);
         shown.ShowActionManager().AddSkillAction(*fighter, 310021, ShowActionState::Add);
-        shown.ShowActionManager().AddBuffEndAction(*fighter, 310022, ShowActionState::Add);
+        shown.ShowActionManager().AddBuffEndAction(*fighter, BuffEndRow, ShowActionState::Add);
     }
 
     void Deal() { RenderGameObjectMgr::Instance().Deal(); }
 
-    /// What reached the presentations that show nothing yet.
-    std::vector<std::string> Unshown() { return std::exchange(unshown, {}); }
-
     UserInfo* fighter = nullptr;
     CharacterPtr body;
     std::vector<EAnimName> played;
-    std::vector<std::string> unshown;
 };
 
 struct AnimationCase {
@@ -89,12 +81,15 @@ TEST_F(Presentation, ADeadFightersAnimationIsDropped) {
 TEST_F(Presentation, EffectsThatAreSwitchedOffAreDroppedButStillTakenFromTheQueue) {
     ActionsForEveryPresentation();
     Deal();
-    EXPECT_THAT(Unshown(), SizeIs(2));
+    EXPECT_THAT(RenderBuffEndMgr::Instance().BuffEndInfos(), SizeIs(1));
+    RenderFaceToMgr::Instance().Reset();
 
     RenderGameObjectMgr::Instance().ShowEffect = false;
     ActionsForEveryPresentation();
     Deal();
-    EXPECT_THAT(Unshown(), ElementsAre(HasSubstr("turn"), HasSubstr("buff end effect")));
+    EXPECT_THAT(RenderBuffEndMgr::Instance().BuffEndInfos(), SizeIs(2));
+    // Turning is no effect.
+    EXPECT_NE(RenderFaceToMgr::Instance().Turn(*fighter), nullptr);
     EXPECT_TRUE(QueueIsEmpty());
 }
 

@@ -251,6 +251,23 @@ TEST_F(SkillEffects, TheLastTickOfAFadeNeverGoesBelowNothing) {
     EXPECT_NEAR(faded->GetColor(TintColor).a, 0.8406f, Near);
 }
 
+/// Scripts can write the renderers and their tints apart; a renderer without a saved tint keeps its own.
+TEST_F(SkillEffects, AFadeWithFewerSavedTintsThanRenderersFadesOnlyThoseItHas) {
+    const RenderSkillMgr::InfoPtr entry = Show(*fighter, Mouth);
+    ASSERT_TRUE(entry);
+    skills.RemoveAction(*fighter);
+    ASSERT_THAT(entry->Renders(), Not(IsEmpty()));
+    const std::shared_ptr<Material> faded = entry->Renders()[0]->SharedMaterial();
+    const Color before = faded->GetColor(TintColor);
+    entry->SetRenders({entry->Renders()[0], entry->Renders()[0]});
+    entry->SetRenderAlphas({});
+    skills.Tick();
+    EXPECT_EQ(faded->GetColor(TintColor), before);
+    entry->SetRenderAlphas({Color(0.2f, 0.3f, 0.4f, 0.6f)});
+    skills.Tick();
+    EXPECT_NEAR(faded->GetColor(TintColor).a, 0.6f * 434 / 500, Near);
+}
+
 TEST_F(SkillEffects, AFadeStandsStillWhileTheBattleClockIsStopped) {
     ASSERT_TRUE(Show(*fighter, Mouth));
     skills.RemoveAction(*fighter);

@@ -20,10 +20,16 @@
 #include "battle/flow/FightSignal.h"
 #include "battle/hud/FightFacade.h"
 #include "battle/hud/FightTopCenterBloodSlider.h"
+#include "battle/model/BulletInfo.h"
 #include "battle/model/UserInfo.h"
 #include "battle/skills/SkillInfo.h"
 #include "battle/view/NBFightCharacter.h"
+#include "battle/view/render/RenderAudioMgr.h"
 #include "battle/view/render/RenderBigSkillMgr.h"
+#include "battle/view/render/RenderBuffMgr.h"
+#include "battle/view/render/RenderBulletMgr.h"
+#include "battle/view/render/RenderDamageMgr.h"
+#include "battle/view/render/RenderFaceToMgr.h"
 #include "battle/view/render/RenderSkillMgr.h"
 #include "bindings/Bindings.h"
 #include "config/NBEncryptor.h"
@@ -274,6 +280,10 @@ ValueList Samples() {
             std::make_shared<StrDBConfigManager>(),
             Value::From(FightObjectEudSkillData{}),
             Value::From(FightBuffCard{}),
+            Value::From(Vantor::RenderDamageInfo(nullptr, nullptr, 0, 0)),
+            Value::From(Vantor::RenderFaceToInfo()),
+            Value::From(Vantor::RenderAudioInfo()),
+            Value::From(Vantor::RenderAudioDelayInfo(nullptr, {}, 0)),
             Value::From(CharacterPropertyUpdateInfo{}),
             Value::From(Touch{}),
             Value::From(PointerEvent{}),
@@ -329,7 +339,14 @@ ValueList Samples() {
             std::make_shared<Vantor::FightCenterMediator>(),
             std::make_shared<Vantor::FightFlowTextMediator>(),
             NBFacade::Create<Vantor::FightFacade>(),
-            std::make_shared<Vantor::BloodBuffData>()};
+            std::make_shared<Vantor::BloodBuffData>(),
+            std::make_shared<Vantor::BulletInfo>(3),
+            std::make_shared<Vantor::RenderBulletMgr::RenderBulletInfo>(),
+            std::make_shared<Vantor::RenderBuffMgr::RenderBuffInfo>(),
+            std::make_shared<Vantor::RenderBuffMgr::RenderBuffEffectInfo>(),
+            std::make_shared<Vantor::RenderBuffMgr::RenderBuffAlpha>(),
+            std::make_shared<Vantor::RenderBuffMgr::RenderBuffAlphaRender>(),
+            std::make_shared<Vantor::RenderBuffEndMgr::RenderBuffEndInfo>()};
 }
 
 struct HostileTest : LuaTest {

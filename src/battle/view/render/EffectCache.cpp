@@ -5,11 +5,12 @@
 
 namespace Vantor {
 
-EffectCache::EffectPtr EffectCache::Take(std::uint32_t resourceId) {
+EffectPtr EffectCache::Take(std::uint32_t resourceId) {
     std::vector<EffectPtr>* kept = m_caches.TryGetValue(resourceId);
     while (kept && !kept->empty()) {
         EffectPtr effect = kept->front();
         kept->erase(kept->begin());
+        // A level load may have destroyed a kept one.
         if (effect->GameObject()) {
             return effect;
         }
@@ -17,16 +18,19 @@ EffectCache::EffectPtr EffectCache::Take(std::uint32_t resourceId) {
     return nullptr;
 }
 
-void EffectCache::Recycle(const EffectPtr& effect, int layer) {
+bool EffectCache::Recycle(const EffectPtr& effect, int layer) {
+    if (!effect) {
+        return false;
+    }
     std::vector<EffectPtr>& kept = m_caches.GetOrAdd(effect->ID());
     if (!effect->GameObject()) {
-        return;
+        return false;
     }
     if (kept.size() >= m_limit) {
         effect->Destroy();
-        return;
+        return false;
     }
-    // Whoever takes it next records its layer and sets its speed afresh.
+    // A paused effect, or one lifted with an ultimate's caster, must not come back so.
     RenderGameObjectMgr::SetEffectState(effect, 1.0f);
     if (layer >= 0) {
         effect->SetLayer(layer);
@@ -34,6 +38,7 @@ void EffectCache::Recycle(const EffectPtr& effect, int layer) {
     effect->SetParent(nullptr);
     effect->SetVisible(false);
     kept.push_back(effect);
+    return true;
 }
 
 std::size_t EffectCache::Count(std::uint32_t resourceId) const {
@@ -41,7 +46,15 @@ std::size_t EffectCache::Count(std::uint32_t resourceId) const {
     return kept ? kept->size() : 0;
 }
 
-std::vector<EffectCache::EffectPtr> EffectCache::TakeAll() {
+std::size_t EffectCache::Count() const {
+    std::size_t count = 0;
+    for (const std::vector<EffectPtr>& kept : m_caches.GetTempList()) {
+        count += kept.size();
+    }
+    return count;
+}
+
+std::vector<EffectPtr> EffectCache::TakeAll() {
     std::vector<EffectPtr> all;
     for (const std::vector<EffectPtr>& kept : m_caches.GetTempList()) {
         all.insert(all.end(), kept.begin(), kept.end());

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace Vantor::EffectFade {
+namespace Vantor {
 
 using namespace Nimbus;
 
@@ -25,40 +25,51 @@ Material* TintedMaterial(const Ref<Renderer>& renderer) {
 
 } // namespace
 
-void Start(const NBU3dEffect& effect, Renders& renders, std::vector<Color>& alphas) {
+void EffectFade::Start(const NBU3dEffect& effect) {
+    m_renders.clear();
+    m_renderAlphas.clear();
+    m_fadeTime = FadeTotalTime;
     const Entity* root = effect.GameObject();
     if (!root) {
         return;
     }
     for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(Inactive::Include)) {
-        renders.emplace_back(renderer);
+        m_renders.emplace_back(renderer);
         const std::shared_ptr<Material> material = renderer->SharedMaterial();
         if (material && material->HasProperty(TintColor)) {
             const std::shared_ptr<Material> copy = material->Clone();
             renderer->SetOwnMaterial(copy);
-            alphas.push_back(copy->GetColor(TintColor));
+            m_renderAlphas.push_back(copy->GetColor(TintColor));
         } else {
-            alphas.push_back(White);
+            m_renderAlphas.push_back(White);
         }
     }
 }
 
-void Apply(const Renders& renders, const std::vector<Color>& alphas, int fadeTime) {
-    for (std::size_t i = 0; i < renders.size(); ++i) {
+bool EffectFade::Step(int interval) {
+    m_fadeTime -= interval;
+    Apply(m_renders, m_renderAlphas, m_fadeTime);
+    return m_fadeTime < 1;
+}
+
+void EffectFade::Restore() const {
+    for (std::size_t i = 0; i < m_renders.size() && i < m_renderAlphas.size(); ++i) {
+        if (Material* material = TintedMaterial(m_renders[i])) {
+            material->SetColor(TintColor, m_renderAlphas[i]);
+        }
+    }
+}
+
+void EffectFade::Apply(const Renders& renders, const std::vector<Color>& alphas, int fadeTime) {
+    // Scripts may set the two lists apart.
+    for (std::size_t i = 0; i < renders.size() && i < alphas.size(); ++i) {
         if (Material* material = TintedMaterial(renders[i])) {
             Color tint = alphas[i];
+            // The last tick overshoots; an alpha below 0 would not be an alpha.
             tint.a = std::max(0.0f, alphas[i].a * static_cast<float>(fadeTime) / FadeTotalTime);
             material->SetColor(TintColor, tint);
         }
     }
 }
 
-void Restore(const Renders& renders, const std::vector<Color>& alphas) {
-    for (std::size_t i = 0; i < renders.size(); ++i) {
-        if (Material* material = TintedMaterial(renders[i])) {
-            material->SetColor(TintColor, alphas[i]);
-        }
-    }
-}
-
-} // namespace Vantor::EffectFade
+} // namespace Vantor

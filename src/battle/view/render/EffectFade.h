@@ -12,23 +12,28 @@ class Renderer;
 
 namespace Vantor {
 
-/// How the render managers fade an effect out: its renderers' tints lose their alpha over `FadeTotalTime`
-/// milliseconds of the battle clock. Main thread only.
-namespace EffectFade {
+/// The fade-out of an effect: its renderers' tints lose their alpha over `FadeTotalTime` milliseconds of the battle
+/// clock. Main thread only.
+struct EffectFade {
+    using Renders = std::vector<Nimbus::Ref<Nimbus::Renderer>>;
 
-using Renders = std::vector<Nimbus::Ref<Nimbus::Renderer>>;
+    static constexpr int FadeTotalTime = 500;
 
-inline constexpr int FadeTotalTime = 500;
+    /// Collects the renderers under the effect, inactive ones too, and saves one tint each: a renderer whose material
+    /// has "_TintColor" gets a copy of that material of its own, whose tint is saved; the others save white. Nothing is
+    /// collected when the effect's object is gone. The whole fade is left.
+    void Start(const Nimbus::NBU3dEffect& effect);
+    /// One tick of the battle clock; true once the fade is over.
+    bool Step(int interval);
+    /// Puts the saved tints back, so that a reused effect is seen whole.
+    void Restore() const;
 
-/// Collects the renderers under the effect, inactive ones too, and saves one tint each: a renderer whose material has
-/// "_TintColor" gets a copy of that material of its own, whose tint is saved; the others save white. The lists start
-/// empty, and stay so when the effect's object is gone.
-void Start(const Nimbus::NBU3dEffect& effect, Renders& renders, std::vector<Nimbus::Color>& alphas);
-/// Each saved tint with its alpha scaled by `fadeTime` of `FadeTotalTime`, never below 0.
-void Apply(const Renders& renders, const std::vector<Nimbus::Color>& alphas, int fadeTime);
-/// Puts the saved tints back, so that a reused effect is seen whole.
-void Restore(const Renders& renders, const std::vector<Nimbus::Color>& alphas);
+    /// Each saved tint with its alpha scaled by `fadeTime` of `FadeTotalTime`, never below 0.
+    static void Apply(const Renders& renders, const std::vector<Nimbus::Color>& alphas, int fadeTime);
 
-} // namespace EffectFade
+    Renders m_renders;
+    std::vector<Nimbus::Color> m_renderAlphas;
+    int m_fadeTime = FadeTotalTime;
+};
 
 } // namespace Vantor

@@ -1,9 +1,43 @@
 #include "battle/view/render/RenderAudioMgr.h"
 
+#include "battle/flow/FightManage.h"
 #include "battle/model/UserInfo.h"
-#include "battle/view/render/NotShown.h"
+#include "battle/view/ViewHelpers.h"
+#include "battle/view/render/PresentationEffects.h"
+#include "config/GameConfig.h"
+#include "engine/audio/NBU3dAudio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Time.h"
+#include "resources/loading/NBResourceBase.h"
+#include "tables/managers/DBConfigManager.h"
+#include "tables/records/AudioTables.h"
 
 namespace Vantor {
+
+using namespace Nimbus;
+
+namespace {
+
+/// The battle speed times the fighter's attack speed. A stopped fighter's speed of 0 would make the sound drone, so
+/// it counts as 1.
+float PitchOf(CharacterInfo& fighter) {
+    const UserInfo* user = fighter.AsUser();
+    const float speed = user ? user->AtkSpeed().ToFloat() : 1;
+    return Time::Scale() * (speed == 0 ? 1 : speed);
+}
+
+bool IsSilenced() {
+    const GameConfig& settings = GameConfig::instance();
+    return FightManage::Instance().BattleMode() == RenderAudioMgr::SilentMode || !settings.IsOpenSound() ||
+           settings.SoundVolume() == 0;
+}
+
+} // namespace
+
+RenderAudioInfo::RenderAudioInfo(CharacterInfo* character, Nimbus::AudioSource* source, Vantor::BattleAudioType type,
+                                 std::shared_ptr<NBU3dAudio> audio)
+    : m_character(character), m_audioSource(source), m_battleAudioType(type), m_audio(std::move(audio)) {}
 
 RenderAudioMgr& RenderAudioMgr::Instance() {
     static RenderAudioMgr instance;
@@ -11,11 +45,132 @@ RenderAudioMgr& RenderAudioMgr::Instance() {
 }
 
 void RenderAudioMgr::AddAction(CharacterInfo& fighter, const ShowActionAudioInfo& audio) {
-    NotShown("sound", fighter.GetId(), audio.AudioID);
+    if (IsSilenced()) {
+        return;
+    }
+    const CfgAudioDelay* row = DBConfigManager::Instance().cfgAudioDelayMgr().GetConfig(audio.AudioID);
+    if (row && row->Delay != 0) {
+        m_delays.emplace_back(&fighter, audio, static_cast<std::int32_t>(row->Delay));
+        return;
+    }
+    CreateAudio(fighter, audio);
 }
 
-void RenderAudioMgr::RemoveAction(CharacterInfo& fighter, const ShowActionAudioInfo& audio) {
-    NotShown("sound removal", fighter.GetId(), audio.AudioID);
+void RenderAudioMgr::CreateAudio(CharacterInfo& fighter, const ShowActionAudioInfo& sound) {
+    if (!FindOrReport(fighter.GetId())) {
+        return;
+    }
+    Entity& holder = Entity::Create("BattleAudio");
+    const std::uint32_t key = m_index;
+    std::shared_ptr<NBU3dAudio> audio =
+        NBU3dAudio::Create(sound.AudioID, {this, &RenderAudioMgr::OnAudioDone}, false, key);
+    auto& source = holder.AddComponent<Nimbus::AudioSource>();
+    source.playOnEnable = false;
+    source.SetVolume(sound.Volume * static_cast<float>(GameConfig::instance().SoundVolume()));
+    m_resList.push_back(audio->DynResource());
+    m_audios.Add(key, RenderAudioInfo(&fighter, &source, sound.BattleAudioType, std::move(audio)));
+    SetUp(m_audios[key]);
+    ++m_index;
+}
+
+void RenderAudioMgr::OnAudioDone(const std::shared_ptr<NBU3dAudio>& audio) {
+    if (RenderAudioInfo* entry = audio ? m_audios.TryGetValue(audio->Key()) : nullptr) {
+        if (entry->Audio() == audio) {
+            SetUp(*entry);
+        }
+    }
+}
+
+void RenderAudioMgr::SetUp(RenderAudioInfo& entry) {
+    Nimbus::AudioSource* source = entry.AudioSource();
+    if (entry.Init() || !entry.Audio()->AudioClip() || !source) {
+        return;
+    }
+    // A new source does not loop.
+    source->SetClip(entry.Audio()->AudioClip());
+    source->SetPitch(PitchOf(*entry.Character()));
+    source->Play();
+    const CharacterInfo* caster = FightManage::Instance().BigSkillManage().BigSkillCharacter();
+    if (caster && caster != entry.Character()) {
+        source->Pause();
+        entry.SetSleep(true);
+    }
+    entry.SetInit(true);
+}
+
+void RenderAudioMgr::Tick() {
+    const auto interval = static_cast<std::int32_t>(RenderInterval());
+    for (std::size_t i = m_delays.size(); i-- > 0;) {
+        m_delays[i].SetDelay(m_delays[i].Delay() - interval);
+        if (m_delays[i].Delay() < 1) {
+            const RenderAudioDelayInfo due = m_delays[i];
+            m_delays.erase(m_delays.begin() + static_cast<std::ptrdiff_t>(i));
+            CreateAudio(*due.Character(), due.ShowAction());
+        }
+    }
+    for (std::size_t i = m_audios.Count(); i-- > 0;) {
+        const RenderAudioInfo& entry = m_audios.ValueAt(i);
+        const Nimbus::AudioSource* source = entry.AudioSource();
+        if (!entry.Init() || (source && source->IsPlaying()) || entry.Sleep()) {
+            continue;
+        }
+        CleanUp(i);
+    }
+}
+
+void RenderAudioMgr::RemoveAction(CharacterInfo& fighter, const ShowActionAudioInfo& /*audio*/) {
+    const auto isSkillOf = [&fighter](const auto& entry) {
+        return entry.Character() == &fighter && entry.ShowAction().BattleAudioType == BattleAudioType::Skill;
+    };
+    for (std::size_t i = m_delays.size(); i-- > 0;) {
+        if (isSkillOf(m_delays[i])) {
+            m_delays.erase(m_delays.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (std::size_t i = m_audios.Count(); i-- > 0;) {
+        const RenderAudioInfo& entry = m_audios.ValueAt(i);
+        if (entry.Character() == &fighter && entry.BattleAudioType() == BattleAudioType::Skill) {
+            CleanUp(i);
+        }
+    }
+}
+
+void RenderAudioMgr::SetState(bool play, bool all) {
+    for (std::size_t i = 0; i < m_audios.Count(); ++i) {
+        RenderAudioInfo& entry = m_audios.ValueAt(i);
+        Nimbus::AudioSource* source = entry.AudioSource();
+        if (!entry.Init() || !source) {
+            continue;
+        }
+        const bool plays = PlaysDuring(play, all, entry.Character());
+        if (plays && entry.Sleep()) {
+            // The fighter's speed may have changed while it slept.
+            source->SetPitch(PitchOf(*entry.Character()));
+            source->Play();
+            entry.SetSleep(false);
+        } else if (!plays && source->IsPlaying()) {
+            source->Pause();
+            entry.SetSleep(true);
+        }
+    }
+}
+
+void RenderAudioMgr::Reset() {
+    while (m_audios.Count() > 0) {
+        CleanUp(m_audios.Count() - 1);
+    }
+    m_delays.clear();
+    m_index = 0;
+    UnloadResources(m_resList);
+}
+
+void RenderAudioMgr::CleanUp(std::size_t index) {
+    const RenderAudioInfo entry = m_audios.ValueAt(index);
+    m_audios.Remove(m_audios.GetList()[index]);
+    entry.Audio()->Destroy();
+    if (Nimbus::AudioSource* source = entry.AudioSource()) {
+        source->GetEntity().Destroy();
+    }
 }
 
 } // namespace Vantor

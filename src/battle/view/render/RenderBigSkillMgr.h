@@ -2,7 +2,7 @@
 
 #include "battle/fixed/BattleSortedDictionary.h"
 #include "battle/view/NBFightCharacter.h"
-#include "battle/view/render/SameFighter.h"
+#include "battle/view/render/SameObject.h"
 
 #include <cstdint>
 
@@ -65,7 +65,7 @@ private:
     void FirstSetUp(CharacterInfo& fighter, RenderSkillInfo& entry);
     static void TakeOff(const RenderSkillInfo& entry);
 
-    BattleSortedDictionary<std::shared_ptr<CharacterInfo>, InfoPtr, SameFighter> m_actions;
+    HeldMap<CharacterInfo, InfoPtr> m_actions;
 };
 
 } // namespace Vantor

@@ -4,14 +4,12 @@
 #include "battle/model/UserInfo.h"
 #include "battle/view/RenderGameObjectMgr.h"
 #include "battle/view/ViewHelpers.h"
+#include "battle/view/render/PresentationEffects.h"
 #include "config/GameConfig.h"
 #include "engine/effects/NBU3dEffect.h"
 #include "engine/scene/SceneCharacter.h"
-#include "resources/loading/NBResourceBase.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tables/records/SkillTables.h"
-
-#include <set>
 
 namespace Vantor {
 
@@ -161,18 +159,15 @@ void RenderSkillMgr::RemoveAction(CharacterInfo& fighter) {
         m_caches.Recycle(entry->m_effect, entry->m_oldEffectLayer);
         return;
     }
-    EffectFade::Start(*entry->m_effect, entry->m_renders, entry->m_renderAlphas);
-    entry->m_fadeTime = FadeTotalTime;
+    entry->m_fading.Start(*entry->m_effect);
     m_fades.push_back(entry);
 }
 
 void RenderSkillMgr::Tick() {
-    const int interval = static_cast<int>(FightManage::Instance().SyncTimeUtils().RenderInterval());
+    const int interval = RenderInterval();
     for (std::size_t i = m_fades.size(); i-- > 0;) {
         const InfoPtr entry = m_fades[i];
-        entry->m_fadeTime -= interval;
-        EffectFade::Apply(entry->m_renders, entry->m_renderAlphas, entry->m_fadeTime);
-        if (entry->m_fadeTime < 1) {
+        if (entry->m_fading.Step(interval)) {
             m_fades.erase(m_fades.begin() + static_cast<std::ptrdiff_t>(i));
             FinishFade(entry);
         }
@@ -181,7 +176,7 @@ void RenderSkillMgr::Tick() {
 
 void RenderSkillMgr::FinishFade(const InfoPtr& entry) {
     // A reused effect is seen whole again.
-    EffectFade::Restore(entry->m_renders, entry->m_renderAlphas);
+    entry->m_fading.Restore();
     m_caches.Recycle(entry->m_effect, entry->m_oldEffectLayer);
 }
 
@@ -231,18 +226,8 @@ void RenderSkillMgr::Reset() {
     }
     m_actions.Clear();
     m_fades.clear();
-    std::set<const NBU3dEffect*> destroyed;
-    for (const EffectPtr& effect : effects) {
-        if (effect && destroyed.insert(effect.get()).second) {
-            effect->Destroy(true);
-        }
-    }
-    // Other effects may show the same resource: only each handle's own hold on its asset goes.
-    for (const std::shared_ptr<NBResourceBase>& resource : std::exchange(m_resList, {})) {
-        if (resource) {
-            resource->Unload(false);
-        }
-    }
+    DestroyEach(effects);
+    UnloadResources(m_resList);
 }
 
 } // namespace Vantor

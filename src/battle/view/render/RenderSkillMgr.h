@@ -4,7 +4,7 @@
 #include "battle/view/NBFightCharacter.h"
 #include "battle/view/render/EffectCache.h"
 #include "battle/view/render/EffectFade.h"
-#include "battle/view/render/SameFighter.h"
+#include "battle/view/render/SameObject.h"
 
 #include <cstdint>
 
@@ -43,14 +43,14 @@ public:
         /// It fades out when it is removed.
         bool Fade() const { return m_fade; }
         /// Milliseconds of fading left.
-        int FadeTime() const { return m_fadeTime; }
-        void SetFadeTime(int value) { m_fadeTime = value; }
+        int FadeTime() const { return m_fading.m_fadeTime; }
+        void SetFadeTime(int value) { m_fading.m_fadeTime = value; }
         /// Collected when the fade starts; empty before.
-        const EffectFade::Renders& Renders() const { return m_renders; }
-        void SetRenders(EffectFade::Renders value) { m_renders = std::move(value); }
+        const EffectFade::Renders& Renders() const { return m_fading.m_renders; }
+        void SetRenders(EffectFade::Renders value) { m_fading.m_renders = std::move(value); }
         /// The tint of each renderer as it was, in the same order.
-        const std::vector<Nimbus::Color>& RenderAlphas() const { return m_renderAlphas; }
-        void SetRenderAlphas(std::vector<Nimbus::Color> value) { m_renderAlphas = std::move(value); }
+        const std::vector<Nimbus::Color>& RenderAlphas() const { return m_fading.m_renderAlphas; }
+        void SetRenderAlphas(std::vector<Nimbus::Color> value) { m_fading.m_renderAlphas = std::move(value); }
         /// The effect's layer at its first set-up; -1 before.
         int OldEffectLayer() const { return m_oldEffectLayer; }
         void SetOldEffectLayer(int value) { m_oldEffectLayer = value; }
@@ -63,9 +63,7 @@ public:
         EffectPtr m_weaponEffect;
         bool m_init = false;
         bool m_fade = false;
-        int m_fadeTime = EffectFade::FadeTotalTime;
-        EffectFade::Renders m_renders;
-        std::vector<Nimbus::Color> m_renderAlphas;
+        EffectFade m_fading;
         int m_oldEffectLayer = -1;
     };
 
@@ -112,7 +110,7 @@ private:
     void OnEffectLoaded(const EffectPtr& effect);
     void FinishFade(const InfoPtr& entry);
 
-    BattleSortedDictionary<std::shared_ptr<CharacterInfo>, InfoPtr, SameFighter> m_actions;
+    HeldMap<CharacterInfo, InfoPtr> m_actions;
     std::vector<InfoPtr> m_fades;
     EffectCache m_caches{CacheCount};
     std::vector<std::shared_ptr<Nimbus::NBResourceBase>> m_resList;
