@@ -9,6 +9,8 @@
 #include "framework/mvc/DisplayObject.h"
 #include "platform/core/Entity.h"
 #include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/WatchStages.h"
+#include "sandbox/tour/WonStage.h"
 
 #include <memory>
 #include <set>
@@ -72,19 +74,31 @@ bool ArenaCleared() {
 
 } // namespace
 
-std::vector<Stage> BattleStages() {
+std::vector<Stage> BattleStages(const TourSettings& settings) {
     auto lastFrame = std::make_shared<std::uint32_t>(0);
+    const WonStage won = MakeWonStage(settings);
+    Stage killFeed = KillFeedStage();
+    killFeed.action = won.listen;
+    const Delegate<bool()> sawKill = killFeed.reached;
+    killFeed.reached = [sawKill, tap = won.tap] {
+        tap();
+        return sawKill();
+    };
     return {
         {"watch", 10 * Seconds, [] { return FindActive("Battle") != nullptr; }, [] { ClickButton("Battle", "Watch"); }},
-        {"arena",
-         60 * Seconds,
+        {"arena", 60 * Seconds,
          [lastFrame] {
              const bool advanced = FramesRun(*lastFrame);
              return Vantor::FightWorldSystem::Instance().IsTick() && advanced && BothLinesStand() &&
                     SeenFromTheEntryPoint();
          },
-         {}},
-        {"arena cleared", 180 * Seconds, &ArenaCleared, {}},
+         &PauseTheBattle},
+        PausedStage(),
+        killFeed,
+        won.stage,
+        {"arena cleared", 180 * Seconds, &ArenaCleared, [] { ClickButton("Battle", "Watch"); }},
+        AgainStage(),
+        {"again cleared", 180 * Seconds, &ArenaCleared, {}},
     };
 }
 
