@@ -14,6 +14,8 @@
 #include "platform/render/Camera.h"
 #include "sandbox/tour/TourInput.h"
 #include "sandbox/tour/UltimateStage.h"
+#include "sandbox/tour/WatchStages.h"
+#include "sandbox/tour/WonStage.h"
 
 #include <memory>
 #include <set>
@@ -103,8 +105,16 @@ bool ArenaCleared() {
 
 } // namespace
 
-std::vector<Stage> BattleStages() {
+std::vector<Stage> BattleStages(const TourSettings& settings) {
     auto lastFrame = std::make_shared<std::uint32_t>(0);
+    const WonStage won = MakeWonStage(settings);
+    Stage killFeed = KillFeedStage();
+    killFeed.action = won.listen;
+    const Delegate<bool()> sawKill = killFeed.reached;
+    killFeed.reached = [sawKill, tap = won.tap] {
+        tap();
+        return sawKill();
+    };
     return {
         {"watch", 10 * Seconds, [] { return FindActive("Battle") != nullptr; }, [] { ClickButton("Battle", "Watch"); }},
         {"arena",
@@ -116,8 +126,13 @@ std::vector<Stage> BattleStages() {
          },
          {}},
         UltimateStage(),
-        {"bullet", 60 * Seconds, &ShotInFlight, {}},
-        {"arena cleared", 180 * Seconds, &ArenaCleared, {}},
+        {"bullet", 60 * Seconds, &ShotInFlight, &PauseTheBattle},
+        PausedStage(),
+        killFeed,
+        won.stage,
+        {"arena cleared", 180 * Seconds, &ArenaCleared, [] { ClickButton("Battle", "Watch"); }},
+        AgainStage(),
+        {"again cleared", 180 * Seconds, &ArenaCleared, {}},
     };
 }
 

@@ -4,8 +4,8 @@
 
 namespace Nimbus::Tour {
 
-/// A battle that the player watches from the battle window: the two lines in the arena, a shot in flight, then the
-/// arena cleared.
-std::vector<Stage> BattleStages();
+/// The battles that the player watches from the battle window: the two lines in the arena, an ultimate, a shot in
+/// flight, a pause, the first kill, the win and a second battle that starts clean, each arena cleared after it.
+std::vector<Stage> BattleStages(const TourSettings& settings);
 
 } // namespace Nimbus::Tour

@@ -7,6 +7,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/host/Window.h"
 #include "platform/render/Graphics.h"
+#include "sandbox/server/BattleServer.h"
 #include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/StandIns.h"
@@ -182,7 +183,8 @@ Outcome PlayBoth(const TourOptions& options) {
         return route->stages(
             {.patchVersion = options.patchVersion,
              .enteredMaps = [&servers] { return servers.Maps().EnteredCount(); },
-             .reKeyedSteps = [&servers] { return static_cast<int>(servers.Logins().ReKeyedSteps().size()); }});
+             .reKeyedSteps = [&servers] { return static_cast<int>(servers.Logins().ReKeyedSteps().size()); },
+             .battleResults = [&servers] { return servers.Battles().Results(); }});
     });
     if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty() || !route->playsAgain) {
         return outcome;

@@ -158,7 +158,7 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
     const std::vector<Stage> dialogue = DialogueStages();
     stages.insert(stages.end(), dialogue.begin(), dialogue.end());
     stages.insert(stages.end(), notices.begin() + 1, notices.end());
-    const std::vector<Stage> watching = BattleStages();
+    const std::vector<Stage> watching = BattleStages(settings);
     stages.insert(stages.end(), watching.begin(), watching.end());
     const std::vector<Stage> following = FollowStages(settings);
     stages.insert(stages.end(), following.begin(), following.end());

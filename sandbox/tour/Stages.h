@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "net/messages/Battle.pb.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ struct TourSettings {
     std::function<int()> enteredMaps;
     /// How many login steps the game server has received since it re-keyed the socket.
     std::function<int()> reKeyedSteps;
+    /// The battle results that the game server has received, in order.
+    std::function<std::vector<battle::protobuff::CBattleEnd::stBattleEnd>()> battleResults;
 };
 
 /// The privacy clause, which the tour agrees to.
