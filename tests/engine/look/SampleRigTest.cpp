@@ -5,6 +5,7 @@
 #include "tests/engine/look/LookWorld.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/support/graphics/GraphicsTest.h"
+#include "tools/DeveloperOverlays.h"
 
 namespace Nimbus {
 namespace {
@@ -20,6 +21,8 @@ class SampleRig : public SceneFixture<GraphicsTest> {
 protected:
     SampleRig() : SceneFixture(160, 90) {
         RegisterLookComponents();
+        // The rig carries the developers' arena grid.
+        ComponentType::Register<BattleGrid>();
         world.app = Entity::Create("app");
         EXPECT_TRUE(Load());
         Entity& rig = Copy(ResourceMgr::m_ResMgr(), Rig, &NBEngine::objRoot()->GetEntity());
