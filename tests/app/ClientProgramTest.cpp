@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <thread>
 
 namespace Nimbus {
 namespace {
@@ -62,14 +63,17 @@ protected:
                               }});
     }
 
-    /// Frames of 33 ms; the sockets and the loads run on threads, so the bound is real time.
+    /// Frames of 33 ms, each as long as it says: the sockets and the loads run on threads, and the client's waits for
+    /// them are in game time, so frames run faster than the clock would time out a reply that a busy machine delays.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition) {
         const auto deadline = steady_clock::now() + minutes(1);
         while (!condition() && !Engine::Current().ExitCode()) {
             if (steady_clock::now() > deadline) {
                 return false;
             }
+            const auto frameEnd = steady_clock::now() + duration_cast<steady_clock::duration>(FrameLength);
             program->GetWindow().RunFrame(FrameSeconds);
+            std::this_thread::sleep_until(frameEnd);
         }
         return condition();
     }
@@ -81,6 +85,7 @@ protected:
     }
 
     static constexpr float FrameSeconds = 0.033f;
+    static constexpr duration<float> FrameLength{FrameSeconds};
 
     TempFolder data;
     Sandbox::UpdateServer updateServer;
