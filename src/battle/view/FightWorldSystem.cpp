@@ -167,6 +167,9 @@ void FightWorldSystem::CreateFightCharacter(UserInfo* fighter, const FightObject
     if (const FightCharacterPtr* present = m_fightCharacters.TryGetValue(data.Id)) {
         (*present)->SetInfo(*fighter);
         Place(**present, *fighter, depth);
+        if (const CharacterPtr sc = (*present)->sc()) {
+            sc->SetScale(Vector3(hero.scale));
+        }
         return;
     }
     auto sc = std::make_shared<SceneCharacter>(ESceneObjectType::Eudemon, GameWorld::Get().Scene(), NBEngine::resMgr(),
