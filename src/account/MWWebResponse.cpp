@@ -2,6 +2,7 @@
 
 #include "account/MartenPlatformModel.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "framework/util/StringHelper.h"
 #include "helpers/StringTable.h"
 
@@ -46,7 +47,8 @@ std::string MWWebResponse::ERR_STR() {
     return StringHelper::GetCfgStringContent(ErrorTextId);
 }
 
-MWWebResponse::MWWebResponse(const std::string& text) : m_data(text) {}
+// The deciphered bytes are read as UTF-8 text: a byte that is none becomes U+FFFD rather than failing the reply.
+MWWebResponse::MWWebResponse(const std::string& text) : m_data(ToValidUtf8(text)) {}
 
 template <class Read>
 void MWWebResponse::Parse(std::uint32_t substituteTextId, Read read) {
