@@ -30,7 +30,7 @@ TEST_F(ReplyEncoding, AByteThatIsNoUtf8CostsOnlyItsCharacter) {
     // Each stray byte becomes U+FFFD; "\xc2\xbc" happens to be UTF-8 for "¼" and stays.
     EXPECT_EQ(login.msg, "\uFFFD\uFFFD\u00BC ok\uFFFD");
 
-    const MWWebResponse_MailIsRegist check(R"({"status":0,"msg":"registered","note":"\xff\xfe"})");
+    const MWWebResponse_MailIsRegist check("{\"status\":0,\"msg\":\"registered\",\"note\":\"\xff\xfe\"}");
     EXPECT_TRUE(check.IsRegist());
     EXPECT_FALSE(check.IsError());
 }
