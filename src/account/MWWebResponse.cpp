@@ -2,6 +2,7 @@
 
 #include "account/MartenPlatformModel.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "framework/util/StringHelper.h"
 #include "helpers/StringTable.h"
 
@@ -12,6 +13,8 @@ namespace Nimbus {
 namespace {
 
 using Members = MWWebResponse::Members;
+
+constexpr int MaxReplyDepth = 32;
 
 std::string MemberOf(const Members& members, const std::string& name) {
     const std::string* found = members.Find(name);
@@ -30,8 +33,15 @@ Members DataOf(const Members& reply) {
 } // namespace
 
 std::optional<Members> ReadReplyMembers(std::string_view text) {
-    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!parsed.is_object()) {
+    // The service nests two objects deep. Anything far deeper is dropped while it is parsed and fails the reply,
+    // since writing such a member out again would overrun the stack.
+    bool tooDeep = false;
+    const auto bounded = [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+        tooDeep = tooDeep || depth > MaxReplyDepth;
+        return depth <= MaxReplyDepth;
+    };
+    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, bounded, false);
+    if (tooDeep || !parsed.is_object()) {
         return std::nullopt;
     }
     Members members;
@@ -46,7 +56,8 @@ std::string MWWebResponse::ERR_STR() {
     return StringHelper::GetCfgStringContent(ErrorTextId);
 }
 
-MWWebResponse::MWWebResponse(const std::string& text) : m_data(text) {}
+// The deciphered bytes are read as UTF-8 text: a byte that is none becomes U+FFFD rather than failing the reply.
+MWWebResponse::MWWebResponse(const std::string& text) : m_data(ToValidUtf8(text)) {}
 
 template <class Read>
 void MWWebResponse::Parse(std::uint32_t substituteTextId, Read read) {

@@ -2,39 +2,38 @@
 
 #include "base/Text.h"
 
+#include <hb.h>
+
 #include <algorithm>
 #include <array>
-#include <clocale>
-#include <cwctype>
-#include <wctype.h>
 
 namespace Nimbus {
 
 namespace {
 
-/// The zeros of the Unicode decimal-digit runs of the basic plane; each run has ten digits.
-constexpr std::array<char32_t, 37> DigitZeros = {
-    0x30,   0x660,  0x6F0,  0x7C0,  0x966,  0x9E6,  0xA66,  0xAE6,  0xB66,  0xBE6,  0xC66,  0xCE6,  0xD66,
-    0xDE6,  0xE50,  0xED0,  0xF20,  0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50,
-    0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
-
-/// The connector punctuation besides "_".
-constexpr std::array<char32_t, 9> Connectors = {0x203F, 0x2040, 0x2054, 0xFE33, 0xFE34, 0xFE4D, 0xFE4E, 0xFE4F, 0xFF3F};
+hb_unicode_general_category_t CategoryOf(char32_t point) {
+    return hb_unicode_general_category(hb_unicode_funcs_get_default(), point);
+}
 
 bool IsDigit(char32_t point) {
-    return std::ranges::any_of(DigitZeros, [point](char32_t zero) { return point >= zero && point < zero + 10; });
+    return CategoryOf(point) == HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER;
 }
 
-bool IsLetter(char32_t point) {
-    // The C.UTF-8 locale classifies all of Unicode, whatever the process's own locale.
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    return unicode != nullptr && iswalpha_l(static_cast<wint_t>(point), unicode) != 0;
-}
-
-/// A letter, digit or connector, or "-" or ".".
+/// A letter of any case or kind, a decimal digit or a connector such as "_", or "-" or ".". Letter numbers and
+/// combining marks are none of these.
 bool IsMailCharacter(char32_t point) {
-    return point == '_' || point == '-' || point == '.' || IsDigit(point) || IsLetter(point) ||
-           std::ranges::find(Connectors, point) != Connectors.end();
+    switch (CategoryOf(point)) {
+    case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
+    case HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION:
+        return true;
+    default:
+        return point == '-' || point == '.';
+    }
 }
 
 bool IsAsciiAlphanumeric(char32_t point) {

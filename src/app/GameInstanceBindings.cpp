@@ -1,5 +1,6 @@
 #include "app/GameInstanceBindings.h"
 
+#include "account/MartenPlatformModel.h"
 #include "app/GameInstance.h"
 #include "app/LogicApp.h"
 #include "app/StartUpHandler.h"
@@ -62,7 +63,9 @@ void BindManagers(Lua::Binder& lua) {
         .Property("login", &ModelInstance::login)
         .Property("scene", &ModelInstance::scene)
         .Property("maps", &ModelInstance::maps)
-        .Property("npcs", &ModelInstance::npcs);
+        .Property("npcs", &ModelInstance::npcs)
+        .Property("martenPlatform",
+                  [](ModelInstance&) -> MartenPlatformModel& { return MartenPlatformModel::instance(); });
 }
 
 void BindApp(Lua::Binder& lua) {
