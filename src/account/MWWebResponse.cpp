@@ -3,6 +3,7 @@
 #include "account/MartenPlatformModel.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "framework/util/BoundedJson.h"
 #include "framework/util/StringHelper.h"
 #include "helpers/StringTable.h"
 
@@ -13,8 +14,6 @@ namespace Nimbus {
 namespace {
 
 using Members = MWWebResponse::Members;
-
-constexpr int MaxReplyDepth = 32;
 
 std::string MemberOf(const Members& members, const std::string& name) {
     const std::string* found = members.Find(name);
@@ -33,15 +32,8 @@ Members DataOf(const Members& reply) {
 } // namespace
 
 std::optional<Members> ReadReplyMembers(std::string_view text) {
-    // The service nests two objects deep. Anything far deeper is dropped while it is parsed and fails the reply,
-    // since writing such a member out again would overrun the stack.
-    bool tooDeep = false;
-    const auto bounded = [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
-        tooDeep = tooDeep || depth > MaxReplyDepth;
-        return depth <= MaxReplyDepth;
-    };
-    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, bounded, false);
-    if (tooDeep || !parsed.is_object()) {
+    const nlohmann::ordered_json parsed = ParseBoundedOrderedJson(text);
+    if (!parsed.is_object()) {
         return std::nullopt;
     }
     Members members;

@@ -99,6 +99,12 @@ TEST(TextHelpers, ReadsJsonMembersAsTextsInTheirEscapedForm) {
     for (const char* text : {"[1]", "\"text\"", "{", ""}) {
         EXPECT_FALSE(ReadJsonTexts(text)) << text;
     }
+    // 32 objects and arrays inside one another are read; 33 or far more are not JSON that a service sends.
+    const auto nested = [](std::size_t arrays) { return std::string(arrays, '[') + std::string(arrays, ']'); };
+    EXPECT_EQ(MemberText(ReadJsonTexts(R"({"o":)" + nested(31) + "}").value(), "o"), nested(31));
+    for (const std::size_t arrays : {32, 150'000}) {
+        EXPECT_FALSE(ReadJsonTexts(R"({"o":)" + nested(arrays) + "}")) << arrays;
+    }
 }
 
 TEST(TextHelpers, EncodesAsTheServersExpect) {

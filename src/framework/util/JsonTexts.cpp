@@ -1,5 +1,7 @@
 #include "framework/util/JsonTexts.h"
 
+#include "framework/util/BoundedJson.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Nimbus {
@@ -42,7 +44,7 @@ std::string Escaped(const std::string& text) {
 } // namespace
 
 std::optional<OrderedMap<std::string, std::string>> ReadJsonTexts(std::string_view text) {
-    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    const nlohmann::ordered_json parsed = ParseBoundedOrderedJson(text);
     if (!parsed.is_object()) {
         return std::nullopt;
     }

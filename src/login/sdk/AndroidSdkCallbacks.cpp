@@ -3,6 +3,7 @@
 #include "config/StatisticsSteps.h"
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
+#include "framework/util/BoundedJson.h"
 #include "login/sdk/AndroidSdkManager.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/SdkPorts.h"
@@ -33,7 +34,7 @@ std::string Member(const nlohmann::json& json, const char* name) {
 }
 
 nlohmann::json ParseJson(const std::string& text) {
-    return nlohmann::json::parse(text, nullptr, false);
+    return ParseBoundedJson(text);
 }
 
 /// Waits for the login to finish before handing the push message to the scripts.

@@ -360,6 +360,17 @@ TEST_F(Android, ReadsTheOverseasCallbacksAndLogsNoToken) {
     EXPECT_THAT(LinesWith("haiwai, onFacebookLoginResult : "), ElementsAre(HasSubstr("\"account\":\"fb-脸书\"")));
 }
 
+TEST_F(Android, ACallbackNestedBeyondAnyServersReadsAsEmptyWithoutOverrunningTheStack) {
+    Accounts accounts;
+    const QuartoPlatform::Wiring quarto(accounts);
+    const std::size_t depth = 200'000;
+    Send("onFacebookLoginResult",
+         R"({"status":"0","account":"fb-7","extra":)" + std::string(depth, '[') + std::string(depth, ']') + "}");
+    Send("onFacebookLoginResult",
+         R"({"status":"0","account":"fb-8","extra":)" + std::string(31, '[') + std::string(31, ']') + "}");
+    EXPECT_THAT(accounts.heard, ElementsAre(",,,,", "0,,fb-8,,"));
+}
+
 TEST_F(Android, LogsInSwitchesAndLogsOutWhereItsSdkTypeSays) {
     Accounts accounts;
     const QuartoPlatform::Wiring quarto(accounts);

@@ -143,9 +143,13 @@ TEST_F(Hall, PassesTheHallsCommandsToTheScriptsOnceTheyAreReady) {
     hall.Push(R"({"cmd":"show \"gift\"","n":1})");
     hall.Push(R"({"n":2})");
     hall.Push("not json");
+    // 32 objects and arrays inside one another are read; 33 are dropped as text that is not JSON.
+    const std::string nested = std::string(31, '[') + std::string(31, ']');
+    hall.Push(R"({"cmd":)" + nested + "}");
+    hall.Push(R"({"cmd":[)" + nested + "]}");
     hall.Push(R"({"cmd":"last"})");
-    ASSERT_TRUE(StepUntil([&] { return Heard().size() >= 3; }));
-    EXPECT_THAT(Heard(), ElementsAre("show \"gift\"", "", "last"));
+    ASSERT_TRUE(StepUntil([&] { return Heard().size() >= 4; }));
+    EXPECT_THAT(Heard(), ElementsAre("show \"gift\"", "", nested, "last"));
 }
 
 /// The frames in which the fixed step, and then the frame callback, first saw the scripts hear a command.

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "framework/util/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +40,7 @@ HallArguments ReadHallArguments(std::span<const std::string> arguments) {
 }
 
 std::optional<std::string> HallCommand(std::string_view message) {
-    const nlohmann::json parsed = nlohmann::json::parse(message, nullptr, false);
+    const nlohmann::json parsed = ParseBoundedJson(message);
     if (parsed.is_discarded()) {
         return std::nullopt;
     }
