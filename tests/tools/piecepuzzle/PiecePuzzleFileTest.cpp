@@ -331,6 +331,9 @@ TEST_F(PiecePuzzleFile, TheFileHelpersAppendAndDelete) {
     EXPECT_EQ(RiskPieceMgr::GetCfgValue(R"(["Content"]="a b")"), "a b");
     EXPECT_EQ(RiskPieceMgr::GetCfgValue(R"(["ID"]=12)"), "12");
     EXPECT_EQ(RiskPieceMgr::GetCfgValue("plain"), "plain");
+    // Lua knows "\a" but, unlike regular expressions, not "\e".
+    EXPECT_EQ(RiskPieceMgr::GetCfgValue(R"(["Content"]="\a\t")"), "\a\t");
+    EXPECT_EQ(RiskPieceMgr::GetCfgValue(R"(["Content"]="\e")"), std::nullopt);
 }
 
 } // namespace
