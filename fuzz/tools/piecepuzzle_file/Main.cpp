@@ -60,9 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     record.Times = 4;
     record.PieceArray[1] = 3;
     record.PieceArray[48] = 5;
-    for (const int cell : record.PieceArray) {
-        record.PieceCfg += (record.PieceCfg.empty() ? "" : " ") + std::to_string(cell);
-    }
+    record.PieceCfg = RiskCfgData::BoardText(record.PieceArray);
     record.PiecePostionList = {PieceData(0, -351.5f, 120), PieceData(3, 12.25f, -7)};
     record.Content = std::string(input);
     const std::string line = record.RecordLineText(9);
