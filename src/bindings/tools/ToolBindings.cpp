@@ -1,5 +1,6 @@
 #include "bindings/tools/ToolBindings.h"
 
+#include "bindings/tools/PiecePuzzleBindings.h"
 #include "bindings/tools/PuzzleBindings.h"
 #include "lua/Binder.h"
 #include "platform/widgets/controls/Dropdown.h"
@@ -135,6 +136,7 @@ void BindTools(Lua::Binder& lua) {
     BindDeveloperPanels(lua);
     BindDiagnostics(lua);
     BindLinkPuzzle(lua);
+    BindPiecePuzzle(lua);
     BindDebugTools(lua);
     BindResourcesTest(lua);
 }
