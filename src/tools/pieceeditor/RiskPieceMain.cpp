@@ -139,7 +139,12 @@ void RiskPieceMain::PaintClickedCell() {
         return;
     }
     const int type = Manager().CurClickTypeBtn();
-    const int count = static_cast<int>(PieceMain->Children().size());
+    // Scripts may choose any type, and a layout may hold more cells than the board.
+    if (type < 0 || type > RiskCfgData::LastType) {
+        EngineLog::Error("The piece puzzle editor has no piece type {0}", type);
+        return;
+    }
+    const int count = std::min(static_cast<int>(PieceMain->Children().size()), MAX_PIECE_NUM);
     for (int index = 0; index < count; ++index) {
         Entity* cell = PieceMain->FindChild(CellName(index));
         const LayoutRect* area = cell ? cell->GetComponent<LayoutRect>() : nullptr;
