@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/Text.h"
 #include "lua/LuaScriptManager.h"
 #include "lua/LuaTable.h"
 #include "platform/assets/Levels.h"
@@ -691,6 +692,27 @@ TEST_F(PieceEditor, AFailedSaveKeepsTheOldFileAndTheDialogAndShowsWhy) {
     EXPECT_TRUE(screen->SavePopLayer->IsActiveSelf());
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(screen->mStateType, StateType::STATE_SAVEAS);
+}
+
+TEST_F(PieceEditor, ADamagedFileLosesNoGoodLineAndIsKeptOnceBeside) {
+    std::vector<std::string> cells(49, "0");
+    cells[12] = "4";
+    const std::string good = R"([1]={["ID"]=4,["GroupID"]=2,["OrderId"]=1,["Times"]=9,["PieceCfg"]=")" +
+                             Join(cells, " ") + R"(",["Content"]="好",["PiecePos"]=""},)";
+    const std::string damaged = "--\n--\n--\n--\n--\nlocal LfgRiskPieces ={ \n" + good +
+                                "\n[2]={[\"ID\"]=five,[\"GroupID\"]=2},\n}\n\n--@主体函数\n";
+    WriteFile(folder.Path() + "/designer//[Resources]//Lua//Config//Risk//LfgRiskPiece.lua", damaged);
+    OpenEditor();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("line 8")));
+    ASSERT_NE(Manager().GetRiskCfgPieceData(2, 1), nullptr);
+    EXPECT_EQ(Manager().GetRiskCfgPieceData(2, 1)->ID, 4);
+    Paint(1, {0});
+    SaveAsPuzzle("2", "2", "second");
+    EXPECT_EQ(ReadFile(FilePath() + ".damaged"), damaged);
+    EXPECT_THAT(FileText(), HasSubstr(good));
+    EXPECT_THAT(FileText(), HasSubstr(R"([2]={["ID"]=5,["GroupID"]=2,["OrderId"]=2,)"));
+    SaveAsPuzzle("2", "3", "third");
+    EXPECT_EQ(ReadFile(FilePath() + ".damaged"), damaged);
 }
 
 } // namespace
