@@ -370,11 +370,38 @@ TEST_F(PieceEditor, ACellIsHitWithinItsRectangleOnly) {
     Paint(0, {16});
     EXPECT_THAT(Manager().GetPieceGroup(4), ElementsAre(17));
     EXPECT_EQ(ShownType(*screen->PieceMain, 16), 0);
-    // Outside edit mode a press paints nothing.
+    // A type whose last cell is emptied leaves the view.
+    Paint(0, {17});
+    Paint(2, {30});
     Press(View);
-    ChooseType(2);
+    EXPECT_THAT(ViewNames(), ElementsAre("0", "2"));
+    // Outside edit mode a press paints nothing.
+    PaintCell(16);
     Press(Edit);
     EXPECT_EQ(Manager().GetPieceList()[16], 0);
+}
+
+TEST_F(PieceEditor, TheStateButtonsShowTheStateAndALoadingBarWithoutItsSliderEndsAtOnce) {
+    OpenEditor();
+    TakeErrors();
+    const Ref<NBButton>* buttons[] = {&screen->OpenBtn, &screen->CreateBtn, &screen->EditBtn,
+                                      &screen->ViewBtn, &screen->SaveBtn,   &screen->SaveAsBtn};
+    const StateType states[] = {StateType::STATE_OPEN, StateType::STATE_CREATE, StateType::STATE_EDIT,
+                                StateType::STATE_VIEW, StateType::STATE_SAVE,   StateType::STATE_SAVEAS,
+                                StateType::STATE_DEL};
+    for (int state = 0; state < 7; ++state) {
+        screen->ChangeStateBtn(states[state]);
+        for (int button = 0; button < 6; ++button) {
+            const Color tint = (*buttons[button])->GetEntity().GetComponent<Image>()->GetColor();
+            const Color expected = button == state ? Color{1, 0.92f, 0.016f, 1} : Color{0.5f, 0.5f, 0.5f, 1};
+            EXPECT_EQ(tint, expected) << state << " " << button;
+        }
+    }
+    int calls = 0;
+    screen->WaitLoading->FindChild("SliderProgress")->DestroyNow();
+    screen->ShowLoading(2, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(screen->WaitLoading->IsActiveSelf());
 }
 
 TEST_F(PieceEditor, OverwritingKeepsTheIdAndAFormThatIsNotWholeSavesNothing) {
