@@ -83,10 +83,10 @@ def open_dialog():
     # The preview board stands at (-150, 150), shrunk to 0.6; the lists keep to the left of it.
     return dialog("OpenLayer", (900, 520), [
         text("Title", "打开拼图", 28, area=(400, 44), position=(0, 225)),
-        text("GroupLabel", "分组ID", 22, area=(200, 40), position=(-320, 170)),
-        dropdown("OrderDropDown", (-320, 40)),
-        text("OrderLabel", "顺序ID", 22, area=(200, 40), position=(-320, 90)),
-        dropdown("GroupDropDown", (-320, 120)),
+        text("GroupLabel", "分组ID", 22, area=(200, 40), position=(-320, 180)),
+        text("OrderLabel", "顺序ID", 22, area=(200, 40), position=(-320, 60)),
+        dropdown("OrderDropDown", (-320, 10)),
+        dropdown("GroupDropDown", (-320, 130)),
         button("OpenItemBtn", "打开", (320, -100)), button("CloseItemBtn", "关闭", (320, -170))])
 
 
@@ -125,7 +125,7 @@ def editor(content):
         type_bar(pictures),
         text("TitleText", "", 28, ((0.5, 1), (0.5, 1)), (700, 70), (70, -45), PAPER),
         text("TimesText", "", 24, ((0.5, 1), (0.5, 1)), (300, 32), (70, -104), PAPER),
-        *buttons, save_form(), confirm_box(), open_dialog(), delete_dialog("分组ID        顺序ID        描述"),
+        *buttons, save_form(), confirm_box(), open_dialog(), delete_dialog("删除拼图", "分组ID        顺序ID        描述"),
         message, loading(ROOT)])
     ui_camera = camera("PiecePuzzleCamera", 0, True)
     ui_camera["tag"] = "MainCamera"

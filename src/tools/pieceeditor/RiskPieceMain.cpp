@@ -312,6 +312,9 @@ void RiskPieceMain::MakeViewObjects() {
     std::uniform_int_distribution<int> across(0, ScatterWidth - 1);
     std::uniform_int_distribution<int> down(0, ScatterHeight - 1);
     for (const auto& [type, group] : OrderedMap(manager.m_pieceDict)) {
+        if (group.empty()) {
+            continue;
+        }
         Entity* piece = CopyBoard(std::to_string(type), *parent);
         const int x = across(m_random);
         const int y = down(m_random);

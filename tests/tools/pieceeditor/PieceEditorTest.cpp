@@ -518,6 +518,7 @@ TEST_F(PieceEditor, TheOpenDialogListsTheFirstGroupsOrdersAndFollowsTheChoice) {
     const Entity& preview = *screen->OpenLayer->FindChild("ViewPiece");
     EXPECT_EQ(preview.GetTransform().LocalScale().x, 0.6f);
     EXPECT_THAT(LocalOf(preview), IsNear(Vector2(-150, 150)));
+    SaveScreenshot("piece_puzzle_open");
 
     // Only the chosen group's first record was open to the board; an order that is gone leaves everything so.
     const std::vector<int> board = Manager().GetPieceList();
@@ -573,6 +574,7 @@ TEST_F(PieceEditor, DeletingChangesTheStoreUntilSaveAndExitWhichWritesOnceAndEnd
     EXPECT_EQ(screen->PGridGroup->Children()[1]->FindChild("Desc")->GetComponent<Text>()->GetText(), "order 3");
     EXPECT_EQ(Manager().GetRiskCfgPieceData(6, 2), nullptr);
     EXPECT_THAT(FileText(), HasSubstr("order 2"));
+    SaveScreenshot("piece_puzzle_delete");
 
     // Opened twice, one press writes once.
     Press(Delete);
@@ -740,6 +742,32 @@ TEST_F(PieceEditor, ADamagedFileLosesNoGoodLineAndIsKeptOnceBeside) {
     EXPECT_THAT(FileText(), HasSubstr(R"([2]={["ID"]=5,["GroupID"]=2,["OrderId"]=2,)"));
     SaveAsPuzzle("2", "3", "third");
     EXPECT_EQ(ReadFile(FilePath() + ".damaged"), damaged);
+}
+
+TEST_F(PieceEditor, AScriptsRecordWithAShortBoardOrTypesBeyondTheButtonsOpensAsEmptyCells) {
+    OpenEditor();
+    TakeErrors();
+    auto record = std::make_shared<RiskCfgData>();
+    record->ID = 8;
+    record->Group = 5;
+    record->OrderId = 2;
+    record->PieceCfg = "0 9 -2 7 x 1";
+    Manager().AddRiskCfgData(record);
+    Press(Open);
+    Wait(0.6f);
+    PressOpenInDialog();
+    Wait(0.6f);
+    std::vector<int> cells(49, 0);
+    cells[3] = 7;
+    cells[5] = 1;
+    EXPECT_EQ(Manager().GetPieceList(), cells);
+    EXPECT_THAT(Manager().GetPieceGroup(7), ElementsAre(3));
+    EXPECT_EQ(ShownType(*screen->PieceMain, 1), 0);
+    EXPECT_EQ(ShownType(*screen->PieceMain, 3), 7);
+    // Every cell of the padded board can be painted.
+    Paint(2, {48});
+    EXPECT_EQ(Manager().GetPieceList()[48], 2);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 } // namespace
