@@ -76,7 +76,7 @@ TEST(TextHelpers, UnescapesAsARegularExpressionDoes) {
     };
     for (const Case& test :
          {Case{R"(\u4e2d\u6587)", "中文"}, Case{R"(\ud83d\ude00!)", "😀!"},
-          Case{R"(a\nb\tc\\d\"e\/f)", "a\nb\tc\\d\"e/f"}, Case{R"(\x41\x7a)", "Az"},
+          Case{R"(a\nb\tc\\d\"e\/f)", "a\nb\tc\\d\"e/f"}, Case{R"(\x41\x7a)", "Az"}, Case{R"(\e[0m\a)", "\x1b[0m\a"},
           // A lone surrogate is not a character.
           Case{R"(\ud83dx)", "\xef\xbf\xbdx"},
           // Cut short or not hexadecimal: kept as it came.

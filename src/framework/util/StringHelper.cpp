@@ -1,5 +1,6 @@
 #include "framework/util/StringHelper.h"
 
+#include "base/Escapes.h"
 #include "base/Text.h"
 #include "base/crypto/Crypto.h"
 
@@ -17,30 +18,6 @@ View Slice(View whole, int index, int count) {
         throw std::out_of_range(Nimbus::Format("{0} from {1} on do not fit in {2}", count, index, whole.size()));
     }
     return whole.substr(index, count);
-}
-
-/// The character of a one-letter escape, or 0 for a letter that stands for itself.
-char ControlOf(char letter) {
-    switch (letter) {
-    case 'a':
-        return '\a';
-    case 'b':
-        return '\b';
-    case 'e':
-        return '\x1b';
-    case 'f':
-        return '\f';
-    case 'n':
-        return '\n';
-    case 'r':
-        return '\r';
-    case 't':
-        return '\t';
-    case 'v':
-        return '\v';
-    default:
-        return 0;
-    }
 }
 
 /// The value of `count` hexadecimal digits at `at`, if they are all there.
@@ -162,8 +139,7 @@ std::string RegexUnescape(std::string_view text) {
             continue;
         }
         flush();
-        const char control = ControlOf(letter);
-        plain += control != 0 ? control : letter;
+        plain += ControlEscape(letter, EscapeDialect::Regex).value_or(letter);
         at += 2;
     }
     flush();

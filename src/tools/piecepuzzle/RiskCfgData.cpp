@@ -54,7 +54,9 @@ std::optional<int> NumberOrZero(const std::string& value) {
     return value.empty() ? std::optional<int>(0) : ParseNumber<int>(value);
 }
 
-std::string Joined(const std::vector<int>& cells) {
+} // namespace
+
+std::string RiskCfgData::BoardText(const std::vector<int>& cells) {
     std::string text;
     for (const int cell : cells) {
         text += text.empty() ? "" : " ";
@@ -62,8 +64,6 @@ std::string Joined(const std::vector<int>& cells) {
     }
     return text;
 }
-
-} // namespace
 
 void PieceRect::SetValue(float lx, float mx, float ly, float my) {
     minX = lx;
@@ -153,7 +153,7 @@ RiskCfgLine RiskCfgData::FileContentSplite(std::string_view fileContent) {
     record->PieceCfg = values[4];
     if (cells->size() < MAX_PIECE) {
         record->SetPieceArray(values[4]);
-        record->PieceCfg = Joined(record->PieceArray);
+        record->PieceCfg = BoardText(record->PieceArray);
         read.mended = Format("its {0} cells are padded to {1} with empty ones", cells->size(), MAX_PIECE);
     } else {
         record->PieceArray = *cells;

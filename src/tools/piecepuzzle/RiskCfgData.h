@@ -46,6 +46,9 @@ public:
 
     RiskCfgData() : PieceArray(MAX_PIECE, 0) {}
 
+    /// The cell types joined by single blanks, the form of `PieceCfg`.
+    static std::string BoardText(const std::vector<int>& cells);
+
     /// Reads the cell types of a board text into `PieceArray`; a short board ends in empty cells. False, with the
     /// record as it was, for more than 49 items or an item that is no type.
     bool SetPieceArray(std::string_view pieceCfg);

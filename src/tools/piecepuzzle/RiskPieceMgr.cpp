@@ -161,12 +161,7 @@ void RiskPieceMgr::ResetAllPiece() {
 }
 
 std::string RiskPieceMgr::GetPieceListToString() const {
-    std::string text;
-    for (const int cell : m_PieceList) {
-        text += text.empty() ? "" : " ";
-        text += std::to_string(cell);
-    }
-    return text;
+    return RiskCfgData::BoardText(m_PieceList);
 }
 
 std::vector<int> RiskPieceMgr::GetPieceSplice(std::string_view cfgStr) {

@@ -1,5 +1,6 @@
 #include "tools/puzzles/PuzzleFiles.h"
 
+#include "base/Escapes.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Text.h"
@@ -22,29 +23,10 @@ std::string chosenFolder;
 
 /// A lone character after a backslash, as Lua reads it.
 std::optional<char> EscapedCharacter(char letter) {
-    switch (letter) {
-    case 'a':
-        return '\a';
-    case 'b':
-        return '\b';
-    case 'f':
-        return '\f';
-    case 'n':
-        return '\n';
-    case 'r':
-        return '\r';
-    case 't':
-        return '\t';
-    case 'v':
-        return '\v';
-    case '\\':
-    case '"':
-    case '\'':
-    case '\n':
+    if (letter == '\\' || letter == '"' || letter == '\'' || letter == '\n') {
         return letter;
-    default:
-        return std::nullopt;
     }
+    return ControlEscape(letter, EscapeDialect::Lua);
 }
 
 } // namespace

@@ -247,8 +247,12 @@ TEST_F(PiecePuzzleFile, TheGameReadsTheGeneratedFileThroughItsFunctions) {
               "2 1 6 0 second 3 0 0");
 }
 
-TEST_F(PiecePuzzleFile, LinesAfterTheMarkerAreNeverRead) {
-    WriteFile(Path(), std::string(Head) + Example(1, 1, 1)->RecordLineText(1) + "\n--@ anything\n" +
+TEST_F(PiecePuzzleFile, OnlyTheLinesBetweenTheSixthAndTheMarkerAreRead) {
+    std::string head;
+    for (int line = 1; line <= 6; ++line) {
+        head += Example(10 + line, 9, line)->RecordLineText(line) + "\n";
+    }
+    WriteFile(Path(), head + Example(1, 1, 1)->RecordLineText(1) + "\nx = 1 --@ anything\n" +
                           Example(2, 1, 2)->RecordLineText(2) + "\n");
     manager.LoadCfgData();
     EXPECT_THAT(Ids(), ElementsAre(1));
@@ -331,6 +335,9 @@ TEST_F(PiecePuzzleFile, TheFileHelpersAppendAndDelete) {
     EXPECT_EQ(RiskPieceMgr::GetCfgValue(R"(["Content"]="a b")"), "a b");
     EXPECT_EQ(RiskPieceMgr::GetCfgValue(R"(["ID"]=12)"), "12");
     EXPECT_EQ(RiskPieceMgr::GetCfgValue("plain"), "plain");
+    // Lua knows "\a" but, unlike regular expressions, not "\e".
+    EXPECT_EQ(RiskPieceMgr::GetCfgValue(R"(["Content"]="\a\t")"), "\a\t");
+    EXPECT_EQ(RiskPieceMgr::GetCfgValue(R"(["Content"]="\e")"), std::nullopt);
 }
 
 } // namespace
