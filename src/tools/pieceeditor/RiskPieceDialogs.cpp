@@ -12,6 +12,7 @@
 #include "tools/piecepuzzle/RiskPieceMgr.h"
 #include "ui/framework/controls/NBButton.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace Nimbus {
@@ -203,8 +204,10 @@ void RiskPieceMain::SaveToFile() {
 
 void RiskPieceMain::DoSavePosition(RiskCfgData* riskPieceData) {
     const RiskPieceMgr& manager = Manager();
-    // Outside the view there is no layout to take, and the record keeps the one it had.
-    if (!riskPieceData || manager.curGroupID <= 0 || manager.curOrderID <= 0 || manager.viewList.empty()) {
+    // Outside the view there is no layout to take, and the record keeps the one it had. The list may still hold the
+    // objects of a screen that has gone.
+    const bool viewing = std::ranges::any_of(manager.viewList, [](const Ref<Entity>& shown) { return bool(shown); });
+    if (!riskPieceData || manager.curGroupID <= 0 || manager.curOrderID <= 0 || !viewing) {
         return;
     }
     riskPieceData->PiecePostionList.clear();

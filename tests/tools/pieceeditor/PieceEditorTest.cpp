@@ -642,6 +642,18 @@ TEST_F(PieceEditor, ViewingAgainAfterAClosedSaveDialogKeepsOneSetAndOneCountdown
     EXPECT_THAT(record->PieceCfg, testing::EndsWith(" 6"));
     EXPECT_EQ(record->PiecePostionList.size(), 3u);
     EXPECT_THAT(record->GetPiecePos(2), IsNear(moved));
+
+    // Nor do the objects of a view that went with its screen.
+    Press(View);
+    OpenEditor();
+    EXPECT_FALSE(Manager().viewList.empty());
+    Press(Save);
+    Wait(0.6f);
+    PressSaveInDialog();
+    Wait(0.6f);
+    Click({540, 290});
+    Wait(1.2f);
+    EXPECT_THAT(Manager().GetRiskCfgPieceData(3, 1)->GetPiecePos(2), IsNear(moved));
 }
 
 TEST_F(PieceEditor, APuzzleSavedWithoutLayoutIsLaidOnTheEllipseAfterReadingItBack) {
