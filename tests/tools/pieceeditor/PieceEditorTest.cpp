@@ -782,5 +782,25 @@ TEST_F(PieceEditor, AScriptsRecordWithAShortBoardOrTypesBeyondTheButtonsOpensAsE
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(PieceEditor, AFirstGroupNumberedZeroListsTheNextGroupsOrdersTooAndShowsNoPreview) {
+    OpenEditor();
+    TakeErrors();
+    Paint(3, {7});
+    SaveAsPuzzle("0", "3", "zero");
+    Paint(2, {8});
+    SaveAsPuzzle("4", "1", "four");
+    Press(Open);
+    Wait(0.6f);
+    EXPECT_THAT(screen->GroupDropDown->Options(), ElementsAre("0", "4"));
+    EXPECT_THAT(screen->OrderDropDown->Options(), ElementsAre("3", "1"));
+    EXPECT_EQ(screen->curGroupID, 0);
+    EXPECT_EQ(screen->curOrderID, 3);
+    EXPECT_EQ(screen->OpenLayer->FindChild("ViewPiece"), nullptr);
+    // Choosing the group lists its own orders alone.
+    screen->GroupDropDown->SetValue(1);
+    EXPECT_THAT(screen->OrderDropDown->Options(), ElementsAre("1"));
+    EXPECT_NE(screen->OpenLayer->FindChild("ViewPiece"), nullptr);
+}
+
 } // namespace
 } // namespace Nimbus
