@@ -670,6 +670,7 @@ TEST_F(PieceEditor, APuzzleSavedWithoutLayoutIsLaidOnTheEllipseAfterReadingItBac
     OpenEditor();
     Press(Open);
     Wait(0.6f);
+    EXPECT_NE(screen->OpenLayer->FindChild("ViewPiece"), nullptr);
     PressOpenInDialog();
     Wait(0.6f);
     // Eight objects: the step is 360 / 7, in whole degrees.
@@ -779,6 +780,11 @@ TEST_F(PieceEditor, AScriptsRecordWithAShortBoardOrTypesBeyondTheButtonsOpensAsE
     // Every cell of the padded board can be painted.
     Paint(2, {48});
     EXPECT_EQ(Manager().GetPieceList()[48], 2);
+    // Creating from editing empties the time that the opening showed.
+    EXPECT_EQ(screen->TimesText->GetText(), "0秒");
+    Press(Create);
+    EXPECT_EQ(screen->TimesText->GetText(), "");
+    EXPECT_EQ(screen->mStateType, StateType::STATE_EDIT);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
