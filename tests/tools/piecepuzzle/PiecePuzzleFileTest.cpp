@@ -56,11 +56,12 @@ constexpr std::string_view Footer =
     "\tend\n"
     "end\n";
 
-/// A board whose cells 2 and 3 are type 3, cell 5 type 5 and cell 48 type 1.
+/// A board whose cells 2 and 3 are type 3, cell 5 type 5, cell 47 type 7 and cell 48 type 1.
 std::string Board() {
     std::vector<std::string> cells(49, "0");
     cells[2] = cells[3] = "3";
     cells[5] = "5";
+    cells[47] = "7";
     cells[48] = "1";
     return Join(cells, " ");
 }
@@ -120,6 +121,7 @@ TEST_F(PiecePuzzleFile, WritesARecordLineWithItsLayoutAndReadsItBack) {
     EXPECT_EQ(std::tie(back.ID, back.Group, back.OrderId, back.Times), std::make_tuple(7, 2, 3, 45));
     EXPECT_EQ(back.PieceCfg, Board());
     EXPECT_EQ(back.PieceArray, record->PieceArray);
+    EXPECT_EQ(back.PieceArray[47], 7);
     EXPECT_EQ(back.PieceArray[48], 1);
     EXPECT_EQ(back.Content, "北门");
     EXPECT_THAT(back.PiecePostionList, ElementsAre(PieceData(0, -351.5f, 120), PieceData(3, 12.25f, -7)));

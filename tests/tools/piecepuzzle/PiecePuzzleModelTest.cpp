@@ -47,8 +47,8 @@ TEST_F(PiecePuzzleModel, ANewRecordIsEmptyAndReadsItsBoardAndLayout) {
     EXPECT_THAT(record.PiecePostionList, IsEmpty());
 
     // A board holds no layout of its own: only a layout text gives one.
-    ASSERT_TRUE(record.SetPieceArray("0 3 3 0 5 5 3"));
-    std::vector<int> cells{0, 3, 3, 0, 5, 5, 3};
+    ASSERT_TRUE(record.SetPieceArray("0 3 3 0 5 5 3 7"));
+    std::vector<int> cells{0, 3, 3, 0, 5, 5, 3, 7};
     cells.resize(49, 0);
     EXPECT_EQ(record.PieceArray, cells);
     EXPECT_THAT(record.PiecePostionList, IsEmpty());
@@ -155,11 +155,11 @@ TEST_F(PiecePuzzleModel, ACellMovesBetweenTypeGroupsThatStayAscending) {
     for (const int cell : {30, 2, 9}) {
         manager.SetPieceGroup(6, cell);
     }
-    manager.SetPieceGroup(1, 48);
+    manager.SetPieceGroup(7, 48);
     // Painting a cell with its own type again keeps the map's order.
     manager.SetPieceGroup(6, 9);
-    manager.SetPieceGroup(1, 48);
-    EXPECT_THAT(manager.m_pieceDict, ElementsAre(Pair(6, ElementsAre(2, 9, 30)), Pair(1, ElementsAre(48))));
+    manager.SetPieceGroup(7, 48);
+    EXPECT_THAT(manager.m_pieceDict, ElementsAre(Pair(6, ElementsAre(2, 9, 30)), Pair(7, ElementsAre(48))));
     EXPECT_THAT(manager.GetPieceGroup(6), ElementsAre(2, 9, 30));
     EXPECT_THAT(manager.GetPieceGroup(2), IsEmpty());
     EXPECT_TRUE(manager.RemovePiece(9));
