@@ -376,7 +376,6 @@ void RiskPieceMain::ConfirmOpen() {
     OpenLayer->SetSiblingIndex(DialogOrder);
     ClosePopup(*OpenLayer, Ease::InBack);
     ClearListHandlers();
-    onEdit();
 }
 
 void RiskPieceMain::CloseOpen() {

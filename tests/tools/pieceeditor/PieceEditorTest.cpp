@@ -415,8 +415,9 @@ TEST_F(PieceEditor, OverwritingKeepsTheIdAndAFormThatIsNotWholeSavesNothing) {
     EXPECT_THAT(FileText(), HasSubstr(R"([1]={["ID"]=2,["GroupID"]=4,["OrderId"]=1,)"));
     EXPECT_THAT(FileText(), HasSubstr(R"([2]={["ID"]=1,["GroupID"]=4,["OrderId"]=2,)"));
 
-    // The dialog comes filled from the puzzle last saved; another group and order asks before overwriting.
+    // The dialog comes forward, filled from the puzzle last saved; another group and order asks before overwriting.
     Press(Save);
+    EXPECT_EQ(screen->GetEntity().Children().back(), screen->SavePopLayer.Get());
     Wait(0.6f);
     EXPECT_EQ(screen->GroupInput->GetText(), "4");
     EXPECT_EQ(screen->InputOrderId->GetText(), "1");
@@ -475,7 +476,10 @@ TEST_F(PieceEditor, OverwritingKeepsTheIdAndAFormThatIsNotWholeSavesNothing) {
 TEST_F(PieceEditor, TheOpenDialogListsTheFirstGroupsOrdersAndFollowsTheChoice) {
     OpenEditor();
     TakeErrors();
+    // The open dialog keeps its place among its siblings until an open is confirmed.
+    const int place = screen->OpenLayer->SiblingIndex();
     Press(Open);
+    EXPECT_EQ(screen->OpenLayer->SiblingIndex(), place);
     Wait(0.6f);
     EXPECT_THAT(Messages(), ElementsAre("没有任何可打开的内容，请先编辑保存一个!"));
     EXPECT_TRUE(screen->OpenLayer->IsActiveSelf());
@@ -529,6 +533,7 @@ TEST_F(PieceEditor, TheOpenDialogListsTheFirstGroupsOrdersAndFollowsTheChoice) {
     EXPECT_TRUE(screen->OpenLayer->IsActiveSelf());
     screen->curGroupID = 2;
     PressOpenInDialog();
+    EXPECT_EQ(screen->GetEntity().Children().back(), screen->OpenLayer.Get());
     Wait(0.6f);
     std::vector<int> opened(49, 0);
     opened[3] = 1;
