@@ -595,6 +595,12 @@ TEST_F(PieceEditor, DeletingChangesTheStoreUntilSaveAndExitWhichWritesOnceAndEnd
     EXPECT_THAT(file, HasSubstr(R"([1]={["ID"]=1,["GroupID"]=6,["OrderId"]=1,)"));
     EXPECT_THAT(file, HasSubstr(R"([2]={["ID"]=3,["GroupID"]=6,["OrderId"]=3,)"));
     EXPECT_THAT(file, testing::Not(HasSubstr("order 2")));
+
+    // With the puzzle last saved gone, the dialog keeps what it holds.
+    Manager().RemoveCfgPieceData(6, 3);
+    screen->ContentInput->SetText("kept");
+    Press(Save);
+    EXPECT_EQ(screen->ContentInput->GetText(), "kept");
 }
 
 TEST_F(PieceEditor, ViewingAgainAfterAClosedSaveDialogKeepsOneSetAndOneCountdown) {
