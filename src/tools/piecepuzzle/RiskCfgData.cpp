@@ -143,20 +143,20 @@ RiskCfgLine RiskCfgData::FileContentSplite(std::string_view fileContent) {
         }
         *numbers[index] = *number;
     }
-    RiskCfgLine read;
     const std::optional<std::vector<int>> cells = Cells(values[4]);
     if (!cells) {
         return {nullptr,
                 Format("the cells \"{0}\" are more than {1} or not types 0 to {2}", values[4], MAX_PIECE, LastType),
                 {}};
     }
+    RiskCfgLine read;
     record->PieceCfg = values[4];
+    record->PieceArray = *cells;
+    // The editor opens a board from its text, so a short one is written out whole.
     if (cells->size() < MAX_PIECE) {
-        record->SetPieceArray(values[4]);
+        record->PieceArray.resize(MAX_PIECE, 0);
         record->PieceCfg = BoardText(record->PieceArray);
         read.mended = Format("its {0} cells are padded to {1} with empty ones", cells->size(), MAX_PIECE);
-    } else {
-        record->PieceArray = *cells;
     }
     record->Content = values[5];
     if (values.size() == MostItems && !record->SetPiecePosition(values[6])) {
