@@ -16,6 +16,7 @@ import linkpiece
 import login
 import mwcentre
 import notices
+import piecepuzzle
 import picker
 import restest
 import sounds
@@ -28,5 +29,5 @@ from content import Content
 if __name__ == "__main__":
     content = Content(sys.argv[1])
     for module in (trainer, beasts, effects, town, fields, sounds, camera, ui, start, picker, notices, login, account, mwcentre, explore,
-                   dialogue, battlers, battlefx, fightatlases, fighthud, linkpiece, restest):
+                   dialogue, battlers, battlefx, fightatlases, fighthud, linkpiece, piecepuzzle, restest):
         module.generate(content)

@@ -117,7 +117,7 @@ def open_dialog():
         button("OpenItemBtn", "打开", (-300, -100)), button("CloseItemBtn", "关闭", (-300, -170))])
 
 
-def delete_dialog():
+def delete_dialog(title="删除解密块", heads="事件ID        分组ID        描述"):
     row = node("PItemObj", rect((0, 1), (0, 1), (680, 48)), component("NBImage", sprite=SLOT, mode=1), children=[
         text("groupID", "", 22, ((0, 0.5), (0, 0.5)), (120, 40), (70, 0), PAPER),
         text("orderID", "", 22, ((0, 0.5), (0, 0.5)), (120, 40), (190, 0), PAPER),
@@ -125,15 +125,15 @@ def delete_dialog():
         button("Button", "删除", (-70, 0), (110, 40), ((1, 0.5), (1, 0.5)))], active=False)
     grid = node("PGridGroup", centred((680, 330), (0, 10)), component("VerticalGroup", spacing=6))
     return dialog("DellLayer", (760, 520), [
-        text("Title", "删除解密块", 28, area=(400, 44), position=(0, 225)),
-        text("Heads", "事件ID        分组ID        描述", 20, area=(680, 30), position=(0, 190), alignment=3),
+        text("Title", title, 28, area=(400, 44), position=(0, 225)),
+        text("Heads", heads, 20, area=(680, 30), position=(0, 190), alignment=3),
         row, grid, button("SaveAndExitBtn", "保存并退出", (0, -210), (200, 52))])
 
 
-def loading():
+def loading(root=ROOT):
     fill = node("Fill", rect(), component("NBImage", color="#58C478"))
     bar = node("SliderProgress", centred((600, 24), (0, -60)), component("NBImage", color="#00000080"),
-               component("NBSlider", fill={"object": f"{ROOT}/WaitLoading/SliderProgress/Fill"}), children=[fill])
+               component("NBSlider", fill={"object": f"{root}/WaitLoading/SliderProgress/Fill"}), children=[fill])
     return node("WaitLoading", rect(), component("NBImage", color="#00000060"),
                 children=[text("Tip", "加载中…", 28, area=(400, 44), colour=PAPER), bar], active=False)
 

@@ -74,6 +74,7 @@
 #include "resources/update/UpdateInfo.h"
 #include "tools/NBResourceBaseTest.h"
 #include "tools/linkpiece/RiskLinkPieceMain.h"
+#include "tools/pieceeditor/RiskPieceMain.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/content/delays/Delay.h"
 #include "ui/content/delays/Registration.h"
@@ -354,6 +355,7 @@ void RegisterComponents() {
     RegisterUpdateComponents();
     RegisterToolComponents();
     RegisterLinkPieceComponents();
+    RegisterPieceEditorComponents();
     RegisterAppComponents();
     RegisterStartUpComponents();
     RegisterUi3dComponents();

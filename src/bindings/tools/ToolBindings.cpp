@@ -1,5 +1,6 @@
 #include "bindings/tools/ToolBindings.h"
 
+#include "bindings/tools/PieceEditorBindings.h"
 #include "bindings/tools/PiecePuzzleBindings.h"
 #include "bindings/tools/PuzzleBindings.h"
 #include "lua/Binder.h"
@@ -137,6 +138,7 @@ void BindTools(Lua::Binder& lua) {
     BindDiagnostics(lua);
     BindLinkPuzzle(lua);
     BindPiecePuzzle(lua);
+    BindPieceEditor(lua);
     BindDebugTools(lua);
     BindResourcesTest(lua);
 }

@@ -5,28 +5,19 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Input.h"
-#include "platform/tween/Tweens.h"
-#include "platform/widgets/Image.h"
 #include "platform/widgets/controls/Dropdown.h"
 #include "platform/widgets/controls/InputField.h"
-#include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/Text.h"
 #include "tools/linkpiece/RiskLinkData.h"
 #include "tools/linkpiece/RiskLinkPieceMgr.h"
+#include "tools/puzzles/PuzzleScreen.h"
 #include "ui/framework/controls/NBButton.h"
 
 namespace Nimbus {
 
 namespace {
 
-constexpr int MessageOrder = 101;
-constexpr int LoadingOrder = 200;
-constexpr float MessageRise = 300;
-constexpr float MessageSeconds = 1;
-constexpr float PopupSeconds = 0.5f;
-constexpr float PopupSmall = 0.1f;
 constexpr float StartLoadingSeconds = 1.5f;
-constexpr Color Unchosen = Colors::Grey;
 constexpr Color Chosen = Colors::Yellow;
 
 RiskLinkPieceMgr& Manager() {
@@ -34,11 +25,7 @@ RiskLinkPieceMgr& Manager() {
 }
 
 void Bind(const Ref<NBButton>& button, Action action) {
-    if (button) {
-        button->onClickFunc = std::move(action);
-    } else {
-        EngineLog::Error("The link-piece editor's layout lacks a button");
-    }
+    PuzzleScreen::Bind(button, std::move(action), "link-piece editor");
 }
 
 /// A piece is named for its slot, "0" to "6".
@@ -49,13 +36,6 @@ std::optional<int> SlotOfName(const std::string& name) {
         }
     }
     return std::nullopt;
-}
-
-void Paint(const Ref<NBButton>& button, Color color) {
-    Image* image = button ? button->GetEntity().GetComponent<Image>() : nullptr;
-    if (image) {
-        image->SetColor(color);
-    }
 }
 
 } // namespace
@@ -212,72 +192,19 @@ std::vector<Entity*> RiskLinkPieceMain::BoardPieces() const {
 }
 
 void RiskLinkPieceMain::PopMsgInfo(const std::string& text) {
-    EngineLog::Info("{0}", text);
-    if (!PopMsg) {
-        return;
-    }
-    Entity& message = PopMsg->Copy(PopMsg->Parent());
-    message.GetTransform().SetLocalPosition({0, 0, 0});
-    message.SetSiblingIndex(MessageOrder);
-    if (Entity* label = message.FindChild("msg")) {
-        if (Text* words = label->GetComponent<Text>()) {
-            words->SetText(text);
-        }
-    }
-    message.SetActive(true);
-    const Ref<Entity> held = message;
-    Tweens::Move(message.GetTransform(), {0, MessageRise, 0}, MessageSeconds, Space::Local)
-        ->SetEase(Ease::OutQuart)
-        .SetTarget(held)
-        .OnComplete([held] {
-            if (held) {
-                held->Destroy();
-            }
-        });
+    PuzzleScreen::PopMessage(PopMsg, text);
 }
 
 void RiskLinkPieceMain::ShowLoading(float seconds, Action callback) {
-    const Ref<Entity> cover = WaitLoading;
-    const auto finish = [cover, callback] {
-        if (cover) {
-            cover->SetActive(false);
-        }
-        if (callback) {
-            callback();
-        }
-    };
-    Entity* bar = cover ? cover->FindChild("SliderProgress") : nullptr;
-    const Ref<Slider> slider = bar ? bar->GetComponent<Slider>() : nullptr;
-    if (!slider) {
-        finish();
-        return;
-    }
-    cover->SetActive(true);
-    cover->SetSiblingIndex(LoadingOrder);
-    slider->SetValue(0);
-    Tweens::FromTo<float>(0, 1, seconds,
-                          [slider](float value) {
-                              if (slider) {
-                                  slider->SetValue(value);
-                              }
-                          })
-        ->SetTarget(Ref<Object>(this))
-        .OnComplete(finish);
+    PuzzleScreen::ShowLoading(WaitLoading, seconds, std::move(callback), Ref<Object>(this));
 }
 
 void RiskLinkPieceMain::ChangeStateBtn(StateType state) {
-    const std::pair<StateType, const Ref<NBButton>*> buttons[] = {
+    const PuzzleScreen::StateButton buttons[] = {
         {StateType::STATE_OPEN, &OpenBtn}, {StateType::STATE_CREATE, &CreateBtn},
         {StateType::STATE_EDIT, &EditBtn}, {StateType::STATE_VIEW, &ViewBtn},
         {StateType::STATE_SAVE, &SaveBtn}, {StateType::STATE_SAVEAS, &SaveAsBtn}};
-    for (const auto& [owner, button] : buttons) {
-        Paint(*button, Unchosen);
-    }
-    for (const auto& [owner, button] : buttons) {
-        if (owner == state) {
-            Paint(*button, Chosen);
-        }
-    }
+    PuzzleScreen::PaintStateButtons(buttons, state, Chosen);
 }
 
 void RiskLinkPieceMain::SetState(StateType state) {
@@ -294,28 +221,11 @@ void RiskLinkPieceMain::CleanContent() {
 }
 
 void RiskLinkPieceMain::OpenPopup(Entity& popup, int order, Action done) {
-    popup.SetActive(true);
-    popup.SetSiblingIndex(order);
-    popup.GetTransform().SetLocalScale(Vector3(PopupSmall));
-    Tweens::Scale(popup.GetTransform(), {1, 1, 1}, PopupSeconds)
-        ->SetEase(Ease::OutBack)
-        .SetTarget(Ref<Object>(this))
-        .OnComplete(std::move(done));
+    PuzzleScreen::PopIn(popup, order, std::move(done), Ref<Object>(this));
 }
 
 void RiskLinkPieceMain::ClosePopup(Entity& popup, Ease ease, Action done) {
-    const Ref<Entity> held = popup;
-    Tweens::Scale(popup.GetTransform(), Vector3(PopupSmall), PopupSeconds)
-        ->SetEase(ease)
-        .SetTarget(Ref<Object>(this))
-        .OnComplete([held, done] {
-            if (held) {
-                held->SetActive(false);
-            }
-            if (done) {
-                done();
-            }
-        });
+    PuzzleScreen::PopOut(popup, ease, std::move(done), Ref<Object>(this));
 }
 
 void RiskLinkPieceMain::onCreate() {

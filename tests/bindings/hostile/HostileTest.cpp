@@ -86,6 +86,7 @@
 #include "tools/LogControlGUI.h"
 #include "tools/debug/DebuggerTool.h"
 #include "tools/linkpiece/RiskLinkPieceMain.h"
+#include "tools/pieceeditor/RiskPieceMain.h"
 #include "tools/restest/Registration.h"
 #include "tools/restest/ResourcesTest.h"
 #include "ui/content/containers/Registration.h"
@@ -186,6 +187,9 @@ constexpr LeftOutFunction LeftOut[] = {
     {"RiskPieceMgr.WriteCfgFile", "writes files"},
     {"RiskPieceMgr.CreateFileConfig", "writes files"},
     {"RiskPieceMgr.DelFileConfig", "deletes files"},
+    {"RiskPieceMain.SaveLua", "writes files"},
+    {"RiskPieceMain.SaveToFile", "writes files"},
+    {"RiskPieceMain.DoSaveFile", "writes files"},
     {"NBDebugServerMgr.Init", "leaves the machine"},
     {"NBDebugServerMgr.OnCgfItemClick", "leaves the machine"},
     {"NBDebugServerMgr.OnSureBtnClick", "writes files"},
@@ -408,6 +412,7 @@ struct HostileTest : LuaTest {
         ComponentType::Register<Gather>();
         ComponentType::Register<BattleGrid>();
         RegisterLinkPieceComponents();
+        RegisterPieceEditorComponents();
         ComponentType::Register<DebuggerTool>();
         RegisterResourcesTest();
         ProgramObjects();
