@@ -84,7 +84,7 @@ public:
         Folders::SetWritable(m_folder / "data");
         Folders::SetCache(m_folder / "cache");
         m_engine.emplace();
-        m_window = &Window::Open({.width = Width, .height = Height, .offScreen = true});
+        Window::Open({.width = Width, .height = Height, .offScreen = true});
         StartSampleSceneEngine();
         for (void (*registration)() :
              {&RegisterWidgetComponents, &RegisterWindowComponents, &RegisterControlComponents, &RegisterListComponents,
@@ -150,7 +150,6 @@ private:
     TempFolder m_folder;
     Vantor::TestTables m_tables{SourcePath("sandbox/content")};
     std::optional<Engine> m_engine;
-    Window* m_window = nullptr;
     std::shared_ptr<NBScene> m_scene;
     std::shared_ptr<Vantor::FightFacade> m_facade;
     Wiring m_wiring{*this};
