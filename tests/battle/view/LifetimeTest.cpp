@@ -1,6 +1,5 @@
 #include "battle/model/FightModes.h"
 #include "battle/model/UserInfo.h"
-#include "battle/view/RenderGameObjectMgr.h"
 #include "battle/view/render/RenderBigSkillMgr.h"
 #include "battle/view/render/RenderBulletMgr.h"
 #include "tests/battle/view/ShownBattle.h"
@@ -20,7 +19,7 @@ struct Line {
     std::vector<NBFightCharacter*> characters;
     std::vector<CharacterPtr> bodies;
     std::vector<std::weak_ptr<CharacterInfo>> fighters;
-    std::vector<std::weak_ptr<NBFightCharacter>> shown;
+    std::vector<std::weak_ptr<NBFightCharacter>> views;
 };
 
 class Lifetime : public ShownBattle {
@@ -31,7 +30,7 @@ protected:
             line.characters.push_back(character);
             line.bodies.push_back(character->sc());
             line.fighters.push_back(character->SharedInfo());
-            line.shown.push_back(world.GetSharedFightCharacter(character->FighterId()));
+            line.views.push_back(world.GetSharedFightCharacter(character->FighterId()));
         }
         return line;
     }
@@ -196,8 +195,8 @@ TEST_F(Lifetime, ClosingTheWindowMidBattleLetsTheWholeBattleGo) {
     RestartEngine();
     FightWorldSystem::DestroyInstance();
     FightManage::DestroyInstance();
-    for (std::size_t i = 0; i < line.shown.size(); ++i) {
-        EXPECT_TRUE(line.shown[i].expired()) << i;
+    for (std::size_t i = 0; i < line.views.size(); ++i) {
+        EXPECT_TRUE(line.views[i].expired()) << i;
         EXPECT_TRUE(line.fighters[i].expired()) << i;
     }
     EXPECT_EQ(RenderBulletMgr::Instance().ActionCount(), 0);
