@@ -170,6 +170,7 @@ Routine FightWorldSystem::Reset(bool outScene) {
     m_bResetOk = false;
     // The closing routine and the boss dialogue's end would go on into the next battle.
     StopRoutines();
+    m_isStarted = false;
     CleanBossAppearAudio(true);
     m_imitateCount = 0;
     Time::SetScale(1);

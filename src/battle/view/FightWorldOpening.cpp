@@ -99,6 +99,7 @@ Routine FightWorldSystem::ShowGame() {
     if (!shown.StartGame()) {
         co_return;
     }
+    m_isStarted = true;
     const std::uint32_t mode = ShownMode();
     while (mode == FightModes::Imitate && !m_isImitateSceneSwitchComplete) {
         co_await NextFrame();

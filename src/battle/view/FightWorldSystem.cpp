@@ -1,7 +1,9 @@
 #include "battle/view/FightWorldSystem.h"
 
 #include "battle/flow/FightManage.h"
+#include "battle/view/RenderGameObjectMgr.h"
 #include "battle/view/ViewHelpers.h"
+#include "battle/view/render/RenderBigSkillMgr.h"
 #include "engine/audio/NBU3dAudio.h"
 #include "engine/camera/NBSceneCamera.h"
 #include "engine/scene/WorldPorts.h"
@@ -69,9 +71,15 @@ FightWorldSystem& FightWorldSystem::Instance() {
 }
 
 void FightWorldSystem::DestroyInstance() {
-    const std::lock_guard lock(g_instanceLock);
-    g_shared.store(nullptr, std::memory_order_release);
-    g_instance.reset();
+    // A program that ends mid-battle still has its shots, skills and deaths on show, which hold their fighters.
+    RenderBigSkillMgr::Instance().Reset();
+    RenderGameObjectMgr::Instance().Reset();
+    std::unique_ptr<FightWorldSystem> ending;
+    {
+        const std::lock_guard lock(g_instanceLock);
+        g_shared.store(nullptr, std::memory_order_release);
+        ending = std::move(g_instance);
+    }
 }
 
 FightWorldSystem::FightWorldSystem() = default;
@@ -104,9 +112,10 @@ void FightWorldSystem::AddListeners() {
 
 void FightWorldSystem::StartGame() {
     Init();
-    // The running opening may have started the model already; a second one would make every fighter twice.
-    if (m_showGameRoutine.IsRunning()) {
-        Log::Write(LogLevel::WARN, "StartGame: the opening is already running");
+    // The running opening may have started the model already, and a started battle runs until its reset: a second
+    // start would make every fighter twice.
+    if (m_showGameRoutine.IsRunning() || m_isStarted) {
+        Log::Write(LogLevel::WARN, "StartGame: a battle is already under way, until it is reset");
         return;
     }
     m_showGameRoutine = CoroutineManager::StartCoroutine(ShowGame());

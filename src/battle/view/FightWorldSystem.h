@@ -31,7 +31,8 @@ public:
     using FightCharacters = BattleSortedDictionary<std::uint32_t, FightCharacterPtr>;
 
     static FightWorldSystem& Instance();
-    /// Releases every visible fighter and forgets the instance; the next `Instance` makes a new one.
+    /// Releases every visible fighter and what the presentations show, and forgets the instance; the next `Instance`
+    /// makes a new one.
     static void DestroyInstance();
 
     FightWorldSystem();
@@ -137,6 +138,8 @@ private:
     std::once_flag m_initOnce;
     bool m_listening = false;
     Nimbus::RoutineHandle m_showGameRoutine;
+    /// The opening has started the model, whose fighters stand until the next reset.
+    bool m_isStarted = false;
     Nimbus::RoutineHandle m_fightEndRoutine;
     Nimbus::RoutineHandle m_bossDialogEndRoutine;
     FightCharacters m_fightCharacters;
