@@ -88,6 +88,8 @@ public:
     Switches& Targets() { return m_switches; }
     const Switches& Targets() const { return m_switches; }
     float SendLogPeriodSecond() const { return m_fSendLogPeriodSecond; }
+    /// The upload timer's period: the seconds times 1000, whole, within 32 bits.
+    std::int32_t SendLogPeriodMilliseconds() const;
     bool FileLogEnable() const { return m_files->Enabled(); }
     void SetFileLogEnable(bool enabled) { m_files->SetEnabled(enabled); }
     /// The "+"-joined names of the systems that are switched on.

@@ -24,11 +24,6 @@ std::string MemberText(const nlohmann::json& object, const char* name) {
     return found->is_string() ? found->get<std::string>() : found->dump();
 }
 
-std::int32_t ToMilliseconds(float seconds) {
-    const double milliseconds = std::trunc(static_cast<double>(seconds) * 1000.0);
-    return static_cast<std::int32_t>(std::clamp<double>(milliseconds, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
 /// Posts every batch that the upload timer packs, for the rest of the run.
 Routine PostBatches() {
     while (true) {
@@ -126,8 +121,15 @@ bool LogControl::ParseAccountInfo(const std::string& info) {
     return true;
 }
 
+std::int32_t LogControl::SendLogPeriodMilliseconds() const {
+    // The product is a float, as the period is, so 2.3 s gives 2300 ms and not one less.
+    const float milliseconds = std::trunc(m_fSendLogPeriodSecond * 1000.0f);
+    constexpr double Highest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp<double>(milliseconds, 0, Highest));
+}
+
 void LogControl::StartUploads() {
-    Log::StartAutoSendLogMsg(ToMilliseconds(m_fSendLogPeriodSecond));
+    Log::StartAutoSendLogMsg(SendLogPeriodMilliseconds());
     if (std::exchange(m_uploading, true)) {
         return;
     }

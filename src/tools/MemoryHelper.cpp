@@ -29,7 +29,11 @@ void ClearPrivateContent() {
 
 void ClearPrivateContent(const std::string& folder) {
     namespace fs = std::filesystem;
-    const fs::path path = fs::path(folder).lexically_normal();
+    fs::path path = fs::path(folder).lexically_normal();
+    // A closing separator would make the link checks below look through a link at its target.
+    if (!path.has_filename()) {
+        path = path.parent_path();
+    }
     std::error_code error;
     if (folder.empty() || path == path.root_path() || path.relative_path().empty()) {
         EngineLog::Error("ClearPrivateContent refuses the folder \"{0}\"", folder);
