@@ -1,6 +1,7 @@
 #include "battle/buffs/BuffGroupInfo.h"
 #include "battle/buffs/BuffInfo.h"
 #include "battle/model/UserInfo.h"
+#include "battle/view/DieGameObjectMgr.h"
 #include "battle/view/HideGameObjectBodyMgr.h"
 #include "battle/view/render/RenderBuffMgr.h"
 #include "tables/records/BuffTables.h"
@@ -69,6 +70,18 @@ TEST_F(FinishedEntries, ABuffThatIsRemovedTwiceGivesUpItsShareOfTheEffectOnce) {
     EXPECT_THAT(buffs.Fades(), IsEmpty());
     ASSERT_THAT(*buffs.Buffs().TryGetValue(fighter), SizeIs(1));
     EXPECT_EQ(buffs.Buffs().TryGetValue(fighter)->at(0)->m_buff.buff.get(), &second);
+    buffs.Reset();
+}
+
+TEST_F(FinishedEntries, ADeathTakesTheFightersBuffsWithIt) {
+    RenderBuffMgr& buffs = RenderBuffMgr::Instance();
+    buffs.AddAction(*fighter, Shield());
+    const RenderBuffMgr::EffectInfoPtr shield = buffs.BuffEffects().TryGetValue(fighter)->at(0);
+    DieGameObjectMgr::Instance().AddAction(*fighter);
+    EXPECT_FALSE(buffs.BuffEffects().TryGetValue(fighter));
+    EXPECT_FALSE(buffs.Buffs().TryGetValue(fighter));
+    // The shield fades out rather than vanishing.
+    EXPECT_THAT(buffs.Fades(), ElementsAre(shield));
     buffs.Reset();
 }
 
