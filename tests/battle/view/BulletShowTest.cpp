@@ -319,5 +319,30 @@ TEST_F(BulletShow, AResetLeavesNothingAndLetsTheResourcesGo) {
     EXPECT_TRUE(again->GameObject());
 }
 
+TEST_F(BulletShow, AShotThatIsShownAgainGivesItsFirstLookBackToThePoolFirst) {
+    BulletInfo& shot = Show(SkillType::Trace, foe.get());
+    const EffectPtr first = EffectOf(shot);
+    bullets.AddAction(shot);
+    EXPECT_EQ(EffectOf(shot), first);
+    EXPECT_EQ(bullets.ActionCount(), 1);
+    EXPECT_EQ(bullets.Caches().Count(SparkEffect), 0u);
+    // No second look of the shot is left in the scene.
+    Step();
+    const std::string name = "Effect_" + std::to_string(SparkEffect) + "_";
+    const auto looks = std::ranges::count_if(Entity::FindAll<Transform>(Inactive::Include), [&](const Transform* node) {
+        return node->GetEntity().Name().starts_with(name);
+    });
+    EXPECT_EQ(looks, 1);
+}
+
+TEST_F(BulletShow, PausingTheBattleStopsTheShotsInFlightAndResumingLetsThemGoOn) {
+    const EffectPtr effect = EffectOf(Show(SkillType::Trace, foe.get()));
+    ASSERT_TRUE(Loaded(effect));
+    world.PauseGame(true);
+    EXPECT_THAT(Speeds(effect), AllAtSpeed(0));
+    world.PauseGame(false);
+    EXPECT_THAT(Speeds(effect), AllAtSpeed(1));
+}
+
 } // namespace
 } // namespace Vantor
