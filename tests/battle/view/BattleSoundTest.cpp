@@ -133,8 +133,9 @@ TEST_F(BattleSounds, APauseStopsOnlyWhatPlaysAndAResumeStartsOnlyWhatSlept) {
     sounds.AddAction(*attackers[1], Blast);
     Tick(4);
     ASSERT_TRUE(SetUpAll());
-    // The crack has played to its end, and no tick has cleaned it up yet.
-    ASSERT_TRUE(RunUntil([&] { return !Source(0).IsPlaying(); }));
+    // The crack has ended, and no tick has cleaned it up yet. It is stopped here rather than waited for, since the
+    // blast plays in real time too and a loaded machine could let both end.
+    Source(0).Stop();
     ASSERT_TRUE(Source(1).IsPlaying());
     sounds.SetState(false, true);
     EXPECT_FALSE(Sound(0).Sleep());
