@@ -161,6 +161,11 @@ std::vector<std::string> AccountPlatformServer::Pages() const {
     return m_pages;
 }
 
+std::vector<std::string> AccountPlatformServer::NewFlags() const {
+    const std::lock_guard lock(m_mutex);
+    return m_newFlags;
+}
+
 void AccountPlatformServer::AnswerWith(const std::string& page, const std::string& status, const std::string& message) {
     const std::lock_guard lock(m_mutex);
     m_answers[page] = {status, message};

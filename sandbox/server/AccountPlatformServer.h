@@ -42,6 +42,8 @@ public:
     /// The pages asked for, in order, by name ("checkEmail"); a body that did not decipher or sign is marked
     /// "(refused) ".
     std::vector<std::string> Pages() const;
+    /// The `is_new` field of each account login, in order.
+    std::vector<std::string> NewFlags() const;
     /// Every later request of that page gets this status and message, and nothing changes.
     void AnswerWith(const std::string& page, const std::string& status, const std::string& message);
     /// Every later request of that page fails so.
@@ -79,6 +81,7 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> m_answers;
     std::map<std::string, Failure> m_failures;
     std::vector<std::string> m_pages;
+    std::vector<std::string> m_newFlags;
 };
 
 } // namespace Nimbus::Sandbox

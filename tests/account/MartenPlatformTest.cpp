@@ -80,6 +80,19 @@ TEST_F(PlatformFront, ATransferErrorOfTheHistoryLoginIsShownAndReportsNothing) {
     EXPECT_EQ(Model().loginHistory.GetLastUser()->loginStatus, MWLoginStatus::kLogin);
 }
 
+TEST_F(PlatformFront, ALoginNotificationWithoutAReplyDoesNothing) {
+    TakeSteps();
+    MartenPlatform::Instance().LoginVisitor_WebCall("", nullptr);
+    MartenPlatform::Instance().LoginUser_WebCall("", nullptr);
+    // A reply of another page is no login reply either.
+    MartenPlatform::Instance().LoginUser_WebCall(
+        "", std::make_shared<MWWebResponse_MailBind>(R"({"status":"0","msg":"ok"})", nullptr));
+    PumpFrames(2);
+    EXPECT_THAT(Flowed(), IsEmpty());
+    EXPECT_FALSE(Sdk().IsLogining());
+    EXPECT_THAT(TakeSteps(), IsEmpty());
+}
+
 TEST_F(PlatformFront, AStoredCodeTokenLogsInWithoutARequest) {
     Stored(MWLoginInfo("13912345678", MWLoginType::kPhone, MWLoginStatus::kLogin, MWPasswordType::kVerification,
                        "tk-stored-31", "", "560077"));

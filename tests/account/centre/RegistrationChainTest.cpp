@@ -199,6 +199,8 @@ TEST_F(RegistrationChain, RegistersByMailEntersLogsInAgainAndChangesAccountAmong
     EXPECT_TRUE(DataOf(&UIManager::eMWWelcomeUI).AsBool());
     // The registration reports itself once; the login after it finds the account no longer new.
     EXPECT_EQ(std::ranges::count(TakeSteps(), "R 9 0"), 1);
+    // The registered account's login said it was new.
+    EXPECT_THAT(accounts.NewFlags(), ElementsAre("1"));
     const std::string accountId = Model().userCenter.curLoginInfo->uid;
     ASSERT_FALSE(accountId.empty());
     EXPECT_EQ(Sdk().UID(), accountId + "_android");
@@ -215,6 +217,8 @@ TEST_F(RegistrationChain, RegistersByMailEntersLogsInAgainAndChangesAccountAmong
     EXPECT_EQ(Sdk().UID(), accountId + "_android");
     EXPECT_EQ(Sdk().Password(), Model().userCenter.token);
     EXPECT_TRUE(accounts.IsIssued(Sdk().Password()));
+    // The first login's reply marked it no longer new.
+    EXPECT_THAT(accounts.NewFlags(), ElementsAre("1", "0"));
 
     // Logging out from the account centre, whose password change fails every way first.
     auto& welcome = Shown<MWWelcomeUI>(&UIManager::eMWWelcomeUI);
