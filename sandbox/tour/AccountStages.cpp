@@ -4,6 +4,7 @@
 #include "sandbox/tour/TourInput.h"
 
 #include "account/MWLoginHistory.h"
+#include "account/MartenPlatform.h"
 #include "account/MartenPlatformModel.h"
 #include "account/windows/MWWelcomeUI.h"
 #include "base/Files.h"
@@ -57,7 +58,8 @@ bool EnteredWithTheIssuedToken(const TourSettings& settings) {
     return !logins.empty() && !token.empty() && logins.back().second == token && settings.issuedByAccounts(token);
 }
 
-/// One visitor record, with its password enciphered, in a file that only its owner may read.
+/// One record of this device's visitor, with its account id and its password enciphered, in a file that only its
+/// owner may read.
 bool HistoryHoldsTheVisitor() {
     const std::string path = MWLoginHistory::Path();
     std::error_code error;
@@ -74,9 +76,11 @@ bool HistoryHoldsTheVisitor() {
     const pugi::xml_node players = document.child("players");
     const auto records = std::distance(players.children().begin(), players.children().end());
     const pugi::xml_node player = players.child("player");
-    return records == 1 && std::string_view(player.attribute("MWLoginType").value()) == VisitorType &&
-           std::string_view(player.attribute("MWPasswordType").value()) == NoPasswordType &&
-           std::string_view(player.attribute("PW").value()) != "0";
+    const std::string_view password = player.attribute("PW").value();
+    return records == 1 && player.attribute("ACC").value() == MartenPlatform::GetEncoding() &&
+           std::string_view(player.attribute("MWLoginType").value()) == VisitorType &&
+           std::string_view(player.attribute("MWPasswordType").value()) == NoPasswordType && !password.empty() &&
+           password != "0" && !std::string_view(player.attribute("UID").value()).empty();
 }
 
 } // namespace
