@@ -1,4 +1,5 @@
 #include "account/windows/MWChangeAccUI.h"
+#include "account/windows/MWLoginTypeUI.h"
 #include "account/windows/MWWelcomeUI.h"
 #include "tests/account/centre/CentreWindows.h"
 #include "ui/framework/controls/NBImage.h"
@@ -89,6 +90,25 @@ TEST_F(WelcomeWindow, TheUserButtonLeadsByWhoIsLoggedInAndWhatIsStored) {
     Open<MWWelcomeUI>(&UIManager::eMWWelcomeUI, false);
     Click(window.userBtn);
     EXPECT_THAT(OpenViews(), ElementsAre("welcome", "change"));
+}
+
+TEST_F(WelcomeWindow, AFacebookResultClosesTheChoicesOnlyOnSuccessAndWelcomesTheAccount) {
+    Open<MWLoginTypeUI>(&UIManager::eMWLoginType, false);
+    Open<MWChangeAccUI>(&UIManager::eMWChangeACC);
+    MartenPlatform::Instance().OnFacebookLogin("1", "4", "fb.trainer", "fb-83", "fb-token-61");
+    PumpFrames(1);
+    EXPECT_TRUE(IsOpen(&UIManager::eMWLoginType));
+    EXPECT_TRUE(IsOpen(&UIManager::eMWChangeACC));
+    EXPECT_FALSE(IsOpen(&UIManager::eMWWelcomeUI));
+
+    MartenPlatform::Instance().OnFacebookLogin("0", "4", "fb.trainer", "fb-83", "fb-token-61");
+    PumpFrames(1);
+    EXPECT_FALSE(IsOpen(&UIManager::eMWLoginType));
+    EXPECT_FALSE(IsOpen(&UIManager::eMWChangeACC));
+    ASSERT_TRUE(IsOpen(&UIManager::eMWWelcomeUI));
+    EXPECT_TRUE((UIManager::instance().eMWWelcomeUI)->LoadedWindow()->data().AsBool());
+    EXPECT_EQ(Sdk().UID(), "fb-83_android");
+    EXPECT_THAT(accounts.Pages(), IsEmpty());
 }
 
 TEST_F(WelcomeWindow, TheAccountManagerSwitchShowsTheUserButtonOnlyWhileTheWindowIsOpen) {
