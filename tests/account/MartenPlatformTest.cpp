@@ -179,6 +179,12 @@ TEST_F(PlatformFront, TheQuietVisitorLoginReportsTheTokenAsUidAndLeavesTheHistor
     EXPECT_EQ(Sdk().Password(), Sdk().UID());
     EXPECT_EQ(Model().loginHistory.GetHistoryCount(), 0u);
     EXPECT_FALSE(Model().userCenter.bLogining);
+    // The stand-in met the device for the first time; the second quiet login is no registration.
+    EXPECT_THAT(TakeSteps(), Contains("R 9 0"));
+    const std::string first = Sdk().UID();
+    MartenPlatform::Instance().QuietVisitorLogin();
+    ASSERT_TRUE(Pump([&] { return Sdk().UID() != first; }));
+    EXPECT_THAT(TakeSteps(), Not(Contains("R 9 0")));
 }
 
 TEST_F(PlatformFront, AQuietLoginThatFailsShowsTheErrorAndReportsNothingOfAUser) {
