@@ -173,6 +173,10 @@ TEST_F(ChangeWindow, TheChosenOfTwoVisitorsThatShowAlikeIsTheOneLoggedIn) {
     StoreThree();
     MWChangeAccUI& window = OpenChange();
     EXPECT_THAT(Items(window), ElementsAre("游客", "游客", Mail));
+    // Each item is named as it is shown.
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(window.m_Grid->Children().at(index)->Name(), Items(window).at(index));
+    }
     EXPECT_EQ(window.m_UserName->OriginalText(), Mail);
     EXPECT_TRUE(window.m_LoginBtn->Interactable());
     EXPECT_FALSE(window.m_UserList->GetEntity().IsActiveSelf());
