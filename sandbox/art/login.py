@@ -1,6 +1,7 @@
-"""The login windows: the login window (4) with the chosen server, the enter and account buttons, the age tip and the
-agreement toggle; the server list (5) with its tab row, its ten server rows and the role rows; the account window (7)
-with its two inputs; and the developers' test-server chooser (13) that the account window holds."""
+"""The login windows: the login window (4) with the chosen server, the enter and account buttons or the SDK's button,
+the age tip and the agreement toggle; the server list (5) with its tab row, its ten server rows and the role rows;
+the account window (7) with its two inputs; and the developers' test-server chooser (13) that the account window
+holds."""
 from content import component
 from notices import BUTTON, FRAME, INK, PAPER, centred, text
 from ui import mix, node, rect, sheet
@@ -31,12 +32,14 @@ def login_window(content):
         button("Enter", "进入游戏", (200, 60), (120, -150)),
         text("Version", "", 18, ((0.5, 0), (0.5, 0)), (560, 28), (0, 22), PAPER)])
     age_tip = button("AgeTip", "适龄提示 12+", (150, 44), (-100, 40), ((1, 0), (1, 0)), 20)
+    # Shown in place of the enter button when a platform SDK logs the player in.
+    sdk = button("sdkbtn", "进入游戏", (200, 60), (0, -170))
     window = component("LoginUI", isFullScreen=True, m_serverBtn={"object": "Server"},
                        m_serverNameLbl={"object": "Server/Name"}, m_accountBtn={"object": "Frame/Account"},
                        m_intoBtn={"object": "Frame/Enter"}, m_rule={"object": "Rule"},
                        m_ruleBtn={"object": "Rule/RuleBtn"})
     content.json("uiresources/4_login.json", type="Template", **node("Login", rect(), window, children=[
-        node("Bg", rect(), component("NBImage", color="#2C3E66")), frame, server, rule, age_tip]))
+        node("Bg", rect(), component("NBImage", color="#2C3E66")), frame, server, rule, age_tip, sdk]))
 
 
 def server_row(name):

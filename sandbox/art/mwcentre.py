@@ -2,7 +2,7 @@
 None fills the screen: the welcome window stays under the others, and the others show over it."""
 from content import component
 from login import BANNER, SLOT, button, text_input
-from notices import FRAME, PAPER, centred, text
+from notices import FRAME, INK, PAPER, centred, text
 from ui import node, rect
 
 TOP = ((0.5, 1), (0.5, 1))
@@ -120,7 +120,7 @@ def welcome(content):
     tip = node("Tip", rect(TOP[0], TOP[1], (600, 72), (0, -110)), children=[
         node("Bg1", rect(), component("NBImage", sprite=BANNER, mode=1)),
         node("Bg2", rect((0, 0), (1, 1), (-24, -20)), component("NBImage", color="#FFF4D860")),
-        text("Text", "", 26, area=(560, 60), colour="#FFFFFF")])
+        text("Text", "", 26, area=(560, 60), colour=INK)])
     user = node("User", rect(TOP_RIGHT[0], TOP_RIGHT[1], (140, 52), (-90, -40)),
                 children=[button("Btn", "账号 Account", (140, 52), (0, 0), size=22)])
     window = component("MWWelcomeUI", isFullScreen=False, tipText={"object": "Tip/Text"},

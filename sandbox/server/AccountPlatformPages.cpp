@@ -94,6 +94,7 @@ std::string AccountPlatformServer::Login(const Form& form) {
     if (!form.contains("password") && !form.contains("code")) {
         return VisitorLogin(account);
     }
+    m_newFlags.push_back(FieldOf(form, "is_new"));
     const auto known = m_passwords.find(account);
     if (form.contains("code")) {
         const std::string& code = FieldOf(form, "code");

@@ -43,7 +43,7 @@ AccountPlatformServer::AccountPlatformServer(int port) {
                                response.status = Unavailable;
                                return;
                            }
-                           const std::string answer = Answer(name, request.body);
+                           const std::string answer = Answer(name, request.body, failure != Failure::Garbled);
                            if (answer.empty()) {
                                response.status = BadRequest;
                                return;
@@ -54,7 +54,44 @@ AccountPlatformServer::AccountPlatformServer(int port) {
                                                 "application/octet-stream");
                        });
     }
+    m_server->Post(FastLoginPath, [this](const httplib::Request& request, httplib::Response& response) {
+        const bool accepted = IsSignedFastLogin(request.body);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_pages.push_back(accepted ? "fastLogin" : "(refused) fastLogin");
+        }
+        response.set_content(accepted ? R"({"status":0})" : R"({"status":1})", "application/json");
+    });
     Listen("account platform", port);
+}
+
+bool AccountPlatformServer::IsSignedFastLogin(const std::string& body) const {
+    std::string plain;
+    try {
+        plain = DesDecrypt(m_bodyKey, m_bodyKey, FromBase64(body));
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    Form form;
+    for (const std::string_view pair : Split(plain, '&')) {
+        const std::size_t equals = pair.find('=');
+        if (equals != std::string_view::npos) {
+            form[std::string(pair.substr(0, equals))] = pair.substr(equals + 1);
+        }
+    }
+    // The token field is the token, the account and the sign, joined by "_".
+    const std::string& joined = form["token"];
+    const std::size_t signAt = joined.rfind('_');
+    const std::size_t accountAt =
+        signAt == std::string::npos || signAt == 0 ? std::string::npos : joined.rfind('_', signAt - 1);
+    if (accountAt == std::string::npos || form["game_id"] != m_gameId) {
+        return false;
+    }
+    const std::string token = joined.substr(0, accountAt);
+    const std::string account = joined.substr(accountAt + 1, signAt - accountAt - 1);
+    const std::string signText =
+        "account_id=" + account + "&game_id=" + m_gameId + "&mac=" + form["mac"] + "&token=" + token + m_appKey;
+    return joined.substr(signAt + 1) == ToHex(Md5(signText));
 }
 
 std::optional<AccountPlatformServer::Form> AccountPlatformServer::Open(const std::string& cipher,
@@ -92,14 +129,15 @@ std::optional<AccountPlatformServer::Form> AccountPlatformServer::Open(const std
     return form;
 }
 
-std::string AccountPlatformServer::Answer(const std::string& page, const std::string& cipher) {
+std::string AccountPlatformServer::Answer(const std::string& page, const std::string& cipher, bool works) {
     const std::optional<Form> form = Open(cipher, page != UnsignedPage);
     const std::lock_guard lock(m_mutex);
     m_pages.push_back(form ? page : "(refused) " + page);
     if (!form) {
         return {};
     }
-    return Page(page, *form);
+    // What is sent is garbled anyway; it only must not be empty.
+    return works ? Page(page, *form) : std::string("{}");
 }
 
 bool AccountPlatformServer::IsRegistered(const std::string& account) const {
@@ -123,6 +161,11 @@ std::vector<std::string> AccountPlatformServer::Pages() const {
     return m_pages;
 }
 
+std::vector<std::string> AccountPlatformServer::NewFlags() const {
+    const std::lock_guard lock(m_mutex);
+    return m_newFlags;
+}
+
 void AccountPlatformServer::AnswerWith(const std::string& page, const std::string& status, const std::string& message) {
     const std::lock_guard lock(m_mutex);
     m_answers[page] = {status, message};
@@ -131,6 +174,12 @@ void AccountPlatformServer::AnswerWith(const std::string& page, const std::strin
 void AccountPlatformServer::FailWith(const std::string& page, Failure failure) {
     const std::lock_guard lock(m_mutex);
     m_failures[page] = failure;
+}
+
+void AccountPlatformServer::AnswerNormally(const std::string& page) {
+    const std::lock_guard lock(m_mutex);
+    m_answers.erase(page);
+    m_failures.erase(page);
 }
 
 } // namespace Nimbus::Sandbox

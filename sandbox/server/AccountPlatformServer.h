@@ -18,12 +18,14 @@ class AccountPlatformServer final : public LoopbackServer {
 public:
     static constexpr char SmsCode[] = "482913";
     static constexpr char MailCode[] = "730516";
+    /// Where the SDK bridge's fast-login tokens go, below the same host; it is listed in `Pages` as "fastLogin".
+    static constexpr char FastLoginPath[] = "/autologin/token.php";
 
     /// How a page can be made to fail.
     enum class Failure {
         /// An HTTP error, which the client sees as a transfer error.
         Transport,
-        /// A reply that does not decipher.
+        /// A reply that does not decipher; the request changes nothing.
         Garbled,
         /// A login reply of status "0" without "data".
         NoData,
@@ -40,16 +42,22 @@ public:
     /// The pages asked for, in order, by name ("checkEmail"); a body that did not decipher or sign is marked
     /// "(refused) ".
     std::vector<std::string> Pages() const;
+    /// The `is_new` field of each account login, in order.
+    std::vector<std::string> NewFlags() const;
     /// Every later request of that page gets this status and message, and nothing changes.
     void AnswerWith(const std::string& page, const std::string& status, const std::string& message);
     /// Every later request of that page fails so.
     void FailWith(const std::string& page, Failure failure);
+    /// Every later request of that page is answered as it was before `AnswerWith` or `FailWith`.
+    void AnswerNormally(const std::string& page);
 
 private:
     using Form = std::map<std::string, std::string>;
 
-    /// The reply's plain text; empty for a refused body.
-    std::string Answer(const std::string& page, const std::string& cipher);
+    /// The reply's plain text, of the page's work when `works`; empty for a refused body.
+    std::string Answer(const std::string& page, const std::string& cipher, bool works);
+    /// Whether the Base64 of the enciphered fields signs with the application key.
+    bool IsSignedFastLogin(const std::string& body) const;
     std::optional<Form> Open(const std::string& cipher, bool signedPage) const;
     std::string Page(const std::string& page, const Form& form);
     std::string IsRegisteredReply(const std::string& account) const;
@@ -73,6 +81,7 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> m_answers;
     std::map<std::string, Failure> m_failures;
     std::vector<std::string> m_pages;
+    std::vector<std::string> m_newFlags;
 };
 
 } // namespace Nimbus::Sandbox

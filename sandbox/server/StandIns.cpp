@@ -29,6 +29,7 @@ StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
     m_game = std::make_unique<PacketServer>("game", ports.game);
     m_logins = std::make_unique<LoginServer>(m_game->Port());
     m_logins->AddTo(*m_login, *m_game);
+    m_logins->CheckPlatformTokens([this](const std::string& token) { return m_accounts->IsIssued(token); });
     m_battles->AddHandlers(*m_game);
     m_maps->AddHandlers(*m_game);
     m_patches->AddTo(*m_update);

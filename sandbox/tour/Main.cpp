@@ -7,6 +7,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/host/Window.h"
 #include "platform/render/Graphics.h"
+#include "sandbox/server/AccountPlatformServer.h"
 #include "sandbox/server/BattleServer.h"
 #include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
@@ -50,9 +51,11 @@ void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports,
     const std::string logHost = route.logHost ? Format("LogHost=http://{0}\n", host(ports.log)) : "";
     WriteFile(data + "/data/resource/config/system/platformcfg.ini",
               Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\nWebHost=http://{3}\n"
-                     "PlatformCfgListHost=http://{4}/\n{5}[PlatformCfg]\n{6}[SDKCfg]\nSDKType={7}\n",
+                     "AutoLoginHost=http://{3}\nPlatformCfgListHost=http://{4}/\n{5}[PlatformCfg]\n"
+                     "AutoLoginInterface={8}\n{6}[SDKCfg]\nSDKType={7}\n",
                      host(ports.game), host(ports.login), host(ports.update), host(ports.account),
-                     host(ports.devConfigs), logHost, route.platformCfg, route.sdkType));
+                     host(ports.devConfigs), logHost, route.platformCfg, route.sdkType,
+                     Sandbox::AccountPlatformServer::FastLoginPath));
 }
 
 long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -184,7 +187,9 @@ Outcome PlayBoth(const TourOptions& options) {
             {.patchVersion = options.patchVersion,
              .enteredMaps = [&servers] { return servers.Maps().EnteredCount(); },
              .reKeyedSteps = [&servers] { return static_cast<int>(servers.Logins().ReKeyedSteps().size()); },
-             .battleResults = [&servers] { return servers.Battles().Results(); }});
+             .battleResults = [&servers] { return servers.Battles().Results(); },
+             .logins = [&servers] { return servers.Logins().Logins(); },
+             .issuedByAccounts = [&servers](const std::string& token) { return servers.Accounts().IsIssued(token); }});
     });
     if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty() || !route->playsAgain) {
         return outcome;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Nimbus::Tour {
@@ -28,6 +29,10 @@ struct TourSettings {
     std::function<int()> reKeyedSteps;
     /// The battle results that the game server has received, in order.
     std::function<std::vector<battle::protobuff::CBattleEnd::stBattleEnd>()> battleResults;
+    /// The account and entry word or token of each login that the login server heard, in order.
+    std::function<std::vector<std::pair<std::string, std::string>>()> logins;
+    /// Whether the account platform issued that token.
+    std::function<bool(const std::string&)> issuedByAccounts;
 };
 
 /// The privacy clause, which the tour agrees to.

@@ -80,6 +80,19 @@ TEST_F(PlatformFront, ATransferErrorOfTheHistoryLoginIsShownAndReportsNothing) {
     EXPECT_EQ(Model().loginHistory.GetLastUser()->loginStatus, MWLoginStatus::kLogin);
 }
 
+TEST_F(PlatformFront, ALoginNotificationWithoutAReplyDoesNothing) {
+    TakeSteps();
+    MartenPlatform::Instance().LoginVisitor_WebCall("", nullptr);
+    MartenPlatform::Instance().LoginUser_WebCall("", nullptr);
+    // A reply of another page is no login reply either.
+    MartenPlatform::Instance().LoginUser_WebCall(
+        "", std::make_shared<MWWebResponse_MailBind>(R"({"status":"0","msg":"ok"})", nullptr));
+    PumpFrames(2);
+    EXPECT_THAT(Flowed(), IsEmpty());
+    EXPECT_FALSE(Sdk().IsLogining());
+    EXPECT_THAT(TakeSteps(), IsEmpty());
+}
+
 TEST_F(PlatformFront, AStoredCodeTokenLogsInWithoutARequest) {
     Stored(MWLoginInfo("13912345678", MWLoginType::kPhone, MWLoginStatus::kLogin, MWPasswordType::kVerification,
                        "tk-stored-31", "", "560077"));
@@ -166,6 +179,12 @@ TEST_F(PlatformFront, TheQuietVisitorLoginReportsTheTokenAsUidAndLeavesTheHistor
     EXPECT_EQ(Sdk().Password(), Sdk().UID());
     EXPECT_EQ(Model().loginHistory.GetHistoryCount(), 0u);
     EXPECT_FALSE(Model().userCenter.bLogining);
+    // The stand-in met the device for the first time; the second quiet login is no registration.
+    EXPECT_THAT(TakeSteps(), Contains("R 9 0"));
+    const std::string first = Sdk().UID();
+    MartenPlatform::Instance().QuietVisitorLogin();
+    ASSERT_TRUE(Pump([&] { return Sdk().UID() != first; }));
+    EXPECT_THAT(TakeSteps(), Not(Contains("R 9 0")));
 }
 
 TEST_F(PlatformFront, AQuietLoginThatFailsShowsTheErrorAndReportsNothingOfAUser) {

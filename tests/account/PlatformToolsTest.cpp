@@ -35,6 +35,10 @@ TEST(PlatformTools, ThePhoneCheckTakesTheCarriersBlocksOnlyAsWholeTexts) {
              Case{"15,12345678", false},
              // Any script's decimal digits count after the block.
              Case{"139\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668", true},
+             Case{"139\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF19", true},
+             // Control characters below "0" are no digits.
+             Case{"1391234567\t", false},
+             Case{"1391234567\x01", false},
          }) {
         SCOPED_TRACE(test.text);
         EXPECT_EQ(MartenPlatformTools::IsPhone(test.text), test.phone);

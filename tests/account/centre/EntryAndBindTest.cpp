@@ -234,6 +234,13 @@ TEST_F(BindWindow, ARefusedBindingAndATransferErrorShowTheirTipsAndTheWindowStay
     ASSERT_EQ(tips.size(), 2u);
     EXPECT_EQ(tips[1], "error: " + tips[0]);
     EXPECT_THAT(OpenViews(), ElementsAre("bind"));
+    // The check before the binding shows a server error of its own.
+    accounts.AnswerNormally("bind");
+    accounts.AnswerWith("checkEmail", "2", "邮箱格式不支持");
+    Click(window.m_BindBtn);
+    EXPECT_THAT(Tips(), ElementsAre("邮箱格式不支持"));
+    EXPECT_THAT(OpenViews(), ElementsAre("bind"));
+    EXPECT_FALSE(accounts.IsRegistered("late.gu@nimbus.test"));
 }
 
 TEST_F(BindWindow, TheRegisterButtonLeadsToTheEntryInMailMode) {

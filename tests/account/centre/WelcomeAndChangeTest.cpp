@@ -1,4 +1,5 @@
 #include "account/windows/MWChangeAccUI.h"
+#include "account/windows/MWLoginTypeUI.h"
 #include "account/windows/MWWelcomeUI.h"
 #include "tests/account/centre/CentreWindows.h"
 #include "ui/framework/controls/NBImage.h"
@@ -91,6 +92,25 @@ TEST_F(WelcomeWindow, TheUserButtonLeadsByWhoIsLoggedInAndWhatIsStored) {
     EXPECT_THAT(OpenViews(), ElementsAre("welcome", "change"));
 }
 
+TEST_F(WelcomeWindow, AFacebookResultClosesTheChoicesOnlyOnSuccessAndWelcomesTheAccount) {
+    Open<MWLoginTypeUI>(&UIManager::eMWLoginType, false);
+    Open<MWChangeAccUI>(&UIManager::eMWChangeACC);
+    MartenPlatform::Instance().OnFacebookLogin("1", "4", "fb.trainer", "fb-83", "fb-token-61");
+    PumpFrames(1);
+    EXPECT_TRUE(IsOpen(&UIManager::eMWLoginType));
+    EXPECT_TRUE(IsOpen(&UIManager::eMWChangeACC));
+    EXPECT_FALSE(IsOpen(&UIManager::eMWWelcomeUI));
+
+    MartenPlatform::Instance().OnFacebookLogin("0", "4", "fb.trainer", "fb-83", "fb-token-61");
+    PumpFrames(1);
+    EXPECT_FALSE(IsOpen(&UIManager::eMWLoginType));
+    EXPECT_FALSE(IsOpen(&UIManager::eMWChangeACC));
+    ASSERT_TRUE(IsOpen(&UIManager::eMWWelcomeUI));
+    EXPECT_TRUE((UIManager::instance().eMWWelcomeUI)->LoadedWindow()->data().AsBool());
+    EXPECT_EQ(Sdk().UID(), "fb-83_android");
+    EXPECT_THAT(accounts.Pages(), IsEmpty());
+}
+
 TEST_F(WelcomeWindow, TheAccountManagerSwitchShowsTheUserButtonOnlyWhileTheWindowIsOpen) {
     MWWelcomeUI& window = Open<MWWelcomeUI>(&UIManager::eMWWelcomeUI, false);
     MartenPlatform::Instance().ShowAccMgr(false);
@@ -153,6 +173,10 @@ TEST_F(ChangeWindow, TheChosenOfTwoVisitorsThatShowAlikeIsTheOneLoggedIn) {
     StoreThree();
     MWChangeAccUI& window = OpenChange();
     EXPECT_THAT(Items(window), ElementsAre("游客", "游客", Mail));
+    // Each item is named as it is shown.
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(window.m_Grid->Children().at(index)->Name(), Items(window).at(index));
+    }
     EXPECT_EQ(window.m_UserName->OriginalText(), Mail);
     EXPECT_TRUE(window.m_LoginBtn->Interactable());
     EXPECT_FALSE(window.m_UserList->GetEntity().IsActiveSelf());
