@@ -77,10 +77,26 @@ void WatchWithEveryEffect() {
     ClickButton("Battle", "Watch");
 }
 
+/// Frames for which the arena must have stood cleared: what the clearing destroys goes at the end of its frame, after
+/// that frame has been drawn with it.
+constexpr int ClearedFrames = 3;
+
 bool ArenaCleared() {
     const Vantor::FightWorldSystem& world = Vantor::FightWorldSystem::Instance();
     return !world.IsRun() && !world.IsTick() && world.GetAllFightCharacter().Count() == 0 &&
            !Vantor::FightManage::Instance().IsRunning();
+}
+
+/// Holds once the arena has stayed cleared for a few frames.
+Delegate<bool()> StaysCleared(Delegate<void()> tap = {}) {
+    auto frames = std::make_shared<int>(0);
+    return [frames, tap] {
+        if (tap) {
+            tap();
+        }
+        *frames = ArenaCleared() ? *frames + 1 : 0;
+        return *frames >= ClearedFrames;
+    };
 }
 
 } // namespace
@@ -110,13 +126,14 @@ std::vector<Stage> BattleStages(const TourSettings& settings) {
         PausedStage(),
         killFeed,
         won.stage,
-        {"arena cleared", 180 * Seconds, &ArenaCleared, [] { ClickButton("Battle", "Watch"); }},
+        {"arena cleared", 180 * Seconds, StaysCleared(), [] { ClickButton("Battle", "Watch"); }},
         AgainStage(),
-        {"again cleared", 180 * Seconds, &ArenaCleared, [] { ClickButton("Battle", "Boss"); }},
+        {"again cleared", 180 * Seconds, StaysCleared(), [] { ClickButton("Battle", "Boss"); }},
     };
     const std::vector<Stage> boss = BossStages(won.tap);
     stages.insert(stages.end(), boss.begin(), boss.end());
-    stages.push_back({"boss cleared", 180 * Seconds, &ArenaCleared, {}});
+    // The player goes on tapping, which brings the boss down sooner.
+    stages.push_back({"boss cleared", 180 * Seconds, StaysCleared(won.tap), {}});
     return stages;
 }
 

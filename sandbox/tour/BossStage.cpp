@@ -72,20 +72,31 @@ std::string BarsLeft() {
     return count ? count->GetText() : "";
 }
 
+/// What the entrance has shown so far.
+struct Entrance {
+    /// The boss was seen playing its rise.
+    bool rose = false;
+    /// Frames in a row in which the boss alone stood with its effect, over a bar of three bars.
+    int framesAlone = 0;
+};
+
 /// Before the battle runs, the boss alone stands in the arena, rising with its effect, over a bar of three bars.
-bool BossEnters() {
+bool BossEnters(Entrance& entrance) {
     const Vantor::FightWorldSystem& world = Vantor::FightWorldSystem::Instance();
     const Vantor::NBFightCharacter* boss = TheBoss();
     const CharacterPtr sc = boss ? boss->sc() : nullptr;
     if (!world.IsRun() || world.IsTick() || !sc || !sc->IsDone() || !sc->VisibleBody()) {
+        entrance = {};
         return false;
     }
+    // The rise may be over before a slow load shows the effect, which plays on for longer.
+    entrance.rose = entrance.rose || PlaysItsEntrance(*sc);
+    bool alone = true;
     for (const Vantor::FightCharacterPtr& fighter : world.GetAllFightCharacter().GetTempList()) {
-        if (BodyDepth(*fighter) != (fighter.get() == boss ? 0 : HiddenDepth)) {
-            return false;
-        }
+        alone = alone && BodyDepth(*fighter) == (fighter.get() == boss ? 0 : HiddenDepth);
     }
-    return PlaysItsEntrance(*sc) && EffectAtTheBoss(*boss) && BarsLeft() == "X3";
+    entrance.framesAlone = alone && EffectAtTheBoss(*boss) && BarsLeft() == "X3" ? entrance.framesAlone + 1 : 0;
+    return entrance.rose && entrance.framesAlone >= EntranceFrames;
 }
 
 /// The battle runs, and the boss has lost its first bar.
@@ -97,15 +108,9 @@ bool FirstBarLost() {
 } // namespace
 
 std::vector<Stage> BossStages(const Delegate<void()>& tap) {
-    auto framesSeen = std::make_shared<int>(0);
+    auto entrance = std::make_shared<Entrance>();
     return {
-        {"boss",
-         60 * Seconds,
-         [framesSeen] {
-             *framesSeen = BossEnters() ? *framesSeen + 1 : 0;
-             return *framesSeen >= EntranceFrames;
-         },
-         {}},
+        {"boss", 60 * Seconds, [entrance] { return BossEnters(*entrance); }, {}},
         {"boss bar",
          60 * Seconds,
          [tap] {

@@ -84,6 +84,14 @@ local function OnPropertyUpdate(info)
     end
 end
 
+-- A fighter cleared from the arena takes its head bar along, which would otherwise stay where the head last stood.
+local function OnDisappear(id, died)
+    local fighter = not died and FightWorldSystem.Instance:GetFightCharacter(id)
+    if fighter and fighter.sc then
+        HeadFaceManager.RemoveHead(fighter.sc)
+    end
+end
+
 local function Clear()
     for index, panel in pairs(icons) do
         panel:Destroy()
@@ -130,6 +138,7 @@ function FightHud.Init()
     end)
     signals.fightStart:AddListener(OnFightStart)
     signals.characterUpdateProperty:AddListener(OnPropertyUpdate)
+    signals.fightCharacterDisappear:AddListener(OnDisappear)
     signals.dealFightEnd:AddListener(function()
         awardDamage, awardBoxes = 0, 0
     end)
