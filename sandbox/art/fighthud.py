@@ -28,9 +28,15 @@ def side(name, x, facing):
         place = (facing * (i - 1) * (PORTRAIT + 6), 0)
         slots.append(node(f"Avatar_{i}", centred((PORTRAIT, PORTRAIT), place), active=False, children=[
             node("AvatarBg", rect(), image(SKIN["slot"], sliced=True, hits=False), children=[
-                node("Avatar", rect(size=(-8, -8)), image(None, hits=False))]),
+                # Centred, since a portrait takes its native size once it has loaded.
+                node("Avatar", centred((PORTRAIT - 8, PORTRAIT - 8)), image(None, hits=False))]),
             node("Effect", centred((0, 0)), component("NBUIEffectContainer", layer=5), active=False)]))
     return node(name, centred((0, 0), (x, -6)), children=slots)
+
+
+def parsed_text(size, colour):
+    """A text whose string-table references, "{id}", read as the table's words."""
+    return component("NBText", text="", fontSize=size, color=colour, alignment=4, wraps=True)
 
 
 def kill_feed(content):
@@ -38,8 +44,8 @@ def kill_feed(content):
         node("Bg", rect(), image(SKIN["banner"], sliced=True, hits=False),
              component("ImageAssets", Assets=[SKIN["banner"], SKIN["button"]], KeepSize=True)),
         node("Effect", centred((0, 0)), component("NBUIEffectContainer", layer=5)),
-        node("NormalText", centred((300, 50), (0, 28)), text("", 30, WHITE)),
-        node("PentaText", centred((300, 56), (0, 28)), text("", 38, GOLD), active=False),
+        node("NormalText", centred((300, 50), (0, 28)), parsed_text(30, WHITE)),
+        node("PentaText", centred((300, 56), (0, 28)), parsed_text(38, GOLD), active=False),
         side("AtkAvatars", -330, 1),
         side("DefAvatars", 330, -1)])
     content.json("uiresources/211_fightcenter.json", type="Template",
@@ -50,14 +56,16 @@ def flow_item(content, name, colour=WHITE, size=34, picture=False):
     """A flow text's template: "Root/Text", or "Root/Image" for the images."""
     part = node("Image", centred((64, 32)), image(None, hits=False), component("ImageAssets")) if picture else \
         node("Text", centred((200, 48)), text("", size, colour))
-    members = node(name, centred((0, 0)), children=[node("Root", centred((0, 0)), children=[part])])
+    # Hidden, as the view keeps the template itself under it; each item is shown as it is taken.
+    members = node(name, centred((0, 0)), active=False, children=[node("Root", centred((0, 0)), children=[part])])
     return content.json(f"ui/flow/{name.lower()}.json", type="Template", **members)
 
 
 def kill_power(content):
     images = [node(name, centred((32, 32), (x, 0)), component("NBImage", takesHits=False))
               for name, x in (("KillImg", -20), ("PowerImg", 20))]
-    members = node("KillPower", centred((0, 0)), children=[node("Root", centred((0, 0)), children=images)])
+    members = node("KillPower", centred((0, 0)), active=False,
+                   children=[node("Root", centred((0, 0)), children=images)])
     return content.json("ui/flow/killpower.json", type="Template", **members)
 
 
@@ -109,7 +117,7 @@ def fighter_panels(content):
 
 def boss_bar(content):
     def blood(name, colour):
-        return left_bar(name, BOSS_BAR, colour, (-BOSS_BAR[0] / 2, 0))
+        return left_bar(name, BOSS_BAR, colour)
 
     slider = component("FightTopCenterBloodSlider", mBloodCountText={"object": "Count"},
                        mBloodReduceRectTrans={"object": "Bar/Trail"},

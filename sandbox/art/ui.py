@@ -255,7 +255,9 @@ def windows(content, sprites):
     content.json("uiresources/216_fightheadbar.json", type="Template",
                  **node("FightHeadBar", rect((0, 0), (0, 0), (96, 14)), component("NBComponent"),
                         children=[node("Back", rect(), image(None, "#2A1A12")),
-                                  node("Blood", rect(size=(-4, -4)), image(None, "#5BD45B"))]))
+                                  # Grows from its left end; the sample's scripts give it its fighter's HP.
+                                  node("Blood", rect((0, 0.5), (0, 0.5), (92, 10), (2, 0), pivot=(0, 0.5)),
+                                       image(None, "#5BD45B"))]))
 
     # The boot places the shared UI objects; the login windows are in login.py.
     content.json("uiresources/10001_uishared.json", type="Template", **node("UIShared", rect()))

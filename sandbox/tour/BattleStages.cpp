@@ -1,24 +1,22 @@
 #include "sandbox/tour/BattleStages.h"
 
 #include "battle/flow/FightManage.h"
-#include "battle/model/BulletInfo.h"
 #include "battle/view/FightWorldSystem.h"
-#include "battle/view/render/RenderBulletMgr.h"
+#include "config/GameConfig.h"
 #include "engine/camera/NBSceneCamera.h"
-#include "engine/effects/NBU3dEffect.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/SceneCharacter.h"
 #include "engine/scene/WorldPorts.h"
 #include "framework/mvc/DisplayObject.h"
 #include "platform/core/Entity.h"
-#include "platform/render/Camera.h"
+#include "sandbox/tour/BossStage.h"
+#include "sandbox/tour/SkillsStage.h"
 #include "sandbox/tour/TourInput.h"
 #include "sandbox/tour/UltimateStage.h"
 #include "sandbox/tour/WatchStages.h"
 #include "sandbox/tour/WonStage.h"
 
 #include <memory>
-#include <set>
 
 namespace Nimbus::Tour {
 
@@ -30,6 +28,7 @@ constexpr std::size_t FightersPerCamp = 6;
 /// The camera's entry point from the battle centre, as the sample's camera table gives it, and how near it must be.
 constexpr Vector3 EntryPoint{0, 11, -21};
 constexpr float NearEnough = 0.01f;
+constexpr int RichestEffects = 3;
 
 bool ShowsItsHeadBar(const Vantor::NBFightCharacter& fighter) {
     const CharacterPtr sc = fighter.sc();
@@ -71,36 +70,33 @@ bool FramesRun(std::uint32_t& lastFrame) {
     return advanced;
 }
 
-/// How far from the fighter that fired it a shot is seen to be in flight.
-constexpr float InFlight = 3;
-
-/// Inside the main camera's picture.
-bool OnScreen(Vector3 point) {
-    const Camera* camera = Camera::Main();
-    const Vector3 viewport = camera ? camera->WorldToViewport(point) : Vector3(-1);
-    return viewport.z > 0 && viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1;
+/// The player picks the richest effects, with hits and their sounds, as the settings would; a desktop reports no
+/// memory, from which the plainest are chosen.
+void WatchWithEveryEffect() {
+    GameConfig::instance().SetSpecialEffectsQuality(RichestEffects);
+    ClickButton("Battle", "Watch");
 }
 
-/// A shot's effect has loaded and shows on the screen, well away from the fighter that fired it.
-bool ShotInFlight() {
-    const Vantor::RenderBulletMgr& bullets = Vantor::RenderBulletMgr::Instance();
-    for (std::size_t i = 0; i < bullets.Actions().Count(); ++i) {
-        const Vantor::BulletInfo& bullet = *bullets.Actions().GetList()[i];
-        const NBU3dEffect& effect = *bullets.Actions().GetTempList()[i]->m_effect;
-        const Vantor::CharacterInfo* parent = bullet.Parent();
-        if (bullet.SkillType() == Vantor::SkillType::Trace && parent && effect.BDone() && effect.GameObject() &&
-            effect.Visible() && OnScreen(effect.Position()) &&
-            Vantor::Fix64Vector3::Distance(bullet.Position(), parent->Position()).ToFloat() > InFlight) {
-            return true;
-        }
-    }
-    return false;
-}
+/// Frames for which the arena must have stood cleared: what the clearing destroys goes at the end of its frame, after
+/// that frame has been drawn with it.
+constexpr int ClearedFrames = 3;
 
 bool ArenaCleared() {
     const Vantor::FightWorldSystem& world = Vantor::FightWorldSystem::Instance();
     return !world.IsRun() && !world.IsTick() && world.GetAllFightCharacter().Count() == 0 &&
            !Vantor::FightManage::Instance().IsRunning();
+}
+
+/// Holds once the arena has stayed cleared for a few frames.
+Delegate<bool()> StaysCleared(Delegate<void()> tap = {}) {
+    auto frames = std::make_shared<int>(0);
+    return [frames, tap] {
+        if (tap) {
+            tap();
+        }
+        *frames = ArenaCleared() ? *frames + 1 : 0;
+        return *frames >= ClearedFrames;
+    };
 }
 
 } // namespace
@@ -115,8 +111,8 @@ std::vector<Stage> BattleStages(const TourSettings& settings) {
         tap();
         return sawKill();
     };
-    return {
-        {"watch", 10 * Seconds, [] { return FindActive("Battle") != nullptr; }, [] { ClickButton("Battle", "Watch"); }},
+    std::vector<Stage> stages{
+        {"watch", 10 * Seconds, [] { return FindActive("Battle") != nullptr; }, &WatchWithEveryEffect},
         {"arena",
          60 * Seconds,
          [lastFrame] {
@@ -126,14 +122,19 @@ std::vector<Stage> BattleStages(const TourSettings& settings) {
          },
          {}},
         UltimateStage(),
-        {"bullet", 60 * Seconds, &ShotInFlight, &PauseTheBattle},
+        SkillsStage(),
         PausedStage(),
         killFeed,
         won.stage,
-        {"arena cleared", 180 * Seconds, &ArenaCleared, [] { ClickButton("Battle", "Watch"); }},
+        {"arena cleared", 180 * Seconds, StaysCleared(), [] { ClickButton("Battle", "Watch"); }},
         AgainStage(),
-        {"again cleared", 180 * Seconds, &ArenaCleared, {}},
+        {"again cleared", 180 * Seconds, StaysCleared(), [] { ClickButton("Battle", "Boss"); }},
     };
+    const std::vector<Stage> boss = BossStages(won.tap);
+    stages.insert(stages.end(), boss.begin(), boss.end());
+    // The player goes on tapping, which brings the boss down sooner.
+    stages.push_back({"boss cleared", 180 * Seconds, StaysCleared(won.tap), {}});
+    return stages;
 }
 
 } // namespace Nimbus::Tour

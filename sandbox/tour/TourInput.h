@@ -1,17 +1,21 @@
 #pragma once
 
 #include "base/Vector.h"
+#include "platform/core/Entity.h"
 
 #include <string_view>
-
-namespace Nimbus {
-class Entity;
-}
+#include <vector>
 
 namespace Nimbus::Tour {
 
 /// The first active entity whose name holds `name`.
 Entity* FindActive(std::string_view name);
+/// The first component of that type on an active entity.
+template <class T>
+T* FindActiveComponent() {
+    const std::vector<T*> found = Entity::FindAll<T>();
+    return found.empty() ? nullptr : found.front();
+}
 /// A press and release of the left button there, in screen pixels.
 void Click(Vector2 point);
 /// Clicks the middle of a widget, as a player would.

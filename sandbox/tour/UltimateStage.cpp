@@ -13,7 +13,6 @@
 #include "engine/scene/WorldPorts.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Entity.h"
-#include "sandbox/tour/TourInput.h"
 
 #include <memory>
 
@@ -70,12 +69,6 @@ bool OthersFrozen(const Vantor::CharacterInfo& caster) {
     return true;
 }
 
-bool ArenaDark() {
-    const NBScene* scene = GameWorld::Get().Scene();
-    const NBSceneCamera* camera = scene ? scene->sceneCamera.Get() : nullptr;
-    return camera && camera->m_CameraBlack && camera->m_CameraBlack->GetEntity().IsActive();
-}
-
 /// The caster stands lifted and enlarged with its aura loaded on the same layer, over a darkened arena.
 bool CasterShown(const Vantor::CharacterInfo& caster) {
     const Vantor::RenderBigSkillMgr::InfoPtr look = Vantor::RenderBigSkillMgr::Instance().GetAction(caster);
@@ -91,37 +84,29 @@ bool CasterShown(const Vantor::CharacterInfo& caster) {
 
 } // namespace
 
+bool ArenaDark() {
+    const NBScene* scene = GameWorld::Get().Scene();
+    const NBSceneCamera* camera = scene ? scene->sceneCamera.Get() : nullptr;
+    return camera && camera->m_CameraBlack && camera->m_CameraBlack->GetEntity().IsActive();
+}
+
 Stage UltimateStage() {
-    struct Watch {
-        int framesShown = 0;
-        /// The battle window, put aside while the ultimate is seen: its portraits stand over the attackers' line.
-        Ref<Entity> window;
-    };
-    auto watch = std::make_shared<Watch>();
-    return {"ultimate", 60 * Seconds,
-            [watch] {
+    auto framesShown = std::make_shared<int>(0);
+    return {"ultimate",
+            60 * Seconds,
+            [framesShown] {
                 const Vantor::CharacterInfo* caster =
                     Vantor::FightManage::Instance().BigSkillManage().BigSkillCharacter();
                 if (!caster) {
                     // A request that came too early is refused at the boundary, so it is made again.
                     AskForAnUltimate();
-                    watch->framesShown = 0;
+                    *framesShown = 0;
                     return false;
                 }
-                watch->framesShown = CasterShown(*caster) ? watch->framesShown + 1 : 0;
-                if (watch->framesShown > 0 && !watch->window) {
-                    watch->window = FindActive("Battle");
-                    if (watch->window) {
-                        watch->window->SetActive(false);
-                    }
-                }
-                return watch->framesShown >= AuraFrames && OthersFrozen(*caster);
+                *framesShown = CasterShown(*caster) ? *framesShown + 1 : 0;
+                return *framesShown >= AuraFrames && OthersFrozen(*caster);
             },
-            [watch] {
-                if (watch->window) {
-                    watch->window->SetActive(true);
-                }
-            }};
+            {}};
 }
 
 } // namespace Nimbus::Tour

@@ -61,20 +61,8 @@ bool StoodStill() {
     return ++pause.frames >= PausedFrames && !pause.moved && !pause.before.model.empty();
 }
 
-template <class T>
-const T* FindComponent() {
-    for (Entity* root : Entity::Roots()) {
-        for (Entity* entity : root->Subtree()) {
-            if (const T* found = entity->GetComponent<T>(); found && entity->IsActive()) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 const Vantor::FightCenterView* KillFeed() {
-    return FindComponent<Vantor::FightCenterView>();
+    return FindActiveComponent<Vantor::FightCenterView>();
 }
 
 bool ShowsPortrait(const Vantor::FightCenterView::Avatar& slot) {

@@ -33,8 +33,7 @@ using BattleEnd = battle::protobuff::CBattleEnd::stBattleEnd;
 struct Watch {
     std::function<std::vector<BattleEnd>()> results;
     std::size_t resultsBefore = 0;
-    /// The fighters whose clips are heard, and those that were asked to play their win clip.
-    std::set<std::uint32_t> heard;
+    /// The fighters that were asked to play their win clip.
     std::set<std::uint32_t> cheered;
     std::optional<bool> sameAsComputed;
     /// Judged when the result is announced, right after the winners are told to cheer and before the arena clears.
@@ -175,13 +174,14 @@ bool Won(Watch& watch) {
     return *watch.sameAsComputed && watch.winnersCheered.value_or(false);
 }
 
-/// Hears the clips of every fighter shown, summons that appear later included.
+/// Hears the clips of every fighter shown that is not heard yet: summons come in later, and one may come back with
+/// the id of one that fell.
 void HearClips(const std::shared_ptr<Watch>& watch) {
     for (const Vantor::FightCharacterPtr& fighter :
          Vantor::FightWorldSystem::Instance().GetAllFightCharacter().GetTempList()) {
         const CharacterPtr sc = fighter->sc();
         const std::uint32_t id = fighter->FighterId();
-        if (sc && watch->heard.insert(id).second) {
+        if (sc && !sc->AnimAction) {
             sc->AnimAction = [watch, id](EAnimName clip) {
                 if (clip == EAnimName::Win) {
                     watch->cheered.insert(id);
@@ -214,7 +214,14 @@ WonStage MakeWonStage(const TourSettings& settings) {
     watch->results = settings.battleResults;
     return {[watch] { Listen(watch); },
             [watch] { TapUltimates(*watch); },
-            {"won", 120 * Seconds, [watch] { return Won(*watch); }, {}}};
+            {"won",
+             120 * Seconds,
+             [watch] {
+                 // A summon that comes in after the listening began is heard from its first frame.
+                 HearClips(watch);
+                 return Won(*watch);
+             },
+             {}}};
 }
 
 } // namespace Nimbus::Tour

@@ -20,6 +20,7 @@ local PortraitSide = 256
 
 local results = {}
 local battles = 0
+local window = nil
 local list = nil
 -- Why no battle can be asked for, while the game server is not there; one line, above the results.
 local status = nil
@@ -119,6 +120,7 @@ local function ShowTrainer(panel)
 end
 
 local function Open(panel)
+    window = panel
     NBWindowManager.instance:Open(panel:GetComponent("NBLuaWindow"))
     ShowTrainer(panel)
     panel:FindChild("Frame/Version"):GetComponent("Text").text = Release.notes
@@ -162,6 +164,13 @@ local function ShowGuide()
     Town.OnWalk = nil
     if guide then
         guide:SetActive(true)
+    end
+end
+
+-- The window stands aside while a battle is shown, whose arena it would cover.
+function BattleWindow.SetShown(shown)
+    if window then
+        window:SetActive(shown)
     end
 end
 

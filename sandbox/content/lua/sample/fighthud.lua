@@ -1,5 +1,6 @@
--- The sample's fight views: the kill feed and the flow texts over a shown battle, an icon for each fighter of the
--- player's side, and a boss's blood bar in three bars, with the award boxes that its bars give.
+-- The sample's fight views: the kill feed and the flow texts over a shown battle, head bars that follow the fighters'
+-- HP, an icon with its portrait for each fighter of the player's side, and a boss's blood bar in three bars, with the
+-- award boxes that its bars give.
 FightHud = {}
 FightBossBlood = {}
 
@@ -9,8 +10,14 @@ local IconSpacing = 170
 local IconsFromBottom = 70
 local ScreenHalfHeight = 360
 local BossBars = 3
+-- The portraits are in the common atlas, under the hero table's icons.
+local PortraitAtlas = 6002
+-- The full width of a head bar's blood.
+local HeadBloodWidth = 92
 
 local icons = {}
+-- Hero type id to its portrait, as the fight world makes its fighters.
+local portraits = {}
 local bossBar = nil
 local awardDelta = 0
 local awardDamage = 0
@@ -20,13 +27,23 @@ local function BaseLayer()
     return NBUIGlobals.app.baselayer.Entity
 end
 
-local function PlaceIcon(id, index)
+local function ShowPortrait(panel, fighter)
+    local icon = portraits[fighter.IdType]
+    if icon then
+        local image = panel:FindChild("Portrait"):GetComponent("Image")
+        UIDynamicAtlas.instance:SetSprite(image, PortraitAtlas, tostring(icon), function() end)
+    end
+end
+
+local function PlaceIcon(fighter, index)
+    local id = fighter.ID
     UIManager.instance:CreateUI(IconPanel, function(panel)
         panel:SetParent(BaseLayer(), KeepPose.Local)
         panel:SetActive(true)
         local rect = panel:GetComponent("LayoutRect")
         rect.AnchoredPosition3D = Vector3((index - 3.5) * IconSpacing, IconsFromBottom - ScreenHalfHeight, 0)
         panel:GetComponent("FightEudIcon"):SetCharacter(id, index)
+        ShowPortrait(panel, fighter)
         icons[index] = panel
     end)
 end
@@ -43,6 +60,36 @@ local function PlaceBossBar(boss)
         end
         bossBar:Init(true, boss.ID, BossBars)
     end)
+end
+
+-- A head bar's blood is as long as its fighter's share of HP left.
+local function ShowHeadBlood(id)
+    local fighter = FightWorldSystem.Instance:GetFightCharacter(id)
+    local head = fighter and fighter.sc and fighter.sc.HeadFace
+    if not head then
+        return
+    end
+    local property = fighter.Info.ActualProperty
+    local maxHp = property.HpMax:ToFloat()
+    local share = maxHp > 0 and math.max(0, math.min(1, property.Hp:ToFloat() / maxHp)) or 0
+    head.Entity:FindChild("Blood"):GetComponent("LayoutRect"):SetSize(0, HeadBloodWidth * share)
+    -- The fallen keep no bar.
+    head.Entity:SetActive(share > 0)
+end
+
+local function OnPropertyUpdate(info)
+    local kind = info.updateType
+    if kind == CharacterPropertyUpdateType.Blood or kind == CharacterPropertyUpdateType.MaxBlood then
+        ShowHeadBlood(info.id)
+    end
+end
+
+-- A fighter cleared from the arena takes its head bar along, which would otherwise stay where the head last stood.
+local function OnDisappear(id, died)
+    local fighter = not died and FightWorldSystem.Instance:GetFightCharacter(id)
+    if fighter and fighter.sc then
+        HeadFaceManager.RemoveHead(fighter.sc)
+    end
 end
 
 local function Clear()
@@ -71,7 +118,7 @@ local function OnFightStart(step)
         local info = fighter and fighter.Info
         if info and info.CampId == heroCamp and index < 6 then
             index = index + 1
-            PlaceIcon(id, index)
+            PlaceIcon(fighter, index)
         elseif info and info:IsAreaBoss() and not bossBar then
             PlaceBossBar(fighter)
         end
@@ -86,7 +133,12 @@ end
 
 function FightHud.Init()
     local signals = FightManage.Instance.FightSignal
+    signals.createFightCharacter:AddListener(function(fighter, data, hero)
+        portraits[data.IdType] = hero.icon
+    end)
     signals.fightStart:AddListener(OnFightStart)
+    signals.characterUpdateProperty:AddListener(OnPropertyUpdate)
+    signals.fightCharacterDisappear:AddListener(OnDisappear)
     signals.dealFightEnd:AddListener(function()
         awardDamage, awardBoxes = 0, 0
     end)

@@ -27,8 +27,16 @@ local function FollowTheTrainer(follow)
     end
 end
 
+-- The fight world dresses its fighters itself. The town's refresh would dress each of them again once it comes into
+-- range, which stands every body back in place, also those that a boss's entrance keeps out of sight.
+local function RefreshTheTown(refresh)
+    GameInstance.scene.isRefreshElementVisible = refresh
+end
+
 local function OnEnterScene(mapId)
     FollowTheTrainer(false)
+    RefreshTheTown(false)
+    BattleWindow.SetShown(false)
     FightHud.OpenOverlays()
     FightWorld():StartGame()
 end
@@ -38,6 +46,8 @@ local function OnDealFightEnd(winCamp, seconds)
         FightHud.Clear()
         Routine.Start(FightWorld():Reset(LeaveScene))
         FollowTheTrainer(true)
+        RefreshTheTown(true)
+        BattleWindow.SetShown(true)
     end, ResetSeconds))
 end
 
