@@ -1,6 +1,6 @@
 #include "sandbox/tour/AccountStages.h"
 
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 namespace Nimbus::Tour {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/WorldPorts.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Entity.h"
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include <memory>
 

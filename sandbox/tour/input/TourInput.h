@@ -1,17 +1,21 @@
 #pragma once
 
 #include "base/Vector.h"
+#include "platform/core/Entity.h"
 
 #include <string_view>
-
-namespace Nimbus {
-class Entity;
-}
 
 namespace Nimbus::Tour {
 
 /// The first active entity whose name holds `name`.
 Entity* FindActive(std::string_view name);
+
+/// The window component of the first active entity whose name holds `name`.
+template <class Window>
+Window* Shown(std::string_view name) {
+    const Entity* window = FindActive(name);
+    return window ? window->GetComponent<Window>() : nullptr;
+}
 /// A press and release of the left button there, in screen pixels.
 void Click(Vector2 point);
 /// Clicks the middle of a widget, as a player would.
