@@ -3,7 +3,9 @@
 #include "app/ClientProgram.h"
 #include "sandbox/server/StandIns.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace Nimbus::Bench {
 
@@ -15,8 +17,11 @@ constexpr int Height = 720;
 void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports);
 /// The headless client on the sample package.
 ClientOptions TownClient(const std::string& data);
-/// Steps frames as fast as they are made until the switch has loaded the town and the trainer stands there; false if
-/// the client ends or takes minutes.
-bool ReachTown(ClientProgram& client);
+/// Steps frames as fast as they are made, giving the login windows a player's clicks and typing, until the switch has
+/// loaded the town and the trainer stands there. Throws, naming the last window answered, if the client ends first or
+/// takes minutes.
+void ReachTown(ClientProgram& client);
+/// Runs a benchmark and gives its exit code: 1, with the failure printed after `name`, if it throws.
+int RunReporting(std::string_view name, const std::function<void()>& benchmark);
 
 } // namespace Nimbus::Bench

@@ -1,7 +1,7 @@
 #include "sandbox/tour/AccountStages.h"
 
 #include "sandbox/tour/LoginStages.h"
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include "account/MWLoginHistory.h"
 #include "account/MartenPlatform.h"

@@ -9,12 +9,13 @@
 #include "engine/scene/WorldPorts.h"
 #include "framework/mvc/DisplayObject.h"
 #include "platform/core/Entity.h"
+#include "platform/render/Camera.h"
 #include "sandbox/tour/BossStage.h"
 #include "sandbox/tour/SkillsStage.h"
-#include "sandbox/tour/TourInput.h"
 #include "sandbox/tour/UltimateStage.h"
 #include "sandbox/tour/WatchStages.h"
 #include "sandbox/tour/WonStage.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneCharacter.h"
 #include "platform/animation/Animation.h"
 #include "platform/widgets/text/Text.h"
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include <cmath>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "sandbox/tour/DebugStages.h"
 
 #include "sandbox/tour/PickerStage.h"
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include "config/GameConfig.h"
 #include "platform/core/Device.h"

@@ -8,7 +8,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/text/Text.h"
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 #include "story/plot/DialogView.h"
 #include "story/plot/PlotManage.h"
 #include "ui/content/containers/NBUIAvatarContainer.h"

@@ -1,6 +1,6 @@
 #include "sandbox/tour/ExploreStages.h"
 
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include "app/GameInstance.h"
 #include "engine/scene/SceneCharacter.h"

@@ -1,23 +1,14 @@
 #include "sandbox/tour/LoginStages.h"
 
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include "app/GameInstance.h"
 #include "engine/scene/SceneCharacter.h"
-#include "login/AccountManagerWindow.h"
 #include "login/LoginData.h"
 #include "login/LoginWindow.h"
-#include "login/ServerListWindow.h"
-#include "platform/core/Entity.h"
-#include "platform/core/Input.h"
-#include "platform/widgets/text/Text.h"
-#include "ui/framework/controls/NBInputField.h"
 #include "ui/framework/controls/NBText.h"
-#include "ui/framework/windows/NBWindowManager.h"
-#include "ui/framework/windows/UIManager.h"
 #include "world/scene/NBGameScene.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace Nimbus::Tour {
@@ -25,138 +16,15 @@ namespace Nimbus::Tour {
 namespace {
 
 constexpr int Seconds = 30;
-/// The stand-in's list: 25 servers in zones of ten, with the player's two roles on other servers.
-constexpr std::size_t Servers = 25;
-constexpr std::ptrdiff_t ZoneTabs = 3;
-constexpr char FirstZone[] = "1-10";
 /// After the re-key the client sends three login steps.
 constexpr int ReKeyedSteps = 3;
-
-LoginData& Data() {
-    return *LoginModel::instance().loginData;
-}
-
-bool IsOpen(const UIViewPtr& view) {
-    return view && NBWindowManager::instance().IsContains(*view);
-}
-
-template <class Window>
-Window* Shown(const char* name) {
-    const Entity* window = FindActive(name);
-    return window ? window->GetComponent<Window>() : nullptr;
-}
-
-bool ListArrived() {
-    const std::shared_ptr<ServerInfo>& list = Data().serviceInfo;
-    return list && list->serverItemList.size() == Servers;
-}
-
-/// The boot opens the login window, which asks for the list by itself.
-bool LoginWindowShown() {
-    return Shown<LoginUI>("Login") && IsOpen(UIManager::instance().loginUI) && ListArrived();
-}
-
-std::string CaptionOf(const ServerToggleItem& tab) {
-    const Entity* label = tab.m_gameObject ? tab.m_gameObject->FindChild("Checkmark/NBText") : nullptr;
-    const NBText* text = label ? label->GetComponent<NBText>() : nullptr;
-    return text ? text->GetText() : std::string();
-}
-
-/// The rows of the zone tab that is on, each with its status text.
-bool ZoneRowsShown(const ServerListUI& list) {
-    const auto on = std::ranges::find_if(list.m_serverToggleList, [](const auto& tab) { return tab->IsOn(); });
-    if (on == list.m_serverToggleList.end() || (*on)->Type() != ServerToggleType::Common) {
-        return false;
-    }
-    const auto shown = std::ranges::count_if(list.m_normalServerList, [](const auto& row) {
-        const Entity* status = row->Active() ? row->m_gameObject->FindChild("StatusIcon/NBText") : nullptr;
-        const NBText* text = status ? status->GetComponent<NBText>() : nullptr;
-        return text && !text->GetText().empty();
-    });
-    return shown == (*on)->End() - (*on)->Start();
-}
-
-/// Opens the first zone by its tab, as a player would, and holds once its rows show their statuses. A click that
-/// came before the tab could take it is made again, a second after the last.
-bool ServerListShown(int& framesSinceClick) {
-    const ServerListUI* list = Shown<ServerListUI>("ServerList");
-    if (!list) {
-        return false;
-    }
-    const auto zones = std::ranges::count_if(list->m_serverToggleList,
-                                             [](const auto& tab) { return tab->Type() == ServerToggleType::Common; });
-    if (zones != ZoneTabs) {
-        return false;
-    }
-    const auto first = std::ranges::find_if(list->m_serverToggleList,
-                                            [](const auto& tab) { return CaptionOf(*tab).starts_with(FirstZone); });
-    if (first == list->m_serverToggleList.end()) {
-        return false;
-    }
-    if (!(*first)->IsOn()) {
-        if (framesSinceClick++ % Seconds == 0) {
-            ClickWidget(*(*first)->m_gameObject);
-        }
-        return false;
-    }
-    return ZoneRowsShown(*list);
-}
-
-void PickTheServer() {
-    const ServerListUI* list = Shown<ServerListUI>("ServerList");
-    for (const auto& row : list->m_normalServerList) {
-        const Entity* name = row->Active() ? row->m_gameObject->FindChild("NameLbl") : nullptr;
-        const NBText* text = name ? name->GetComponent<NBText>() : nullptr;
-        if (text && text->GetText() == TourServer) {
-            ClickWidget(*row->m_gameObject);
-            return;
-        }
-    }
-    throw std::runtime_error(std::string("the server list shows no ") + TourServer);
-}
-
-/// Types into the account window: a click on each input, then its text, a frame for each.
-struct Typing {
-    int step = 0;
-};
-
-bool AccountTyped(Typing& typing) {
-    AccountManagerUI* window = Shown<AccountManagerUI>("AccountManager");
-    if (!window || !window->m_accountInput || !window->m_missionInput || !window->m_serverNameLbl) {
-        return false;
-    }
-    switch (typing.step++) {
-    case 0:
-        ClickWidget(window->m_accountInput->GetEntity());
-        return false;
-    case 1:
-        Input::InjectText(TourAccount);
-        return false;
-    case 2:
-        ClickWidget(window->m_missionInput->GetEntity());
-        return false;
-    case 3:
-        Input::InjectText(TourWord);
-        return false;
-    default:
-        break;
-    }
-    const Text* shownWord = window->m_missionInput->label.Get();
-    return window->m_serverNameLbl->GetText() == TourServer && window->m_accountInput->GetText() == TourAccount &&
-           window->m_missionInput->GetText() == TourWord && shownWord &&
-           shownWord->GetText() == std::string(std::string_view(TourWord).size(), '*');
-}
-
-bool LoginWindowsClosed() {
-    const UIManager& ui = UIManager::instance();
-    return !IsOpen(ui.loginUI) && !IsOpen(ui.serverListUI) && !IsOpen(ui.accountManagerUI);
-}
 
 /// The trainer stands in a loaded main scene, and the login has run to its end.
 bool InTheGame() {
     const NBGameScene& scene = GameInstance::scene();
-    return Data().LoginStep() == 3 && LoginWindowsClosed() && scene.mainType == SceneMainType::MainScene &&
-           scene.isLoadCompate && !scene.IsLoading && GameInstance::mainChar()->ID() != 0;
+    return LoginModel::instance().loginData->LoginStep() == 3 && LoginWindowsClosed() &&
+           scene.mainType == SceneMainType::MainScene && scene.isLoadCompate && !scene.IsLoading &&
+           GameInstance::mainChar()->ID() != 0;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "sandbox/tour/ModelStages.h"
 
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include "platform/core/Entity.h"
 #include "platform/core/Input.h"

@@ -6,7 +6,7 @@
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/Text.h"
 #include "resources/loading/NBRawImage.h"
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 #include "ui/content/loading/LoadingUI.h"
 #include "ui/content/messages/MessageManager.h"
 #include "ui/content/waiting/WaitWin.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/widgets/controls/InputField.h"
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 namespace Nimbus::Tour {
 

@@ -13,9 +13,9 @@
 #include "platform/render/Camera.h"
 #include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/text/Text.h"
-#include "sandbox/tour/TourInput.h"
 #include "sandbox/tour/UltimateStage.h"
 #include "sandbox/tour/WatchStages.h"
+#include "sandbox/tour/input/TourInput.h"
 #include "ui/content/tweens/UIFollowTarget.h"
 
 #include <algorithm>

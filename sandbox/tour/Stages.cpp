@@ -8,7 +8,7 @@
 #include "sandbox/tour/ModelStages.h"
 #include "sandbox/tour/NoticeStages.h"
 #include "sandbox/tour/SwitchStages.h"
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include "app/GameInstance.h"
 #include "config/GameConfig.h"

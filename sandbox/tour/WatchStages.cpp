@@ -10,7 +10,7 @@
 #include "engine/scene/SceneCharacter.h"
 #include "platform/core/Entity.h"
 #include "platform/widgets/Image.h"
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include <memory>
 #include <optional>

@@ -8,8 +8,7 @@
 
 #include <lua.hpp>
 
-#include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
 
 using namespace Nimbus;
 
@@ -19,8 +18,7 @@ namespace {
 constexpr int RecordedFrames = 30;
 
 [[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "app/calls: %s\n", what);
-    std::exit(1);
+    throw std::runtime_error(what);
 }
 
 /// One call that the client made into a script, with its function and arguments kept in the registry.
@@ -40,6 +38,8 @@ struct Call {
 struct Recording {
     lua_State* state = nullptr;
     std::vector<Call> calls;
+    /// Set when a call could not be recorded; the client's own call goes on regardless.
+    bool incomplete = false;
 };
 
 Recording g_recording;
@@ -51,7 +51,8 @@ int Keep(lua_State* state, int index) {
 
 void Record(const Lua::Callee& callee, lua_State* state, int function, int results) {
     if (!lua_checkstack(state, 2)) {
-        Fail("no room on the stack to record a call");
+        g_recording.incomplete = true;
+        return;
     }
     Call& call = g_recording.calls.emplace_back();
     call.name = callee.name;
@@ -101,8 +102,9 @@ void CallByHand(lua_State* state, const Call& call, int base) {
     for (const int slot : call.arguments) {
         lua_rawgeti(state, LUA_REGISTRYINDEX, slot);
     }
+    // Inside the machine's own entry, so the error goes on to the caller of that entry.
     if (lua_pcall(state, static_cast<int>(call.arguments.size()), call.results, 0) != 0) {
-        Fail(lua_tostring(state, -1));
+        lua_error(state);
     }
     lua_settop(state, base);
 }
@@ -126,22 +128,21 @@ std::shared_ptr<LuaReference> HandWritten(lua_State* state, const std::vector<Ca
     return function;
 }
 
-} // namespace
-
-int main() {
+void Measure() {
     const Sandbox::StandIns servers({}, BuildPath("sandbox/patches"));
     const TempFolder data;
     Bench::PointAtServers(data.Path(), servers.Ports());
     ClientProgram client(Bench::TownClient(data.Path()));
-    if (!Bench::ReachTown(client)) {
-        Fail("the client did not reach the town");
-    }
+    Bench::ReachTown(client);
     Window& window = client.GetWindow();
     Lua::WatchCalls(&Record);
     for (int frame = 0; frame < RecordedFrames; ++frame) {
         window.RunFrame(Bench::FrameSeconds);
     }
     Lua::WatchCalls(nullptr);
+    if (g_recording.incomplete) {
+        Fail("no room on the stack to record a call");
+    }
     for (Call& call : g_recording.calls) {
         for (const int& slot : call.arguments) {
             call.pushers.push_back({&slot, &PushKept});
@@ -162,4 +163,10 @@ int main() {
     Bench::AtMost("app/town_script_calls_over_hand_written", Bench::Ratio(Bench::Repeat(ours), Bench::Repeat(byHand)),
                   1.3);
     Engine::Current().Quit();
+}
+
+} // namespace
+
+int main() {
+    return Bench::RunReporting("app/calls", &Measure);
 }

@@ -12,9 +12,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 
 extern char** environ;
@@ -23,17 +22,19 @@ using namespace Nimbus;
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "app/launch: %s\n", what);
-    std::exit(1);
+constexpr char Name[] = "app/launch";
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what);
 }
 
 /// From the start of the client to the town.
 int LaunchToTown(const std::string& data) {
-    ClientProgram client(Bench::TownClient(data));
-    const bool reached = Bench::ReachTown(client);
-    Engine::Current().Quit();
-    return reached ? 0 : 1;
+    return Bench::RunReporting(Name, [&data] {
+        ClientProgram client(Bench::TownClient(data));
+        Bench::ReachTown(client);
+        Engine::Current().Quit();
+    });
 }
 
 /// The floor: the same window opened and shown, a script machine started, the package read and its scripts compiled.
@@ -61,21 +62,53 @@ int OpenReadAndCompile() {
     return 0;
 }
 
-/// Each start is a process of its own, as a player's is; the client's singletons live as long as its process.
-void RunChild(const std::string& mode, const std::string& data) {
+/// The last line that a failed run wrote, which says why it failed.
+std::string LastLine(const std::string& path) {
+    std::string text = TryReadFile(path).value_or("");
+    while (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    const std::size_t newline = text.rfind('\n');
+    return newline == std::string::npos ? text : text.substr(newline + 1);
+}
+
+/// Each start is a process of its own, as a player's is; the client's singletons live as long as its process. Its
+/// errors go to `errors`, whose last line is reported if it fails.
+void RunChild(const std::string& mode, const std::string& data, const std::string& errors) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const char* arguments[] = {self.c_str(), mode.c_str(), data.c_str(), nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        Fail(("the run " + mode + " failed").c_str());
+        Fail("the run " + mode + " failed: " + LastLine(errors));
     }
+}
+
+void Measure() {
+    const Sandbox::StandIns servers({}, BuildPath("sandbox/patches"));
+    const TempFolder data;
+    const TempFolder logs;
+    const std::string errors = logs.Path() + "/errors.txt";
+    Bench::PointAtServers(data.Path(), servers.Ports());
+    int launches = 0;
+    const auto launch = [&] {
+        RunChild("--launch", data.Path(), errors);
+        // The town counts only once the game server's map message has switched the client into it.
+        if (servers.Maps().EnteredCount() != ++launches) {
+            Fail("the game server did not hear that the client entered its map");
+        }
+    };
+    // The first start installs the patch; a player meets that once, and every start after it is the one timed.
+    launch();
+    const auto floor = [&] { RunChild("--floor", data.Path(), errors); };
+    const double ratio = Bench::Ratio(Bench::Repeat(launch), Bench::Repeat(floor));
+    Bench::AtMost("app/launch_to_town_over_opening_and_reading", ratio, 25);
 }
 
 } // namespace
@@ -87,19 +120,5 @@ int main(int count, char** arguments) {
     if (count == 3 && std::string_view(arguments[1]) == "--floor") {
         return OpenReadAndCompile();
     }
-    const Sandbox::StandIns servers({}, BuildPath("sandbox/patches"));
-    const TempFolder data;
-    Bench::PointAtServers(data.Path(), servers.Ports());
-    int launches = 0;
-    const auto launch = [&] {
-        RunChild("--launch", data.Path());
-        // The town counts only once the game server's map message has switched the client into it.
-        if (servers.Maps().EnteredCount() != ++launches) {
-            Fail("the game server did not hear that the client entered its map");
-        }
-    };
-    // The first start installs the patch; a player meets that once, and every start after it is the one timed.
-    launch();
-    const double ratio = Bench::Ratio(Bench::Repeat(launch), Bench::Repeat([&] { RunChild("--floor", data.Path()); }));
-    Bench::AtMost("app/launch_to_town_over_opening_and_reading", ratio, 25);
+    return Bench::RunReporting(Name, &Measure);
 }

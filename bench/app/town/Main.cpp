@@ -12,9 +12,8 @@
 #include "world/scene/NBGameScene.h"
 #include "world/scene/SceneModels.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
+#include <stdexcept>
 
 using namespace Nimbus;
 
@@ -27,8 +26,7 @@ constexpr int LoadFrames = 600;
 constexpr std::uint32_t FirstWalkerId = 90'000;
 
 [[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "app/town: %s\n", what);
-    std::exit(1);
+    throw std::runtime_error(what);
 }
 
 /// A town NPC that patrols its waypoints to and fro, whose patrol the walkers all follow.
@@ -86,16 +84,12 @@ std::vector<Vector3> Positions(const std::vector<std::shared_ptr<SceneCharacter>
     return positions;
 }
 
-} // namespace
-
-int main() {
+void Measure() {
     const Sandbox::StandIns servers({}, BuildPath("sandbox/patches"));
     const TempFolder data;
     Bench::PointAtServers(data.Path(), servers.Ports());
     ClientProgram client(Bench::TownClient(data.Path()));
-    if (!Bench::ReachTown(client)) {
-        Fail("the client did not reach the town");
-    }
+    Bench::ReachTown(client);
     Window& window = client.GetWindow();
     const Bench::Workload frames = Bench::Repeat([&window] { window.RunFrame(Bench::FrameSeconds); });
     const double empty = Bench::Seconds(frames);
@@ -119,4 +113,10 @@ int main() {
     }
     Bench::AtMost("app/town_frame_with_50_walkers_over_none", crowded / empty, 5);
     Engine::Current().Quit();
+}
+
+} // namespace
+
+int main() {
+    return Bench::RunReporting("app/town", &Measure);
 }

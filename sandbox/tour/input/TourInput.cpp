@@ -1,4 +1,4 @@
-#include "sandbox/tour/TourInput.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include "base/Format.h"
 #include "platform/core/Entity.h"

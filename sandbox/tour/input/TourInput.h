@@ -16,6 +16,14 @@ T* FindActiveComponent() {
     const std::vector<T*> found = Entity::FindAll<T>();
     return found.empty() ? nullptr : found.front();
 }
+
+/// The window component of the first active entity whose name holds `name`.
+template <class Window>
+Window* Shown(std::string_view name) {
+    const Entity* window = FindActive(name);
+    return window ? window->GetComponent<Window>() : nullptr;
+}
+
 /// A press and release of the left button there, in screen pixels.
 void Click(Vector2 point);
 /// Clicks the middle of a widget, as a player would.
