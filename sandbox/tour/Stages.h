@@ -2,6 +2,7 @@
 
 #include "base/Delegate.h"
 #include "net/messages/Battle.pb.h"
+#include "sandbox/server/LogServer.h"
 
 #include <functional>
 #include <string>
@@ -28,6 +29,8 @@ struct TourSettings {
     std::function<int()> reKeyedSteps;
     /// The battle results that the game server has received, in order.
     std::function<std::vector<battle::protobuff::CBattleEnd::stBattleEnd>()> battleResults;
+    /// The log batches that the log host has accepted, in order.
+    std::function<std::vector<Sandbox::LogUpload>()> logUploads;
 };
 
 /// The privacy clause, which the tour agrees to.
