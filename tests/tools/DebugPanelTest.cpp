@@ -248,6 +248,38 @@ TEST_F(DebugPanel, TheTrainerFormCallsWithTheTypedOrTheFixedGroups) {
     EXPECT_TRUE(panel->IsShowAllBtn());
 }
 
+TEST_F(DebugPanel, EachTrainerFormButtonTakesItsWholeRectangleAndNoMore) {
+    ShowGrid();
+    ClickButton(5);
+    TakeCalls();
+    struct Row {
+        float left;
+        const char* call;
+    };
+    // Each 60 by 30 from y 140; "确定" calls nothing while the id field is empty.
+    const Row rows[] = {
+        {0, "FightTestManager.TestTrainer 99999998 "},
+        {60, "FightTestManager.TestTrainer 99999999 "},
+        {180, nullptr},
+    };
+    for (const Row& row : rows) {
+        for (const auto& [x, y] : {std::pair{row.left + 0.5f, 140.5f}, std::pair{row.left + 59.5f, 169.5f}}) {
+            ClickAt(x, y);
+            const std::vector<std::string> expected =
+                row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{};
+            EXPECT_EQ(TakeCalls(), expected) << x << ", " << y;
+        }
+    }
+    // Just outside the buttons.
+    for (const auto& [x, y] : {std::pair{10.5f, 139.5f}, std::pair{70.5f, 170.5f}, std::pair{240.5f, 150.5f}}) {
+        ClickAt(x, y);
+        EXPECT_THAT(TakeCalls(), IsEmpty()) << x << ", " << y;
+    }
+    EXPECT_TRUE(panel->IsTrainerTestOpen());
+    ClickAt(120.5f, 169.5f);
+    EXPECT_FALSE(panel->IsTrainerTestOpen());
+}
+
 TEST_F(DebugPanel, TheTogglesSwitchLogUpdateModeBattleTestAndEffects) {
     ShowGrid();
     ClickToggle(5);
@@ -294,6 +326,10 @@ TEST_F(DebugPanel, TheLogButtonRegistersAtInfoAndShowsThenHidesTheConsole) {
     EXPECT_FALSE(console->show);
     // Hiding the console leaves the log as its switch says.
     EXPECT_FALSE(EngineLog::IsEnabled());
+    // Showing it switches the log on, whatever the switch says.
+    ClickButton(1);
+    EXPECT_TRUE(console->show);
+    EXPECT_TRUE(EngineLog::IsEnabled());
     TakeErrors();
 }
 
