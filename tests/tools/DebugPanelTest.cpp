@@ -280,6 +280,18 @@ TEST_F(DebugPanel, EachTrainerFormButtonTakesItsWholeRectangleAndNoMore) {
     EXPECT_FALSE(panel->IsTrainerTestOpen());
 }
 
+TEST_F(DebugPanel, EachToggleStandsInABoxOfOneHundredByTwenty) {
+    ShowGrid();
+    Step();
+    for (const int left : {0, 120, 240, 360}) {
+        // Right of the toggle, which is 80 wide, the box alone shows.
+        EXPECT_THAT(PixelAt(left + 97, ScreenHeight - 261), testing::Not(LooksLike(Colors::Black))) << left;
+        EXPECT_THAT(PixelAt(left + 97, ScreenHeight - 280), testing::Not(LooksLike(Colors::Black))) << left;
+        EXPECT_THAT(PixelAt(left + 100, ScreenHeight - 270), LooksLike(Colors::Black)) << left;
+        EXPECT_THAT(PixelAt(left + 97, ScreenHeight - 281), LooksLike(Colors::Black)) << left;
+    }
+}
+
 TEST_F(DebugPanel, TheTogglesSwitchLogUpdateModeBattleTestAndEffects) {
     ShowGrid();
     ClickToggle(5);

@@ -44,6 +44,10 @@ TEST_F(ResourcePanel, LoadsTheModelsOfEachPressAndSetsTheStatusOfTheUiButtons) {
     EXPECT_TRUE(TakeErrors().empty());
     const ResourcePtr coat = ResourceMgr::m_ResMgr()->GetResourceById(420001);
     ASSERT_TRUE(coat);
+    // From here only the panel ticks the bundle queue, as in a test scene.
+    Entity* pump = Entity::Find("resources");
+    ASSERT_TRUE(pump);
+    pump->SetActive(false);
 
     const ResourcePtr hat = ResourceMgr::m_ResMgr()->GetResourceById(610001);
     ASSERT_TRUE(hat);
