@@ -275,6 +275,21 @@ TEST_F(DebugPanel, EachTrainerFormButtonTakesItsWholeRectangleAndNoMore) {
         ClickAt(x, y);
         EXPECT_THAT(TakeCalls(), IsEmpty()) << x << ", " << y;
     }
+    // The two fields take the text at their first and their last pixel.
+    ClickAt(100.5f, 60.5f);
+    Input::InjectText("7");
+    Step();
+    ClickAt(219.5f, 89.5f);
+    Input::InjectText("1");
+    Step();
+    ClickAt(100.5f, 100.5f);
+    Input::InjectText("8|");
+    Step();
+    ClickAt(219.5f, 129.5f);
+    Input::InjectText("9");
+    Step();
+    ClickAt(210, 155);
+    EXPECT_THAT(TakeCalls(), ElementsAre("FightTestManager.TestTrainer 71 8|9"));
     EXPECT_TRUE(panel->IsTrainerTestOpen());
     ClickAt(120.5f, 169.5f);
     EXPECT_FALSE(panel->IsTrainerTestOpen());
@@ -290,6 +305,15 @@ TEST_F(DebugPanel, EachToggleStandsInABoxOfOneHundredByTwenty) {
         EXPECT_THAT(PixelAt(left + 100, ScreenHeight - 270), LooksLike(Colors::Black)) << left;
         EXPECT_THAT(PixelAt(left + 97, ScreenHeight - 281), LooksLike(Colors::Black)) << left;
     }
+    // A click on the box beside a toggle, or just below it, flips nothing.
+    for (const float toggle : {5.0f, 125.0f, 245.0f, 360.0f}) {
+        ClickAt(toggle + 80.5f, 270);
+        ClickAt(toggle + 0.5f, 280.5f);
+    }
+    EXPECT_TRUE(panel->IsShowLog());
+    EXPECT_FALSE(panel->m_isUpdate());
+    EXPECT_TRUE(battle.showEffect);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
 TEST_F(DebugPanel, TheTogglesSwitchLogUpdateModeBattleTestAndEffects) {

@@ -252,6 +252,24 @@ TEST_F(ResourcesPanel, WaitsForAModelWhoseLoadIsStillUnderWay) {
                 ElementsAre("LoadModeAssets 100130 开始加载", "加载成功 ", "LoadModeAssets 100130 加载完成"));
 }
 
+TEST_F(ResourcesPanel, AModelLoadThatIsGivenUpEndsTheRunWithoutAMeasure) {
+    const ResourcePtr room = ResourceMgr::m_SceneMgr()->GetResourceById(Room);
+    ASSERT_TRUE(room);
+    panel->ModeList = {Room};
+    panel->singleToggle->SetOn(true);
+    // A queued read of another resource holds the room's read back, so that it is under way when it is given up.
+    ResourceMgr::m_SceneMgr()->Load(Road, true);
+    Press();
+    ASSERT_TRUE(StepUntil([&] { return !TakeMatching("开始加载").empty(); }));
+    room->Stop();
+    // Another load, which the panel did not ask for, brings the room in without telling the panel.
+    ResourceMgr::m_SceneMgr()->Load(Room, false);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(room->IsDone);
+    EXPECT_THAT(ModelLines(Report()), IsEmpty());
+    EXPECT_THAT(TakeMatching("LoadModeAssets"), IsEmpty());
+}
+
 TEST_F(ResourcesPanel, ASecondRunStopsTheFirstAndReportsOnlyItself) {
     panel->ModeList = {Room};
     panel->roadList = {Road};
