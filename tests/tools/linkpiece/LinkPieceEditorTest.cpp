@@ -338,6 +338,13 @@ TEST_F(LinkPieceEditor, TheOpenDialogPreviewsTheChosenPuzzleAndStaysOpenOverAnEm
     Wait(0.6f);
     EXPECT_EQ(screen->GroupDropDown->Value(), 0);
     EXPECT_EQ(screen->TimeText->GetText(), "30");
+    // Closed without a choice, the dialog no longer hears its drop-down.
+    Click(Middle + Vector2(-300, -170));
+    Wait(0.6f);
+    EXPECT_FALSE(screen->OpenLayer->IsActiveSelf());
+    screen->GroupDropDown->SetValue(1);
+    Step();
+    EXPECT_EQ(screen->TimeText->GetText(), "30");
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
