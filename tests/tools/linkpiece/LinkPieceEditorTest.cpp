@@ -400,6 +400,19 @@ TEST_F(LinkPieceEditor, OverwritingKeepsOnlyTheIdAndAFormThatIsNotWholeSavesNoth
     EXPECT_THAT(TakeErrors(), Contains("没有创建任何解密块数据！"));
 }
 
+TEST_F(LinkPieceEditor, ADeleteDialogWithoutItsRowTemplateListsNothing) {
+    screen = &OpenEditor();
+    TakeErrors();
+    LayOutExample();
+    SaveExample("31");
+    Wait(1.2f);
+    screen->PItemObj = {};
+    Press(Delete);
+    Wait(0.6f);
+    EXPECT_TRUE(screen->PGridGroup->Children().empty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(LinkPieceEditor, DeletingRemovesRowsAndSaveAndExitWritesOnceAndEndsInEditing) {
     screen = &OpenEditor();
     TakeErrors();
