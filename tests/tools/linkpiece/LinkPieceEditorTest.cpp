@@ -356,11 +356,15 @@ TEST_F(LinkPieceEditor, OverwritingKeepsOnlyTheIdAndAFormThatIsNotWholeSavesNoth
     Wait(1.2f);
     SaveExample("77");
     Wait(1.2f);
-    // A second puzzle on the same board, saved over the first one.
+    // A second puzzle on the same board, saved over the first one. The form opens with the record's values.
     Click(Slot(6));
+    FillForm("", "", "", "");
     Press(Save);
     Wait(0.6f);
     EXPECT_EQ(screen->GroupInput->GetText(), "77");
+    EXPECT_EQ(screen->InputOrderId->GetText(), "2");
+    EXPECT_EQ(screen->ContentInput->GetText(), Awkward);
+    EXPECT_EQ(screen->TimeSecond->GetText(), "30");
     FillForm("1205", "9", "东门", "45");
     PressSaveInForm();
     Wait(0.6f);
