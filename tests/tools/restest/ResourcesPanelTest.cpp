@@ -180,6 +180,8 @@ TEST_F(ResourcesPanel, AddsTypedIdsByKindAndRefusesRepeatedUnknownAndBadOnes) {
     panel->dropDown->SetValue(3);
     Type("220001");
     panel->OnAddAssetsClick();
+    EXPECT_THAT(panel->riskList, ElementsAre(220001));
+    // Nor does a script add it twice.
     panel->AddRiskSC(7, 220001);
     EXPECT_THAT(panel->riskList, ElementsAre(220001));
 
