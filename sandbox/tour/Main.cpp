@@ -4,11 +4,13 @@
 #include "base/ScopeExit.h"
 #include "framework/log/front/LogSystem.h"
 #include "platform/assets/Texture.h"
+#include "platform/core/Device.h"
 #include "platform/core/EngineLog.h"
 #include "platform/host/Window.h"
 #include "platform/render/Graphics.h"
 #include "sandbox/server/AccountPlatformServer.h"
 #include "sandbox/server/BattleServer.h"
+#include "sandbox/server/LogServer.h"
 #include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/StandIns.h"
@@ -48,7 +50,8 @@ struct TourOptions {
 /// the route's settings.
 void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports, const Tour::Route& route) {
     const auto host = [](int port) { return Format("127.0.0.1:{0}", port); };
-    const std::string logHost = route.logHost ? Format("LogHost=http://{0}\n", host(ports.log)) : "";
+    const std::string logHost =
+        route.logHost ? Format("LogHost=http://{0}\nStsHostLogic=http://{0}\n", host(ports.log)) : "";
     WriteFile(data + "/data/resource/config/system/platformcfg.ini",
               Format("[PlatformHosts]\nRemoteHost={0}\nLoginHost={1}\nUpdateHost={2}\nWebHost=http://{3}\n"
                      "AutoLoginHost=http://{3}\nPlatformCfgListHost=http://{4}/\n{5}[PlatformCfg]\n"
@@ -183,13 +186,16 @@ Outcome PlayBoth(const TourOptions& options) {
     const ScopeExit removeData([&data] { std::filesystem::remove_all(data); });
     PointAtServers(data, servers.Ports(), *route);
     Outcome outcome = Play(options, data, [&options, &servers, route] {
+        // The whitelist lists this client, whose identifier is there once the client is.
+        servers.Logs().ListDevice(Device::Id());
         return route->stages(
             {.patchVersion = options.patchVersion,
              .enteredMaps = [&servers] { return servers.Maps().EnteredCount(); },
              .reKeyedSteps = [&servers] { return static_cast<int>(servers.Logins().ReKeyedSteps().size()); },
              .battleResults = [&servers] { return servers.Battles().Results(); },
              .logins = [&servers] { return servers.Logins().Logins(); },
-             .issuedByAccounts = [&servers](const std::string& token) { return servers.Accounts().IsIssued(token); }});
+             .issuedByAccounts = [&servers](const std::string& token) { return servers.Accounts().IsIssued(token); },
+             .logUploads = [&servers] { return servers.Logs().Uploads(); }});
     });
     if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty() || !route->playsAgain) {
         return outcome;

@@ -20,7 +20,7 @@ const std::array<Route, 3>& Routes() {
         {.name = "debug",
          .platformCfg = "LogLevel=4\nLogOption=111211\nIsShowButton=True\nIsDebugModel=True\n",
          .logHost = true,
-         .stages = [](const TourSettings&) { return DebugStages(); }},
+         .stages = &DebugStages},
         {.name = "account", .platformCfg = ErrorsOnTheConsole, .sdkType = 1, .stages = &AccountStages},
     }};
     return routes;

@@ -2,6 +2,7 @@
 
 #include "base/Delegate.h"
 #include "net/messages/Battle.pb.h"
+#include "sandbox/server/LogServer.h"
 
 #include <functional>
 #include <string>
@@ -33,6 +34,8 @@ struct TourSettings {
     std::function<std::vector<std::pair<std::string, std::string>>()> logins;
     /// Whether the account platform issued that token.
     std::function<bool(const std::string&)> issuedByAccounts;
+    /// The log batches that the log host has accepted, in order.
+    std::function<std::vector<Sandbox::LogUpload>()> logUploads;
 };
 
 /// The privacy clause, which the tour agrees to.

@@ -156,7 +156,12 @@ protected:
         CoroutineManager::StartCoroutine(Log::SendLogMsg());
         EXPECT_TRUE(Pump([&] { return !logHost.Uploads().empty(); }));
         Log::StopAutoSendLogMsg();
-        return Join(logHost.Uploads(), "\n");
+        std::vector<std::string> texts;
+        for (const Sandbox::LogUpload& upload : logHost.Uploads()) {
+            texts.push_back(upload.text);
+        }
+        EXPECT_EQ(logHost.RefusedUploads(), 0);
+        return Join(texts, "\n");
     }
 
     /// Every saved file of the writable folder but the protected storage, which must be its owner's alone.

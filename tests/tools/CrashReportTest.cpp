@@ -2,7 +2,9 @@
 
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "framework/routines/CoroutineManager.h"
 #include "login/sdk/JavaBridge.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tools/MemoryHelper.h"
 #include "tools/SystemInformation.h"
@@ -182,6 +184,20 @@ TEST(GpuFamily, TheLastFamilyInTheTestOrderWins) {
     for (const auto& [name, family] : rows) {
         EXPECT_EQ(SystemInformation::FamilyOf(name), family) << name;
     }
+}
+
+struct MemoryCleanUp : EngineTest {};
+
+TEST_F(MemoryCleanUp, ClearMemoryFreesOnlyTheAssetsThatNothingUses) {
+    CoroutineManager::Init(Entity::Create().AddComponent<TestHost>());
+    const std::string png = SolidPng(2, 3, Colors::Red);
+    const auto bundle = MakeBundle({{"held.png", png}, {"loose.png", png}});
+    const std::shared_ptr<Asset> held = bundle->Load("held.png");
+    const std::weak_ptr<Asset> loose = bundle->Load("loose.png");
+    ASSERT_FALSE(loose.expired());
+    MemoryHelper::ClearMemory();
+    EXPECT_TRUE(loose.expired());
+    EXPECT_EQ(bundle->Load("held.png"), held);
 }
 
 struct PrivateContent : EngineTest {};

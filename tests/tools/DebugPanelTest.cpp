@@ -248,6 +248,74 @@ TEST_F(DebugPanel, TheTrainerFormCallsWithTheTypedOrTheFixedGroups) {
     EXPECT_TRUE(panel->IsShowAllBtn());
 }
 
+TEST_F(DebugPanel, EachTrainerFormButtonTakesItsWholeRectangleAndNoMore) {
+    ShowGrid();
+    ClickButton(5);
+    TakeCalls();
+    struct Row {
+        float left;
+        const char* call;
+    };
+    // Each 60 by 30 from y 140; "确定" calls nothing while the id field is empty.
+    const Row rows[] = {
+        {0, "FightTestManager.TestTrainer 99999998 "},
+        {60, "FightTestManager.TestTrainer 99999999 "},
+        {180, nullptr},
+    };
+    for (const Row& row : rows) {
+        for (const auto& [x, y] : {std::pair{row.left + 0.5f, 140.5f}, std::pair{row.left + 59.5f, 169.5f}}) {
+            ClickAt(x, y);
+            const std::vector<std::string> expected =
+                row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{};
+            EXPECT_EQ(TakeCalls(), expected) << x << ", " << y;
+        }
+    }
+    // Just outside the buttons.
+    for (const auto& [x, y] : {std::pair{10.5f, 139.5f}, std::pair{70.5f, 170.5f}, std::pair{240.5f, 150.5f}}) {
+        ClickAt(x, y);
+        EXPECT_THAT(TakeCalls(), IsEmpty()) << x << ", " << y;
+    }
+    // The two fields take the text at their first and their last pixel.
+    ClickAt(100.5f, 60.5f);
+    Input::InjectText("7");
+    Step();
+    ClickAt(219.5f, 89.5f);
+    Input::InjectText("1");
+    Step();
+    ClickAt(100.5f, 100.5f);
+    Input::InjectText("8|");
+    Step();
+    ClickAt(219.5f, 129.5f);
+    Input::InjectText("9");
+    Step();
+    ClickAt(210, 155);
+    EXPECT_THAT(TakeCalls(), ElementsAre("FightTestManager.TestTrainer 71 8|9"));
+    EXPECT_TRUE(panel->IsTrainerTestOpen());
+    ClickAt(120.5f, 169.5f);
+    EXPECT_FALSE(panel->IsTrainerTestOpen());
+}
+
+TEST_F(DebugPanel, EachToggleStandsInABoxOfOneHundredByTwenty) {
+    ShowGrid();
+    Step();
+    for (const int left : {0, 120, 240, 360}) {
+        // Right of the toggle, which is 80 wide, the box alone shows.
+        EXPECT_THAT(PixelAt(left + 97, ScreenHeight - 261), testing::Not(LooksLike(Colors::Black))) << left;
+        EXPECT_THAT(PixelAt(left + 97, ScreenHeight - 280), testing::Not(LooksLike(Colors::Black))) << left;
+        EXPECT_THAT(PixelAt(left + 100, ScreenHeight - 270), LooksLike(Colors::Black)) << left;
+        EXPECT_THAT(PixelAt(left + 97, ScreenHeight - 281), LooksLike(Colors::Black)) << left;
+    }
+    // A click on the box beside a toggle, or just below it, flips nothing.
+    for (const float toggle : {5.0f, 125.0f, 245.0f, 360.0f}) {
+        ClickAt(toggle + 80.5f, 270);
+        ClickAt(toggle + 0.5f, 280.5f);
+    }
+    EXPECT_TRUE(panel->IsShowLog());
+    EXPECT_FALSE(panel->m_isUpdate());
+    EXPECT_TRUE(battle.showEffect);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
 TEST_F(DebugPanel, TheTogglesSwitchLogUpdateModeBattleTestAndEffects) {
     ShowGrid();
     ClickToggle(5);
@@ -294,6 +362,10 @@ TEST_F(DebugPanel, TheLogButtonRegistersAtInfoAndShowsThenHidesTheConsole) {
     EXPECT_FALSE(console->show);
     // Hiding the console leaves the log as its switch says.
     EXPECT_FALSE(EngineLog::IsEnabled());
+    // Showing it switches the log on, whatever the switch says.
+    ClickButton(1);
+    EXPECT_TRUE(console->show);
+    EXPECT_TRUE(EngineLog::IsEnabled());
     TakeErrors();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/Folders.h"
 #include "platform/render/Graphics.h"
+#include "platform/widgets/layout/Layout.h"
 #include "platform/widgets/layout/LayoutGroups.h"
 #include "sandbox/server/DevConfigHost.h"
 #include "sandbox/server/StandIns.h"
@@ -170,6 +171,24 @@ TEST_F(Picker, ConfirmingWithoutAClickStoresTheShownTextAsThePlatformConfigurati
     EXPECT_EQ(PlatformConfig::instance().LoginHost, "10.4.4.4:47000");
 }
 
+TEST_F(Picker, AFieldWithoutATextLabelGivesTheCellItsOwnPreferredHeight) {
+    host.Get("/cfg/platformcfglist.ini",
+             [](const httplib::Request&, httplib::Response& response) { Answer(response, "x.ini:X\n"); });
+    Serve();
+    Open();
+    ASSERT_TRUE(picker.m_Obj);
+    Entity& field = picker.m_InputField->GetEntity();
+    LayoutElement* element = field.GetComponent<LayoutElement>();
+    if (!element) {
+        element = &field.AddComponent<LayoutElement>();
+    }
+    element->preferred = {-1, 137.5f};
+    picker.m_InputField->label = {};
+    const float width = picker.m_GridLayoutGroup->cellSize.x;
+    picker.SetCfgText("LogLevel=2\n");
+    EXPECT_EQ(picker.m_GridLayoutGroup->cellSize, Vector2(width, 137.5f));
+}
+
 TEST_F(Picker, AnEntryWhoseFileIsNoPlainNameStoresNothing) {
     host.Get("/cfg/platformcfglist.ini", [](const httplib::Request&, httplib::Response& response) {
         Answer(response, "dir/:Empty\ndir/..:Up\ndir/.:Here\nsub\\..\\evil.ini:Back\n");
@@ -281,7 +300,8 @@ TEST_F(Picker, ClearingRemovesOnlyTheStoredCopy) {
 }
 
 TEST_F(Picker, TheSandboxsFileHostOffersTheDebugRoutesConfiguration) {
-    const Sandbox::DevConfigHost devConfigs({.login = 47100, .update = 47101, .game = 47102, .account = 47105}, 0);
+    const Sandbox::DevConfigHost devConfigs(
+        {.login = 47100, .update = 47101, .game = 47102, .account = 47105, .log = 47106}, 0);
     Serve();
     PlatformConfig::instance().PlatformCfgListHost = devConfigs.Address();
     Open();
@@ -296,6 +316,9 @@ TEST_F(Picker, TheSandboxsFileHostOffersTheDebugRoutesConfiguration) {
     EXPECT_TRUE(PlatformConfig::instance().IsDebugModel);
     EXPECT_TRUE(PlatformConfig::instance().IsShowButton);
     EXPECT_EQ(PlatformConfig::instance().PlatformCfgListHost, devConfigs.Address());
+    // Its logs go to the stand-in log host.
+    EXPECT_EQ(PlatformConfig::instance().LogHost, "http://127.0.0.1:47106");
+    EXPECT_EQ(PlatformConfig::instance().StsHostLogic, "http://127.0.0.1:47106");
 }
 
 TEST_F(Picker, TheSamplesWindowHasEveryPartThePickerFinds) {

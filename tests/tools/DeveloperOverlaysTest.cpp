@@ -5,6 +5,7 @@
 #include "framework/log/Log.h"
 #include "platform/core/FieldValue.h"
 #include "platform/core/Time.h"
+#include "platform/render/Material.h"
 #include "platform/widgets/text/Text.h"
 #include "tests/support/widgets/WidgetTest.h"
 #include "tools/LogControlGUI.h"
@@ -248,11 +249,13 @@ protected:
     };
 
     /// Whether a pixel next to where the camera shows the ground point is red.
-    bool RedNear(Vector2 ground) {
+    bool RedNear(Vector2 ground) { return ColourNear(ground, Colors::Red); }
+
+    bool ColourNear(Vector2 ground, Color colour) {
         const Vector2 middle(top.WorldToScreen({ground.x, 0, ground.y}));
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
-                if (testing::Matches(LooksLike(Colors::Red, 0.1f))(PixelAt(middle + Vector2(dx, dy)))) {
+                if (testing::Matches(LooksLike(colour, 0.1f))(PixelAt(middle + Vector2(dx, dy)))) {
                     return true;
                 }
             }
@@ -276,6 +279,21 @@ TEST_F(ArenaOverlay, DrawsTheBoundsAndTheCircleInRed) {
     EXPECT_TRUE(RedNear({0, -7}));
     EXPECT_FALSE(RedNear({0, 0}));
     ASSERT_TRUE(grid.mat);
+}
+
+TEST_F(ArenaOverlay, ItsLinesInvertWhatIsBehindThemAndIgnoreDepth) {
+    ASSERT_TRUE(grid.mat);
+    const Material& material = *grid.mat;
+    EXPECT_EQ(material.GetInt(PropertyId("_SrcBlend")), static_cast<int>(BlendFactor::OneMinusDestinationColor));
+    EXPECT_EQ(material.GetInt(PropertyId("_DstBlend")), static_cast<int>(BlendFactor::Zero));
+    EXPECT_EQ(material.GetInt(PropertyId("_Cull")), static_cast<int>(Cull::Off));
+    EXPECT_EQ(material.GetInt(PropertyId("_ZWrite")), 0);
+    EXPECT_EQ(material.GetInt(PropertyId("_ZTest")), static_cast<int>(DepthTest::Always));
+    // Over white the red lines take out all but the red: (1, 0, 0) times (1 - white) is black.
+    top.backgroundColor = Colors::White;
+    Step();
+    EXPECT_TRUE(ColourNear({9, 0}, Colors::Black));
+    EXPECT_FALSE(RedNear({9, 0}));
 }
 
 TEST_F(ArenaOverlay, DrawsNothingWithEitherSwitchOff) {

@@ -93,6 +93,20 @@ TEST_F(LogControlTest, WritesOneFilePerSystemAndDayWithTheTimeAndTheTextAsItIs) 
     EXPECT_FALSE(control->IsLogSystemOpen("Plot"));
 }
 
+TEST_F(LogControlTest, ItsFirstFrameEnablesTheFilesPublishesItAndRegistersAtItsLevel) {
+    LogControl& fresh = Entity::Create("Log").AddComponent<LogControl>();
+    fresh.Targets() = LogControl::Switches::FromOption(2000);
+    fresh.SetLogLevel(LogLevel::WARN);
+    EXPECT_FALSE(fresh.FileLogEnable());
+    Step();
+    EXPECT_EQ(LogControl::instance(), &fresh);
+    EXPECT_TRUE(fresh.FileLogEnable());
+    EXPECT_TRUE(fresh.IsLogSystemOpen("Default"));
+    Log::Write(LogLevel::INFO, "below the level");
+    Log::Write(LogLevel::WARN, "at the level");
+    EXPECT_EQ(FileText("Default"), "[2024-03-05 07:04:09] at the level\n");
+}
+
 TEST_F(LogControlTest, KeepsTheFirstDayAcrossMidnightAndRegistersTheHookOnce) {
     Clock::Freeze(sys_days(2024y / 3 / 5) + 15h + 59min + 58s, 8h);
     Register(2000);

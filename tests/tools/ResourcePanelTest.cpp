@@ -44,6 +44,10 @@ TEST_F(ResourcePanel, LoadsTheModelsOfEachPressAndSetsTheStatusOfTheUiButtons) {
     EXPECT_TRUE(TakeErrors().empty());
     const ResourcePtr coat = ResourceMgr::m_ResMgr()->GetResourceById(420001);
     ASSERT_TRUE(coat);
+    // From here only the panel ticks the bundle queue, as in a test scene.
+    Entity* pump = Entity::Find("resources");
+    ASSERT_TRUE(pump);
+    pump->SetActive(false);
 
     const ResourcePtr hat = ResourceMgr::m_ResMgr()->GetResourceById(610001);
     ASSERT_TRUE(hat);
@@ -73,6 +77,25 @@ TEST_F(ResourcePanel, LoadsTheModelsOfEachPressAndSetsTheStatusOfTheUiButtons) {
     ClickButton(200, 200);
     Step(2);
     EXPECT_EQ(panel.progressStr, "========卸载AB完成======");
+}
+
+TEST_F(ResourcePanel, EachButtonIsOneHundredPixelsSquare) {
+    InstallAssets({{"prefab/420001_coat.json", R"({"type": "Template"})"}});
+    StartResources();
+    NBResourceBaseTest& panel = Open();
+    panel.cloths = {420001};
+    const ResourcePtr coat = ResourceMgr::m_ResMgr()->GetResourceById(420001);
+    ASSERT_TRUE(coat);
+    // The top row and the left column of the unload button, below and beside the load button, load nothing.
+    for (const Vector2& point : {Vector2(50.5f, 100.5f), Vector2(0.5f, 100.5f), Vector2(100.5f, 50.5f)}) {
+        Click({point.x, 480 - point.y});
+        Step(3);
+        EXPECT_FALSE(coat->Res()) << point.x << ", " << point.y;
+    }
+    // Its last row and column do.
+    Click({99.5f, 480 - 99.5f});
+    ASSERT_TRUE(StepUntil([&] { return coat->Res() != nullptr; }));
+    TakeErrors();
 }
 
 } // namespace

@@ -338,6 +338,13 @@ TEST_F(LinkPieceEditor, TheOpenDialogPreviewsTheChosenPuzzleAndStaysOpenOverAnEm
     Wait(0.6f);
     EXPECT_EQ(screen->GroupDropDown->Value(), 0);
     EXPECT_EQ(screen->TimeText->GetText(), "30");
+    // Closed without a choice, the dialog no longer hears its drop-down.
+    Click(Middle + Vector2(-300, -170));
+    Wait(0.6f);
+    EXPECT_FALSE(screen->OpenLayer->IsActiveSelf());
+    screen->GroupDropDown->SetValue(1);
+    Step();
+    EXPECT_EQ(screen->TimeText->GetText(), "30");
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -349,11 +356,15 @@ TEST_F(LinkPieceEditor, OverwritingKeepsOnlyTheIdAndAFormThatIsNotWholeSavesNoth
     Wait(1.2f);
     SaveExample("77");
     Wait(1.2f);
-    // A second puzzle on the same board, saved over the first one.
+    // A second puzzle on the same board, saved over the first one. The form opens with the record's values.
     Click(Slot(6));
+    FillForm("", "", "", "");
     Press(Save);
     Wait(0.6f);
     EXPECT_EQ(screen->GroupInput->GetText(), "77");
+    EXPECT_EQ(screen->InputOrderId->GetText(), "2");
+    EXPECT_EQ(screen->ContentInput->GetText(), Awkward);
+    EXPECT_EQ(screen->TimeSecond->GetText(), "30");
     FillForm("1205", "9", "东门", "45");
     PressSaveInForm();
     Wait(0.6f);
@@ -391,6 +402,19 @@ TEST_F(LinkPieceEditor, OverwritingKeepsOnlyTheIdAndAFormThatIsNotWholeSavesNoth
     EXPECT_THAT(Messages(), Contains("没有创建任何解密块数据！"));
     EXPECT_EQ(FileText(), before);
     EXPECT_THAT(TakeErrors(), Contains("没有创建任何解密块数据！"));
+}
+
+TEST_F(LinkPieceEditor, ADeleteDialogWithoutItsRowTemplateListsNothing) {
+    screen = &OpenEditor();
+    TakeErrors();
+    LayOutExample();
+    SaveExample("31");
+    Wait(1.2f);
+    screen->PItemObj = {};
+    Press(Delete);
+    Wait(0.6f);
+    EXPECT_TRUE(screen->PGridGroup->Children().empty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(LinkPieceEditor, DeletingRemovesRowsAndSaveAndExitWritesOnceAndEndsInEditing) {

@@ -134,6 +134,10 @@ TEST_F(LinkPieceFile, ReadsTheValuesAsTheToolAlwaysHas) {
         R"([2]={["ID"]=5,["eventID"]=,["GroupID"]=,["Times"]=,["PieceCfg"]="0",["PieceLink"]="0",["Content"]=""},)");
     ASSERT_TRUE(read.record) << read.error;
     EXPECT_EQ(std::tie(read.record->ID, read.record->eventID, read.record->times), std::make_tuple(5, 0, 0));
+    // The last slot of the ring is 6.
+    const RecordLine last = FileContentSplite(
+        R"([3]={["ID"]=6,["eventID"]=1,["GroupID"]=1,["Times"]=1,["PieceCfg"]="0 6",["PieceLink"]="6 0",["Content"]=""},)");
+    ASSERT_TRUE(last.record) << last.error;
 }
 
 TEST_F(LinkPieceFile, ALineThatCannotBeReadGivesItsReason) {

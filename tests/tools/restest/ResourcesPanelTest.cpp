@@ -13,6 +13,7 @@
 #include "tests/support/scene/TestScene.h"
 #include "tests/support/tables/TestTables.h"
 #include "tests/support/widgets/WidgetTest.h"
+#include "tools/restest/LoadReport.h"
 #include "tools/restest/Registration.h"
 #include "tools/restest/ResourcesTest.h"
 #include "world/explore/Registration.h"
@@ -179,6 +180,8 @@ TEST_F(ResourcesPanel, AddsTypedIdsByKindAndRefusesRepeatedUnknownAndBadOnes) {
     panel->dropDown->SetValue(3);
     Type("220001");
     panel->OnAddAssetsClick();
+    EXPECT_THAT(panel->riskList, ElementsAre(220001));
+    // Nor does a script add it twice.
     panel->AddRiskSC(7, 220001);
     EXPECT_THAT(panel->riskList, ElementsAre(220001));
 
@@ -250,6 +253,24 @@ TEST_F(ResourcesPanel, WaitsForAModelWhoseLoadIsStillUnderWay) {
     EXPECT_EQ(lines[0].indices, RoomIndices);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("LoadModeAssets 100130 开始加载", "加载成功 ", "LoadModeAssets 100130 加载完成"));
+}
+
+TEST_F(ResourcesPanel, AModelLoadThatIsGivenUpEndsTheRunWithoutAMeasure) {
+    const ResourcePtr room = ResourceMgr::m_SceneMgr()->GetResourceById(Room);
+    ASSERT_TRUE(room);
+    panel->ModeList = {Room};
+    panel->singleToggle->SetOn(true);
+    // A queued read of another resource holds the room's read back, so that it is under way when it is given up.
+    ResourceMgr::m_SceneMgr()->Load(Road, true);
+    Press();
+    ASSERT_TRUE(StepUntil([&] { return !TakeMatching("开始加载").empty(); }));
+    room->Stop();
+    // Another load, which the panel did not ask for, brings the room in without telling the panel.
+    ResourceMgr::m_SceneMgr()->Load(Room, false);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(room->IsDone);
+    EXPECT_THAT(ModelLines(Report()), IsEmpty());
+    EXPECT_THAT(TakeMatching("LoadModeAssets"), IsEmpty());
 }
 
 TEST_F(ResourcesPanel, ASecondRunStopsTheFirstAndReportsOnlyItself) {
@@ -513,6 +534,23 @@ TEST_F(IdLimitsPanel, ModelsAndEventCharactersGoWhereTheirIdsSay) {
         }
     }
     EXPECT_THAT(skipped, ElementsAre(HasSubstr("event character 99999")));
+}
+
+TEST(LoadReportText, TimesOnATwelveHourClockAndSpansInMillisecondsWithTheirFraction) {
+    using std::chrono::local_days;
+    const Clock::LocalTime afternoon = local_days(std::chrono::year{2026} / 12 / 29) + 13h + 7min + 5s + 250ms;
+    const Clock::LocalTime midnight = local_days(std::chrono::year{2026} / 12 / 30) + 7ms + 999us;
+    EXPECT_EQ(LoadReport::TimeText(afternoon, " :"), "01-07-05 :250");
+    EXPECT_EQ(LoadReport::TimeText(midnight, ":"), "12-00-00:007");
+    EXPECT_EQ(LoadReport::TimeText(afternoon - 1h - 7min, ":"), "12-00-05:250");
+    const std::pair<Clock::Duration, std::string> spans[] = {
+        {7300us, "7.3"}, {1us, "0.001"}, {2s, "2000"}, {0us, "0"}, {123456789us, "123456.789"}};
+    for (const auto& [span, text] : spans) {
+        EXPECT_EQ(LoadReport::Milliseconds(span), text) << span.count();
+    }
+    EXPECT_EQ(LoadReport::TextureLine(20008, afternoon, afternoon + 7300us, afternoon + 8550us),
+              "20008加载资源 开始时间01-07-05 :250  , 结束时间 01-07-05 :257 实例化结束时间 01-07-05 :258"
+              "加载耗时7.3ms  实例化耗时 1.25 ms\n");
 }
 
 TEST(ResourcesCounts, NoObjectCountsNothing) {
