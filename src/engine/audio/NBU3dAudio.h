@@ -28,6 +28,8 @@ public:
     std::uint32_t ID() const { return m_nId; }
     /// The caller's name for this play.
     std::uint32_t Key() const { return m_key; }
+    /// Names a further play of the loaded clip.
+    void SetKey(std::uint32_t key) { m_key = key; }
     /// The resource of the clip; null until one is asked for.
     const std::shared_ptr<NBResourceBase>& DynResource() const { return m_dynObject; }
 

@@ -86,7 +86,7 @@ void ClipPlayer::FadeTo(AnimationState& state, float seconds) {
             }
         }
     }
-    state.m_binding = m_mixer.Bind(GetEntity(), *state.m_clip);
+    m_mixer.Bind(GetEntity(), *state.m_clip, state.m_binding);
     state.m_playing = true;
     state.m_weight = seconds > 0 ? state.m_weight : 1;
     state.m_fade = seconds > 0 ? (1 - state.m_weight) / seconds : 0;

@@ -54,6 +54,12 @@ bool Mixer::CanAnimate(const AnimationTrack& track) {
 
 Mixer::Binding Mixer::Bind(Entity& root, const AnimationClip& clip) {
     Binding binding;
+    Bind(root, clip, binding);
+    return binding;
+}
+
+void Mixer::Bind(Entity& root, const AnimationClip& clip, Binding& binding) {
+    binding.clear();
     binding.reserve(clip.Tracks().size());
     for (const AnimationTrack& track : clip.Tracks()) {
         const Property property = PropertyOf(track);
@@ -70,7 +76,6 @@ Mixer::Binding Mixer::Bind(Entity& root, const AnimationClip& clip) {
         }
         binding.push_back(channel - m_channels.begin());
     }
-    return binding;
 }
 
 void Mixer::Add(const AnimationClip& clip, const Binding& binding, float localTime, float weight) {

@@ -16,6 +16,8 @@ public:
     /// A track whose object, component or field is missing has no effect. An object that has been found stays bound
     /// wherever it moves to.
     Binding Bind(Entity& root, const AnimationClip& clip);
+    /// The same into a binding that is reused, so that a clip played again allocates nothing.
+    void Bind(Entity& root, const AnimationClip& clip, Binding& binding);
     void Add(const AnimationClip& clip, const Binding& binding, float localTime, float weight);
     /// Where the weights add up to less than 1, the property's present value makes up the rest.
     void Apply();

@@ -107,7 +107,7 @@ TEST_F(BattleSounds, DelaysThatEndTogetherMakeOneSoundEachFromTheLastRequestToTh
     EXPECT_THAT(sounds.Audios().GetList(), SizeIs(2));
 }
 
-TEST_F(BattleSounds, AFinishedSoundGoesAtTheNextTickButASleepingOneStays) {
+TEST_F(BattleSounds, AFinishedSoundGoesAtTheNextTickButASleepingOneStaysAndItsObjectServesTheNextOfItsId) {
     sounds.AddAction(*fighter, Crack);
     sounds.AddAction(*attackers[1], Swing);
     ASSERT_TRUE(SetUpAll());
@@ -120,11 +120,27 @@ TEST_F(BattleSounds, AFinishedSoundGoesAtTheNextTickButASleepingOneStays) {
     Tick(1);
     EXPECT_THAT(sounds.Audios().GetList(), SizeIs(2));
     ASSERT_TRUE(RunUntil([&] { return !Source(0).IsPlaying(); }));
-    const Nimbus::Ref<Entity> gone = holder;
+    const Nimbus::Ref<Entity> kept = holder;
     Tick(1);
     EXPECT_THAT(sounds.Audios().GetList(), ElementsAre(1U));
     Step();
-    EXPECT_FALSE(gone);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(sounds.IdleAudioCount(), 1U);
+    // Another id makes an object of its own; the same id plays again on the kept one, at its own volume and key.
+    sounds.AddAction(*attackers[1], Roar);
+    sounds.AddAction(*attackers[2], {Crack.AudioID, 0.25f, BattleAudioType::Hurt});
+    ASSERT_THAT(sounds.Audios().GetList(), ElementsAre(1U, 2U, 3U));
+    EXPECT_NE(&Source(1).GetEntity(), holder);
+    EXPECT_EQ(&Source(2).GetEntity(), holder);
+    EXPECT_EQ(sounds.IdleAudioCount(), 0U);
+    EXPECT_EQ(Sound(2).Audio()->Key(), 3U);
+    EXPECT_EQ(Sound(2).Character(), attackers[2]);
+    EXPECT_EQ(Sound(2).BattleAudioType(), BattleAudioType::Hurt);
+    EXPECT_FLOAT_EQ(Source(2).Volume(), 0.2f);
+    EXPECT_FLOAT_EQ(Source(2).Pitch(), attackers[2]->AtkSpeed().ToFloat());
+    EXPECT_TRUE(Sound(2).Init());
+    EXPECT_TRUE(Source(2).IsPlaying());
+    EXPECT_EQ(sounds.ResourceCount(), 4U);
 }
 
 TEST_F(BattleSounds, APauseStopsOnlyWhatPlaysAndAResumeStartsOnlyWhatSlept) {
@@ -196,18 +212,26 @@ TEST_F(BattleSounds, RemovingStopsTheFightersSkillSoundsAndDelaysButNotItsHurtOn
 }
 
 TEST_F(BattleSounds, AResetEndsEverySoundAndCountsKeysAfresh) {
+    sounds.AddAction(*fighter, Crack);
+    ASSERT_TRUE(SetUpAll());
+    const Nimbus::Ref<Entity> finished = &Source(0).GetEntity();
+    ASSERT_TRUE(RunUntil([&] { return !Source(0).IsPlaying(); }));
+    Tick(1);
+    ASSERT_EQ(sounds.IdleAudioCount(), 1U);
     sounds.AddAction(*fighter, Swing);
     sounds.AddAction(*fighter, Blast);
     ASSERT_TRUE(SetUpAll());
     const Nimbus::Ref<Entity> holder = &Source(0).GetEntity();
     const std::shared_ptr<NBU3dAudio> audio = Sound(0).Audio();
     sounds.Reset();
+    EXPECT_EQ(sounds.IdleAudioCount(), 0U);
     EXPECT_THAT(sounds.Audios().GetList(), IsEmpty());
     EXPECT_THAT(sounds.Delays(), IsEmpty());
     EXPECT_EQ(sounds.ResourceCount(), 0U);
     EXPECT_EQ(audio->AudioClip(), nullptr);
     Step();
     EXPECT_FALSE(holder);
+    EXPECT_FALSE(finished);
     sounds.AddAction(*fighter, Swing);
     EXPECT_THAT(sounds.Audios().GetList(), ElementsAre(0U));
 }

@@ -60,17 +60,38 @@ void RenderAudioMgr::CreateAudio(CharacterInfo& fighter, const ShowActionAudioIn
     if (!FindOrReport(fighter.GetId())) {
         return;
     }
-    Entity& holder = Entity::Create("BattleAudio");
     const std::uint32_t key = m_index;
-    std::shared_ptr<NBU3dAudio> audio =
-        NBU3dAudio::Create(sound.AudioID, {this, &RenderAudioMgr::OnAudioDone}, false, key);
-    auto& source = holder.AddComponent<Nimbus::AudioSource>();
-    source.playOnEnable = false;
+    IdleAudio kept = TakeIdle(sound.AudioID);
+    if (!kept.source) {
+        Entity& holder = Entity::Create("BattleAudio");
+        kept.audio = NBU3dAudio::Create(sound.AudioID, {this, &RenderAudioMgr::OnAudioDone}, false, key);
+        kept.source = &holder.AddComponent<Nimbus::AudioSource>();
+        kept.source->playOnEnable = false;
+    }
+    kept.audio->SetKey(key);
+    Nimbus::AudioSource& source = *kept.source;
     source.SetVolume(sound.Volume * static_cast<float>(GameConfig::instance().SoundVolume()));
-    m_resList.push_back(audio->DynResource());
-    m_audios.Add(key, RenderAudioInfo(&fighter, &source, sound.BattleAudioType, std::move(audio)));
+    m_resList.push_back(kept.audio->DynResource());
+    m_audios.Add(key, RenderAudioInfo(&fighter, &source, sound.BattleAudioType, std::move(kept.audio)));
     SetUp(m_audios[key]);
     ++m_index;
+}
+
+IdleAudio RenderAudioMgr::TakeIdle(std::uint32_t audioId) {
+    for (std::size_t i = 0; i < m_idle.size();) {
+        if (m_idle[i].audio->ID() != audioId) {
+            ++i;
+            continue;
+        }
+        IdleAudio kept = std::move(m_idle[i]);
+        m_idle.erase(m_idle.begin() + static_cast<std::ptrdiff_t>(i));
+        // A level load may have destroyed its object.
+        if (kept.source) {
+            return kept;
+        }
+        kept.audio->Destroy();
+    }
+    return {};
 }
 
 void RenderAudioMgr::OnAudioDone(const std::shared_ptr<NBU3dAudio>& audio) {
@@ -114,7 +135,7 @@ void RenderAudioMgr::Tick() {
         if (!entry.Init() || (source && source->IsPlaying()) || entry.Sleep()) {
             continue;
         }
-        CleanUp(i);
+        CleanUp(i, true);
     }
 }
 
@@ -130,7 +151,7 @@ void RenderAudioMgr::RemoveAction(CharacterInfo& fighter, const ShowActionAudioI
     for (std::size_t i = m_audios.Count(); i-- > 0;) {
         const RenderAudioInfo& entry = m_audios.ValueAt(i);
         if (entry.Character() == &fighter && entry.BattleAudioType() == BattleAudioType::Skill) {
-            CleanUp(i);
+            CleanUp(i, true);
         }
     }
 }
@@ -157,18 +178,30 @@ void RenderAudioMgr::SetState(bool play, bool all) {
 
 void RenderAudioMgr::Reset() {
     while (m_audios.Count() > 0) {
-        CleanUp(m_audios.Count() - 1);
+        CleanUp(m_audios.Count() - 1, false);
+    }
+    for (const IdleAudio& kept : std::exchange(m_idle, {})) {
+        kept.audio->Destroy();
+        if (kept.source) {
+            kept.source->GetEntity().Destroy();
+        }
     }
     m_delays.clear();
     m_index = 0;
     UnloadResources(m_resList);
 }
 
-void RenderAudioMgr::CleanUp(std::size_t index) {
+void RenderAudioMgr::CleanUp(std::size_t index, bool keep) {
     const RenderAudioInfo entry = m_audios.ValueAt(index);
     m_audios.Remove(m_audios.GetList()[index]);
+    Nimbus::AudioSource* source = entry.AudioSource();
+    if (keep && source && entry.Init() && m_idle.size() < IdleCount) {
+        source->Stop();
+        m_idle.push_back({source, entry.Audio()});
+        return;
+    }
     entry.Audio()->Destroy();
-    if (Nimbus::AudioSource* source = entry.AudioSource()) {
+    if (source) {
         source->GetEntity().Destroy();
     }
 }

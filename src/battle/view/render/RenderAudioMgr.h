@@ -62,6 +62,12 @@ private:
     std::int32_t m_delay;
 };
 
+/// A finished sound's object, source and loaded clip, kept for the next sound of that id.
+struct IdleAudio {
+    Nimbus::Ref<Nimbus::AudioSource> source;
+    std::shared_ptr<Nimbus::NBU3dAudio> audio;
+};
+
 /// Plays the skill and hurt sounds of the shown battle, each on a source of its own: delayed by the audio-delay table,
 /// pitched by the battle speed and the fighter's attack speed, and paused for other fighters' ultimates. Main thread
 /// only; it holds its fighters until its reset, which comes before the battle's.
@@ -69,6 +75,8 @@ class RenderAudioMgr {
 public:
     /// The battle mode that plays no battle sound.
     static constexpr std::uint32_t SilentMode = 512;
+    /// Most finished sounds kept for reuse, of all ids together.
+    static constexpr std::size_t IdleCount = 16;
 
     static RenderAudioMgr& Instance();
 
@@ -87,16 +95,22 @@ public:
     const std::vector<RenderAudioDelayInfo>& Delays() const { return m_delays; }
     /// Resources held for this battle, one per sound made.
     std::size_t ResourceCount() const { return m_resList.size(); }
+    /// Finished sounds kept for reuse.
+    std::size_t IdleAudioCount() const { return m_idle.size(); }
 
 private:
     void CreateAudio(CharacterInfo& fighter, const ShowActionAudioInfo& sound);
     void SetUp(RenderAudioInfo& entry);
-    void CleanUp(std::size_t index);
+    /// A kept sound of that id whose object still exists, or one with nothing in it.
+    IdleAudio TakeIdle(std::uint32_t audioId);
+    /// Removes the entry; a set-up sound's object and clip are kept for reuse when `keep` and there is room.
+    void CleanUp(std::size_t index, bool keep);
 
     std::uint32_t m_index = 0;
     BattleSortedDictionary<std::uint32_t, RenderAudioInfo> m_audios;
     std::vector<RenderAudioDelayInfo> m_delays;
     std::vector<std::shared_ptr<Nimbus::NBResourceBase>> m_resList;
+    std::vector<IdleAudio> m_idle;
 };
 
 } // namespace Vantor
