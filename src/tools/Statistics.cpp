@@ -25,7 +25,9 @@ std::optional<std::int64_t> WholeSecondsUp(float seconds) {
 
 void Statistics::Init(const std::string& address, std::int64_t playerId) {
     url = address;
-    init = playerId > 0 && !address.empty();
+    if (playerId > 0 && !address.empty()) {
+        init = true;
+    }
 }
 
 void Statistics::ReportCost(const std::string& eventName, float seconds, const std::string* sceneId) {

@@ -26,7 +26,7 @@ public:
     static inline std::set<std::string> bugs;
     static inline std::int32_t ReportBugCount = 1;
 
-    /// The reports speak only with an address and a real player.
+    /// The reports speak once an address and a real player have been given; a later call without them keeps that.
     static void Init(const std::string& address, std::int64_t playerId);
 
     static void ReportEnterApp(float seconds);

@@ -38,7 +38,7 @@ struct StatisticsTest : EngineTest {
     static void Forget() { Statistics::SendRequest("", {}); }
 };
 
-TEST_F(StatisticsTest, InitNeedsAnAddressAndAPlayerAboveZero) {
+TEST_F(StatisticsTest, InitNeedsAnAddressAndAPlayerAboveZeroAndALaterCallWithoutThemKeepsIt) {
     struct Case {
         const char* address;
         std::int64_t playerId;
@@ -52,12 +52,16 @@ TEST_F(StatisticsTest, InitNeedsAnAddressAndAPlayerAboveZero) {
     };
     for (const Case& item : cases) {
         Forget();
+        Statistics::init = false;
         Statistics::Init(item.address, item.playerId);
         EXPECT_EQ(Statistics::init, item.speaks) << item.address << " " << item.playerId;
         EXPECT_EQ(Statistics::url, item.address);
         ReportAll();
         EXPECT_EQ(Statistics::LastRequest().eventName, item.speaks ? "fps" : "") << item.playerId;
     }
+    Statistics::Init("", 0);
+    EXPECT_TRUE(Statistics::init);
+    EXPECT_EQ(Statistics::url, "");
 }
 
 TEST_F(StatisticsTest, EachReportNamesItsEventAndRoundsTheSecondsUp) {
