@@ -75,13 +75,18 @@ TEST_F(LogClientTest, SendsEachTextBehindTheTagWithBigEndianCounts) {
 
 TEST_F(LogClientTest, FailuresAreLoggedAndSendNothing) {
     Collector refusing(false);
+    Collector earlier;
     LogClient client;
     EXPECT_FALSE(client.Send({.roleId = 1, .path = "a", .text = "before connecting"}));
+    ASSERT_TRUE(client.Connect("127.0.0.1", earlier.Port()));
+    // The earlier connection goes even though the new one fails.
     EXPECT_FALSE(client.Connect("127.0.0.1", refusing.Port()));
     EXPECT_FALSE(client.IsConnected());
+    EXPECT_FALSE(client.Send({.roleId = 1, .path = "a", .text = "after the failure"}));
+    EXPECT_EQ(earlier.ReadAll(), "");
     EXPECT_FALSE(client.Connect(std::string("log\0host", 8), 80));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("before it connects"), HasSubstr("cannot connect to 127.0.0.1"),
-                                          HasSubstr("cannot resolve")));
+                                          HasSubstr("before it connects"), HasSubstr("cannot resolve")));
 }
 
 } // namespace
