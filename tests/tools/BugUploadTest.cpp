@@ -35,10 +35,10 @@ protected:
             uploads.push_back({request.get_file_value("bug").content, request.get_file_value("fileField")});
         });
         server.Start();
-        // The top half red and the two bottom rows green, so that a picture upside down or cut short shows.
+        // The top half red and the bottom row alone green, so that a picture upside down or cut short shows.
         AddFlatCamera();
         AddShape(QuadMesh(), ColoredMaterial(Colors::Red), {0, 2, 0}, {20, 4, 1});
-        AddShape(QuadMesh(), ColoredMaterial(Colors::Green), {0, -3.75f, 0}, {20, 0.5f, 1});
+        AddShape(QuadMesh(), ColoredMaterial(Colors::Green), {0, -3.9f, 0}, {20, 0.2f, 1});
     }
 
     ~BugUpload() override {
@@ -85,9 +85,10 @@ TEST_F(BugUpload, PostsTheMessageAndAnRgbPictureOfTheDrawnFrame) {
     const std::shared_ptr<Texture> picture = Texture::FromPng(png);
     EXPECT_EQ(picture->Width(), ScreenWidth);
     EXPECT_EQ(picture->Height(), ScreenHeight);
-    EXPECT_THAT(picture->GetPixel(7, ScreenHeight - 3), LooksLike(Colors::Red));
+    EXPECT_THAT(picture->GetPixel(7, ScreenHeight - 1), LooksLike(Colors::Red));
     EXPECT_THAT(picture->GetPixel(40, 2), LooksLike(Colors::Black));
     EXPECT_THAT(picture->GetPixel(19, 0), LooksLike(Colors::Green));
+    EXPECT_THAT(picture->GetPixel(19, 1), LooksLike(Colors::Black));
 }
 
 TEST_F(BugUpload, AFailedTransferIsLoggedAsTheError) {
