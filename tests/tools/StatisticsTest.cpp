@@ -79,6 +79,8 @@ TEST_F(StatisticsTest, EachReportNamesItsEventAndRoundsTheSecondsUp) {
          "firstEnterScene",
          {{"cost_time", "-1"}, {"scene_id", "7"}}},
         {[] { Statistics::ReportFps(29, 4051); }, "fps", {{"fps", "29"}, {"scene_id", "4051"}}},
+        // The lowest whole count that the text can hold.
+        {[] { Statistics::ReportEnterApp(-9.223372e18f); }, "enterApp", {{"cost_time", "-9223372036854775808"}}},
     };
     for (const Case& item : cases) {
         Forget();
@@ -93,9 +95,11 @@ TEST_F(StatisticsTest, ATimeWithoutWholeSecondsIsLoggedAndNotReported) {
     Statistics::ReportEnterApp(std::numeric_limits<float>::quiet_NaN());
     Statistics::ReportEnterScene(std::numeric_limits<float>::infinity(), 3);
     Statistics::ReportEnterCreateRole(1e30f);
+    // 2 to the 63rd, one above the highest count.
+    Statistics::ReportFirstEnterScene(9.223372e18f, 3);
     EXPECT_THAT(Statistics::LastRequest().eventName, IsEmpty());
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("enterApp"), HasSubstr("enterScene"), HasSubstr("enterCreateRole")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("enterApp"), HasSubstr("enterScene"), HasSubstr("enterCreateRole"),
+                                          HasSubstr("firstEnterScene")));
 }
 
 TEST_F(StatisticsTest, BugReportsAreKeptNowhere) {
