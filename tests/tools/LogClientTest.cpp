@@ -43,6 +43,9 @@ public:
         return bytes;
     }
 
+    /// Takes the connection and drops it at once.
+    void Hangup() { const OwnedDescriptor client(accept(m_listener.Get(), nullptr, nullptr), "accept"); }
+
 private:
     OwnedDescriptor m_listener;
     std::uint16_t m_port = 0;
@@ -87,6 +90,21 @@ TEST_F(LogClientTest, FailuresAreLoggedAndSendNothing) {
     EXPECT_FALSE(client.Connect(std::string("log\0host", 8), 80));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("before it connects"), HasSubstr("cannot connect to 127.0.0.1"),
                                           HasSubstr("before it connects"), HasSubstr("cannot resolve")));
+}
+
+TEST_F(LogClientTest, ALostConnectionIsLoggedAndClosed) {
+    Collector collector;
+    LogClient client;
+    ASSERT_TRUE(client.Connect("127.0.0.1", collector.Port()));
+    collector.Hangup();
+    // The first texts may still fit in the system's buffer before the reset comes back.
+    int sent = 0;
+    while (client.Send({.roleId = 9, .path = "p", .text = std::string(4096, 'x')}) && sent < 1000) {
+        ++sent;
+    }
+    EXPECT_LT(sent, 1000);
+    EXPECT_FALSE(client.IsConnected());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lost its connection")));
 }
 
 } // namespace
