@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/Routine.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ public:
     /// A JSON object of four strings, one member a line, each value escaped.
     static std::string ReportText(const std::string& message, const std::string& stackTrace, const std::string& time,
                                   const std::string& device);
+    /// Once the frame is drawn, posts the message with a picture of the screen to `HOST` and logs how it went.
+    /// Nothing without an address.
+    static Routine uploadBug(std::string message);
 
 protected:
     void OnCreated() override;
