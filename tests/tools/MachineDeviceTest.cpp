@@ -50,6 +50,18 @@ TEST_F(MachineDevice, TheSystemInfoAnswersFromTheMachineAndItsDriver) {
     EXPECT_THAT(ItemOf(text, "operatingSystem"), StartsWith("Linux "));
 }
 
+// In OpenGL ES 3 the shading language has the context's version, and compute shaders came with 3.1.
+TEST_F(MachineDevice, TheShaderLevelAndComputeShadersFollowTheContextsVersion) {
+    const GraphicsInfo graphics = Graphics::Info();
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(graphics.version, found, std::regex("OpenGL ES (\\d)\\.(\\d)"))) << graphics.version;
+    const int major = std::stoi(found[1].str());
+    const int minor = std::stoi(found[2].str());
+    EXPECT_EQ(graphics.shaderLevel, major * 10 + minor);
+    EXPECT_EQ(graphics.computeShaders, major * 10 + minor >= 31);
+    EXPECT_EQ(graphics.textures3D, major >= 3);
+}
+
 TEST_F(MachineDevice, TheProcessorTypeIsTheFirstModelNameOfTheProcessors) {
     std::ifstream info("/proc/cpuinfo");
     std::string line;
