@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace Nimbus {
@@ -75,6 +76,20 @@ TEST_F(MachineDevice, TheProcessorTypeIsTheFirstModelNameOfTheProcessors) {
         GTEST_SKIP() << "this processor names no model";
     }
     EXPECT_EQ(Device::ProcessorType(), expected);
+}
+
+TEST_F(MachineDevice, TheOperatingSystemIsTheKernelAndTheReleasesNameWithoutQuotes) {
+    utsname kernel{};
+    ASSERT_EQ(uname(&kernel), 0);
+    std::ifstream release("/etc/os-release");
+    std::string line;
+    std::string pretty;
+    while (std::getline(release, line)) {
+        if (line.starts_with("PRETTY_NAME=\"")) {
+            pretty = " " + line.substr(13, line.size() - 14);
+        }
+    }
+    EXPECT_EQ(Device::OperatingSystem(), std::string(kernel.sysname) + " " + kernel.release + pretty);
 }
 
 TEST_F(MachineDevice, BytesAndDepthAreAlwaysDrawnTo) {
