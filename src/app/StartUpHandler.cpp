@@ -31,38 +31,24 @@
 #include "resources/levels/VersionResourceDownLoad.h"
 #include "resources/update/UpdateHandler.h"
 #include "tools/LogControl.h"
+#include "tools/MemoryHelper.h"
 #include "tools/debug/NBDebugServerMgr.h"
 #include "tools/debug/RemoteDebugServerMgr.h"
 #include "ui/content/images/NBAdaptImage.h"
-
-#include <filesystem>
 
 namespace Nimbus {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 bool HasOption(int bit) {
     return (PlatformConfig::instance().SpecialOptions & bit) != 0;
-}
-
-/// The engine keeps what it downloads in its cache folder; the folder itself stays.
-void ClearDownloadCache() {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Folders::Cache(), error)) {
-        fs::remove_all(entry.path(), error);
-        if (error) {
-            EngineLog::Error("Cannot delete {0}: {1}", entry.path().string(), error.message());
-        }
-    }
 }
 
 void ClearCacheOnRequest() {
     if (Preferences::GetInt(StartUpHandler::CachePreference) != 1) {
         return;
     }
-    ClearDownloadCache();
+    MemoryHelper::ClearCache();
     Preferences::SetInt(StartUpHandler::CachePreference, 0);
     Preferences::Save();
     UpdateHandler::ClearPersistentData();

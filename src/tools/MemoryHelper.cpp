@@ -5,30 +5,41 @@
 #include "framework/util/engine/FileHelper.h"
 #include "platform/assets/Bundle.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/Folders.h"
 
 #include <filesystem>
 
 namespace Nimbus::MemoryHelper {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr int SettleFrames = 2;
 
-Routine FreeUnused() {
-    Bundle::FreeUnusedAssets();
-    for (int frame = 0; frame < SettleFrames; ++frame) {
-        co_await NextFrame();
+} // namespace
+
+void ClearCache() {
+    const std::string folder = Folders::Cache();
+    std::error_code error;
+    // A link in the folder goes, not what it points at.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        std::error_code removeError;
+        fs::remove_all(entry.path(), removeError);
+        if (removeError) {
+            EngineLog::Error("ClearCache cannot delete {0}: {1}", entry.path().string(), removeError.message());
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        EngineLog::Error("ClearCache cannot read {0}: {1}", folder, error.message());
     }
 }
-
-} // namespace
 
 void ClearPrivateContent() {
     ClearPrivateContent(PathHelper::persistentDataPath());
 }
 
 void ClearPrivateContent(const std::string& folder) {
-    namespace fs = std::filesystem;
     fs::path path = fs::path(folder).lexically_normal();
     // A closing separator would make the link checks below look through a link at its target.
     if (!path.has_filename()) {
@@ -54,7 +65,14 @@ void ClearPrivateContent(const std::string& folder) {
 }
 
 void ClearMemory() {
-    CoroutineManager::StartCoroutine(FreeUnused());
+    CoroutineManager::StartCoroutine(ClearMemoryIE());
+}
+
+Routine ClearMemoryIE() {
+    Bundle::FreeUnusedAssets();
+    for (int frame = 0; frame < SettleFrames; ++frame) {
+        co_await NextFrame();
+    }
 }
 
 void GC() {}

@@ -7,9 +7,13 @@ namespace Nimbus {
 
 enum class MobileGPUs : std::int32_t { Unknown = -1, PowerVR, Adreno, Tegra, Mali, Max };
 
-/// What the device's graphics are. Main thread only.
+/// What the device is and what its graphics can do. Main thread only.
 class SystemInformation {
 public:
+    /// One line per item, "name=<color=red>value</color>", for a rich-text view.
+    static std::string GetSystemInfo();
+    /// The names of the render-texture formats that can be drawn to, one a line.
+    static std::string GetSupportTextureFormats();
     /// Looks at the graphics device's name once; the last family whose name it holds wins.
     static MobileGPUs GetMobileGPU();
     /// For a name, without the cache.

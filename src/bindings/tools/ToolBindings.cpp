@@ -12,6 +12,7 @@
 #include "tools/DeveloperOverlays.h"
 #include "tools/LogControl.h"
 #include "tools/LogControlGUI.h"
+#include "tools/MachineInfo.h"
 #include "tools/MemoryHelper.h"
 #include "tools/SystemInformation.h"
 #include "tools/restest/ResourcesTest.h"
@@ -87,8 +88,10 @@ void BindDiagnostics(Lua::Binder& lua) {
         .StaticField("HOST", &CatchCrash::HOST)
         .Method("registerException", &CatchCrash::registerException);
     lua.Table("MemoryHelper")
+        .Static("ClearCache", &MemoryHelper::ClearCache)
         .Static("ClearPrivateContent", [] { MemoryHelper::ClearPrivateContent(); })
         .Static("ClearMemory", &MemoryHelper::ClearMemory)
+        .Static("ClearMemoryIE", &MemoryHelper::ClearMemoryIE)
         .Static("GC", &MemoryHelper::GC);
     lua.Enum<MobileGPUs>("MobileGPUs", {{"Unknown", MobileGPUs::Unknown},
                                         {"PowerVR", MobileGPUs::PowerVR},
@@ -96,7 +99,13 @@ void BindDiagnostics(Lua::Binder& lua) {
                                         {"Tegra", MobileGPUs::Tegra},
                                         {"Mali", MobileGPUs::Mali},
                                         {"Max", MobileGPUs::Max}});
-    lua.Table("SystemInformation").Static("GetMobileGPU", &SystemInformation::GetMobileGPU);
+    lua.Table("SystemInformation")
+        .Static("GetSystemInfo", &SystemInformation::GetSystemInfo)
+        .Static("GetSupportTextureFormats", &SystemInformation::GetSupportTextureFormats)
+        .Static("GetMobileGPU", &SystemInformation::GetMobileGPU);
+    lua.Table("MachineInfo")
+        .Static("DumpSystemInfo", &MachineInfo::DumpSystemInfo)
+        .Static("AutoChooseQualityLevel", &MachineInfo::AutoChooseQualityLevel);
 }
 
 void BindResourcesTest(Lua::Binder& lua) {

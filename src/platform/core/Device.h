@@ -7,6 +7,8 @@ namespace Nimbus {
 
 enum class Reachability { None, Mobile, Local };
 
+enum class DeviceType { Unknown, Handheld, Console, Desktop };
+
 struct ScreenInfo {
     int width = 1280;
     int height = 720;
@@ -19,6 +21,13 @@ namespace Device {
 /// Any thread may ask for these two.
 std::string Name();
 int MemoryMegabytes();
+
+/// Read from the firmware's tables, /proc and uname; any thread may ask.
+std::string Model();
+DeviceType Type();
+int ProcessorCount();
+std::string ProcessorType();
+std::string OperatingSystem();
 
 /// Random, made on first use and kept in the preferences.
 std::string Id();

@@ -64,6 +64,10 @@ GraphicsInfo Graphics::Info() {
     return IsAvailable() ? FindDevice()->Info() : GraphicsInfo();
 }
 
+bool Graphics::CanDrawTo(PixelFormat pixels) {
+    return IsAvailable() && Nimbus::CanDrawTo(pixels);
+}
+
 DrawStatistics Graphics::Statistics() {
     return IsAvailable() ? FindDevice()->Statistics() : DrawStatistics();
 }

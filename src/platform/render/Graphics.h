@@ -14,11 +14,28 @@ struct DrawStatistics {
     int uploads = 0;
 };
 
+enum class NPOTSupport { None, Restricted, Full };
+
+/// What the driver and the bus tell of the graphics device.
 struct GraphicsInfo {
     std::string name;
     std::string vendor;
     std::string version;
     int maxTextureSize = 0;
+    /// From the bus; 0 for a device on none, such as a software renderer.
+    int deviceId = 0;
+    int vendorId = 0;
+    /// 0 when neither the driver nor the bus tells.
+    int memoryMegabytes = 0;
+    /// The shading language's version times ten: 30 for 3.00, 32 for 3.20.
+    int shaderLevel = 0;
+    int renderTargetCount = 0;
+    NPOTSupport npotSupport = NPOTSupport::None;
+    bool textures3D = false;
+    bool computeShaders = false;
+    bool instancing = false;
+    bool renderTextures = false;
+    bool shadows = false;
 };
 
 /// Drawing at once, for camera hooks, image effects and overlays. Until a window is open nothing is drawn.
@@ -26,6 +43,8 @@ namespace Graphics {
 
 bool IsAvailable();
 GraphicsInfo Info();
+/// Whether a render texture of those pixels is drawn to as asked, without falling back. False without a window.
+bool CanDrawTo(PixelFormat pixels);
 /// Since this frame's drawing began; between frames, that is all of the last frame.
 DrawStatistics Statistics();
 /// The textures, buffers, vertex arrays, render buffers and frame buffers that the driver holds for us.

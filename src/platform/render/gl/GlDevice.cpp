@@ -38,10 +38,6 @@ void Switch(GLenum capability, bool on) {
     }
 }
 
-std::string DriverText(GLenum name) {
-    return reinterpret_cast<const char*>(glGetString(name));
-}
-
 unsigned FeaturesOf(const DrawCall& call, const DrawLight& light) {
     unsigned features = 0;
     features |= call.bones.empty() ? 0u : Skinned;
@@ -81,12 +77,6 @@ void GlDevice::BeginFrame(int textureLimit) {
     m_textures = {};
     m_statistics = {};
     m_textureLimit = textureLimit;
-}
-
-GraphicsInfo GlDevice::Info() const {
-    GraphicsInfo info{DriverText(GL_RENDERER), DriverText(GL_VENDOR), DriverText(GL_VERSION)};
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &info.maxTextureSize);
-    return info;
 }
 
 int GlDevice::CountObjects() {

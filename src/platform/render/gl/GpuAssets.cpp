@@ -37,8 +37,7 @@ void ApplySampling(const TextureSampling& sampling) {
 
 GLenum StorageOf(PixelFormat pixels) {
     if (pixels == PixelFormat::HalfFloats) {
-        const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        return extensions.find("GL_EXT_color_buffer_float") == std::string_view::npos ? GL_RGBA8 : GL_RGBA16F;
+        return CanDrawTo(pixels) ? GL_RGBA16F : GL_RGBA8;
     }
     return pixels == PixelFormat::Bytes ? GL_RGBA8 : GL_DEPTH24_STENCIL8;
 }
@@ -55,6 +54,14 @@ void Finish(const RenderTexture& texture) {
 }
 
 } // namespace
+
+bool CanDrawTo(PixelFormat pixels) {
+    if (pixels != PixelFormat::HalfFloats) {
+        return true;
+    }
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_EXT_color_buffer_float") != std::string_view::npos;
+}
 
 GpuShape::GpuShape(const std::shared_ptr<GlLedger>& ledger)
     : object(ledger, GlKind::VertexArray), vertices(ledger, GlKind::Buffer), indices(ledger, GlKind::Buffer) {}

@@ -11,6 +11,10 @@ class Geometry;
 class Mesh;
 class RenderTexture;
 class Texture;
+enum class PixelFormat;
+
+/// Whether a target of those pixels gets them, and not bytes in their place.
+bool CanDrawTo(PixelFormat pixels);
 
 /// The inputs of "vertex.glsl".
 enum VertexInput : unsigned { PositionInput, NormalInput, ColorInput, UvInput, Uv2Input, BonesInput, WeightsInput };
