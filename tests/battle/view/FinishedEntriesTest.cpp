@@ -30,7 +30,7 @@ protected:
         const auto group = std::make_shared<BuffGroupInfo>();
         group->Init(*fighter, *fighter, groupRow, Fix64::Zero, {}, 0, 0);
         const auto buff = std::make_shared<BuffInfo>();
-        buff->Init(*group, *fighter, *fighter, CfgSkillBuff{.ID = 31, .EffectId = ShieldRow, .Follow = 1}, {});
+        buff->Init(*group, *fighter, *fighter, shieldRow, {});
         groups.push_back(group);
         made.push_back(buff);
         return *buff;
@@ -39,6 +39,8 @@ protected:
     UserInfo* fighter = nullptr;
     NBFightCharacter* character = nullptr;
     CfgSkillBuffGroup groupRow;
+    // A buff keeps its row by reference, as the tables keep theirs for the whole battle.
+    const CfgSkillBuff shieldRow{.ID = 31, .EffectId = ShieldRow, .Follow = 1};
     std::vector<std::shared_ptr<BuffGroupInfo>> groups;
     std::vector<std::shared_ptr<BuffInfo>> made;
 };

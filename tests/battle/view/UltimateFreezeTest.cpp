@@ -45,7 +45,7 @@ protected:
         const auto group = std::make_shared<BuffGroupInfo>();
         group->Init(on, on, groupRow, Fix64::Zero, {}, 0, 0);
         const auto buff = std::make_shared<BuffInfo>();
-        buff->Init(*group, on, on, CfgSkillBuff{.ID = 32, .EffectId = SparkRow, .Follow = 1}, {});
+        buff->Init(*group, on, on, sparkRow, {});
         groups.push_back(group);
         made.push_back(buff);
         RenderBuffMgr::Instance().AddAction(on, *buff);
@@ -55,6 +55,8 @@ protected:
     }
 
     CfgSkillBuffGroup groupRow;
+    // A buff keeps its row by reference, as the tables keep theirs for the whole battle.
+    const CfgSkillBuff sparkRow{.ID = 32, .EffectId = SparkRow, .Follow = 1};
     std::vector<std::shared_ptr<BuffGroupInfo>> groups;
     std::vector<std::shared_ptr<BuffInfo>> made;
 };

@@ -24,10 +24,11 @@ TEST_F(Winners, CheerFromTheStartOfTheClipAtTheirOwnSpeedAndThenStandReady) {
         const CharacterPtr sc = world.GetFightCharacter(id)->sc();
         // A slowed body still cheers at speed 1.
         sc->SetAnimationSpeed(0.6f);
-        sc->AnimAction = [&cheers, &played, sc, id](EAnimName anim) {
+        // The body owns its callback, so the callback holds no share of the body.
+        sc->AnimAction = [&cheers, &played, body = sc.get(), id](EAnimName anim) {
             played[id].push_back(anim);
             if (anim == EAnimName::Win) {
-                cheers[id] = StateOf(*sc, EAnimName::Win);
+                cheers[id] = StateOf(*body, EAnimName::Win);
             }
         };
     }
