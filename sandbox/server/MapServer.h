@@ -39,9 +39,8 @@ private:
     void SendTime(Connection& client) const;
 
     /// Where each map's one transfer point leads.
-    const std::map<std::uint32_t, Map> m_next{{Town, {Field, Field, 0, -40}},
-                                              {Field, {Exploration, Exploration, 0, 0}},
-                                              {Exploration, {Field, Field, 0, -40}}};
+    const std::map<std::uint32_t, Map> m_next{
+        {Town, {Field, Field, 0, -40}}, {Field, {Exploration, Exploration, 0, 0}}, {Exploration, {Town, Town, 0, -45}}};
     const Map m_town{Town, Town, 0, -45};
     std::atomic<int> m_entered = 0;
 };

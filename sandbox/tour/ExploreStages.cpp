@@ -1,5 +1,6 @@
 #include "sandbox/tour/ExploreStages.h"
 
+#include "sandbox/tour/SwitchStages.h"
 #include "sandbox/tour/input/TourInput.h"
 
 #include "app/GameInstance.h"
@@ -212,24 +213,25 @@ std::vector<Stage> ExploreStages(const TourSettings& settings) {
     auto entries = std::make_shared<int>(0);
     auto middle = std::make_shared<WalkInto>(MiddleRoom);
     auto far = std::make_shared<WalkInto>(FarRoom);
+    // By the board's transfer point, counting the maps entered so far.
+    const auto leave = [walk, entries, settings] {
+        *entries = settings.enteredMaps();
+        walk->Leave(Exploration);
+    };
     return {
         {"board", 120 * Seconds, [walk] { return walk->Arrived() && BoardBuilt() && FogRingsTheTrainer(); },
          [] { ClickRoom(MiddleRoom); }},
         {"road", 60 * Seconds, [middle] { return middle->Arrived() && RoadRevealed(); }, [] { ClickRoom(FarRoom); }},
-        {"one-way", 60 * Seconds, [far] { return far->Arrived() && WayBackBlocked(); },
-         [walk, entries, settings] {
-             *entries = settings.enteredMaps();
-             walk->Leave(Exploration);
-         }},
-        // Out to the field and back: two more maps entered.
-        {"fog kept",
-         120 * Seconds,
+        {"one-way", 60 * Seconds, [far] { return far->Arrived() && WayBackBlocked(); }, leave},
+        // Out to the town, through the field and back: three more maps entered.
+        {"fog kept", 120 * Seconds,
          [walk, entries, settings] {
              // The walk goes on each frame, wherever the trainer is.
              const bool inTheBoard = walk->Arrived();
-             return inTheBoard && settings.enteredMaps() >= *entries + 2 && BoardBuilt() && FogKept();
+             return inTheBoard && settings.enteredMaps() >= *entries + 3 && BoardBuilt() && FogKept();
          },
-         {}},
+         leave},
+        {"back in town", 60 * Seconds, [entries, settings] { return BackInTheTown(settings, *entries); }, {}},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "sandbox/tour/SwitchStages.h"
 
 #include "app/GameInstance.h"
+#include "engine/scene/SceneCharacter.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Entity.h"
 #include "platform/widgets/controls/Slider.h"
@@ -44,6 +45,12 @@ bool GuardHasItsNamePlate() {
     return guard && guard->HeadFace() && guard->VisibleHead() && guard->VisibleHeadScene();
 }
 
+bool TownIsWhole() {
+    const NBGameScene& scene = GameInstance::scene();
+    return scene.mainType == SceneMainType::MainScene && scene.isLoadCompate && ShowsTheDayPart() &&
+           GuardHasItsNamePlate();
+}
+
 } // namespace
 
 Stage SwitchingStage() {
@@ -51,9 +58,13 @@ Stage SwitchingStage() {
 }
 
 bool EnteredTheTown(const TourSettings& settings) {
+    return TownIsWhole() && settings.enteredMaps && settings.enteredMaps() == 1;
+}
+
+bool BackInTheTown(const TourSettings& settings, int entries) {
     const NBGameScene& scene = GameInstance::scene();
-    return scene.mainType == SceneMainType::MainScene && scene.isLoadCompate && settings.enteredMaps &&
-           settings.enteredMaps() == 1 && ShowsTheDayPart() && GuardHasItsNamePlate();
+    return TownIsWhole() && scene.data.typeID == TownTemplate && !scene.IsLoading &&
+           GameInstance::mainChar()->IsDone() && settings.enteredMaps() > entries;
 }
 
 } // namespace Nimbus::Tour
