@@ -13,9 +13,11 @@ CONTENT_LEFT = [150, 0]
 CONTENT_RIGHT = [-150, 0]
 
 
+# The bar's texts let a touch through to the next button under them.
 def label(name, size, area, position, colour=INK, alignment=3):
     return node(name, rect((0.5, 0.5), (0.5, 0.5), area, position),
-                component("Text", text="", fontSize=size, color=colour, alignment=alignment, wraps=True))
+                component("Text", text="", fontSize=size, color=colour, alignment=alignment, wraps=True,
+                          takesHits=False))
 
 
 def avatar(name, anchor, position):

@@ -45,31 +45,48 @@ bool StandsAt(const Ref<NBUIAvatarContainer>& side) {
     return side->GetEntity().IsActive() && avatar && avatar->IsDone() && avatar->GetPartByType(NBAvatarPartType::CLOTH);
 }
 
+/// Reads on as a player does: touches a line once it is fully typed, and only once, since a touch that lands after
+/// the next line has begun would pass that line by.
+class Reader {
+public:
+    void ReadOn(const DialogView& view) {
+        const std::string& line = view.writerLabel->GetText();
+        if (view.m_isWriteFinished && line != m_touched) {
+            m_touched = line;
+            ClickWidget(view.writerLabel->GetEntity());
+        }
+    }
+
+private:
+    std::string m_touched;
+};
+
 /// Touches until the line of that speaker is on; true once it is part-typed.
-bool Reaches(const std::string& speaker) {
+bool Reaches(const std::string& speaker, Reader& reader) {
     DialogView* view = Dialogue();
     if (!view) {
         return false;
     }
     if (view->nameLabel->GetText() != speaker) {
-        view->m_isClick = true;
+        reader.ReadOn(*view);
         return false;
     }
     return PartTyped(*view);
 }
 
-bool SecondSpeaker() {
+bool SecondSpeaker(Reader& reader) {
     DialogView* view = Dialogue();
-    return Reaches("守卫 Guard") && StandsAt(view->rightPoint) && !view->leftPoint->GetEntity().IsActiveSelf() &&
+    return Reaches("守卫 Guard", reader) && StandsAt(view->rightPoint) &&
+           !view->leftPoint->GetEntity().IsActiveSelf() &&
            view->direction->GetEntity().GetTransform().LocalScale().x < 0;
 }
 
 /// Two of the four choices, with their labels, and the others hidden.
-bool ChoiceShown() {
+bool ChoiceShown(Reader& reader) {
     DialogView* view = Dialogue();
     if (!view || !view->optionTran->IsActiveSelf()) {
-        if (view && view->m_isWriteFinished) {
-            view->m_isClick = true;
+        if (view) {
+            reader.ReadOn(*view);
         }
         return false;
     }
@@ -105,9 +122,9 @@ bool WalksToTheStoryTarget() {
 
 /// Touches on through the last line; then the window is closed, the time scale is back to normal, the callback has
 /// been heard and the trainer walks.
-bool StoryEnded(bool heard) {
+bool StoryEnded(bool heard, Reader& reader) {
     if (DialogView* view = Dialogue()) {
-        view->m_isClick = true;
+        reader.ReadOn(*view);
         return false;
     }
     return heard && Time::Scale() == 1 && WalksToTheStoryTarget();
@@ -117,6 +134,7 @@ bool StoryEnded(bool heard) {
 
 std::vector<Stage> DialogueStages() {
     auto hero = std::make_shared<std::string>();
+    auto reader = std::make_shared<Reader>();
     // The choice closes the window, so the story hears of the dialogue's end then, and its callback shows a flow
     // message that may be gone again by the end.
     auto heard = std::make_shared<bool>(false);
@@ -134,20 +152,20 @@ std::vector<Stage> DialogueStages() {
              return !hero->empty() && view->bottomNode->IsActiveSelf();
          },
          {}},
-        {"second speaker", 10 * Seconds, &SecondSpeaker, {}},
-        {"choice", 10 * Seconds, &ChoiceShown, [] { ClickButton("Dialog", "Option"); }},
+        {"second speaker", 10 * Seconds, [reader] { return SecondSpeaker(*reader); }, {}},
+        {"choice", 10 * Seconds, [reader] { return ChoiceShown(*reader); }, [] { ClickButton("Dialog", "Option"); }},
         {"choice taken",
          10 * Seconds,
-         [hero, listen] {
+         [hero, listen, reader] {
              listen();
-             return Reaches(*hero);
+             return Reaches(*hero, *reader);
          },
          {}},
         {"story end",
          10 * Seconds,
-         [heard, listen] {
+         [heard, listen, reader] {
              listen();
-             return StoryEnded(*heard);
+             return StoryEnded(*heard, *reader);
          },
          {}},
     };
