@@ -10,6 +10,7 @@
 #include "app/GameInstanceBindings.h"
 #include "app/LogWiring.h"
 #include "app/LogicApp.h"
+#include "app/NoticeWiring.h"
 #include "app/SdkWiring.h"
 #include "app/StartUpHandler.h"
 #include "app/StoryWiring.h"
@@ -57,6 +58,7 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/widgets/Widget.h"
@@ -95,6 +97,7 @@
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/lists/Registration.h"
 #include "ui/framework/richtext/Registration.h"
+#include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/NBWindowManager.h"
 #include "ui/framework/windows/Registration.h"
@@ -141,6 +144,7 @@ public:
         Entity* root = app ? app->UIRoot.Get() : nullptr;
         return root ? &root->GetTransform() : nullptr;
     }
+    Camera* UiCamera() override { return NBUIGlobals::app ? NBUIGlobals::app->uiCamera.Get() : nullptr; }
 };
 
 std::uint32_t MainCharacterId() {
@@ -182,6 +186,7 @@ public:
         BindLoginHandlers(gameSocket);
         Vantor::BindBattleHandlers(gameSocket);
     }
+    void LockUI(const std::string& reason) override { UIManager::instance().LockUI(reason); }
 };
 
 /// The main player is the main character: it keeps the account and the server that the login's records carry, and
@@ -418,6 +423,7 @@ struct ClientWiring::Wired {
     DialogWiring dialog;
     FightHudWiring fightHud;
     LogWiring log;
+    NoticeWiring notices;
 
     GameWorld::Wiring worldWiring{world};
     SceneHost::Wiring sceneHostWiring{sceneHost};

@@ -1,7 +1,6 @@
 #include "app/LogWiring.h"
 
 #include "battle/flow/FightManage.h"
-#include "battle/flow/FightPorts.h"
 #include "battle/model/ArenaBounds.h"
 #include "battle/view/RenderGameObjectMgr.h"
 #include "config/PlatformConfig.h"
@@ -13,6 +12,7 @@
 #include "login/sdk/SdkPorts.h"
 #include "lua/oper/LuaOper.h"
 #include "net/NetworkHelper.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Folders.h"
 #include "tools/LogControl.h"
@@ -127,6 +127,8 @@ public:
     void WriteRemote(std::string_view line) override {
         Log::Write(LogLevel::INFO, LogChannel(LogControl::RemoteLogSystem), "{0}", line);
     }
+
+    void WriteDebugConsole(std::string_view line) override { EngineLog::Info("{0}", line); }
 };
 
 /// The battle as the developer tools see it.
@@ -152,22 +154,15 @@ public:
     void SendLogToWebImmediately(const std::string& text) override { SendToBugLog(text); }
 };
 
-class ClientFightNotices final : public Vantor::FightNotices {
-public:
-    void SendLogToWebImmediately(const std::string& text) override { SendToBugLog(text); }
-};
-
 } // namespace
 
 struct LogWiring::Wired {
     ClientLogControlHost host;
     ClientOperErrorLog operErrors;
-    ClientFightNotices fightNotices;
     ClientBattleTools battleTools;
 
     LogControlHost::Wiring hostWiring{host};
     OperErrorLog::Wiring operErrorsWiring{operErrors};
-    Vantor::FightNotices::Wiring fightNoticesWiring{fightNotices};
     BattleTools::Wiring battleToolsWiring{battleTools};
 };
 

@@ -4,8 +4,8 @@
 
 namespace Nimbus {
 
-/// Wires the log control of the "Log" object to the ports of the bridge, the sockets, the script operations and the
-/// battle error reports. Lives as long as `ClientWiring`.
+/// Wires the log control of the "Log" object to the ports of the bridge, the sockets and the script operations. Lives
+/// as long as `ClientWiring`.
 class LogWiring {
 public:
     LogWiring();
