@@ -127,7 +127,10 @@ TEST_F(Replay, ALineThatCannotBeReadIsNamedWithWhatIsWrong) {
     PlayAndReport();
     const std::string line = server.Records()[0].ToLine();
     const std::size_t space = line.find(' ');
+    BattleEndMessage elsewhere = server.Results()[0];
+    elsewhere.set_idbattle(7009);
     const std::pair<std::string, std::string> bad[] = {
+        {line.substr(0, space + 1) + ToHex(elsewhere.SerializeAsString()), "battle 7009 is not in the series set up"},
         {line + "0", "the end message: an odd number of hexadecimal digits"},
         {line.substr(0, space - 2) + line.substr(space), "the set-up ends inside a packet, "},
         {line.substr(0, line.size() - 2), "malformed battle.protobuff.CBattleEnd.stBattleEnd of "},
