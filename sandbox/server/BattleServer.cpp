@@ -54,6 +54,7 @@ void BattleServer::OnResult(Connection& client, std::string_view body) {
     LogSystem::Info("game: camp {0} won battle {1} in {2} s", result.sturesult().ucwincamp(), result.idbattle(),
                     result.sturesult().dwtotaltime());
     m_results.push_back(result);
+    m_records.push_back({SeriesOf(battle->second), std::string(body)});
     m_recordings[battle->second.parameters.szrecfilename()] = battle->second.Recording(&result);
     CBattleEnd::stBattleID confirmation;
     confirmation.set_idbattle(result.idbattle());
@@ -69,6 +70,21 @@ void BattleServer::OnStatistic(std::uint16_t kind, std::string_view body) {
 std::vector<BattleServer::Result> BattleServer::Results() const {
     const std::lock_guard lock(m_mutex);
     return m_results;
+}
+
+std::vector<BattleSetup> BattleServer::SeriesOf(const BattleSetup& battle) const {
+    const CMapCut::stInitRole& parameters = battle.parameters;
+    const std::uint32_t first = parameters.idbattle() + 1 - parameters.ncurbattletimes();
+    std::vector<BattleSetup> series;
+    for (std::uint32_t id = first; id < first + parameters.nbattletimes(); ++id) {
+        series.push_back(m_battles.at(id));
+    }
+    return series;
+}
+
+std::vector<BattleRecord> BattleServer::Records() const {
+    const std::lock_guard lock(m_mutex);
+    return m_records;
 }
 
 std::vector<BattleServer::Statistic> BattleServer::Statistics() const {

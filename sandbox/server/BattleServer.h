@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/battles/BattleCatalog.h"
+#include "sandbox/battles/BattleRecord.h"
 #include "sandbox/server/PacketServer.h"
 
 namespace Nimbus::Sandbox {
@@ -25,6 +26,8 @@ public:
     /// In the order received.
     std::vector<Result> Results() const;
     std::vector<Statistic> Statistics() const;
+    /// Each result with the series that it ends, in the order received.
+    std::vector<BattleRecord> Records() const;
     /// By the file name in the battle's set-up.
     std::optional<std::string> Recording(const std::string& name) const;
 
@@ -32,12 +35,15 @@ private:
     void OnCreateBattle(Connection& client, std::string_view body);
     void OnResult(Connection& client, std::string_view body);
     void OnStatistic(std::uint16_t kind, std::string_view body);
+    /// All the battles set up with this one. Under the lock.
+    std::vector<BattleSetup> SeriesOf(const BattleSetup& battle) const;
 
     BattleCatalog m_catalog;
     mutable std::mutex m_mutex;
     std::uint32_t m_nextBattleId = FirstBattleId;
     std::map<std::uint32_t, BattleSetup> m_battles;
     std::vector<Result> m_results;
+    std::vector<BattleRecord> m_records;
     std::vector<Statistic> m_statistics;
     std::map<std::string, std::string> m_recordings;
 };

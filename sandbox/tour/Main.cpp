@@ -176,6 +176,19 @@ std::string CheckSecondLogin(const Sandbox::LoginServer& logins, std::size_t fir
     return {};
 }
 
+/// The battles that the game server received, a line each, for another build to replay.
+void WriteBattles(const TourOptions& options, const std::vector<Sandbox::BattleRecord>& records) {
+    if (options.shots.empty() || records.empty()) {
+        return;
+    }
+    std::string text;
+    for (const Sandbox::BattleRecord& record : records) {
+        text += record.ToLine() + "\n";
+    }
+    const std::string route = options.route == "main" ? "" : options.route + "_";
+    WriteFile(Format("{0}/{1}battles.txt", options.shots, route), text);
+}
+
 Outcome PlayBoth(const TourOptions& options) {
     const Tour::Route* route = Tour::FindRoute(options.route);
     if (!route) {
@@ -197,6 +210,7 @@ Outcome PlayBoth(const TourOptions& options) {
              .issuedByAccounts = [&servers](const std::string& token) { return servers.Accounts().IsIssued(token); },
              .logUploads = [&servers] { return servers.Logs().Uploads(); }});
     });
+    WriteBattles(options, servers.Battles().Records());
     if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty() || !route->playsAgain) {
         return outcome;
     }

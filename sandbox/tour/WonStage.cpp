@@ -1,8 +1,6 @@
 #include "sandbox/tour/WonStage.h"
 
 #include "base/EAnimName.h"
-#include "base/Format.h"
-#include "battle/flow/FightEndDataHelper.h"
 #include "battle/flow/FightManage.h"
 #include "battle/flow/FightSignal.h"
 #include "battle/model/UserInfo.h"
@@ -12,6 +10,7 @@
 #include "battle/view/FightWorldSystem.h"
 #include "engine/scene/SceneCharacter.h"
 #include "sandbox/battles/BattleCatalog.h"
+#include "sandbox/battles/BattleReplay.h"
 #include "tables/records/SkillTables.h"
 
 #include <cstdio>
@@ -46,68 +45,6 @@ std::vector<Sandbox::BattleSetup> SetUpOf(const BattleEnd& end) {
     const Sandbox::BattleCatalog catalog;
     const std::uint32_t first = end.idbattle() + 1 - std::max(end.sturesult().ncurbattletimes(), 1U);
     return catalog.Build(catalog.Plan(WatchedSeries), first);
-}
-
-/// The battle computed in this process with no presentation, as the handlers would set it up, with the player's
-/// ultimates asked for after the logic frames in which the shown battle asked for them.
-BattleEnd Compute(const std::vector<Sandbox::BattleSetup>& series, std::uint32_t battleTimes,
-                  const BattleEnd& received) {
-    Vantor::FightManage fight(false);
-    fight.ShowActionManager().SetEnable(false);
-    fight.Init(Vantor::FightManage::StandardRenderInterval);
-    fight.SetMapCutData(series.back().parameters);
-    Vantor::FightModel& model = fight.FightModel();
-    for (const Sandbox::BattleSetup& setup : series) {
-        model.CurBattleTimes = setup.parameters.ncurbattletimes();
-        model.AddBattleId(model.CurBattleTimes, setup.parameters.idbattle());
-        for (const auto& side : setup.sides) {
-            fight.SetFightObjectData(side, Sandbox::PlayerId);
-        }
-        fight.SetFightSummonObjectData(setup.summons);
-    }
-    model.CurBattleTimes = battleTimes;
-    BattleEnd computed;
-    const Signal<Vantor::FightManage*, std::uint32_t, std::uint32_t>::Listener report =
-        [&](Vantor::FightManage*, std::uint32_t winCamp, std::uint32_t elapse) {
-            computed = Vantor::FightEndDataHelper::GetBattleEndData(fight, winCamp, elapse);
-        };
-    fight.FightSignal().fightEnd().AddListener(report);
-    fight.StartGame();
-    while (!fight.IsEnd()) {
-        fight.Tick();
-        for (const auto& step : received.stubattlesteplist()) {
-            Vantor::UserInfo* fighter = fight.Users().GetUser(step.idhero());
-            if (step.dwframe() == fight.SyncTimeUtils().Frame() && fighter) {
-                fight.BigSkillManage().StarBigSkillDirectByOut(*fighter, step.idmagictype());
-            }
-        }
-    }
-    fight.FightSignal().fightEnd().RemoveListener(report);
-    return computed;
-}
-
-/// Says which of the winning camp, the frames and the recorded ultimates differ, or nothing when none does.
-std::string Difference(const BattleEnd& received, const BattleEnd& computed) {
-    const auto& result = received.sturesult();
-    const auto& expected = computed.sturesult();
-    if (result.ucwincamp() != expected.ucwincamp()) {
-        return Format("the winning camp {0}, computed {1}", result.ucwincamp(), expected.ucwincamp());
-    }
-    if (result.dwtotaltime() != expected.dwtotaltime()) {
-        return Format("the frame count {0}, computed {1}", result.dwtotaltime(), expected.dwtotaltime());
-    }
-    const auto& steps = received.stubattlesteplist();
-    const auto& computedSteps = computed.stubattlesteplist();
-    if (steps.size() != computedSteps.size()) {
-        return Format("{0} ultimates, computed {1}", steps.size(), computedSteps.size());
-    }
-    for (int i = 0; i < steps.size(); ++i) {
-        if (steps[i].SerializeAsString() != computedSteps[i].SerializeAsString()) {
-            return Format("ultimate {0} at frame {1}, computed at {2}", i + 1, steps[i].dwframe(),
-                          computedSteps[i].dwframe());
-        }
-    }
-    return {};
 }
 
 /// A winner whose skill other than a plain one had time left at the end may keep its action instead of cheering.
@@ -158,9 +95,9 @@ bool Won(Watch& watch) {
     }
     const BattleEnd& received = results.back();
     if (!watch.sameAsComputed) {
-        const BattleEnd computed =
-            Compute(SetUpOf(received), std::max(received.sturesult().ncurbattletimes(), 1U), received);
-        const std::string difference = Difference(received, computed);
+        // As the game server would check it, in this process.
+        const BattleEnd computed = Sandbox::ReplayBattle(SetUpOf(received), received);
+        const std::string difference = Sandbox::EndDifference(received.SerializeAsString(), computed);
         if (!difference.empty()) {
             std::fprintf(stderr, "tour: the game server received %s\n", difference.c_str());
         }

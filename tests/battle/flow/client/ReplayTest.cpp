@@ -1,6 +1,9 @@
 #include "base/Clock.h"
 #include "base/ScopeExit.h"
+#include "base/Text.h"
 #include "battle/flow/FightPlayback.h"
+#include "net/Protocol.h"
+#include "sandbox/battles/BattleReplay.h"
 #include "sandbox/server/RecordingServer.h"
 #include "tests/battle/flow/client/ClientFixture.h"
 #include "tests/support/http/HttpServer.h"
@@ -96,6 +99,51 @@ TEST_F(Replay, APlaybackOfTappedUltimatesEndsInTheSameFrameWithTheSameHp) {
     shown.Reset(true);
     Feed({setup});
     EXPECT_NE(PlayShown(false).hp, live.hp);
+}
+
+TEST_F(Replay, TheServersRecordOfAShownBattleReplaysToItsEndMessageByteForByte) {
+    PlayAndReport();
+    const std::vector<Sandbox::BattleRecord> records = server.Records();
+    ASSERT_THAT(records, SizeIs(1));
+    const std::string line = records[0].ToLine();
+    EXPECT_EQ(Sandbox::BattleRecord::FromLine(line).ToLine(), line);
+    const Sandbox::RecordsChecked alike = Sandbox::CheckRecords(line + "\n\n" + line + "\n");
+    EXPECT_EQ(alike.alike, 2u);
+    EXPECT_THAT(alike.failures, IsEmpty());
+
+    // Battle 7001 (d9 36), then its result: the mode 4 and the winning camp, of which one byte is changed.
+    const std::size_t end = line.find(' ') + 1;
+    const std::uint32_t winner = server.Results()[0].sturesult().ucwincamp();
+    ASSERT_EQ(line.substr(end, 8), "08d93612");
+    ASSERT_EQ(line.substr(end + 10, 8), Format("0804100{0}", winner));
+    std::string changed = line;
+    changed[end + 17] = winner == 1 ? '2' : '1';
+    EXPECT_THAT(
+        Sandbox::CheckRecords(line + "\n" + changed).failures,
+        ElementsAre(Format("line 2: battle 7001: modified: stuResult.ucWinCamp: {0} -> {1}", 3 - winner, winner)));
+}
+
+TEST_F(Replay, ALineThatCannotBeReadIsNamedWithWhatIsWrong) {
+    PlayAndReport();
+    const std::string line = server.Records()[0].ToLine();
+    const std::size_t space = line.find(' ');
+    BattleEndMessage elsewhere = server.Results()[0];
+    elsewhere.set_idbattle(7009);
+    const std::pair<std::string, std::string> bad[] = {
+        {line.substr(0, space + 1) + ToHex(elsewhere.SerializeAsString()), "battle 7009 is not in the series set up"},
+        {line + "0", "the end message: an odd number of hexadecimal digits"},
+        {line.substr(0, space - 2) + line.substr(space), "the set-up ends inside a packet, "},
+        {line.substr(0, line.size() - 2), "malformed battle.protobuff.CBattleEnd.stBattleEnd of "},
+        {line.substr(space + 1), "a line holds the set-up and the end message, with one space between"},
+        {ToHex(Sandbox::GamePacket{CommandOf(ES_Protocol::SC_BATTLE_END), 1, ""}.Recorded()) + line.substr(space),
+         "the set-up holds packet 1049/1 where a battle's map cut belongs"},
+        {"zz" + line, "the set-up: not a hexadecimal digit at position 0"},
+    };
+    for (const auto& [text, error] : bad) {
+        const Sandbox::RecordsChecked checked = Sandbox::CheckRecords(line + "\n" + text);
+        EXPECT_EQ(checked.alike, 1u);
+        EXPECT_THAT(checked.failures, ElementsAre(StartsWith("line 2: " + error))) << error;
+    }
 }
 
 TEST_F(Replay, TheErrorReplayPostsTheTraceOfTheDisputedBattle) {

@@ -1,4 +1,5 @@
 #include "battle/skills/SkillConfigManager.h"
+#include "sandbox/battles/BattleReplay.h"
 #include "tables/managers/DBConfigManager.h"
 #include "tests/battle/flow/client/ClientFixture.h"
 
@@ -47,6 +48,15 @@ TEST_F(BattleClient, ASeriesOfThreeRunsFromSetUpToConclusion) {
         EXPECT_THAT(results[i].stufightgroup(1).stfighterlist(), SizeIs(6));
         EXPECT_THAT(results[i].stubattlesteplist(), IsEmpty());
     }
+    // The game server checks each battle from the series that it sent and the end message that it received.
+    std::string lines;
+    for (const Sandbox::BattleRecord& record : server.Records()) {
+        EXPECT_THAT(record.series, SizeIs(3));
+        lines += record.ToLine() + "\n";
+    }
+    const Sandbox::RecordsChecked checked = Sandbox::CheckRecords(lines);
+    EXPECT_EQ(checked.alike, 3u);
+    EXPECT_THAT(checked.failures, IsEmpty());
 
     std::string kinds;
     for (const auto& statistic : server.Statistics()) {

@@ -50,6 +50,7 @@ BattleTrace BattleTrace::FromText(std::string_view line) {
 
 BattleTrace TraceSeries(FightManage& fight, const Series& series, const std::function<void()>& afterFrame) {
     BattleTrace trace;
+    trace.battles = series.size();
     const Signal<FightManage*, std::uint32_t, std::uint32_t>::Listener report =
         [&](FightManage* /*ended*/, std::uint32_t winCamp, std::uint32_t seconds) {
             for (const auto& record : FightStatisticHelper::GetStatisticData(fight, winCamp, seconds)) {
@@ -84,8 +85,8 @@ BattleTrace TraceSeries(const Series& series) {
     return TraceSeries(fight, series);
 }
 
-std::vector<BattleTrace> TraceSeededSeries(unsigned threads) {
-    std::vector<BattleTrace> traces(SeededSeriesCount);
+std::vector<BattleTrace> TraceSeededSeries(unsigned threads, std::uint32_t count) {
+    std::vector<BattleTrace> traces(count);
     std::atomic<std::uint32_t> next = 0;
     std::vector<std::jthread> workers;
     while (workers.size() < threads) {

@@ -66,21 +66,6 @@ Series SeededSeries(std::uint32_t seed) {
     return series;
 }
 
-void SetUpSeries(FightManage& fight, const Series& series) {
-    fight.Init(FightManage::StandardRenderInterval);
-    fight.SetMapCutData(series.back().parameters);
-    FightModel& model = fight.FightModel();
-    for (const Sandbox::BattleSetup& setup : series) {
-        model.CurBattleTimes = setup.parameters.ncurbattletimes();
-        model.AddBattleId(model.CurBattleTimes, setup.parameters.idbattle());
-        for (const SideMessage& side : setup.sides) {
-            fight.SetFightObjectData(side, Sandbox::PlayerId);
-        }
-        fight.SetFightSummonObjectData(setup.summons);
-    }
-    model.CurBattleTimes = 1;
-}
-
 void TapUltimates(FightManage& fight) {
     if (fight.IsEnd() || fight.SyncTimeUtils().Frame() % FramesBetweenTaps != 0) {
         return;

@@ -2,6 +2,7 @@
 
 #include "battle/flow/FightManage.h"
 #include "sandbox/battles/BattleCatalog.h"
+#include "sandbox/battles/BattleReplay.h"
 
 namespace Vantor {
 
@@ -16,8 +17,8 @@ const Sandbox::BattleCatalog& SampleCatalog();
 /// and the boss mode has one defender.
 Series SeededSeries(std::uint32_t seed);
 
-/// Initialises the manager and fills its model, as the handlers would.
-void SetUpSeries(FightManage& fight, const Series& series);
+using Sandbox::SetUpSeries;
+
 /// Taps the ready ultimates of the attackers, every so many frames.
 void TapUltimates(FightManage& fight);
 
