@@ -17,6 +17,8 @@
 #include "sandbox/tour/WonStage.h"
 #include "sandbox/tour/input/TourInput.h"
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace Nimbus::Tour {
@@ -78,6 +80,33 @@ void WatchWithEveryEffect() {
     ClickButton("Battle", "Watch");
 }
 
+/// Times the first shown frame of a battle from the press of its button, in frames and in the time they took.
+class FirstFrameClock {
+public:
+    void Press() {
+        m_pressed = std::chrono::steady_clock::now();
+        m_frames = 0;
+        m_timed = false;
+    }
+
+    /// Called once a frame until the battle shows.
+    void Look() {
+        ++m_frames;
+        if (m_timed || !Vantor::FightWorldSystem::Instance().IsTick()) {
+            return;
+        }
+        m_timed = true;
+        const auto elapsed = std::chrono::steady_clock::now() - m_pressed;
+        std::printf("tour: the battle's first shown frame came %d frames and %lld ms after its button\n", m_frames,
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_pressed;
+    int m_frames = 0;
+    bool m_timed = false;
+};
+
 /// Frames for which the arena must have stood cleared: what the clearing destroys goes at the end of its frame, after
 /// that frame has been drawn with it.
 constexpr int ClearedFrames = 3;
@@ -104,6 +133,7 @@ Delegate<bool()> StaysCleared(Delegate<void()> tap = {}) {
 
 std::vector<Stage> BattleStages(const TourSettings& settings) {
     auto lastFrame = std::make_shared<std::uint32_t>(0);
+    auto firstFrame = std::make_shared<FirstFrameClock>();
     const WonStage won = MakeWonStage(settings);
     Stage killFeed = KillFeedStage();
     killFeed.action = won.listen;
@@ -113,10 +143,15 @@ std::vector<Stage> BattleStages(const TourSettings& settings) {
         return sawKill();
     };
     std::vector<Stage> stages{
-        {"watch", 10 * Seconds, [] { return FindActive("Battle") != nullptr; }, &WatchWithEveryEffect},
+        {"watch", 10 * Seconds, [] { return FindActive("Battle") != nullptr; },
+         [firstFrame] {
+             WatchWithEveryEffect();
+             firstFrame->Press();
+         }},
         {"arena",
          60 * Seconds,
-         [lastFrame] {
+         [lastFrame, firstFrame] {
+             firstFrame->Look();
              const bool advanced = FramesRun(*lastFrame);
              return Vantor::FightWorldSystem::Instance().IsTick() && advanced && BothLinesStand() &&
                     SeenFromTheEntryPoint();
