@@ -25,6 +25,15 @@ std::optional<Frozen> ReadFrozen() {
     return g_frozen;
 }
 
+constexpr long HalfDay = 12;
+constexpr std::size_t FractionPlaces = 6;
+
+/// The first `count` digits of the second's fraction, as a run of "f" asks.
+std::string FractionDigits(long microseconds, std::size_t count) {
+    const std::string digits = fmt::format("{:06}", microseconds);
+    return count <= FractionPlaces ? digits.substr(0, count) : digits + std::string(count - FractionPlaces, '0');
+}
+
 } // namespace
 
 UtcTime UtcNow() {
@@ -58,17 +67,24 @@ Duration Steady() {
 std::string FormatTime(LocalTime time, std::string_view pattern) {
     const auto day = std::chrono::floor<std::chrono::days>(time);
     const std::chrono::year_month_day date(day);
-    const std::chrono::hh_mm_ss clock(std::chrono::floor<std::chrono::milliseconds>(time - day));
-    constexpr std::string_view Letters = "yMdHmsf";
-    const long numbers[] = {int(date.year()),          unsigned(date.month()),  unsigned(date.day()),
-                            clock.hours().count(),     clock.minutes().count(), clock.seconds().count(),
-                            clock.subseconds().count()};
+    const std::chrono::hh_mm_ss clock(time - day);
+    const long hour = clock.hours().count();
+    constexpr std::string_view Letters = "yMdHhms";
+    const long numbers[] = {
+        int(date.year()),        unsigned(date.month()), unsigned(date.day()), hour, (hour + HalfDay - 1) % HalfDay + 1,
+        clock.minutes().count(), clock.seconds().count()};
 
     std::string result;
     while (!pattern.empty()) {
         const std::size_t run = std::min(pattern.find_first_not_of(pattern[0]), pattern.size());
         const std::size_t field = Letters.find(pattern[0]);
-        result += field == Letters.npos ? std::string(run, pattern[0]) : fmt::format("{:0{}}", numbers[field], run);
+        if (pattern[0] == 'f') {
+            result += FractionDigits(clock.subseconds().count(), run);
+        } else if (field == Letters.npos) {
+            result += std::string(run, pattern[0]);
+        } else {
+            result += fmt::format("{:0{}}", numbers[field], run);
+        }
         pattern.remove_prefix(run);
     }
     return result;

@@ -20,7 +20,8 @@ std::chrono::seconds ZoneOffset(UtcTime time);
 /// Time since the first call; it never jumps.
 Duration Steady();
 
-/// Replaces "yyyy", "MM", "dd", "HH", "mm", "ss" and "fff"; a single letter is the number without padding.
+/// Replaces "yyyy", "MM", "dd", "HH" (and "hh" on a 12-hour clock), "mm" and "ss", a single letter being the number
+/// without padding; a run of "f" is that many leading digits of the second's fraction.
 std::string FormatTime(LocalTime time, std::string_view pattern);
 
 void Freeze(UtcTime now, std::chrono::seconds zoneOffset = {});

@@ -104,5 +104,27 @@ TEST(Clock, FrozenTimeMovesByHandAndPrintsInItsZone) {
     Clock::Thaw();
 }
 
+TEST(Clock, PrintsTheHalfDayHourAndTheLeadingDigitsOfTheFraction) {
+    using namespace std::chrono;
+    struct Case {
+        Clock::LocalTime time;
+        std::string_view pattern;
+        std::string_view text;
+    };
+    const Clock::LocalTime midnight = local_days(2023y / 7 / 4);
+    const Clock::LocalTime afternoon = midnight + 13h + 2min + 9s + 704318us;
+    const Case cases[] = {
+        {midnight + 5min + 31942us, "hh-mm-ss :fff", "12-05-00 :031"},
+        {midnight + 12h, "h H", "12 12"},
+        {afternoon, "hh-mm-ss:fff", "01-02-09:704"},
+        {afternoon, "yyyyMMddHHmmssffffff", "20230704130209704318"},
+        {afternoon, "f ff fffffff", "7 70 7043180"},
+        {midnight + 23h + 59min, "h:mm", "11:59"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Clock::FormatTime(test.time, test.pattern), test.text) << test.pattern;
+    }
+}
+
 } // namespace
 } // namespace Nimbus

@@ -12,13 +12,6 @@ namespace Nimbus {
 
 namespace {
 
-/// "yyyyMMddHHmmss" and six digits of the second's fraction.
-std::string TimeStampName() {
-    const Clock::LocalTime now = Clock::LocalNow();
-    const auto fraction = now.time_since_epoch() % std::chrono::seconds(1);
-    return Clock::FormatTime(now, "yyyyMMddHHmmss") + Format("{0:000000}", fraction.count());
-}
-
 /// The error, or empty once the file is written: the write is done before this returns, so there is no need to
 /// wait for the file to appear.
 std::string WriteScreen(const std::string& path) {
@@ -42,7 +35,8 @@ void ScreenShotMgr::CaptureScreen(const std::string& path, ShotDone doneCall) {
     m_shotDone = std::move(doneCall);
     // The write makes the folder when it is missing.
     const std::string folder = Folders::Writable() + ShotFolder;
-    m_savePath = path.empty() ? folder + "/" + TimeStampName() + ".png" : path;
+    m_savePath =
+        path.empty() ? folder + "/" + Clock::FormatTime(Clock::LocalNow(), "yyyyMMddHHmmssffffff") + ".png" : path;
     m_capture.Stop();
     m_capture = CoroutineManager::StartCoroutine(Capture());
 }

@@ -8,7 +8,6 @@ namespace Nimbus::LoadReport {
 
 namespace {
 
-constexpr int HalfDay = 12;
 constexpr double MicrosecondsPerMillisecond = 1000;
 
 /// What a texture line and a model line share: the id, the three times and the two spans.
@@ -22,14 +21,7 @@ std::string TimesOfLoad(std::uint32_t id, Clock::LocalTime start, Clock::LocalTi
 } // namespace
 
 std::string TimeText(Clock::LocalTime time, std::string_view separator) {
-    const auto day = std::chrono::floor<std::chrono::days>(time);
-    const std::chrono::hh_mm_ss clock(std::chrono::floor<std::chrono::milliseconds>(time - day));
-    int hour = static_cast<int>(clock.hours().count()) % HalfDay;
-    if (hour == 0) {
-        hour = HalfDay;
-    }
-    return fmt::format("{:02}-{:02}-{:02}{}{:03}", hour, clock.minutes().count(), clock.seconds().count(), separator,
-                       clock.subseconds().count());
+    return Clock::FormatTime(time, "hh-mm-ss" + std::string(separator) + "fff");
 }
 
 std::string Milliseconds(Clock::Duration span) {

@@ -131,6 +131,7 @@ TEST_F(Overseas, ABindingCarriesTheAccountKindAndCountryAndKeepsTheTokenOutOfThe
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].second, (BindingServer::Form{{"token", token}, {"ext", "810007_google_SG"}}));
     EXPECT_THAT(lines, Contains(HasSubstr("postData:token=&ext=810007_google_SG")));
+    EXPECT_THAT(lines, Contains(HasSubstr("haiwai OverseasSDKMgr绑定 google账号")));
     for (const std::string& line : lines) {
         EXPECT_THAT(line, Not(HasSubstr("ya29")));
     }

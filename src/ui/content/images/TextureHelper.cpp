@@ -1,5 +1,6 @@
 #include "ui/content/images/TextureHelper.h"
 
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "config/ServiceInfo.h"
 #include "framework/log/Log.h"
@@ -8,7 +9,6 @@
 #include "platform/web/WebRequest.h"
 #include "resources/loading/ResourceMgr.h"
 
-#include <chrono>
 #include <filesystem>
 
 namespace Nimbus::TextureHelper {
@@ -21,18 +21,6 @@ std::string FolderOrDefault(std::string folder) {
     }
     std::filesystem::create_directories(folder);
     return folder;
-}
-
-/// "yyyyMMddHHmmssffffff" in local time.
-std::string TimeStamp() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto micros = duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000;
-    return Format("{0:0000}{1:00}{2:00}{3:00}{4:00}{5:00}{6:000000}", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, micros);
 }
 
 Routine Copy(std::string source, std::string target, Saved done) {
@@ -72,7 +60,7 @@ void SaveToLocal(const std::shared_ptr<Texture>& texture, std::string folder, st
     }
     folder = FolderOrDefault(std::move(folder));
     if (fileName.empty()) {
-        fileName = TimeStamp();
+        fileName = Clock::FormatTime(Clock::LocalNow(), "yyyyMMddHHmmssffffff");
     }
     const std::string path = Format("{0}/{1}.png", folder, fileName);
     if (!FileExists(path) || overwrite) {

@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "config/ServiceInfo.h"
 #include "framework/routines/CoroutineManager.h"
@@ -367,6 +368,21 @@ TEST_F(Images, ASavedTextureIsAPngAndAnExistingFileIsKeptWithoutOverwrite) {
     TextureHelper::SaveToLocal(nullptr, folder, "none", true, note);
     EXPECT_EQ(paths.size(), 3u);
     EXPECT_FALSE(FileExists(folder + "/none.png"));
+}
+
+TEST_F(Images, ATextureWithoutANameIsSavedUnderTheLocalTimeToTheMicrosecond) {
+    // 2025-11-30 23:58:07.031942 local time, five and a half hours ahead of UTC.
+    using namespace std::chrono;
+    Clock::Freeze(
+        Clock::UtcTime(sys_days(year(2025) / 11 / 30) + hours(18) + minutes(28) + seconds(7) + microseconds(31942)),
+        minutes(330));
+    const std::string folder = this->folder.Path() + "/stamped";
+    std::vector<std::string> paths;
+    TextureHelper::SaveToLocal(std::make_shared<Texture>(2, 2), folder, "", false,
+                               [&](const std::string& path) { paths.push_back(path); });
+    Clock::Thaw();
+    EXPECT_THAT(paths, ElementsAre(folder + "/20251130235807031942.png"));
+    EXPECT_TRUE(FileExists(paths.at(0)));
 }
 
 TEST_F(Images, ALoadedResourceIsSavedUnderTheDefaultFolder) {
