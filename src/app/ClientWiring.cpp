@@ -232,6 +232,17 @@ public:
     }
 };
 
+/// Before the scripts have set themselves up there is nobody to ask.
+class ClientQuitPrompt final : public QuitPrompt {
+public:
+    void Show() override {
+        LuaScriptManager& scripts = LuaScriptManager::instance();
+        if (scripts.IsInitDone) {
+            scripts.GuardedCall("GameUtility.ShowMessageQuitTip");
+        }
+    }
+};
+
 /// The delayed displays are advanced by the application object, while there is one.
 class ClientDelayDriver final : public DelayDriver {
 public:
@@ -408,6 +419,7 @@ struct ClientWiring::Wired {
     ClientLanguageResources languageResources;
     ClientLevelPackageHost levelPackageHost;
     ClientLuaErrorScreen luaErrorScreen;
+    ClientQuitPrompt quitPrompt;
     ClientDelayDriver delayDriver;
     ClientLoginGame loginGame;
     DelayedDisplayByDelay delayedDisplay;
@@ -437,6 +449,7 @@ struct ClientWiring::Wired {
     LanguageResources::Wiring languageResourcesWiring{languageResources};
     LevelPackageHost::Wiring levelPackageHostWiring{levelPackageHost};
     LuaErrorScreen::Wiring luaErrorScreenWiring{luaErrorScreen};
+    QuitPrompt::Wiring quitPromptWiring{quitPrompt};
     DelayDriver::Wiring delayDriverWiring{delayDriver};
     LoginGame::Wiring loginGameWiring{loginGame};
     DelayedDisplay::Wiring delayedDisplayWiring{delayedDisplay};

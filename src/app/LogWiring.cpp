@@ -11,10 +11,12 @@
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
 #include "login/sdk/SdkPorts.h"
+#include "lua/LuaScriptManager.h"
 #include "lua/oper/LuaOper.h"
 #include "net/NetworkHelper.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Folders.h"
+#include "story/plot/PopupHelper.h"
 #include "tools/LogControl.h"
 #include "tools/LogControlGUI.h"
 #include "tools/ToolPorts.h"
@@ -152,8 +154,21 @@ public:
     void SendLogToWebImmediately(const std::string& text) override { SendToBugLog(text); }
 };
 
+/// The wait view and the flow messages are the scripts' own.
 class ClientFightNotices final : public Vantor::FightNotices {
 public:
+    void ImmediatelyShowWait() override {
+        constexpr int NoCommand = 0;
+        LuaScriptManager::instance().GuardedCall("MessageViewManager.ImmediatelyShowWait", NoCommand);
+    }
+    void CloseWait() override { LuaScriptManager::instance().GuardedCall("MessageViewManager.CloseWait"); }
+    void FlowMessage(const std::string& text) override {
+        LuaScriptManager::instance().GuardedCall("MessageViewManager.FlowMessage", text);
+    }
+    void ChangeWaitState(bool show, std::uint32_t command, bool direct) override {
+        PopupHelper::ChangeWaitState(show, command, direct);
+    }
+    void FloatWord(const std::string& text) override { PopupHelper::FloatWord(text); }
     void SendLogToWebImmediately(const std::string& text) override { SendToBugLog(text); }
 };
 

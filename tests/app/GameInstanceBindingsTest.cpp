@@ -20,6 +20,9 @@ TEST_F(GameInstanceBindingsTest, LetsScriptsSetTheTimesAndReachTheRegistryAndThe
                signals:GetSignal("StatisticsSignal", "RegisterProcess"))
         assert(signals.engine.started ~= nil and signals.commanUI.LockUI ~= nil)
         assert(GameInstance.mgrs.cfgGame ~= nil and GameInstance.mainChar ~= nil)
+        assert(GameInstance.uim == UIManager.instance and GameInstance.LoginServiceIns == LoginService.instance)
+        assert(GameInstance.mgrs.setting.SwitchQuality == SettingManager.instance.SwitchQuality)
+        assert(GameInstance.mgrs.uiDynamicAtlas.SetSprite ~= nil)
     )");
     EXPECT_EQ(GameInstance::ServerTime(), 1234u);
     EXPECT_EQ(GameInstance::ClientTime(), 99u);
