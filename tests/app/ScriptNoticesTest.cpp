@@ -1,9 +1,11 @@
 #include "app/ClientWiring.h"
 #include "app/GameInstanceBindings.h"
 #include "battle/flow/FightErrorSystem.h"
+#include "battle/flow/FightPlayback.h"
 #include "config/QuitHelper.h"
 #include "framework/routines/CoroutineManager.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/content/waiting/WaitMsgManager.h"
 
 namespace Nimbus {
 namespace {
@@ -58,6 +60,22 @@ TEST_F(ScriptNotices, AnErrorReplayWaitsBehindTheScriptsViewAndFloatsItsFailure)
     ASSERT_TRUE(StepUntil([] { return !Vantor::FightErrorSystem::Instance().Run(); }));
     EXPECT_THAT(Calls(), ElementsAre("show 0", "close", StartsWith("flow 战斗回放 error:")));
     // The failure also goes to the log, which reaches the engine's only once the log is set up.
+    TakeErrors();
+}
+
+TEST_F(ScriptNotices, AFailedPlaybackLetsGoOfItsWaitAndFloatsItsFailure) {
+    constexpr std::uint32_t PlaybackCommand = 1;
+    constexpr std::uint32_t OtherCommand = 1044;
+    WaitMsgManager& waits = WaitMsgManager::Instance();
+    waits.Show(OtherCommand, 25);
+    waits.Show(PlaybackCommand, 25);
+    const std::string absent = "file://" + folder / "absent.rec";
+    Vantor::FightPlaybackMgr::instance().Playback(absent, "", 1, "Ada");
+    ASSERT_TRUE(StepUntil([this] { return Run<int>("return #calls") > 0; }));
+    EXPECT_THAT(Calls(), ElementsAre(StartsWith("flow 战斗回放 error:")));
+    EXPECT_THAT(waits.SendCmds(), ElementsAre(OtherCommand));
+    Vantor::FightPlaybackMgr::instance().StopAll();
+    waits.Hide(true, 0);
     TakeErrors();
 }
 
