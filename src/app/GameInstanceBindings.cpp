@@ -10,9 +10,11 @@
 #include "config/GameConfig.h"
 #include "config/PlatformConfig.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/look/SettingManager.h"
 #include "engine/scene/NBScene.h"
 #include "framework/core/HardWareManager.h"
 #include "login/LoginData.h"
+#include "login/LoginService.h"
 #include "lua/Binder.h"
 #include "resources/pools/NBObjectPool.h"
 #include "tables/managers/StrDBConfigManager.h"
@@ -21,6 +23,8 @@
 #include "ui/content/waiting/WaitMsgManager.h"
 #include "ui/framework/windows/BaseWindow.h"
 #include "ui/framework/windows/CommonUISignal.h"
+#include "ui/framework/windows/UIDynamicAtlas.h"
+#include "ui/framework/windows/UIManager.h"
 #include "world/characters/NBPlayer.h"
 #include "world/scene/NBGameScene.h"
 #include "world/scene/SceneModels.h"
@@ -55,6 +59,9 @@ void BindManagers(Lua::Binder& lua) {
     lua.Class<ManagerInstance>("ManagerInstance")
         .Property("fightMgr", &ManagerInstance::fightMgr)
         .Property("hardWare", &ManagerInstance::hardWare)
+        .Property("setting", [](ManagerInstance& self) { return Lua::Permanent<SettingManager>{&self.setting()}; })
+        .Property("uiDynamicAtlas",
+                  [](ManagerInstance&) { return Lua::Permanent<UIDynamicAtlas>{&UIDynamicAtlas::instance()}; })
         .Property("cfgPlatform", &ManagerInstance::cfgPlatform)
         .Property("cfgGame", &ManagerInstance::cfgGame)
         .Property("modelRTTMgr", &ManagerInstance::modelRTTMgr)
@@ -80,6 +87,8 @@ void BindContext(Lua::Binder& lua) {
         .StaticProperty("mgrs", &GameInstance::mgrs)
         .StaticProperty("model", &GameInstance::model)
         .StaticProperty("scene", &GameInstance::scene)
+        .StaticProperty("uim", &UIManager::instance)
+        .StaticProperty("LoginServiceIns", [] { return &LoginService::instance(); })
         .StaticProperty("mainChar", [] { return GameInstance::mainChar(); })
         .StaticProperty("hero", [] { return GameInstance::hero(); })
         .StaticProperty("strConfigs", &GameInstance::strConfigs)

@@ -2,6 +2,7 @@
 #include "app/GameInstance.h"
 #include "app/StartUpHandler.h"
 #include "tests/support/lua/LuaTest.h"
+#include "ui/content/waiting/WaitMsgManager.h"
 
 namespace Nimbus {
 namespace {
@@ -20,9 +21,20 @@ TEST_F(GameInstanceBindingsTest, LetsScriptsSetTheTimesAndReachTheRegistryAndThe
                signals:GetSignal("StatisticsSignal", "RegisterProcess"))
         assert(signals.engine.started ~= nil and signals.commanUI.LockUI ~= nil)
         assert(GameInstance.mgrs.cfgGame ~= nil and GameInstance.mainChar ~= nil)
+        assert(GameInstance.uim == UIManager.instance and GameInstance.LoginServiceIns == LoginService.instance)
+        assert(GameInstance.mgrs.setting.SwitchQuality == SettingManager.instance.SwitchQuality)
+        assert(GameInstance.mgrs.uiDynamicAtlas.SetSprite ~= nil)
     )");
     EXPECT_EQ(GameInstance::ServerTime(), 1234u);
     EXPECT_EQ(GameInstance::ClientTime(), 99u);
+}
+
+TEST_F(GameInstanceBindingsTest, ScriptsWaitOnTheOneWaitStateOfTheClient) {
+    Run("GameInstance.waitMsg:Show(1012, 5); GameInstance.waitMsg:Show(1044, 5)");
+    EXPECT_THAT(WaitMsgManager::Instance().SendCmds(), testing::ElementsAre(1012u, 1044u));
+    Run("GameInstance.waitMsg:Hide(false, 1012)");
+    EXPECT_THAT(WaitMsgManager::Instance().SendCmds(), testing::ElementsAre(1044u));
+    EXPECT_FALSE(Run<bool>("return GameInstance.waitMsg:GetIsFinish()"));
 }
 
 TEST_F(GameInstanceBindingsTest, RaisesAScriptListenerThroughTheEngineSignalSet) {

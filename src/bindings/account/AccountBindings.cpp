@@ -37,7 +37,7 @@ void BindReplies(Lua::Binder& lua) {
 void BindOverseas(Lua::Binder& lua) {
     using Manager = OverseasSDKMgr;
     lua.Class<Manager>("OverseasSDKMgr")
-        .StaticProperty("instance", []() -> Manager& { return Manager::instance(); })
+        .StaticProperty("instance", [] { return Lua::Permanent<Manager>{&Manager::instance()}; })
         .Field("curLoginSdkType", &Manager::curLoginSdkType)
         .Field("curLoginSdkAccount", &Manager::curLoginSdkAccount)
         .Field("lastServer", &Manager::lastServer)
@@ -54,7 +54,7 @@ void BindOverseas(Lua::Binder& lua) {
 
 void BindAccount(Lua::Binder& lua) {
     lua.Class<LoginMartenTest>("LoginMartenTest")
-        .StaticProperty("instance", []() -> LoginMartenTest& { return LoginMartenTest::instance(); })
+        .StaticProperty("instance", [] { return Lua::Permanent<LoginMartenTest>{&LoginMartenTest::instance()}; })
         .ReadOnly("m_accountName", &LoginMartenTest::m_accountName)
         .Method("LoginTest", &LoginMartenTest::LoginTest);
     BindMartenPlatform(lua);

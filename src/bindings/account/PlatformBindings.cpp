@@ -118,7 +118,7 @@ void BindFront(Lua::Binder& lua) {
         .Static("Decrypt", &MartenPlatformTools::Decrypt)
         .Static("GetConfigStr", &MartenPlatformTools::GetConfigStr);
     lua.Class<MartenPlatform>("MartenPlatform")
-        .StaticProperty("Instance", []() -> MartenPlatform& { return MartenPlatform::Instance(); })
+        .StaticProperty("Instance", [] { return Lua::Permanent<MartenPlatform>{&MartenPlatform::Instance()}; })
         .Method("Login", &MartenPlatform::Login)
         .Method("SwitchAcc", &MartenPlatform::SwitchAcc)
         .Method("Exit", &MartenPlatform::Exit)

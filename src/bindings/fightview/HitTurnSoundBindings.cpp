@@ -21,7 +21,7 @@ void BindHits(Lua::Binder& lua) {
         .Property("Effect", &RenderDamageInfo::Effect)
         .Property("Time", &RenderDamageInfo::Time, &RenderDamageInfo::SetTime);
     lua.Class<RenderDamageMgr>("RenderDamageMgr")
-        .StaticProperty("Instance", &RenderDamageMgr::Instance)
+        .StaticProperty("Instance", [] { return Lua::Permanent<RenderDamageMgr>{&RenderDamageMgr::Instance()}; })
         .Constant("CacheCount", RenderDamageMgr::CacheCount)
         .Method("AddAction", &RenderDamageMgr::AddAction)
         .Method("RemoveAction", &RenderDamageMgr::RemoveAction)
@@ -35,7 +35,7 @@ void BindTurns(Lua::Binder& lua) {
         .Property("Character", &RenderFaceToInfo::Character)
         .Property("TargetRotation", &RenderFaceToInfo::TargetRotation, &RenderFaceToInfo::SetTargetRotation);
     lua.Class<RenderFaceToMgr>("RenderFaceToMgr")
-        .StaticProperty("Instance", &RenderFaceToMgr::Instance)
+        .StaticProperty("Instance", [] { return Lua::Permanent<RenderFaceToMgr>{&RenderFaceToMgr::Instance()}; })
         .Method("AddAction", &RenderFaceToMgr::AddAction)
         .Method("Tick", &RenderFaceToMgr::Tick)
         .Method("Reset", &RenderFaceToMgr::Reset);
@@ -60,7 +60,7 @@ void BindSounds(Lua::Binder& lua) {
         .Property("ShowAction", &RenderAudioDelayInfo::ShowAction)
         .Property("Delay", &RenderAudioDelayInfo::Delay, &RenderAudioDelayInfo::SetDelay);
     lua.Class<RenderAudioMgr>("RenderAudioMgr")
-        .StaticProperty("Instance", &RenderAudioMgr::Instance)
+        .StaticProperty("Instance", [] { return Lua::Permanent<RenderAudioMgr>{&RenderAudioMgr::Instance()}; })
         .Method("AddAction", &RenderAudioMgr::AddAction)
         .Method("RemoveAction", &RenderAudioMgr::RemoveAction)
         .Method("Tick", &RenderAudioMgr::Tick)

@@ -9,7 +9,7 @@ void BindCloudStorage(Lua::Binder& lua) {
     using Manager = AliyunOSSManager;
     lua.Class<Manager>("AliyunOSSManager")
         .Constructor<>()
-        .StaticProperty("instance", &Manager::instance)
+        .StaticProperty("instance", [] { return Lua::Permanent<Manager>{&Manager::instance()}; })
         .Constant("SUCCESS", Manager::SUCCESS)
         .Constant("OSSEXCEPTION", Manager::OSSEXCEPTION)
         .Constant("CLIENTEXCEPTION", Manager::CLIENTEXCEPTION)

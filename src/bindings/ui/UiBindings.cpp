@@ -279,7 +279,7 @@ void BindAtlases(Lua::Binder& lua) {
         .Method("Clear", &NBAtlas::Clear);
     lua.Class<NBAtlasImage, Image>("NBAtlasImage").Method("SetImage", &NBAtlasImage::SetImage);
     lua.Class<UIDynamicAtlas>("UIDynamicAtlas")
-        .StaticProperty("instance", &UIDynamicAtlas::instance)
+        .StaticProperty("instance", [] { return Lua::Permanent<UIDynamicAtlas>{&UIDynamicAtlas::instance()}; })
         .Method("SetSprite", Lua::Overload<Image*, int, std::string, Done>(&UIDynamicAtlas::SetSprite), Done())
         .Method("SetSprite", Lua::Overload<Image*, std::uint32_t>(&UIDynamicAtlas::SetSprite))
         .Method("SetPreAtlasSprite", &UIDynamicAtlas::SetPreAtlasSprite, Done())

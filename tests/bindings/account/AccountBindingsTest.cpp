@@ -1,7 +1,9 @@
 #include "bindings/account/AccountBindings.h"
+#include "account/LoginMartenTest.h"
 #include "account/MWLoginHistory.h"
 #include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
+#include "account/overseas/OverseasSDKMgr.h"
 #include "account/windows/MWRegisterUI.h"
 #include "config/PlatformConfig.h"
 #include "platform/core/Entity.h"
@@ -20,6 +22,23 @@ struct AccountBindings : LuaTest {
         PlatformConfig::instance().WebHost.clear();
     }
 };
+
+TEST_F(AccountBindings, AScriptWritesToTheClientsOwnOverseasAccountAndDeveloperLogin) {
+    OverseasSDKMgr& overseas = OverseasSDKMgr::instance();
+    const std::string country = overseas.country;
+    const std::uint32_t idAccount = overseas.idAccount;
+    Run(R"(
+        OverseasSDKMgr.instance.country = "JP"
+        OverseasSDKMgr.instance.idAccount = 810017
+        LoginMartenTest.instance:LoginTest("dev@nimbus.test")
+    )");
+    EXPECT_EQ(overseas.country, "JP");
+    EXPECT_EQ(overseas.idAccount, 810017u);
+    EXPECT_EQ(LoginMartenTest::instance().m_accountName, "dev@nimbus.test");
+    EXPECT_EQ(Run<std::string>("return LoginMartenTest.instance.m_accountName"), "dev@nimbus.test");
+    overseas.country = country;
+    overseas.idAccount = idAccount;
+}
 
 TEST_F(AccountBindings, TheBodyCipherRefusesKeysOfEveryLengthButEightAsScriptErrors) {
     Run(R"(

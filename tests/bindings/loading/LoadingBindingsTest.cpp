@@ -58,5 +58,15 @@ TEST_F(LoadingBindings, AScriptReachesBothCloudStores) {
     Run("assert(failed == AliyunOSSManager.CLIENTEXCEPTION)");
 }
 
+TEST_F(LoadingBindings, TheSharedCloudStoreKeepsTheClientThatAScriptGaveIt) {
+    StartResources();
+    Run(R"(
+        AliyunOSSManager.instance:InitAliyunOSS("id", "secret", "http://127.0.0.1:1")
+        AliyunOSSManager.instance:GetObject("saves", "player/1", "unused.txt", function(code, text) failure = text end)
+    )");
+    ASSERT_TRUE(StepUntil([&] { return Run<bool>("return failure ~= nil"); }));
+    EXPECT_THAT(Run<std::string>("return failure"), testing::Not(testing::HasSubstr("no client")));
+}
+
 } // namespace
 } // namespace Nimbus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Trackable.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Routine.h"
 
@@ -24,8 +25,8 @@ protected:
 };
 
 /// Whether a server request is pending: the command ids waiting for an answer, and a count-down after which the state
-/// clears itself. It lives as long as the engine; main thread only.
-class WaitMsgManager final : public System, public IProcessLoad {
+/// clears itself. It lives as long as the engine, and scripts hold it only by a tracked handle; main thread only.
+class WaitMsgManager final : public System, public IProcessLoad, public Trackable {
 public:
     static constexpr int ProcessType = 10;
     static constexpr std::uint16_t m_nMaxShowTime = 25;
