@@ -81,16 +81,18 @@ def server_list(content):
                         children=[text("NBText", "", 22, area=(200, 56), colour="#FFF4D8"),
                                   node("Effect", rect(), component("NBUIEffectContainer"))])],
                active=False)
-    grid = node("Tabs", rect((0, 0), (0, 1), (220, -150), (150, -40)),
+    # The tabs, the servers and the roles start below the last server's bar.
+    grid = node("Tabs", rect((0, 0), (0, 1), (220, -190), (150, -60)),
                 component("VerticalGroup", spacing=8, padding=[10, 10, 10, 10]),
                 component("NBToggleGroup", allowsNone=True), children=[])
-    servers = node("Servers", rect((0, 0), (1, 1), (-300, -150), (120, -40)),
+    servers = node("Servers", rect((0, 0), (1, 1), (-300, -190), (120, -60)),
                    component("GridGroup", cellSize=[340, 56], spacing=[16, 12], padding=[10, 10, 10, 10]))
-    roles = node("MyserverList", rect((0, 0), (1, 1), (-300, -150), (120, -40)), children=[
+    roles = node("MyserverList", rect((0, 0), (1, 1), (-300, -190), (120, -60)), children=[
         node("Roles", rect(), component("VerticalGroup", spacing=8))], active=False)
     last = node("Last", rect((0.5, 1), (0.5, 1), (700, 56), (0, -110)), component("NBImage", sprite=SLOT, mode=1),
                 component("NBButton"), children=[
-                    text("Name", "", 24, ((0, 0.5), (0, 0.5)), (300, 40), (180, 0), PAPER),
+                    text("Caption", "上次登录 Last", 20, ((0, 0.5), (0, 0.5)), (150, 40), (90, 0), "#B8A890"),
+                    text("Name", "", 24, ((0, 0.5), (0, 0.5)), (260, 40), (300, 0), PAPER),
                     text("Status", "", 22, ((1, 0.5), (1, 0.5)), (200, 40), (-120, 0), PAPER)])
     frame = node("Frame", centred((1100, 640)), component("NBImage", sprite=FRAME, mode=1), children=[
         text("Title", "选择服务器 Servers", 34, ((0.5, 1), (0.5, 1)), (500, 50), (0, -40)),

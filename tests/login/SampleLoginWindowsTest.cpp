@@ -12,6 +12,7 @@
 #include "platform/core/Folders.h"
 #include "platform/render/Graphics.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/Widget.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/support/resources/TestResources.h"
@@ -164,6 +165,54 @@ TEST_F(SampleLoginWindows, TheServerListShowsItsBackdropAndGivesItsDepthToTheTab
               window->m_serverToggleList[0]->m_checkMarkText->OriginalText());
     window->OnRemoveStage(nullptr);
     EXPECT_EQ(window->m_bgImage->MainTexture(), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+/// Where that object's rectangle lies in the space of `space`.
+Rect RectOf(const Entity& object, const Entity& space) {
+    return LayoutRect::Of(object.GetTransform()).RectIn(space.GetTransform().WorldToLocal());
+}
+
+TEST_F(SampleLoginWindows, TheLastServersBarLiesClearOfTheTabsAndOfEveryServerRow) {
+    // A first login: a full zone of ten servers and one zone more, nothing stored as the last server.
+    auto info = std::make_shared<ServerInfo>();
+    for (int i = 0; i < 11; ++i) {
+        auto item = std::make_shared<ServerItemInfo>();
+        item->strSerShowName = "zone " + std::to_string(i + 1);
+        item->nServerStatus = 1 + i % 3;
+        info->serverItemList.push_back(item);
+    }
+    LoginModel::instance().loginData->serviceInfo = info;
+    const std::shared_ptr<LoginFacade> facade = NBFacade::Create<LoginFacade>();
+    facade->Startup();
+    NBWindowManager::instance().Open(*UIManager::instance().serverListUI);
+    PumpFrames(2);
+    auto* window = dynamic_cast<ServerListUI*>(UIManager::instance().serverListUI->LoadedWindow());
+    ASSERT_NE(window, nullptr);
+    // The second tab is the zone of the first ten servers.
+    ASSERT_EQ(window->m_serverToggleList.size(), 2U);
+    window->m_serverToggleList[1]->SetIsOn(true);
+    PumpFrames(2);
+    const Entity* frame = window->GetEntity().FindChild("Frame");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->IsActive());
+    const Rect bar = RectOf(window->m_lastServerBtn->GetEntity(), *frame);
+    std::vector<const Entity*> below = {window->m_serverGrid.Get(), window->m_normalServersC.Get(),
+                                        window->m_mineServersC.Get()};
+    for (const auto& tab : window->m_serverToggleList) {
+        below.push_back(tab->m_gameObject.Get());
+    }
+    int shownRows = 0;
+    for (const auto& row : window->m_normalServerList) {
+        if (row->Active()) {
+            below.push_back(row->m_gameObject.Get());
+            ++shownRows;
+        }
+    }
+    EXPECT_EQ(shownRows, 10);
+    for (const Entity* object : below) {
+        EXPECT_LE(RectOf(*object, *frame).Max().y, bar.Min().y) << object->Name() << " reaches into the bar";
+    }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
