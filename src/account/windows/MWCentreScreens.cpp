@@ -4,40 +4,10 @@
 #include "framework/log/front/LogSystem.h"
 #include "platform/core/Entity.h"
 #include "ui/framework/controls/NBButton.h"
-#include "ui/framework/controls/NBInputField.h"
-#include "ui/framework/windows/NBWindowManager.h"
 
 namespace Nimbus {
 
 namespace MWScreens {
-
-void Open(View view, Value data) {
-    if (const UIViewPtr& made = UIManager::instance().*view) {
-        NBWindowManager::instance().Open(*made, std::move(data));
-    }
-}
-
-void Close(View view) {
-    if (const UIViewPtr& made = UIManager::instance().*view) {
-        NBWindowManager::instance().Close(*made);
-    }
-}
-
-std::string TextOf(const Ref<NBInputField>& input) {
-    return input ? input->GetText() : std::string();
-}
-
-void SetText(const Ref<NBInputField>& input, const std::string& text) {
-    if (input) {
-        input->SetText(text);
-    }
-}
-
-void Show(const Ref<Entity>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
 
 void Raise(const Ref<NBButton>& button, const std::shared_ptr<Signal<>>& signal) {
     if (button) {

@@ -11,21 +11,11 @@ namespace Nimbus {
 
 class Entity;
 class NBButton;
-class NBInputField;
 
-/// What the account windows share: opening and closing each other by view, their buttons that only raise a signal,
-/// and a mediator that listens while its window is open.
+/// What the user-centre windows share beyond `AccountWindows`: buttons that only raise a signal of a set they keep
+/// alive, and a mediator that listens while its window is open.
 namespace MWScreens {
 
-using View = UIViewPtr UIManager::*;
-
-/// On top of the popup layer; nothing when the UI has not made the view.
-void Open(View view, Value data = {});
-/// Without destroying it; nothing for a window that is not open.
-void Close(View view);
-std::string TextOf(const Ref<NBInputField>& input);
-void SetText(const Ref<NBInputField>& input, const std::string& text);
-void Show(const Ref<Entity>& part, bool shown);
 /// The button raises the signal, which the window's signal set keeps alive.
 void Raise(const Ref<NBButton>& button, const std::shared_ptr<Signal<>>& signal);
 /// A signal of the set as a share in it, for `Raise`.
