@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/tween/Ease.h"
 #include "tools/linkpiece/RiskLinkCfgData.h"
-#include "tools/puzzles/PuzzleState.h"
+#include "tools/puzzles/PuzzleScreen.h"
 
 #include <optional>
 
@@ -86,14 +86,6 @@ protected:
     void OnFrame() override;
 
 private:
-    /// What the save form holds once it has been checked.
-    struct Form {
-        int eventId = 0;
-        int groupId = 0;
-        int seconds = 0;
-        std::string content;
-    };
-
     void SetState(StateType state);
     void OpenPopup(Entity& popup, int order, Action done = {});
     void ClosePopup(Entity& popup, Ease ease, Action done = {});
@@ -105,7 +97,7 @@ private:
     void PressBoard();
     /// Fills the form from the record last opened or saved, when there is one.
     void OpenSaveForm(StateType state);
-    std::optional<Form> ReadForm();
+    std::optional<PuzzleScreen::SaveForm> ReadForm();
     void SaveToFile();
     void OpenChosen();
     void CloseOpenDialog();

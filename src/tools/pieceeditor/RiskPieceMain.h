@@ -3,7 +3,7 @@
 #include "base/Delegate.h"
 #include "platform/core/Component.h"
 #include "platform/tween/Ease.h"
-#include "tools/puzzles/PuzzleState.h"
+#include "tools/puzzles/PuzzleScreen.h"
 
 #include <memory>
 #include <optional>
@@ -110,14 +110,6 @@ protected:
     void OnFrame() override;
 
 private:
-    /// What the save dialog holds once it has been checked.
-    struct Form {
-        int group = 0;
-        int order = 0;
-        int seconds = 0;
-        std::string content;
-    };
-
     void SetState(StateType state);
     void OpenPopup(Entity& popup, std::optional<int> order, Action done = {});
     void ClosePopup(Entity& popup, Ease ease, Action done = {});
@@ -131,7 +123,7 @@ private:
     void PlaceViewObjects();
     void MakeViewObjects();
     void OpenSaveDialog(StateType state);
-    std::optional<Form> ReadForm();
+    std::optional<PuzzleScreen::SaveForm> ReadForm();
     void FillOpenLists();
     void ChooseGroup(int index);
     void ChooseOrder(int index);
