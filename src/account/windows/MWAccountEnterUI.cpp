@@ -21,23 +21,12 @@ MartenPlatformModel& Model() {
 
 /// Both registration checks: a registered account goes on to the login window, a new one to the registration.
 void GoOnByRegistration(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
-    if (!error.empty()) {
-        MWScreens::TipTransferError(error);
+    const std::optional<bool> registered = MWScreens::IsRegistered(error, reply);
+    if (!registered) {
         return;
     }
-    const auto answer = std::dynamic_pointer_cast<MWWebResponse_IsRegist>(reply);
-    if (!answer) {
-        return;
-    }
-    if (answer->IsRegist()) {
-        AccountWindows::Open(&UIManager::eMWLogin);
-        AccountWindows::Close(&UIManager::eMWAccountEnter);
-    } else if (answer->IsUnRegist()) {
-        AccountWindows::Open(&UIManager::eMWRegister);
-        AccountWindows::Close(&UIManager::eMWAccountEnter);
-    } else if (answer->IsError()) {
-        MartenPlatform::PopTip(answer->msg);
-    }
+    AccountWindows::Open(*registered ? &UIManager::eMWLogin : &UIManager::eMWRegister);
+    AccountWindows::Close(&UIManager::eMWAccountEnter);
 }
 
 } // namespace

@@ -58,27 +58,21 @@ void MWBindMediator::OnBindClick() {
 
 void MWBindMediator::IsMailRegWebCall(const std::string& email, const std::string& password, const std::string& error,
                                       const std::shared_ptr<MWWebResponse>& reply) {
-    if (!error.empty()) {
-        MWScreens::TipTransferError(error);
+    const std::optional<bool> registered = MWScreens::IsRegistered(error, reply);
+    if (!registered) {
         return;
     }
-    const auto answer = std::dynamic_pointer_cast<MWWebResponse_IsRegist>(reply);
-    if (!answer) {
-        return;
-    }
-    if (answer->IsRegist()) {
+    if (*registered) {
         MartenPlatform::PopTip(MartenPlatformTools::GetConfigStr(RegisteredTextId));
-    } else if (answer->IsUnRegist()) {
-        const std::shared_ptr<MWLoginInfo>& current = MartenPlatformModel::instance().userCenter.curLoginInfo;
-        if (!current) {
-            return;
-        }
-        MartenPlatformService::instance().SendBindMail_Visitor(
-            MWVisitorBind_Mail(email, current->account, password, MartenPlatform::GetGameId()),
-            &MWBindMediator::MailBindWebCall);
-    } else if (answer->IsError()) {
-        MartenPlatform::PopTip(answer->msg);
+        return;
     }
+    const std::shared_ptr<MWLoginInfo>& current = MartenPlatformModel::instance().userCenter.curLoginInfo;
+    if (!current) {
+        return;
+    }
+    MartenPlatformService::instance().SendBindMail_Visitor(
+        MWVisitorBind_Mail(email, current->account, password, MartenPlatform::GetGameId()),
+        &MWBindMediator::MailBindWebCall);
 }
 
 void MWBindMediator::MailBindWebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {

@@ -1,5 +1,6 @@
 #include "account/windows/MWCentreScreens.h"
 
+#include "account/MWWebResponse.h"
 #include "account/MartenPlatform.h"
 #include "framework/log/front/LogSystem.h"
 #include "platform/core/Entity.h"
@@ -17,6 +18,27 @@ void Raise(const Ref<NBButton>& button, const std::shared_ptr<Signal<>>& signal)
 
 void TipTransferError(const std::string& error) {
     MartenPlatform::PopTip("error: " + error);
+}
+
+std::optional<bool> IsRegistered(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
+    if (!error.empty()) {
+        TipTransferError(error);
+        return std::nullopt;
+    }
+    const auto answer = std::dynamic_pointer_cast<MWWebResponse_IsRegist>(reply);
+    if (!answer) {
+        return std::nullopt;
+    }
+    if (answer->IsRegist()) {
+        return true;
+    }
+    if (answer->IsUnRegist()) {
+        return false;
+    }
+    if (answer->IsError()) {
+        MartenPlatform::PopTip(answer->msg);
+    }
+    return std::nullopt;
 }
 
 Entity& CopyItem(const Entity& item, Entity& parent) {

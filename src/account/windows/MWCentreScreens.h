@@ -5,11 +5,13 @@
 #include "ui/framework/windows/UIManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Nimbus {
 
 class Entity;
+class MWWebResponse;
 class NBButton;
 
 /// What the user-centre windows share beyond `AccountWindows`: buttons that only raise a signal of a set they keep
@@ -25,6 +27,9 @@ std::shared_ptr<Signal<>> Share(const std::shared_ptr<Set>& set, Signal<>& (Set:
 }
 /// The account-entry and bind windows show a transfer error once more, after the request's own tip.
 void TipTransferError(const std::string& error);
+/// A registration check's answer: whether the account is registered, or nothing once a transfer error or the
+/// server's refusal has been shown.
+std::optional<bool> IsRegistered(const std::string& error, const std::shared_ptr<MWWebResponse>& reply);
 /// A copy of an item template under the parent, at scale 1 with no rotation, its local position kept but for z 0,
 /// and switched on.
 Entity& CopyItem(const Entity& item, Entity& parent);
