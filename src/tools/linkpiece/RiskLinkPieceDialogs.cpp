@@ -28,10 +28,6 @@ RiskLinkPieceMgr& Manager() {
     return RiskLinkPieceMgr::Instance();
 }
 
-PuzzleScreen::SaveInputs Inputs(const RiskLinkPieceMain& screen) {
-    return {screen.GroupInput, screen.InputOrderId, screen.TimeSecond, screen.ContentInput};
-}
-
 } // namespace
 
 void RiskLinkPieceMain::onOpen() {
@@ -147,13 +143,14 @@ void RiskLinkPieceMain::OpenSaveForm(StateType state) {
         OpenPopup(*SavePopLayer, DialogOrder);
     }
     if (const RiskLinkCfgData* record = Manager().GetRiskLinkCfgData(Manager().eventID)) {
-        PuzzleScreen::FillSaveForm(Inputs(*this), {record->eventID, record->groupID, record->times, record->Content});
+        PuzzleScreen::FillSaveForm(SaveFormInputs(),
+                                   {record->eventID, record->groupID, record->times, record->Content});
     }
 }
 
 std::optional<PuzzleScreen::SaveForm> RiskLinkPieceMain::ReadForm() {
     // The group input holds the event and the order input the group.
-    std::optional<PuzzleScreen::SaveForm> form = PuzzleScreen::ReadSaveForm(Inputs(*this));
+    std::optional<PuzzleScreen::SaveForm> form = PuzzleScreen::ReadSaveForm(SaveFormInputs());
     if (!form) {
         PopMsgInfo(std::string(FillTheForm));
         return std::nullopt;
@@ -175,8 +172,7 @@ void RiskLinkPieceMain::DoSaveFile() {
         SaveToFile();
         return;
     }
-    PuzzleScreen::AskOverwrite(
-        {ConfirmBox, ConfirmBtn, CancleBtn, MsgText}, [this] { SaveToFile(); }, Ref<Object>(this));
+    AskOverwrite([this] { SaveToFile(); });
 }
 
 void RiskLinkPieceMain::SaveToFile() {

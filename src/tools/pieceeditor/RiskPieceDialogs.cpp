@@ -33,10 +33,6 @@ RiskPieceMgr& Manager() {
     return RiskPieceMgr::GetInstance();
 }
 
-PuzzleScreen::SaveInputs Inputs(const RiskPieceMain& screen) {
-    return {screen.GroupInput, screen.InputOrderId, screen.TimeSecond, screen.ContentInput};
-}
-
 /// The cell types of a board text; an item that is no type shows as an empty cell.
 std::vector<int> CellTypes(std::string_view pieceCfg) {
     std::vector<int> types;
@@ -96,12 +92,12 @@ void RiskPieceMain::OpenSaveDialog(StateType state) {
     const RiskPieceMgr& manager = Manager();
     const std::shared_ptr<RiskCfgData> record = manager.GetRiskCfgPieceData(manager.curGroupID, manager.curOrderID);
     if (!manager.IsNew && record) {
-        PuzzleScreen::FillSaveForm(Inputs(*this), {record->Group, record->OrderId, record->Times, record->Content});
+        PuzzleScreen::FillSaveForm(SaveFormInputs(), {record->Group, record->OrderId, record->Times, record->Content});
     }
 }
 
 std::optional<PuzzleScreen::SaveForm> RiskPieceMain::ReadForm() {
-    std::optional<PuzzleScreen::SaveForm> form = PuzzleScreen::ReadSaveForm(Inputs(*this));
+    std::optional<PuzzleScreen::SaveForm> form = PuzzleScreen::ReadSaveForm(SaveFormInputs());
     if (!form) {
         PopMsgInfo(std::string(FillTheForm));
         return std::nullopt;
@@ -123,8 +119,7 @@ void RiskPieceMain::DoSaveFile() {
         SaveToFile();
         return;
     }
-    PuzzleScreen::AskOverwrite(
-        {ConfirmBox, ConfirmBtn, CancleBtn, MsgText}, [this] { SaveToFile(); }, Ref<Object>(this));
+    AskOverwrite([this] { SaveToFile(); });
 }
 
 void RiskPieceMain::SaveToFile() {
