@@ -1,19 +1,11 @@
 #pragma once
 
-#include "base/Delegate.h"
-#include "platform/core/Component.h"
-#include "platform/tween/Ease.h"
 #include "tools/linkpiece/RiskLinkCfgData.h"
 #include "tools/puzzles/PuzzleEditorScreen.h"
 
 #include <optional>
 
 namespace Nimbus {
-
-class Dropdown;
-class InputField;
-class NBButton;
-class Text;
 
 /// The link-piece editor screen on its root: the board with its pieces, the state buttons, and the open, save and
 /// delete dialogs. Its objects come from the screen's layout; its state and tables are those of `RiskLinkPieceMgr`.

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "base/Delegate.h"
-#include "platform/core/Component.h"
-#include "platform/tween/Ease.h"
 #include "tools/puzzles/PuzzleEditorScreen.h"
 
 #include <memory>
@@ -13,11 +10,7 @@
 
 namespace Nimbus {
 
-class Dropdown;
-class InputField;
-class NBButton;
 class RiskCfgData;
-class Text;
 
 /// The piece puzzle editor screen: the board whose 49 cells are painted with piece types, the view that lays the
 /// pieces out round it to be dragged on, and the open, save and delete dialogs. Its objects come from the screen's
