@@ -13,6 +13,7 @@
 #include "login/LoginWords.h"
 #include "login/SdkListPanel.h"
 #include "login/ServerListWindow.h"
+#include "login/WindowParts.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/Entity.h"
@@ -50,19 +51,6 @@ bool PerChannelAgreement() {
 
 std::string ChannelPreferenceKey() {
     return std::string(LoginUI::ChannelPreference) + LoginPlatform::Get().GetChannelID();
-}
-
-void Show(const Ref<Entity>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
-
-template <class Control>
-void Show(const Ref<Control>& part, bool shown) {
-    if (part) {
-        part->GetEntity().SetActive(shown);
-    }
 }
 
 void ShowChild(const Entity& root, std::string_view path, bool shown) {

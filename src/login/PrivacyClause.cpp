@@ -5,6 +5,7 @@
 #include "config/ModuleSignals.h"
 #include "config/QuitHelper.h"
 #include "helpers/StringTable.h"
+#include "login/WindowParts.h"
 #include "platform/assets/BuiltIn.h"
 #include "platform/assets/Template.h"
 #include "platform/core/ComponentType.h"
@@ -28,19 +29,6 @@ namespace {
 
 constexpr float ReaderTop = 1;
 constexpr int VerticalAxis = 1;
-
-void Show(const Ref<Entity>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
-
-template <class Control>
-void Show(const Ref<Control>& part, bool shown) {
-    if (part) {
-        part->GetEntity().SetActive(shown);
-    }
-}
 
 /// A button may outlive its form, so the click checks that the form is still there.
 template <class Control>

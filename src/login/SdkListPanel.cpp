@@ -1,5 +1,6 @@
 #include "login/SdkListPanel.h"
 
+#include "base/Lines.h"
 #include "base/Text.h"
 #include "config/PlatformConfig.h"
 #include "framework/log/front/LogSystem.h"
@@ -40,16 +41,7 @@ void SDKListUI::Describe(Fields& fields) {
 }
 
 std::vector<std::string> SDKListUI::SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    for (std::string_view line : Split(text, '\n', EmptyParts::Skip)) {
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        if (!line.empty()) {
-            lines.emplace_back(line);
-        }
-    }
-    return lines;
+    return Nimbus::SplitLines(text);
 }
 
 bool SDKListUI::IsLocal(const std::string& host) {

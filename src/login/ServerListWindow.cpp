@@ -8,6 +8,7 @@
 #include "login/LoginPorts.h"
 #include "login/LoginRoutes.h"
 #include "login/LoginSignal.h"
+#include "login/WindowParts.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
@@ -49,12 +50,6 @@ std::string Said(std::uint32_t id) {
 void SetText(const Ref<NBText>& label, const std::string& text) {
     if (label) {
         label->SetText(text);
-    }
-}
-
-void Show(const Ref<Entity>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
     }
 }
 

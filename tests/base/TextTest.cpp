@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/Lines.h"
 #include "base/Numbers.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,8 @@ TEST(Text, CountsUtf16UnitsAndMendsBrokenSequences) {
 TEST(Text, SplitsAndReplaces) {
     EXPECT_THAT(Split("a||b|", '|'), testing::ElementsAre("a", "", "b", ""));
     EXPECT_THAT(Split("a||b|", '|', EmptyParts::Skip), testing::ElementsAre("a", "b"));
+    // A lone CR is an empty line too, while a CR inside a line stays.
+    EXPECT_THAT(SplitLines("x\r\n\r\ny\rz\n\n\r\nw"), testing::ElementsAre("x", "y\rz", "w"));
     EXPECT_EQ(ReplaceAll("aba", "a", "aa"), "aabaa");
     EXPECT_EQ(ReplaceAll("aba", "", "x"), "aba");
 }

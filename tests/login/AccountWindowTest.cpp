@@ -62,15 +62,7 @@ protected:
         LoginData& data = *LoginModel::instance().loginData;
         *data.userInfo() = {};
         data.openServerList = false;
-        for (const char* name : {"enterGame", "getServerList", "userInfoChanged"}) {
-            LoginSignal::Get(name).AddListener({&m_owner, [this, name](const ValueList& values) {
-                                                    std::string line = name;
-                                                    for (const Value& value : values) {
-                                                        line += " " + value.ToString();
-                                                    }
-                                                    said.push_back(line);
-                                                }});
-        }
+        RecordLoginSignals(m_owner, said);
     }
     ~AccountWindow() override {
         LoginWords::Set({});

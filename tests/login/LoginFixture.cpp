@@ -144,4 +144,16 @@ std::string LoginTest::AllLogs() {
     return all;
 }
 
+void RecordLoginSignals(const Trackable& owner, std::vector<std::string>& lines) {
+    for (const char* name : {"enterGame", "getServerList", "userInfoChanged"}) {
+        LoginSignal::Get(name).AddListener({&owner, [&lines, name](const ValueList& values) {
+                                                std::string line = name;
+                                                for (const Value& value : values) {
+                                                    line += " " + value.ToString();
+                                                }
+                                                lines.push_back(line);
+                                            }});
+    }
+}
+
 } // namespace Nimbus

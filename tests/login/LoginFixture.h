@@ -87,6 +87,10 @@ private:
     std::vector<std::string> m_taken;
 };
 
+/// Writes each "enterGame", "getServerList" and "userInfoChanged" signal into the lines as its name followed by its
+/// values, for as long as the owner lives.
+void RecordLoginSignals(const Trackable& owner, std::vector<std::string>& lines);
+
 /// The two bytes of a 16-bit big-endian count, then the text.
 std::string WireText(std::string_view text);
 std::string Be32(std::uint32_t value);

@@ -78,15 +78,7 @@ protected:
         *data.userInfo() = {};
         *data.sdkData = {};
         Run("dressed = {}; GameUtility.SetLoginEx = function(transform) dressed[#dressed + 1] = transform end");
-        for (const char* name : {"enterGame", "getServerList", "userInfoChanged"}) {
-            LoginSignal::Get(name).AddListener({&m_owner, [this, name](const ValueList& values) {
-                                                    std::string line = name;
-                                                    for (const Value& value : values) {
-                                                        line += " " + value.ToString();
-                                                    }
-                                                    said.push_back(line);
-                                                }});
-        }
+        RecordLoginSignals(m_owner, said);
     }
     ~LoginFlows() override {
         NBUIGlobals::RegiestAudioManager(nullptr);

@@ -18,6 +18,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/LayoutRect.h"
 #include "tables/records/TextTables.h"
+#include "tests/login/LoginFixture.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/tables/TestTables.h"
 #include "tests/ui/controls/ControlTest.h"
@@ -59,15 +60,7 @@ protected:
         data.lastServerState = 0;
         LoginWords::Set({Developer, "1"});
         const LoginSignal signals;
-        for (const char* name : {"enterGame", "getServerList", "userInfoChanged"}) {
-            LoginSignal::Get(name).AddListener({&m_listener, [this, name](const ValueList& values) {
-                                                    std::string line = name;
-                                                    for (const Value& value : values) {
-                                                        line += " " + value.ToString();
-                                                    }
-                                                    heard.push_back(line);
-                                                }});
-        }
+        RecordLoginSignals(m_listener, heard);
     }
     ~LoginWindows() override { LoginWords::Set({}); }
 

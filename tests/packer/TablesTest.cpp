@@ -11,20 +11,31 @@
 namespace Nimbus::Packer {
 namespace {
 
-TEST(BinaryTables, ThePackagedClientReadsWhatTheTextTablesHold) {
+FileSet SampleContent() {
     FileSet content;
     ReadFolder(SourcePath("sandbox/content"), content);
+    return content;
+}
+
+/// Writes the package into the folder and has the tables read its binary form afresh.
+DBConfigManager& ReadTablesFrom(const TempFolder& folder, const FileSet& package) {
+    WriteFolder(folder.Path(), package);
+    DBConfigManager& tables = DBConfigManager::Instance();
+    tables.Restart();
+    DBConfigManager::ResetAssetsPathNoHead(folder.Path() + "/resource");
+    tables.SetIsBinary(true);
+    return tables;
+}
+
+TEST(BinaryTables, ThePackagedClientReadsWhatTheTextTablesHold) {
+    const FileSet content = SampleContent();
     const FileSet package = Pack(content);
     ASSERT_TRUE(package.contains("resource/config/herobase.txt"));
     ASSERT_TRUE(package.contains("resource/config/textasset.txt"));
     EXPECT_NE(package.at("resource/config/herobase.txt"), content.at("config/herobase.txt"));
 
     TempFolder folder;
-    WriteFolder(folder.Path(), package);
-    DBConfigManager& tables = DBConfigManager::Instance();
-    tables.Restart();
-    DBConfigManager::ResetAssetsPathNoHead(folder.Path() + "/resource");
-    tables.SetIsBinary(true);
+    DBConfigManager& tables = ReadTablesFrom(folder, package);
     const std::size_t binaryRows = tables.cfgHeroBaseMgr().RowCount();
     const std::size_t skillRows = tables.cfgSkillBaseMgr().RowCount();
     tables.Restart();
@@ -36,14 +47,9 @@ TEST(BinaryTables, ThePackagedClientReadsWhatTheTextTablesHold) {
 }
 
 TEST(BinaryTables, ExplorationMapsArePackagedInTheBinaryFormToo) {
-    FileSet content;
-    ReadFolder(SourcePath("sandbox/content"), content);
+    const FileSet content = SampleContent();
     TempFolder folder;
-    WriteFolder(folder.Path(), Pack(content));
-    DBConfigManager& tables = DBConfigManager::Instance();
-    tables.Restart();
-    DBConfigManager::ResetAssetsPathNoHead(folder.Path() + "/resource");
-    tables.SetIsBinary(true);
+    DBConfigManager& tables = ReadTablesFrom(folder, Pack(content));
     const ExplorationMapTables map = LoadExplorationMap(1);
     tables.Restart();
     EXPECT_EQ(map.rooms->RowCount(), 3U);
@@ -54,14 +60,9 @@ TEST(BinaryTables, ExplorationMapsArePackagedInTheBinaryFormToo) {
 }
 
 TEST(BinaryTables, TheTownsStoryFileIsPackagedWhereItsSceneRowPointsTheClient) {
-    FileSet content;
-    ReadFolder(SourcePath("sandbox/content"), content);
+    const FileSet content = SampleContent();
     TempFolder folder;
-    WriteFolder(folder.Path(), Pack(content));
-    DBConfigManager& tables = DBConfigManager::Instance();
-    tables.Restart();
-    DBConfigManager::ResetAssetsPathNoHead(folder.Path() + "/resource");
-    tables.SetIsBinary(true);
+    DBConfigManager& tables = ReadTablesFrom(folder, Pack(content));
     const CfgSceneInfo* town = tables.cfgSceneInfoMgr().GetConfig(1001);
     const std::string path = town ? tables.GetAbsolutePath(town->StoryDslFile + "/Story.dsl") : "";
     tables.Restart();

@@ -46,10 +46,14 @@ std::string TextOf(const Ref<NBInputField>& input) {
     return input ? input->GetText() : std::string();
 }
 
-void Clear(const Ref<NBInputField>& input) {
+void SetText(const Ref<NBInputField>& input, const std::string& text) {
     if (input) {
-        input->SetText("");
+        input->SetText(text);
     }
+}
+
+void Clear(const Ref<NBInputField>& input) {
+    SetText(input, "");
 }
 
 void Mask(const Ref<NBInputField>& input) {

@@ -36,6 +36,7 @@ void OnClick(const Ref<NBButton>& button, Signal<>& signal);
 void OnChange(const Ref<NBToggle>& toggle, Signal<bool>& signal);
 
 std::string TextOf(const Ref<NBInputField>& input);
+void SetText(const Ref<NBInputField>& input, const std::string& text);
 void Clear(const Ref<NBInputField>& input);
 /// Whatever the layout says, the field shows stars.
 void Mask(const Ref<NBInputField>& input);

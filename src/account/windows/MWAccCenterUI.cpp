@@ -3,6 +3,7 @@
 #include "account/MartenPlatform.h"
 #include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
+#include "account/windows/AccountWindows.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "ui/framework/controls/NBButton.h"
@@ -64,9 +65,9 @@ void MWAccCenterUI::SetData(Value value) {
 }
 
 void MWAccCenterUI::Layout() {
-    MWScreens::Show(m_PWSet, false);
-    MWScreens::Show(m_User, false);
-    MWScreens::Show(m_Visitors, false);
+    AccountWindows::Show(m_PWSet, false);
+    AccountWindows::Show(m_User, false);
+    AccountWindows::Show(m_Visitors, false);
     if (m_PWInput) {
         m_PWInput->masked = true;
     }
@@ -76,13 +77,13 @@ void MWAccCenterUI::Layout() {
     }
     switch (current->loginType) {
     case MWLoginType::kVisitor:
-        MWScreens::Show(m_Visitors, true);
+        AccountWindows::Show(m_Visitors, true);
         SetLabel(m_Title, VisitorTitle);
         SetLabel(m_AccountText, MartenPlatformModel::VisitorName());
         break;
     case MWLoginType::kPhone:
     case MWLoginType::kMail:
-        MWScreens::Show(m_User, true);
+        AccountWindows::Show(m_User, true);
         SetLabel(m_Title, current->loginType == MWLoginType::kPhone ? PhoneTitle : MailTitle);
         SetLabel(m_AccountText, current->account);
         break;
@@ -109,14 +110,14 @@ void MWAccCenterMediator::OnRegister() {
 
 void MWAccCenterMediator::OnSetPwClick() {
     if (m_View) {
-        MWScreens::Show(m_View->m_PWSet, true);
-        MWScreens::SetText(m_View->m_PWInput, "");
+        AccountWindows::Show(m_View->m_PWSet, true);
+        AccountWindows::Clear(m_View->m_PWInput);
     }
 }
 
 void MWAccCenterMediator::OnCloseClick() {
     if (m_View) {
-        MWScreens::Show(m_View->m_PWSet, false);
+        AccountWindows::Show(m_View->m_PWSet, false);
     }
 }
 
@@ -135,7 +136,7 @@ void MWAccCenterMediator::OnNextClick() {
     }
     const std::weak_ptr<MWAccCenterMediator> self = std::static_pointer_cast<MWAccCenterMediator>(shared_from_this());
     MartenPlatformService::instance().SendSetPassword(
-        MWSetPassword(Model().userCenter.token, MWScreens::TextOf(m_View->m_PWInput), MartenPlatform::GetGameId()),
+        MWSetPassword(Model().userCenter.token, AccountWindows::TextOf(m_View->m_PWInput), MartenPlatform::GetGameId()),
         [self](const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
             if (const std::shared_ptr<MWAccCenterMediator> mediator = self.lock()) {
                 mediator->SetPw_WebCall(error, reply);
@@ -158,30 +159,30 @@ void MWAccCenterMediator::SetPw_WebCall(const std::string& error, const std::sha
     }
     Model().userCenter.SetPassword(answer->password);
     if (m_View) {
-        MWScreens::Show(m_View->m_PWSet, false);
+        AccountWindows::Show(m_View->m_PWSet, false);
     }
     MartenPlatform::PopTip(MartenPlatformTools::GetConfigStr(PasswordSetTextId));
 }
 
 void MWAccCenterMediator::OnReturnClick() {
-    MWScreens::Close(&UIManager::eMWAccCenter);
+    AccountWindows::Close(&UIManager::eMWAccCenter);
 }
 
 void MWAccCenterMediator::OnBindingClick() {
-    MWScreens::Close(&UIManager::eMWAccCenter);
-    MWScreens::Open(&UIManager::eMWBind);
+    AccountWindows::Close(&UIManager::eMWAccCenter);
+    AccountWindows::Open(&UIManager::eMWBind);
 }
 
 void MWAccCenterMediator::OnExitClick() {
     MartenPlatform::Instance().Exit();
-    MWScreens::Close(&UIManager::eMWAccCenter);
+    AccountWindows::Close(&UIManager::eMWAccCenter);
 }
 
 void MWAccCenterMediator::OnChangeClick() {
     MartenPlatform::Instance().Exit();
-    MWScreens::Close(&UIManager::eMWAccCenter);
+    AccountWindows::Close(&UIManager::eMWAccCenter);
     const bool empty = Model().loginHistory.GetHistoryCount() == 0;
-    MWScreens::Open(empty ? &UIManager::eMWLoginType : &UIManager::eMWChangeACC);
+    AccountWindows::Open(empty ? &UIManager::eMWLoginType : &UIManager::eMWChangeACC);
 }
 
 } // namespace Nimbus

@@ -3,6 +3,7 @@
 #include "account/MartenPlatform.h"
 #include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
+#include "account/windows/AccountWindows.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "ui/framework/controls/NBButton.h"
@@ -20,23 +21,12 @@ MartenPlatformModel& Model() {
 
 /// Both registration checks: a registered account goes on to the login window, a new one to the registration.
 void GoOnByRegistration(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
-    if (!error.empty()) {
-        MWScreens::TipTransferError(error);
+    const std::optional<bool> registered = MWScreens::IsRegistered(error, reply);
+    if (!registered) {
         return;
     }
-    const auto answer = std::dynamic_pointer_cast<MWWebResponse_IsRegist>(reply);
-    if (!answer) {
-        return;
-    }
-    if (answer->IsRegist()) {
-        MWScreens::Open(&UIManager::eMWLogin);
-        MWScreens::Close(&UIManager::eMWAccountEnter);
-    } else if (answer->IsUnRegist()) {
-        MWScreens::Open(&UIManager::eMWRegister);
-        MWScreens::Close(&UIManager::eMWAccountEnter);
-    } else if (answer->IsError()) {
-        MartenPlatform::PopTip(answer->msg);
-    }
+    AccountWindows::Open(*registered ? &UIManager::eMWLogin : &UIManager::eMWRegister);
+    AccountWindows::Close(&UIManager::eMWAccountEnter);
 }
 
 } // namespace
@@ -89,7 +79,7 @@ void MWAccountEnterUI::BuildCompletions() {
         if (NBButton* button = copy.GetComponent<NBButton>()) {
             button->onClickFunc = [self = Ref<MWAccountEnterUI>(this), domain] {
                 if (self) {
-                    MWScreens::SetText(self->m_eMailInput, MWScreens::TextOf(self->m_eMailInput) + domain);
+                    AccountWindows::SetText(self->m_eMailInput, AccountWindows::TextOf(self->m_eMailInput) + domain);
                 }
             };
         }
@@ -100,8 +90,8 @@ void MWAccountEnterUI::BuildCompletions() {
 void MWAccountEnterUI::SetData(Value value) {
     BaseWindow::SetData(std::move(value));
     const MWLoginType type = Model().loginTypeData.CurLoginType();
-    MWScreens::Show(phone, type == MWLoginType::kPhone);
-    MWScreens::Show(mail, type == MWLoginType::kMail);
+    AccountWindows::Show(phone, type == MWLoginType::kPhone);
+    AccountWindows::Show(mail, type == MWLoginType::kMail);
 }
 
 void MWAccountEnterUI::onUpdate() {
@@ -111,15 +101,15 @@ void MWAccountEnterUI::onUpdate() {
     }
     const MWLoginType type = Model().loginTypeData.CurLoginType();
     if (type == MWLoginType::kPhone && m_phoneNextBtn) {
-        m_phoneNextBtn->SetInteractable(MartenPlatformTools::IsPhone(MWScreens::TextOf(m_phoneInput)));
+        m_phoneNextBtn->SetInteractable(MartenPlatformTools::IsPhone(AccountWindows::TextOf(m_phoneInput)));
     } else if (type == MWLoginType::kMail) {
-        const std::string address = MWScreens::TextOf(m_eMailInput);
+        const std::string address = AccountWindows::TextOf(m_eMailInput);
         const bool valid = MartenPlatformTools::IsMail(address);
         if (m_eMailNextBtn) {
             m_eMailNextBtn->SetInteractable(valid);
         }
         // The completions help while a name is typed, and go once an "@" is there.
-        MWScreens::Show(m_Grid, !address.empty() && !valid && !MartenPlatformTools::IsHideMailAlert(address));
+        AccountWindows::Show(m_Grid, !address.empty() && !valid && !MartenPlatformTools::IsHideMailAlert(address));
     }
 }
 
@@ -140,7 +130,7 @@ void MWAccountEnterMediator::OnPhoneNextClick() {
         return;
     }
     MWAccEnterData& entered = Model().accEnterData;
-    entered.SetPhoneNum(MWScreens::TextOf(m_View->m_phoneInput));
+    entered.SetPhoneNum(AccountWindows::TextOf(m_View->m_phoneInput));
     MartenPlatformService::instance().SendIsRegist_Phone(MWPhoneIsRegist(entered.phoneNum, MartenPlatform::GetGameId()),
                                                          &MWAccountEnterMediator::PhoneNext_WebCall);
 }
@@ -150,14 +140,14 @@ void MWAccountEnterMediator::OnMailNextClick() {
         return;
     }
     MWAccEnterData& entered = Model().accEnterData;
-    entered.SetMailNum(MWScreens::TextOf(m_View->m_eMailInput));
+    entered.SetMailNum(AccountWindows::TextOf(m_View->m_eMailInput));
     MartenPlatformService::instance().SendIsMailRegist(MWMailIsRegist(entered.mailNum, MartenPlatform::GetGameId()),
                                                        &MWAccountEnterMediator::IsMailRegWebCall);
 }
 
 void MWAccountEnterMediator::OnReturnClick() {
-    MWScreens::Open(&UIManager::eMWLoginType);
-    MWScreens::Close(&UIManager::eMWAccountEnter);
+    AccountWindows::Open(&UIManager::eMWLoginType);
+    AccountWindows::Close(&UIManager::eMWAccountEnter);
 }
 
 void MWAccountEnterMediator::PhoneNext_WebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {

@@ -3,6 +3,7 @@
 #include "account/MartenPlatform.h"
 #include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
+#include "account/windows/AccountWindows.h"
 #include "platform/core/Fields.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBInputField.h"
@@ -38,16 +39,16 @@ void MWBindMediator::OnRegister() {
     Listen(signals.onBindClick(), [this] { OnBindClick(); });
     Listen(signals.onMailRegisterClick(), [this] { OnMailRegister(); });
     Listen(signals.onCloseClick(), [this] { OnCloseClick(); });
-    MWScreens::SetText(window->m_eMailInput, "");
-    MWScreens::SetText(window->m_PWInput, "");
+    AccountWindows::Clear(window->m_eMailInput);
+    AccountWindows::Clear(window->m_PWInput);
 }
 
 void MWBindMediator::OnBindClick() {
     if (!m_View) {
         return;
     }
-    const std::string email = MWScreens::TextOf(m_View->m_eMailInput);
-    const std::string password = MWScreens::TextOf(m_View->m_PWInput);
+    const std::string email = AccountWindows::TextOf(m_View->m_eMailInput);
+    const std::string password = AccountWindows::TextOf(m_View->m_PWInput);
     MartenPlatformService::instance().SendIsMailRegist(
         MWMailIsRegist(email, MartenPlatform::GetGameId()),
         [email, password](const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
@@ -57,27 +58,21 @@ void MWBindMediator::OnBindClick() {
 
 void MWBindMediator::IsMailRegWebCall(const std::string& email, const std::string& password, const std::string& error,
                                       const std::shared_ptr<MWWebResponse>& reply) {
-    if (!error.empty()) {
-        MWScreens::TipTransferError(error);
+    const std::optional<bool> registered = MWScreens::IsRegistered(error, reply);
+    if (!registered) {
         return;
     }
-    const auto answer = std::dynamic_pointer_cast<MWWebResponse_IsRegist>(reply);
-    if (!answer) {
-        return;
-    }
-    if (answer->IsRegist()) {
+    if (*registered) {
         MartenPlatform::PopTip(MartenPlatformTools::GetConfigStr(RegisteredTextId));
-    } else if (answer->IsUnRegist()) {
-        const std::shared_ptr<MWLoginInfo>& current = MartenPlatformModel::instance().userCenter.curLoginInfo;
-        if (!current) {
-            return;
-        }
-        MartenPlatformService::instance().SendBindMail_Visitor(
-            MWVisitorBind_Mail(email, current->account, password, MartenPlatform::GetGameId()),
-            &MWBindMediator::MailBindWebCall);
-    } else if (answer->IsError()) {
-        MartenPlatform::PopTip(answer->msg);
+        return;
     }
+    const std::shared_ptr<MWLoginInfo>& current = MartenPlatformModel::instance().userCenter.curLoginInfo;
+    if (!current) {
+        return;
+    }
+    MartenPlatformService::instance().SendBindMail_Visitor(
+        MWVisitorBind_Mail(email, current->account, password, MartenPlatform::GetGameId()),
+        &MWBindMediator::MailBindWebCall);
 }
 
 void MWBindMediator::MailBindWebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
@@ -95,17 +90,17 @@ void MWBindMediator::MailBindWebCall(const std::string& error, const std::shared
     }
     MartenPlatformModel::instance().userCenter.VisitorBind(answer->loginInfo);
     MartenPlatform::PopTip(MartenPlatformTools::GetConfigStr(BoundTextId));
-    MWScreens::Close(&UIManager::eMWBind);
+    AccountWindows::Close(&UIManager::eMWBind);
 }
 
 void MWBindMediator::OnMailRegister() {
     MartenPlatformModel::instance().loginTypeData.m_curLoginType = MWLoginType::kMail;
-    MWScreens::Open(&UIManager::eMWAccountEnter, Value::From(MWLoginType::kMail));
-    MWScreens::Close(&UIManager::eMWBind);
+    AccountWindows::Open(&UIManager::eMWAccountEnter, Value::From(MWLoginType::kMail));
+    AccountWindows::Close(&UIManager::eMWBind);
 }
 
 void MWBindMediator::OnCloseClick() {
-    MWScreens::Close(&UIManager::eMWBind);
+    AccountWindows::Close(&UIManager::eMWBind);
 }
 
 } // namespace Nimbus

@@ -1,43 +1,14 @@
 #include "account/windows/MWCentreScreens.h"
 
+#include "account/MWWebResponse.h"
 #include "account/MartenPlatform.h"
 #include "framework/log/front/LogSystem.h"
 #include "platform/core/Entity.h"
 #include "ui/framework/controls/NBButton.h"
-#include "ui/framework/controls/NBInputField.h"
-#include "ui/framework/windows/NBWindowManager.h"
 
 namespace Nimbus {
 
 namespace MWScreens {
-
-void Open(View view, Value data) {
-    if (const UIViewPtr& made = UIManager::instance().*view) {
-        NBWindowManager::instance().Open(*made, std::move(data));
-    }
-}
-
-void Close(View view) {
-    if (const UIViewPtr& made = UIManager::instance().*view) {
-        NBWindowManager::instance().Close(*made);
-    }
-}
-
-std::string TextOf(const Ref<NBInputField>& input) {
-    return input ? input->GetText() : std::string();
-}
-
-void SetText(const Ref<NBInputField>& input, const std::string& text) {
-    if (input) {
-        input->SetText(text);
-    }
-}
-
-void Show(const Ref<Entity>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
 
 void Raise(const Ref<NBButton>& button, const std::shared_ptr<Signal<>>& signal) {
     if (button) {
@@ -47,6 +18,27 @@ void Raise(const Ref<NBButton>& button, const std::shared_ptr<Signal<>>& signal)
 
 void TipTransferError(const std::string& error) {
     MartenPlatform::PopTip("error: " + error);
+}
+
+std::optional<bool> IsRegistered(const std::string& error, const std::shared_ptr<MWWebResponse>& reply) {
+    if (!error.empty()) {
+        TipTransferError(error);
+        return std::nullopt;
+    }
+    const auto answer = std::dynamic_pointer_cast<MWWebResponse_IsRegist>(reply);
+    if (!answer) {
+        return std::nullopt;
+    }
+    if (answer->IsRegist()) {
+        return true;
+    }
+    if (answer->IsUnRegist()) {
+        return false;
+    }
+    if (answer->IsError()) {
+        MartenPlatform::PopTip(answer->msg);
+    }
+    return std::nullopt;
 }
 
 Entity& CopyItem(const Entity& item, Entity& parent) {

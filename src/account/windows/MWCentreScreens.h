@@ -5,27 +5,19 @@
 #include "ui/framework/windows/UIManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Nimbus {
 
 class Entity;
+class MWWebResponse;
 class NBButton;
-class NBInputField;
 
-/// What the account windows share: opening and closing each other by view, their buttons that only raise a signal,
-/// and a mediator that listens while its window is open.
+/// What the user-centre windows share beyond `AccountWindows`: buttons that only raise a signal of a set they keep
+/// alive, and a mediator that listens while its window is open.
 namespace MWScreens {
 
-using View = UIViewPtr UIManager::*;
-
-/// On top of the popup layer; nothing when the UI has not made the view.
-void Open(View view, Value data = {});
-/// Without destroying it; nothing for a window that is not open.
-void Close(View view);
-std::string TextOf(const Ref<NBInputField>& input);
-void SetText(const Ref<NBInputField>& input, const std::string& text);
-void Show(const Ref<Entity>& part, bool shown);
 /// The button raises the signal, which the window's signal set keeps alive.
 void Raise(const Ref<NBButton>& button, const std::shared_ptr<Signal<>>& signal);
 /// A signal of the set as a share in it, for `Raise`.
@@ -35,6 +27,9 @@ std::shared_ptr<Signal<>> Share(const std::shared_ptr<Set>& set, Signal<>& (Set:
 }
 /// The account-entry and bind windows show a transfer error once more, after the request's own tip.
 void TipTransferError(const std::string& error);
+/// A registration check's answer: whether the account is registered, or nothing once a transfer error or the
+/// server's refusal has been shown.
+std::optional<bool> IsRegistered(const std::string& error, const std::shared_ptr<MWWebResponse>& reply);
 /// A copy of an item template under the parent, at scale 1 with no rotation, its local position kept but for z 0,
 /// and switched on.
 Entity& CopyItem(const Entity& item, Entity& parent);

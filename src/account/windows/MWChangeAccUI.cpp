@@ -3,6 +3,7 @@
 #include "account/MartenPlatform.h"
 #include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
+#include "account/windows/AccountWindows.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
 #include "platform/core/Entity.h"
@@ -144,8 +145,8 @@ void MWChangeAccUI::Delete(const std::string& account) {
     History().RemoveUser(account);
     BuildList();
     if (History().GetHistoryCount() == 0) {
-        MWScreens::Close(&UIManager::eMWChangeACC);
-        MWScreens::Open(&UIManager::eMWLoginType);
+        AccountWindows::Close(&UIManager::eMWChangeACC);
+        AccountWindows::Open(&UIManager::eMWLoginType);
     }
 }
 
@@ -229,13 +230,13 @@ void MWChangeAccMediator::OnReply(const std::string& error, const std::shared_pt
 }
 
 void MWChangeAccMediator::Entered() {
-    MWScreens::Close(&UIManager::eMWChangeACC);
-    MWScreens::Open(&UIManager::eMWWelcomeUI, true);
+    AccountWindows::Close(&UIManager::eMWChangeACC);
+    AccountWindows::Open(&UIManager::eMWWelcomeUI, true);
 }
 
 void MWChangeAccMediator::OnChangeUserClick() {
-    MWScreens::Close(&UIManager::eMWChangeACC);
-    MWScreens::Open(&UIManager::eMWLoginType);
+    AccountWindows::Close(&UIManager::eMWChangeACC);
+    AccountWindows::Open(&UIManager::eMWLoginType);
 }
 
 void MWChangeAccMediator::OnDropDownClick() {

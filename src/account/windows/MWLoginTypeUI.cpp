@@ -4,7 +4,6 @@
 #include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
 #include "account/windows/AccountWindows.h"
-#include "framework/log/Log.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
 #include "platform/core/Fields.h"
@@ -35,24 +34,17 @@ void MWLoginTypeUI::onStart() {
 }
 
 void MWLoginTypeMediator::OnRegister() {
-    m_View = dynamic_cast<MWLoginTypeUI*>(viewComponet());
-    if (!m_View) {
-        Log::Write(LogLevel::ERROR, "The login-type mediator's view is no login-type window");
+    MWLoginTypeUI* window = Attach();
+    if (!window) {
         return;
     }
-    m_listener = std::make_unique<Listener>();
-    const Trackable* owner = m_listener.get();
-    MWLoginTypeSignal& signals = *m_View->loginTypeSignal();
-    signals.onRapidClick().AddListener({owner, [this] { OnRapidClick(); }});
-    signals.onPhoneClick().AddListener({owner, [this] { OnPhoneClick(); }});
-    signals.onMailClick().AddListener({owner, [this] { OnMailClick(); }});
-    signals.onFacebookClick().AddListener({owner, [this] { OnFacebookClick(); }});
-    signals.onReturnClick().AddListener({owner, [this] { OnReturnClick(); }});
-    signals.onCloseClick().AddListener({owner, [this] { OnCloseClick(); }});
-}
-
-void MWLoginTypeMediator::OnRemove() {
-    m_listener.reset();
+    MWLoginTypeSignal& signals = *window->loginTypeSignal();
+    Listen(signals.onRapidClick(), [this] { OnRapidClick(); });
+    Listen(signals.onPhoneClick(), [this] { OnPhoneClick(); });
+    Listen(signals.onMailClick(), [this] { OnMailClick(); });
+    Listen(signals.onFacebookClick(), [this] { OnFacebookClick(); });
+    Listen(signals.onReturnClick(), [this] { OnReturnClick(); });
+    Listen(signals.onCloseClick(), [this] { OnCloseClick(); });
 }
 
 void MWLoginTypeMediator::OnRapidClick() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/MWWebResponse.h"
-#include "framework/mvc/Mediator.h"
+#include "account/windows/MWCentreScreens.h"
 #include "framework/signals/SignalSet.h"
 #include "ui/framework/windows/BaseWindow.h"
 
@@ -24,6 +24,7 @@ public:
 /// with Facebook. Its buttons only raise its signals; its mediator does the rest.
 class MWLoginTypeUI final : public BaseWindow {
 public:
+    static constexpr char DisplayName[] = "MWLoginTypeUI";
     static void Describe(Fields& fields);
 
     const std::shared_ptr<MWLoginTypeSignal>& loginTypeSignal() const { return m_signals; }
@@ -43,10 +44,9 @@ private:
 };
 
 /// Logs the device in as a visitor, or sends the player on to the account-entry window or the Facebook login.
-class MWLoginTypeMediator final : public Mediator {
+class MWLoginTypeMediator final : public MWScreenMediator<MWLoginTypeUI> {
 public:
     void OnRegister() override;
-    void OnRemove() override;
 
     void OnRapidClick();
     void OnPhoneClick();
@@ -57,13 +57,8 @@ public:
     /// The visitor login's reply.
     void Login_WebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply);
 
-    Ref<MWLoginTypeUI> m_View;
-
 private:
     void ChooseType(MWLoginType type);
-
-    struct Listener final : Trackable {};
-    std::unique_ptr<Listener> m_listener;
 };
 
 } // namespace Nimbus

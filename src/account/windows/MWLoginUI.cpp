@@ -4,7 +4,6 @@
 #include "account/MartenPlatformModel.h"
 #include "account/MartenPlatformService.h"
 #include "account/windows/AccountWindows.h"
-#include "framework/log/Log.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
 #include "ui/framework/controls/NBButton.h"
@@ -83,30 +82,23 @@ void MWLoginUI::onUpdate() {
 }
 
 void MWLoginMediator::OnRegister() {
-    m_View = dynamic_cast<MWLoginUI*>(viewComponet());
-    if (!m_View) {
-        Log::Write(LogLevel::ERROR, "The login mediator's view is no account login window");
+    MWLoginUI* window = Attach();
+    if (!window) {
         return;
     }
-    m_listener = std::make_unique<Listener>();
-    const Trackable* owner = m_listener.get();
-    MWLoginSignal& signals = *m_View->loginSignal();
-    signals.OnLoginClick().AddListener({owner, [this] { OnLoginClick(); }});
-    signals.OnReturnClick().AddListener({owner, [this] { OnReturnClick(); }});
-    signals.OnCloseClick().AddListener({owner, [this] { OnCloseClick(); }});
-    signals.OnSendCodeClick().AddListener({owner, [this] { OnSendCodeClick(); }});
-    signals.OnMailSendCodeClick().AddListener({owner, [this] { OnMailSendCodeClick(); }});
-    signals.OnPhoneClick().AddListener({owner, [this](bool isOn) { OnPhoneToggleClick(isOn); }});
-    signals.OnVerCodeClick().AddListener({owner, [this](bool isOn) { OnVerCodeToggleClick(isOn); }});
+    MWLoginSignal& signals = *window->loginSignal();
+    Listen(signals.OnLoginClick(), [this] { OnLoginClick(); });
+    Listen(signals.OnReturnClick(), [this] { OnReturnClick(); });
+    Listen(signals.OnCloseClick(), [this] { OnCloseClick(); });
+    Listen(signals.OnSendCodeClick(), [this] { OnSendCodeClick(); });
+    Listen(signals.OnMailSendCodeClick(), [this] { OnMailSendCodeClick(); });
+    Listen(signals.OnPhoneClick(), [this](bool isOn) { OnPhoneToggleClick(isOn); });
+    Listen(signals.OnVerCodeClick(), [this](bool isOn) { OnVerCodeToggleClick(isOn); });
     MWPasswordType& mode = Model().loginData.m_curPasswordType;
     if (mode == MWPasswordType::kInvalid || mode == MWPasswordType::kNone) {
         mode = MWPasswordType::kPassword;
     }
     UpdateLayout();
-}
-
-void MWLoginMediator::OnRemove() {
-    m_listener.reset();
 }
 
 void MWLoginMediator::UpdateLayout() {

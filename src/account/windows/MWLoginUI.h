@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/MWWebResponse.h"
-#include "framework/mvc/Mediator.h"
+#include "account/windows/MWCentreScreens.h"
 #include "framework/signals/SignalSet.h"
 #include "ui/framework/windows/BaseWindow.h"
 
@@ -30,6 +30,7 @@ public:
 /// while it is shown, the code button of the chosen login type counts its cooldown down.
 class MWLoginUI final : public BaseWindow {
 public:
+    static constexpr char DisplayName[] = "MWLoginUI";
     static void Describe(Fields& fields);
 
     const std::shared_ptr<MWLoginSignal>& loginSignal() const { return m_signals; }
@@ -62,7 +63,7 @@ private:
 };
 
 /// Lays the login window out for the chosen login type and mode, asks for codes and sends the login.
-class MWLoginMediator final : public Mediator {
+class MWLoginMediator final : public MWScreenMediator<MWLoginUI> {
 public:
     static constexpr std::uint32_t PhoneAccountText = 180029;
     static constexpr std::uint32_t MailAccountText = 180030;
@@ -70,7 +71,6 @@ public:
     static constexpr std::uint32_t MailCodeSentText = 180036;
 
     void OnRegister() override;
-    void OnRemove() override;
 
     void OnLoginClick();
     void OnSendCodeClick();
@@ -83,15 +83,10 @@ public:
     void UpdateLayout();
     void Login_WebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply);
 
-    Ref<MWLoginUI> m_View;
-
 private:
     /// Starts the cooldown and sends the code request through `send`; a refusal frees the cooldown again.
     template <class Reply, class Send>
     static void SendCode(MWWaiter MWLoginData::* waiter, std::uint32_t sentText, Send send);
-
-    struct Listener final : Trackable {};
-    std::unique_ptr<Listener> m_listener;
 };
 
 } // namespace Nimbus

@@ -122,24 +122,17 @@ void MWRegisterUI::onUpdate() {
 }
 
 void MWRegisterMediator::OnRegister() {
-    m_View = dynamic_cast<MWRegisterUI*>(viewComponet());
-    if (!m_View) {
-        Log::Write(LogLevel::ERROR, "The registration mediator's view is no registration window");
+    MWRegisterUI* window = Attach();
+    if (!window) {
         return;
     }
-    m_listener = std::make_unique<Listener>();
-    const Trackable* owner = m_listener.get();
-    MWRegisterSignal& signals = *m_View->registerSignal();
-    signals.onAgreeClick().AddListener({owner, [this] { OnAgreeClick(); }});
-    signals.onVerCodeClick().AddListener({owner, [this] { OnPhoneSendCode(); }});
-    signals.onVerMailClick().AddListener({owner, [this] { OnMailSendCode(); }});
-    signals.onLoginClick().AddListener({owner, [this] { OnLoginClick(); }});
-    signals.onReturnClick().AddListener({owner, [this] { OnReturnClick(); }});
-    signals.onCloseClick().AddListener({owner, [this] { OnCloseClick(); }});
-}
-
-void MWRegisterMediator::OnRemove() {
-    m_listener.reset();
+    MWRegisterSignal& signals = *window->registerSignal();
+    Listen(signals.onAgreeClick(), [this] { OnAgreeClick(); });
+    Listen(signals.onVerCodeClick(), [this] { OnPhoneSendCode(); });
+    Listen(signals.onVerMailClick(), [this] { OnMailSendCode(); });
+    Listen(signals.onLoginClick(), [this] { OnLoginClick(); });
+    Listen(signals.onReturnClick(), [this] { OnReturnClick(); });
+    Listen(signals.onCloseClick(), [this] { OnCloseClick(); });
 }
 
 void MWRegisterMediator::OnAgreeClick() {

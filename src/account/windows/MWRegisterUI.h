@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/MWWebResponse.h"
-#include "framework/mvc/Mediator.h"
+#include "account/windows/MWCentreScreens.h"
 #include "framework/signals/SignalSet.h"
 #include "ui/framework/windows/BaseWindow.h"
 
@@ -29,6 +29,7 @@ public:
 /// shown, the window decides whether its register button may be pressed.
 class MWRegisterUI final : public BaseWindow {
 public:
+    static constexpr char DisplayName[] = "MWRegisterUI";
     static constexpr std::uint32_t PhoneAccountText = 180043;
     static constexpr std::uint32_t MailAccountText = 180044;
 
@@ -69,13 +70,12 @@ private:
 };
 
 /// Sends the registration and the login that follows it, and the SMS code.
-class MWRegisterMediator final : public Mediator {
+class MWRegisterMediator final : public MWScreenMediator<MWRegisterUI> {
 public:
     static constexpr std::uint32_t PhoneCodeSentText = 180035;
     static constexpr std::uint32_t MailCodeSentText = 180036;
 
     void OnRegister() override;
-    void OnRemove() override;
 
     void OnAgreeClick();
     void OnPhoneSendCode();
@@ -89,13 +89,8 @@ public:
     void WebCall_Regist(const std::string& error, const std::shared_ptr<MWWebResponse>& reply);
     void Login_WebCall(const std::string& error, const std::shared_ptr<MWWebResponse>& reply);
 
-    Ref<MWRegisterUI> m_View;
-
 private:
     void SendLogin(const MWUserLogin& request);
-
-    struct Listener final : Trackable {};
-    std::unique_ptr<Listener> m_listener;
 };
 
 } // namespace Nimbus

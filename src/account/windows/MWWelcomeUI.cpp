@@ -2,6 +2,7 @@
 
 #include "account/MartenPlatform.h"
 #include "account/MartenPlatformModel.h"
+#include "account/windows/AccountWindows.h"
 #include "framework/log/front/LogSystem.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Fields.h"
@@ -81,11 +82,11 @@ void MWWelcomeMediator::OnRegister() {
 
 void MWWelcomeMediator::UserClick() {
     if (MartenPlatform::Instance().IsLogining()) {
-        MWScreens::Open(&UIManager::eMWAccCenter);
+        AccountWindows::Open(&UIManager::eMWAccCenter);
     } else if (MartenPlatformModel::instance().loginHistory.GetHistoryCount() == 0) {
-        MWScreens::Open(&UIManager::eMWLoginType);
+        AccountWindows::Open(&UIManager::eMWLoginType);
     } else {
-        MWScreens::Open(&UIManager::eMWChangeACC);
+        AccountWindows::Open(&UIManager::eMWChangeACC);
     }
 }
 
@@ -111,7 +112,7 @@ void MWWelcomeMediator::InitTip(bool show) {
 
 void MWWelcomeMediator::ShowAccMgr(bool show) {
     if (m_View && m_View->Active()) {
-        MWScreens::Show(m_View->UserGo, show);
+        AccountWindows::Show(m_View->UserGo, show);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "bindings/tools/PieceEditorBindings.h"
 
+#include "bindings/tools/PuzzleEditorSteps.h"
 #include "lua/Binder.h"
 #include "platform/core/Entity.h"
 #include "tools/pieceeditor/RiskData.h"
@@ -25,26 +26,14 @@ void BindScreenState(Lua::ClassBinder<Screen>& screen) {
 }
 
 void BindScreenOperations(Lua::ClassBinder<Screen>& screen) {
+    BindEditorSteps(screen);
     screen.Method("onPieceTypeBtnClick", &Screen::onPieceTypeBtnClick)
-        .Method("onOpen", &Screen::onOpen)
-        .Method("onCreate", &Screen::onCreate)
-        .Method("onEdit", &Screen::onEdit)
-        .Method("onView", &Screen::onView)
-        .Method("onSave", &Screen::onSave)
-        .Method("onSaveAs", &Screen::onSaveAs)
-        .Method("DoSaveFile", &Screen::DoSaveFile)
-        .Method("DoSaveClose", &Screen::DoSaveClose)
-        .Method("OpenDell", &Screen::OpenDell)
         .Method("OnSavePos", &Screen::OnSavePos)
-        .Method("ChangeStateBtn", &Screen::ChangeStateBtn)
         .Method("OnInitLoad", &Screen::OnInitLoad)
-        .Method("onChageValueSet", &Screen::onChageValueSet)
-        .Method("PopMsgInfo", &Screen::PopMsgInfo)
         .Method("SaveToFile", &Screen::SaveToFile)
         .Method("DoSavePosition", &Screen::DoSavePosition)
         .Method("SaveLua", &Screen::SaveLua)
-        .Method("DoDell", &Screen::DoDell)
-        .Method("ShowLoading", [](Screen& self, float times) { self.ShowLoading(times); });
+        .Method("DoDell", &Screen::DoDell);
 }
 
 } // namespace

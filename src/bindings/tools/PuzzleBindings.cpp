@@ -1,5 +1,6 @@
 #include "bindings/tools/PuzzleBindings.h"
 
+#include "bindings/tools/PuzzleEditorSteps.h"
 #include "lua/Binder.h"
 #include "platform/core/Entity.h"
 #include "tools/linkpiece/RiskLinkData.h"
@@ -68,22 +69,9 @@ void BindScreen(Lua::Binder& lua) {
         .Method("SetLinks", &RiskLinkData::SetLinks)
         .Method("CleanLink", &RiskLinkData::CleanLink)
         .Method("GetLinks", &RiskLinkData::GetLinks);
-    lua.Class<Screen>("RiskLinkPieceMain")
-        .Method("PopMsgInfo", &Screen::PopMsgInfo)
-        .Method("ShowLoading", [](Screen& self, float seconds) { self.ShowLoading(seconds); })
-        .Method("ChangeStateBtn", &Screen::ChangeStateBtn)
-        .Method("CleanContent", &Screen::CleanContent)
-        .Method("SaveToCfgFile", &Screen::SaveToCfgFile)
-        .Method("onOpen", &Screen::onOpen)
-        .Method("onCreate", &Screen::onCreate)
-        .Method("onEdit", &Screen::onEdit)
-        .Method("onView", &Screen::onView)
-        .Method("onSave", &Screen::onSave)
-        .Method("onSaveAs", &Screen::onSaveAs)
-        .Method("DoSaveFile", &Screen::DoSaveFile)
-        .Method("DoSaveClose", &Screen::DoSaveClose)
-        .Method("OpenDell", &Screen::OpenDell)
-        .Method("onChageValueSet", &Screen::onChageValueSet);
+    auto screen = lua.Class<Screen>("RiskLinkPieceMain");
+    BindEditorSteps(screen);
+    screen.Method("CleanContent", &Screen::CleanContent).Method("SaveToCfgFile", &Screen::SaveToCfgFile);
 }
 
 } // namespace

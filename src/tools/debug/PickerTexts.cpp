@@ -19,19 +19,6 @@ std::string_view TrimBlanks(std::string_view text) {
 
 } // namespace
 
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    for (std::string_view line : Split(text, '\n', EmptyParts::Skip)) {
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        if (!line.empty()) {
-            lines.emplace_back(line);
-        }
-    }
-    return lines;
-}
-
 std::optional<std::pair<std::string, std::string>> ParseEntry(std::string_view line) {
     const std::vector<std::string_view> pieces = Split(line, ':', EmptyParts::Skip);
     if (pieces.size() < 2) {

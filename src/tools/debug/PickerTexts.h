@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Lines.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +14,7 @@ namespace Nimbus::PickerTexts {
 inline constexpr std::string_view SecretMask = "********";
 
 /// The non-empty lines, whether they end with CR LF or LF.
-std::vector<std::string> SplitLines(std::string_view text);
+using Nimbus::SplitLines;
 /// The path and the label of a list line, cut at every ":" with empty pieces dropped; nothing with fewer than two.
 std::optional<std::pair<std::string, std::string>> ParseEntry(std::string_view line);
 /// What follows the last "/" of an address.

@@ -1,13 +1,12 @@
 // The open, save and delete dialogs of the link-piece editor.
-#include "base/Numbers.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
 #include "platform/widgets/controls/Dropdown.h"
-#include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/text/Text.h"
 #include "tools/linkpiece/RiskLinkData.h"
 #include "tools/linkpiece/RiskLinkPieceMain.h"
 #include "tools/linkpiece/RiskLinkPieceMgr.h"
+#include "tools/puzzles/PuzzleScreen.h"
 #include "ui/framework/controls/NBButton.h"
 
 #include <system_error>
@@ -18,41 +17,15 @@ namespace {
 
 constexpr int DialogOrder = 100;
 constexpr int OpenDialogOrder = 110;
-constexpr int ConfirmOrder = 101;
 constexpr float SaveLoadingSeconds = 1;
 constexpr std::string_view NothingToOpen = "没有任何可打开的内容，请先编辑保存一个!";
 constexpr std::string_view NotFound = "========= 未找到相关配置 eventID：";
 constexpr std::string_view EmptyBoard = "没有创建任何解密块数据！";
 constexpr std::string_view FillTheForm = "请输入相关内容";
-constexpr std::string_view Overwrite = "已存在相关ID，是否覆盖原内容?";
 constexpr std::string_view Saved = "保存成功.....";
 
 RiskLinkPieceMgr& Manager() {
     return RiskLinkPieceMgr::Instance();
-}
-
-std::string TextOf(const Ref<InputField>& field) {
-    return field ? field->GetText() : std::string();
-}
-
-void SetTextOf(const Ref<InputField>& field, const std::string& text) {
-    if (field) {
-        field->SetText(text);
-    }
-}
-
-void Show(const Ref<Text>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void SetLabel(const Entity& row, std::string_view name, const std::string& text) {
-    const Entity* child = row.FindChild(name);
-    Text* label = child ? child->GetComponent<Text>() : nullptr;
-    if (label) {
-        label->SetText(text);
-    }
 }
 
 } // namespace
@@ -109,7 +82,7 @@ void RiskLinkPieceMain::onChageValueSet(int chosenEventId) {
             child->Destroy();
         }
     }
-    Show(TimeText, std::to_string(shown.times));
+    PuzzleScreen::SetText(TimeText, std::to_string(shown.times));
     if (OpenContent) {
         PlacePieces(shown, *OpenContent, false);
     }
@@ -123,8 +96,8 @@ void RiskLinkPieceMain::OpenChosen() {
         return;
     }
     const RiskLinkCfgData record = *found;
-    Show(TitleText, record.Content);
-    Show(TimesText, std::to_string(record.times) + "秒");
+    PuzzleScreen::SetText(TitleText, record.Content);
+    PuzzleScreen::SetText(TimesText, std::to_string(record.times) + "秒");
     Manager().eventID = record.eventID;
     Manager().groupID = record.groupID;
     Manager().ClearPieceData();
@@ -170,20 +143,15 @@ void RiskLinkPieceMain::OpenSaveForm(StateType state) {
         OpenPopup(*SavePopLayer, DialogOrder);
     }
     if (const RiskLinkCfgData* record = Manager().GetRiskLinkCfgData(Manager().eventID)) {
-        SetTextOf(GroupInput, std::to_string(record->eventID));
-        SetTextOf(ContentInput, record->Content);
-        SetTextOf(TimeSecond, std::to_string(record->times));
-        SetTextOf(InputOrderId, std::to_string(record->groupID));
+        PuzzleScreen::FillSaveForm(SaveFormInputs(),
+                                   {record->eventID, record->groupID, record->times, record->Content});
     }
 }
 
-std::optional<RiskLinkPieceMain::Form> RiskLinkPieceMain::ReadForm() {
-    const std::optional<int> eventId = ParseNumber<int>(TextOf(GroupInput));
-    const std::optional<int> groupId = ParseNumber<int>(TextOf(InputOrderId));
-    const std::optional<int> seconds = ParseNumber<int>(TextOf(TimeSecond));
-    std::string content = TextOf(ContentInput);
-    // A number that is not whole, or an empty time, cannot be written as the file's integers.
-    if (!eventId || !groupId || !seconds || content.empty()) {
+std::optional<PuzzleScreen::SaveForm> RiskLinkPieceMain::ReadForm() {
+    // The group input holds the event and the order input the group.
+    std::optional<PuzzleScreen::SaveForm> form = PuzzleScreen::ReadSaveForm(SaveFormInputs());
+    if (!form) {
         PopMsgInfo(std::string(FillTheForm));
         return std::nullopt;
     }
@@ -192,45 +160,33 @@ std::optional<RiskLinkPieceMain::Form> RiskLinkPieceMain::ReadForm() {
         PopMsgInfo(std::string(EmptyBoard));
         return std::nullopt;
     }
-    return Form{*eventId, *groupId, *seconds, std::move(content)};
+    return form;
 }
 
 void RiskLinkPieceMain::DoSaveFile() {
-    const std::optional<Form> form = ReadForm();
+    const std::optional<PuzzleScreen::SaveForm> form = ReadForm();
     if (!form) {
         return;
     }
-    if (!Manager().GetRiskLinkCfgData(form->eventId)) {
+    if (!Manager().GetRiskLinkCfgData(form->group)) {
         SaveToFile();
         return;
     }
-    if (!ConfirmBox) {
-        return;
-    }
-    if (ConfirmBtn) {
-        ConfirmBtn->onClickFunc = [this] {
-            SaveToFile();
-            ClosePopup(*ConfirmBox, Ease::InBack);
-        };
-    }
-    if (CancleBtn) {
-        CancleBtn->onClickFunc = [this] { ClosePopup(*ConfirmBox, Ease::InBack); };
-    }
-    OpenPopup(*ConfirmBox, ConfirmOrder, [this] { Show(MsgText, std::string(Overwrite)); });
+    AskOverwrite([this] { SaveToFile(); });
 }
 
 void RiskLinkPieceMain::SaveToFile() {
-    const std::optional<Form> form = ReadForm();
+    const std::optional<PuzzleScreen::SaveForm> form = ReadForm();
     if (!form) {
         return;
     }
     RiskLinkPieceMgr& manager = Manager();
-    const RiskLinkCfgData* existing = manager.GetRiskLinkCfgData(form->eventId);
+    const RiskLinkCfgData* existing = manager.GetRiskLinkCfgData(form->group);
     // An overwritten record keeps only its ID: the form says what the puzzle is now.
     RiskLinkCfgData record;
     record.ID = existing ? existing->ID : manager.GetRiskLinkCfgMaxIndex();
-    record.eventID = form->eventId;
-    record.groupID = form->groupId;
+    record.eventID = form->group;
+    record.groupID = form->order;
     record.times = form->seconds;
     record.Content = form->content;
     for (Entity* piece : BoardPieces()) {
@@ -247,7 +203,7 @@ void RiskLinkPieceMain::SaveToFile() {
     }
     manager.eventID = record.eventID;
     manager.groupID = record.groupID;
-    manager.RemoveRiskLinkCfgData(form->eventId);
+    manager.RemoveRiskLinkCfgData(form->group);
     manager.AddRiskLinkCfgData(record);
     SaveToCfgFile();
 }
@@ -293,22 +249,15 @@ void RiskLinkPieceMain::FillDeleteRows() {
     if (!PGridGroup || !PItemObj) {
         return;
     }
-    const std::vector<Entity*> old = PGridGroup->Children();
-    for (auto row = old.rbegin(); row != old.rend(); ++row) {
-        (*row)->DestroyNow();
-    }
+    PuzzleScreen::ClearRows(*PGridGroup);
     for (const RiskLinkCfgData& record : Manager().Records()) {
         Entity& row = PItemObj->Copy(PGridGroup.Get());
         row.SetActive(true);
-        SetLabel(row, "groupID", std::to_string(record.eventID));
-        SetLabel(row, "orderID", std::to_string(record.groupID));
-        SetLabel(row, "Desc", record.Content);
-        Entity* button = row.FindChild("Button");
-        NBButton* control = button ? button->GetComponent<NBButton>() : nullptr;
+        NBButton* control = PuzzleScreen::LabelRow(row, record.ID, std::to_string(record.eventID),
+                                                   std::to_string(record.groupID), record.Content);
         if (!control) {
             continue;
         }
-        button->SetName(std::to_string(record.ID));
         const Ref<Entity> held = row;
         control->onClickFunc = [held, id = record.ID] {
             if (Manager().GetRiskLinkCfgDataByID(id) && held) {

@@ -40,41 +40,14 @@ std::optional<int> SlotOfName(const std::string& name) {
 
 } // namespace
 
+RiskLinkPieceMain::RiskLinkPieceMain() : PuzzleEditorScreen(Chosen) {}
+
 void RiskLinkPieceMain::Describe(Fields& fields) {
+    PuzzleEditorScreen::Describe(fields);
     fields.Add("LinkPiece", &RiskLinkPieceMain::LinkPiece);
     fields.Add("PieceContain", &RiskLinkPieceMain::PieceContain);
-    fields.Add("PopMsg", &RiskLinkPieceMain::PopMsg);
-    fields.Add("WaitLoading", &RiskLinkPieceMain::WaitLoading);
-    fields.Add("OpenBtn", &RiskLinkPieceMain::OpenBtn);
-    fields.Add("CreateBtn", &RiskLinkPieceMain::CreateBtn);
-    fields.Add("EditBtn", &RiskLinkPieceMain::EditBtn);
-    fields.Add("ViewBtn", &RiskLinkPieceMain::ViewBtn);
-    fields.Add("SaveBtn", &RiskLinkPieceMain::SaveBtn);
-    fields.Add("SaveAsBtn", &RiskLinkPieceMain::SaveAsBtn);
-    fields.Add("DellBtn", &RiskLinkPieceMain::DellBtn);
-    fields.Add("SavePopLayer", &RiskLinkPieceMain::SavePopLayer);
-    fields.Add("GroupInput", &RiskLinkPieceMain::GroupInput);
-    fields.Add("InputOrderId", &RiskLinkPieceMain::InputOrderId);
-    fields.Add("ContentInput", &RiskLinkPieceMain::ContentInput);
-    fields.Add("TimeSecond", &RiskLinkPieceMain::TimeSecond);
-    fields.Add("DoSaveButton", &RiskLinkPieceMain::DoSaveButton);
-    fields.Add("SaveCloseButton", &RiskLinkPieceMain::SaveCloseButton);
-    fields.Add("ConfirmBox", &RiskLinkPieceMain::ConfirmBox);
-    fields.Add("MsgText", &RiskLinkPieceMain::MsgText);
-    fields.Add("ConfirmBtn", &RiskLinkPieceMain::ConfirmBtn);
-    fields.Add("CancleBtn", &RiskLinkPieceMain::CancleBtn);
-    fields.Add("OpenLayer", &RiskLinkPieceMain::OpenLayer);
-    fields.Add("GroupDropDown", &RiskLinkPieceMain::GroupDropDown);
     fields.Add("OpenContent", &RiskLinkPieceMain::OpenContent);
     fields.Add("TimeText", &RiskLinkPieceMain::TimeText);
-    fields.Add("OpenItemBtn", &RiskLinkPieceMain::OpenItemBtn);
-    fields.Add("CloseItemBtn", &RiskLinkPieceMain::CloseItemBtn);
-    fields.Add("DellLayer", &RiskLinkPieceMain::DellLayer);
-    fields.Add("PItemObj", &RiskLinkPieceMain::PItemObj);
-    fields.Add("PGridGroup", &RiskLinkPieceMain::PGridGroup);
-    fields.Add("SaveAndExitBtn", &RiskLinkPieceMain::SaveAndExitBtn);
-    fields.Add("TitleText", &RiskLinkPieceMain::TitleText);
-    fields.Add("TimesText", &RiskLinkPieceMain::TimesText);
 }
 
 void RiskLinkPieceMain::OnStarted() {
@@ -191,22 +164,6 @@ std::vector<Entity*> RiskLinkPieceMain::BoardPieces() const {
     return pieces;
 }
 
-void RiskLinkPieceMain::PopMsgInfo(const std::string& text) {
-    PuzzleScreen::PopMessage(PopMsg, text);
-}
-
-void RiskLinkPieceMain::ShowLoading(float seconds, Action callback) {
-    PuzzleScreen::ShowLoading(WaitLoading, seconds, std::move(callback), Ref<Object>(this));
-}
-
-void RiskLinkPieceMain::ChangeStateBtn(StateType state) {
-    const PuzzleScreen::StateButton buttons[] = {
-        {StateType::STATE_OPEN, &OpenBtn}, {StateType::STATE_CREATE, &CreateBtn},
-        {StateType::STATE_EDIT, &EditBtn}, {StateType::STATE_VIEW, &ViewBtn},
-        {StateType::STATE_SAVE, &SaveBtn}, {StateType::STATE_SAVEAS, &SaveAsBtn}};
-    PuzzleScreen::PaintStateButtons(buttons, state, Chosen);
-}
-
 void RiskLinkPieceMain::SetState(StateType state) {
     Manager().mStateType = state;
     ChangeStateBtn(state);
@@ -218,14 +175,6 @@ void RiskLinkPieceMain::CleanContent() {
             child->Destroy();
         }
     }
-}
-
-void RiskLinkPieceMain::OpenPopup(Entity& popup, int order, Action done) {
-    PuzzleScreen::PopIn(popup, order, std::move(done), Ref<Object>(this));
-}
-
-void RiskLinkPieceMain::ClosePopup(Entity& popup, Ease ease, Action done) {
-    PuzzleScreen::PopOut(popup, ease, std::move(done), Ref<Object>(this));
 }
 
 void RiskLinkPieceMain::onCreate() {

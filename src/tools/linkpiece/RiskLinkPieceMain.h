@@ -1,34 +1,23 @@
 #pragma once
 
-#include "base/Delegate.h"
-#include "platform/core/Component.h"
-#include "platform/tween/Ease.h"
 #include "tools/linkpiece/RiskLinkCfgData.h"
-#include "tools/puzzles/PuzzleState.h"
+#include "tools/puzzles/PuzzleEditorScreen.h"
 
 #include <optional>
 
 namespace Nimbus {
 
-class Dropdown;
-class InputField;
-class NBButton;
-class Text;
-
 /// The link-piece editor screen on its root: the board with its pieces, the state buttons, and the open, save and
 /// delete dialogs. Its objects come from the screen's layout; its state and tables are those of `RiskLinkPieceMgr`.
-class RiskLinkPieceMain final : public Component {
+class RiskLinkPieceMain final : public PuzzleEditorScreen {
 public:
+    RiskLinkPieceMain();
+
     static constexpr float BoardInnerRadius = 70;
     static constexpr float BoardOuterRadius = 220;
 
     static void Describe(Fields& fields);
 
-    /// A floating message that rises and goes.
-    void PopMsgInfo(const std::string& text);
-    /// Fills the loading bar over that time, then hides it and calls back.
-    void ShowLoading(float seconds, Action callback = {});
-    void ChangeStateBtn(StateType state);
     void CleanContent();
     /// Writes the file from the table, then closes the save form and shows the loading bar. A failed write shows
     /// its error and keeps the form.
@@ -48,55 +37,15 @@ public:
 
     Ref<Entity> LinkPiece;
     Ref<Entity> PieceContain;
-    Ref<Entity> PopMsg;
-    Ref<Entity> WaitLoading;
-    Ref<NBButton> OpenBtn;
-    Ref<NBButton> CreateBtn;
-    Ref<NBButton> EditBtn;
-    Ref<NBButton> ViewBtn;
-    Ref<NBButton> SaveBtn;
-    Ref<NBButton> SaveAsBtn;
-    Ref<NBButton> DellBtn;
-    Ref<Entity> SavePopLayer;
-    Ref<InputField> GroupInput;
-    Ref<InputField> InputOrderId;
-    Ref<InputField> ContentInput;
-    Ref<InputField> TimeSecond;
-    Ref<NBButton> DoSaveButton;
-    Ref<NBButton> SaveCloseButton;
-    Ref<Entity> ConfirmBox;
-    Ref<Text> MsgText;
-    Ref<NBButton> ConfirmBtn;
-    Ref<NBButton> CancleBtn;
-    Ref<Entity> OpenLayer;
-    Ref<Dropdown> GroupDropDown;
     Ref<Entity> OpenContent;
     Ref<Text> TimeText;
-    Ref<NBButton> OpenItemBtn;
-    Ref<NBButton> CloseItemBtn;
-    Ref<Entity> DellLayer;
-    Ref<Entity> PItemObj;
-    Ref<Entity> PGridGroup;
-    Ref<NBButton> SaveAndExitBtn;
-    Ref<Text> TitleText;
-    Ref<Text> TimesText;
 
 protected:
     void OnStarted() override;
     void OnFrame() override;
 
 private:
-    /// What the save form holds once it has been checked.
-    struct Form {
-        int eventId = 0;
-        int groupId = 0;
-        int seconds = 0;
-        std::string content;
-    };
-
     void SetState(StateType state);
-    void OpenPopup(Entity& popup, int order, Action done = {});
-    void ClosePopup(Entity& popup, Ease ease, Action done = {});
     /// Copies of the piece template for the record's pieces, into the container.
     void PlacePieces(const RiskLinkCfgData& record, Entity& container, bool entersBoard);
     Entity* MakePiece(int slot, Entity& container);
@@ -105,7 +54,7 @@ private:
     void PressBoard();
     /// Fills the form from the record last opened or saved, when there is one.
     void OpenSaveForm(StateType state);
-    std::optional<Form> ReadForm();
+    std::optional<PuzzleScreen::SaveForm> ReadForm();
     void SaveToFile();
     void OpenChosen();
     void CloseOpenDialog();

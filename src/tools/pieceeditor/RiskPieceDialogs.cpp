@@ -5,11 +5,11 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
 #include "platform/widgets/controls/Dropdown.h"
-#include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/text/Text.h"
 #include "tools/pieceeditor/RiskData.h"
 #include "tools/pieceeditor/RiskPieceMain.h"
 #include "tools/piecepuzzle/RiskPieceMgr.h"
+#include "tools/puzzles/PuzzleScreen.h"
 #include "ui/framework/controls/NBButton.h"
 
 #include <algorithm>
@@ -20,43 +20,17 @@ namespace Nimbus {
 namespace {
 
 constexpr int DialogOrder = 100;
-constexpr int ConfirmOrder = 101;
 constexpr float SaveLoadingSeconds = 1;
 constexpr Vector3 PreviewPlace{-150, 150, 0};
 constexpr float PreviewScale = 0.6f;
 constexpr std::string_view PreviewName = "ViewPiece";
 constexpr std::string_view EmptyBoard = "没有可保存的内容!";
 constexpr std::string_view FillTheForm = "请输入相关内容";
-constexpr std::string_view Overwrite = "已存在相关ID，是否覆盖原内容?";
 constexpr std::string_view NothingToOpen = "没有任何可打开的内容，请先编辑保存一个!";
 constexpr std::string_view Saved = "保存成功.....";
 
 RiskPieceMgr& Manager() {
     return RiskPieceMgr::GetInstance();
-}
-
-std::string TextOf(const Ref<InputField>& field) {
-    return field ? field->GetText() : std::string();
-}
-
-void SetTextOf(const Ref<InputField>& field, const std::string& text) {
-    if (field) {
-        field->SetText(text);
-    }
-}
-
-void Show(const Ref<Text>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void SetLabel(const Entity& row, std::string_view name, const std::string& text) {
-    const Entity* child = row.FindChild(name);
-    Text* label = child ? child->GetComponent<Text>() : nullptr;
-    if (label) {
-        label->SetText(text);
-    }
 }
 
 /// The cell types of a board text; an item that is no type shows as an empty cell.
@@ -118,20 +92,13 @@ void RiskPieceMain::OpenSaveDialog(StateType state) {
     const RiskPieceMgr& manager = Manager();
     const std::shared_ptr<RiskCfgData> record = manager.GetRiskCfgPieceData(manager.curGroupID, manager.curOrderID);
     if (!manager.IsNew && record) {
-        SetTextOf(GroupInput, std::to_string(record->Group));
-        SetTextOf(ContentInput, record->Content);
-        SetTextOf(TimeSecond, std::to_string(record->Times));
-        SetTextOf(InputOrderId, std::to_string(record->OrderId));
+        PuzzleScreen::FillSaveForm(SaveFormInputs(), {record->Group, record->OrderId, record->Times, record->Content});
     }
 }
 
-std::optional<RiskPieceMain::Form> RiskPieceMain::ReadForm() {
-    const std::optional<int> group = ParseNumber<int>(TextOf(GroupInput));
-    const std::optional<int> order = ParseNumber<int>(TextOf(InputOrderId));
-    const std::optional<int> seconds = ParseNumber<int>(TextOf(TimeSecond));
-    std::string content = TextOf(ContentInput);
-    // The file holds these as whole numbers.
-    if (!group || !order || !seconds || content.empty()) {
+std::optional<PuzzleScreen::SaveForm> RiskPieceMain::ReadForm() {
+    std::optional<PuzzleScreen::SaveForm> form = PuzzleScreen::ReadSaveForm(SaveFormInputs());
+    if (!form) {
         PopMsgInfo(std::string(FillTheForm));
         return std::nullopt;
     }
@@ -140,11 +107,11 @@ std::optional<RiskPieceMain::Form> RiskPieceMain::ReadForm() {
         PopMsgInfo(std::string(EmptyBoard));
         return std::nullopt;
     }
-    return Form{*group, *order, *seconds, std::move(content)};
+    return form;
 }
 
 void RiskPieceMain::DoSaveFile() {
-    const std::optional<Form> form = ReadForm();
+    const std::optional<PuzzleScreen::SaveForm> form = ReadForm();
     if (!form) {
         return;
     }
@@ -152,23 +119,11 @@ void RiskPieceMain::DoSaveFile() {
         SaveToFile();
         return;
     }
-    if (!ConfirmBox) {
-        return;
-    }
-    if (ConfirmBtn) {
-        ConfirmBtn->onClickFunc = [this] {
-            SaveToFile();
-            ClosePopup(*ConfirmBox, Ease::InBack);
-        };
-    }
-    if (CancleBtn) {
-        CancleBtn->onClickFunc = [this] { ClosePopup(*ConfirmBox, Ease::InBack); };
-    }
-    OpenPopup(*ConfirmBox, ConfirmOrder, [this] { Show(MsgText, std::string(Overwrite)); });
+    AskOverwrite([this] { SaveToFile(); });
 }
 
 void RiskPieceMain::SaveToFile() {
-    const std::optional<Form> form = ReadForm();
+    const std::optional<PuzzleScreen::SaveForm> form = ReadForm();
     if (!form) {
         return;
     }
@@ -347,8 +302,8 @@ void RiskPieceMain::ConfirmOpen() {
         EngineLog::Error("========= 未找到相关配置 groupId：{0} orderID：{1}", curGroupID, curOrderID);
         return;
     }
-    Show(TitleText, record->Content);
-    Show(TimesText, std::to_string(record->Times) + "秒");
+    PuzzleScreen::SetText(TitleText, record->Content);
+    PuzzleScreen::SetText(TimesText, std::to_string(record->Times) + "秒");
     CountTime = record->Times;
     RiskPieceMgr& manager = Manager();
     manager.IsNew = false;
@@ -416,10 +371,7 @@ void RiskPieceMain::DoDell() {
     if (!PGridGroup || !PItemObj) {
         return;
     }
-    const std::vector<Entity*> old = PGridGroup->Children();
-    for (auto row = old.rbegin(); row != old.rend(); ++row) {
-        (*row)->DestroyNow();
-    }
+    PuzzleScreen::ClearRows(*PGridGroup);
     for (const std::shared_ptr<RiskCfgData>& record : Manager().GetAllRecords()) {
         Entity& row = PItemObj->Copy(PGridGroup.Get());
         row.GetTransform().SetLocalScale({1, 1, 1});
@@ -427,15 +379,11 @@ void RiskPieceMain::DoDell() {
         if (!row.FindChild("groupID")) {
             continue;
         }
-        SetLabel(row, "groupID", std::to_string(record->Group));
-        SetLabel(row, "orderID", std::to_string(record->OrderId));
-        SetLabel(row, "Desc", record->Content);
-        Entity* button = row.FindChild("Button");
-        NBButton* control = button ? button->GetComponent<NBButton>() : nullptr;
+        NBButton* control = PuzzleScreen::LabelRow(row, record->ID, std::to_string(record->Group),
+                                                   std::to_string(record->OrderId), record->Content);
         if (!control) {
             continue;
         }
-        button->SetName(std::to_string(record->ID));
         control->onClickFunc = [this, id = record->ID] {
             if (const std::shared_ptr<RiskCfgData> found = Manager().GetRiskCfgDataByID(id)) {
                 Manager().RemoveCfgPieceData(found->Group, found->OrderId);

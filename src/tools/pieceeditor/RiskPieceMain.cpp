@@ -44,41 +44,14 @@ std::string CellName(int index) {
 
 } // namespace
 
+RiskPieceMain::RiskPieceMain() : PuzzleEditorScreen(Chosen) {}
+
 void RiskPieceMain::Describe(Fields& fields) {
+    PuzzleEditorScreen::Describe(fields);
     fields.Add("PieceMain", &RiskPieceMain::PieceMain);
     fields.Add("PieceTypeBtn", &RiskPieceMain::PieceTypeBtn);
-    fields.Add("OpenBtn", &RiskPieceMain::OpenBtn);
-    fields.Add("CreateBtn", &RiskPieceMain::CreateBtn);
-    fields.Add("EditBtn", &RiskPieceMain::EditBtn);
-    fields.Add("ViewBtn", &RiskPieceMain::ViewBtn);
-    fields.Add("SaveBtn", &RiskPieceMain::SaveBtn);
-    fields.Add("SaveAsBtn", &RiskPieceMain::SaveAsBtn);
-    fields.Add("DellBtn", &RiskPieceMain::DellBtn);
     fields.Add("SavePosBtn", &RiskPieceMain::SavePosBtn);
-    fields.Add("SavePopLayer", &RiskPieceMain::SavePopLayer);
-    fields.Add("GroupInput", &RiskPieceMain::GroupInput);
-    fields.Add("InputOrderId", &RiskPieceMain::InputOrderId);
-    fields.Add("ContentInput", &RiskPieceMain::ContentInput);
-    fields.Add("TimeSecond", &RiskPieceMain::TimeSecond);
-    fields.Add("DoSaveButton", &RiskPieceMain::DoSaveButton);
-    fields.Add("SaveCloseButton", &RiskPieceMain::SaveCloseButton);
-    fields.Add("OpenLayer", &RiskPieceMain::OpenLayer);
-    fields.Add("GroupDropDown", &RiskPieceMain::GroupDropDown);
     fields.Add("OrderDropDown", &RiskPieceMain::OrderDropDown);
-    fields.Add("OpenItemBtn", &RiskPieceMain::OpenItemBtn);
-    fields.Add("CloseItemBtn", &RiskPieceMain::CloseItemBtn);
-    fields.Add("ConfirmBox", &RiskPieceMain::ConfirmBox);
-    fields.Add("MsgText", &RiskPieceMain::MsgText);
-    fields.Add("ConfirmBtn", &RiskPieceMain::ConfirmBtn);
-    fields.Add("CancleBtn", &RiskPieceMain::CancleBtn);
-    fields.Add("DellLayer", &RiskPieceMain::DellLayer);
-    fields.Add("PItemObj", &RiskPieceMain::PItemObj);
-    fields.Add("PGridGroup", &RiskPieceMain::PGridGroup);
-    fields.Add("SaveAndExitBtn", &RiskPieceMain::SaveAndExitBtn);
-    fields.Add("TitleText", &RiskPieceMain::TitleText);
-    fields.Add("TimesText", &RiskPieceMain::TimesText);
-    fields.Add("PopMsg", &RiskPieceMain::PopMsg);
-    fields.Add("WaitLoading", &RiskPieceMain::WaitLoading);
 }
 
 void RiskPieceMain::OnStarted() {
@@ -170,30 +143,6 @@ void RiskPieceMain::ShowPicture(Entity& cell, int type) {
     if (image && pictures && type >= 0 && type < static_cast<int>(pictures->Assets.size())) {
         image->SetSprite(pictures->Assets[static_cast<std::size_t>(type)]);
     }
-}
-
-void RiskPieceMain::PopMsgInfo(const std::string& msg) {
-    PuzzleScreen::PopMessage(PopMsg, msg);
-}
-
-void RiskPieceMain::ShowLoading(float times, Action callBack) {
-    PuzzleScreen::ShowLoading(WaitLoading, times, std::move(callBack), Ref<Object>(this));
-}
-
-void RiskPieceMain::OpenPopup(Entity& popup, std::optional<int> order, Action done) {
-    PuzzleScreen::PopIn(popup, order, std::move(done), Ref<Object>(this));
-}
-
-void RiskPieceMain::ClosePopup(Entity& popup, Ease ease, Action done) {
-    PuzzleScreen::PopOut(popup, ease, std::move(done), Ref<Object>(this));
-}
-
-void RiskPieceMain::ChangeStateBtn(StateType states) {
-    const PuzzleScreen::StateButton buttons[] = {
-        {StateType::STATE_OPEN, &OpenBtn}, {StateType::STATE_CREATE, &CreateBtn},
-        {StateType::STATE_EDIT, &EditBtn}, {StateType::STATE_VIEW, &ViewBtn},
-        {StateType::STATE_SAVE, &SaveBtn}, {StateType::STATE_SAVEAS, &SaveAsBtn}};
-    PuzzleScreen::PaintStateButtons(buttons, states, Chosen);
 }
 
 void RiskPieceMain::SetState(StateType state) {

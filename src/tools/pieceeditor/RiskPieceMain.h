@@ -1,9 +1,6 @@
 #pragma once
 
-#include "base/Delegate.h"
-#include "platform/core/Component.h"
-#include "platform/tween/Ease.h"
-#include "tools/puzzles/PuzzleState.h"
+#include "tools/puzzles/PuzzleEditorScreen.h"
 
 #include <memory>
 #include <optional>
@@ -13,17 +10,15 @@
 
 namespace Nimbus {
 
-class Dropdown;
-class InputField;
-class NBButton;
 class RiskCfgData;
-class Text;
 
 /// The piece puzzle editor screen: the board whose 49 cells are painted with piece types, the view that lays the
 /// pieces out round it to be dragged on, and the open, save and delete dialogs. Its objects come from the screen's
 /// layout; the puzzles and the board being edited are those of `RiskPieceMgr`.
-class RiskPieceMain final : public Component {
+class RiskPieceMain final : public PuzzleEditorScreen {
 public:
+    RiskPieceMain();
+
     static constexpr float RadiusX = 500;
     static constexpr float RadiusY = 400;
     static constexpr int MAX_PIECE_NUM = 49;
@@ -43,13 +38,10 @@ public:
     void OpenDell();
     void OnSavePos();
 
-    void ChangeStateBtn(StateType states);
     /// Reads the puzzle file into the manager; a missing or empty file leaves it as it is.
     void OnInitLoad();
     /// Shows the chosen puzzle in the open dialog.
     void onChageValueSet();
-    /// A floating message that rises and goes.
-    void PopMsgInfo(const std::string& msg);
     /// Writes the file from the store, then closes the save dialog and shows the loading bar. A failed write shows
     /// its error, keeps the dialog and gives false.
     bool SaveLua();
@@ -59,8 +51,6 @@ public:
     void DoDell();
     /// Takes the layout of the view objects into the record, while there are any.
     void DoSavePosition(RiskCfgData* riskPieceData);
-    /// Fills the loading bar over that time, then hides it and calls back.
-    void ShowLoading(float times, Action callBack = {});
 
     StateType mStateType = StateType::STATE_EDIT;
     StateType mPreState = StateType::STATE_EDIT;
@@ -72,55 +62,15 @@ public:
 
     Ref<Entity> PieceMain;
     Ref<Entity> PieceTypeBtn;
-    Ref<NBButton> OpenBtn;
-    Ref<NBButton> CreateBtn;
-    Ref<NBButton> EditBtn;
-    Ref<NBButton> ViewBtn;
-    Ref<NBButton> SaveBtn;
-    Ref<NBButton> SaveAsBtn;
-    Ref<NBButton> DellBtn;
     Ref<NBButton> SavePosBtn;
-    Ref<Entity> SavePopLayer;
-    Ref<InputField> GroupInput;
-    Ref<InputField> InputOrderId;
-    Ref<InputField> ContentInput;
-    Ref<InputField> TimeSecond;
-    Ref<NBButton> DoSaveButton;
-    Ref<NBButton> SaveCloseButton;
-    Ref<Entity> OpenLayer;
-    Ref<Dropdown> GroupDropDown;
     Ref<Dropdown> OrderDropDown;
-    Ref<NBButton> OpenItemBtn;
-    Ref<NBButton> CloseItemBtn;
-    Ref<Entity> ConfirmBox;
-    Ref<Text> MsgText;
-    Ref<NBButton> ConfirmBtn;
-    Ref<NBButton> CancleBtn;
-    Ref<Entity> DellLayer;
-    Ref<Entity> PItemObj;
-    Ref<Entity> PGridGroup;
-    Ref<NBButton> SaveAndExitBtn;
-    Ref<Text> TitleText;
-    Ref<Text> TimesText;
-    Ref<Entity> PopMsg;
-    Ref<Entity> WaitLoading;
 
 protected:
     void OnStarted() override;
     void OnFrame() override;
 
 private:
-    /// What the save dialog holds once it has been checked.
-    struct Form {
-        int group = 0;
-        int order = 0;
-        int seconds = 0;
-        std::string content;
-    };
-
     void SetState(StateType state);
-    void OpenPopup(Entity& popup, std::optional<int> order, Action done = {});
-    void ClosePopup(Entity& popup, Ease ease, Action done = {});
     Routine CountDownTIme();
     void StopCountDown();
     /// Shows the cell's picture of that type, when it has one.
@@ -131,7 +81,7 @@ private:
     void PlaceViewObjects();
     void MakeViewObjects();
     void OpenSaveDialog(StateType state);
-    std::optional<Form> ReadForm();
+    std::optional<PuzzleScreen::SaveForm> ReadForm();
     void FillOpenLists();
     void ChooseGroup(int index);
     void ChooseOrder(int index);

@@ -1,9 +1,11 @@
 #include "tools/puzzles/PuzzleScreen.h"
 
+#include "base/Numbers.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Entity.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/Text.h"
 #include "ui/framework/controls/NBButton.h"
@@ -16,11 +18,31 @@ constexpr float MessageRise = 300;
 constexpr float MessageSeconds = 1;
 constexpr float PopupSeconds = 0.5f;
 constexpr float PopupSmall = 0.1f;
+constexpr int ConfirmOrder = 101;
+constexpr char Overwrite[] = "已存在相关ID，是否覆盖原内容?";
 
 void Paint(const Ref<NBButton>& button, Color color) {
     Image* image = button ? button->GetEntity().GetComponent<Image>() : nullptr;
     if (image) {
         image->SetColor(color);
+    }
+}
+
+std::string TextOf(const Ref<InputField>& field) {
+    return field ? field->GetText() : std::string();
+}
+
+void SetTextOf(const Ref<InputField>& field, const std::string& text) {
+    if (field) {
+        field->SetText(text);
+    }
+}
+
+void SetLabel(const Entity& row, std::string_view name, const std::string& text) {
+    const Entity* child = row.FindChild(name);
+    Text* label = child ? child->GetComponent<Text>() : nullptr;
+    if (label) {
+        label->SetText(text);
     }
 }
 
@@ -122,6 +144,72 @@ void PaintStateButtons(std::span<const StateButton> buttons, StateType state, Co
         if (entry.state == state) {
             Paint(*entry.button, chosen);
         }
+    }
+}
+
+void FillSaveForm(const SaveInputs& inputs, const SaveForm& form) {
+    SetTextOf(inputs.group, std::to_string(form.group));
+    SetTextOf(inputs.content, form.content);
+    SetTextOf(inputs.seconds, std::to_string(form.seconds));
+    SetTextOf(inputs.order, std::to_string(form.order));
+}
+
+std::optional<SaveForm> ReadSaveForm(const SaveInputs& inputs) {
+    const std::optional<int> group = ParseNumber<int>(TextOf(inputs.group));
+    const std::optional<int> order = ParseNumber<int>(TextOf(inputs.order));
+    const std::optional<int> seconds = ParseNumber<int>(TextOf(inputs.seconds));
+    std::string content = TextOf(inputs.content);
+    if (!group || !order || !seconds || content.empty()) {
+        return std::nullopt;
+    }
+    return SaveForm{*group, *order, *seconds, std::move(content)};
+}
+
+void AskOverwrite(const ConfirmParts& parts, Action save, const Ref<Object>& owner) {
+    if (!parts.box) {
+        return;
+    }
+    const Ref<Entity> box = parts.box;
+    const auto close = [box, owner] {
+        if (box) {
+            PopOut(*box, Ease::InBack, {}, owner);
+        }
+    };
+    if (parts.yes) {
+        parts.yes->onClickFunc = [save, close] {
+            save();
+            close();
+        };
+    }
+    if (parts.no) {
+        parts.no->onClickFunc = close;
+    }
+    const Ref<Text> message = parts.message;
+    PopIn(*box, ConfirmOrder, [message] { SetText(message, Overwrite); }, owner);
+}
+
+void ClearRows(Entity& grid) {
+    const std::vector<Entity*> old = grid.Children();
+    for (auto row = old.rbegin(); row != old.rend(); ++row) {
+        (*row)->DestroyNow();
+    }
+}
+
+NBButton* LabelRow(Entity& row, int id, const std::string& group, const std::string& order, const std::string& desc) {
+    SetLabel(row, "groupID", group);
+    SetLabel(row, "orderID", order);
+    SetLabel(row, "Desc", desc);
+    Entity* button = row.FindChild("Button");
+    NBButton* control = button ? button->GetComponent<NBButton>() : nullptr;
+    if (control) {
+        button->SetName(std::to_string(id));
+    }
+    return control;
+}
+
+void SetText(const Ref<Text>& label, const std::string& text) {
+    if (label) {
+        label->SetText(text);
     }
 }
 

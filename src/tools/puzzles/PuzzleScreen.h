@@ -12,7 +12,9 @@
 namespace Nimbus {
 
 class Entity;
+class InputField;
 class NBButton;
+class Text;
 struct Color;
 
 /// What the two puzzle editor screens show alike: floating messages, the loading bar, dialogs that pop in and out,
@@ -41,6 +43,45 @@ void PopIn(Entity& popup, std::optional<int> order, Action done, const Ref<Objec
 void PopOut(Entity& popup, Ease ease, Action done, const Ref<Object>& owner);
 /// Tints every button grey, then the button of the state with the chosen colour.
 void PaintStateButtons(std::span<const StateButton> buttons, StateType state, Color chosen);
+
+/// The save dialog's four inputs, as the layout names them.
+struct SaveInputs {
+    const Ref<InputField>& group;
+    const Ref<InputField>& order;
+    const Ref<InputField>& seconds;
+    const Ref<InputField>& content;
+};
+
+/// What the save dialog holds once it has been checked.
+struct SaveForm {
+    int group = 0;
+    int order = 0;
+    int seconds = 0;
+    std::string content;
+};
+
+/// Fills the save dialog from a record.
+void FillSaveForm(const SaveInputs& inputs, const SaveForm& form);
+/// The dialog's numbers and text; nothing when one is missing or not whole, as the file holds them as integers.
+std::optional<SaveForm> ReadSaveForm(const SaveInputs& inputs);
+
+/// The box that asks before a save replaces a record.
+struct ConfirmParts {
+    const Ref<Entity>& box;
+    const Ref<NBButton>& yes;
+    const Ref<NBButton>& no;
+    const Ref<Text>& message;
+};
+
+/// Pops the box in with the question; its yes button saves, and either button closes it.
+void AskOverwrite(const ConfirmParts& parts, Action save, const Ref<Object>& owner);
+
+/// Destroys the delete list's rows at once, last first, so that the new rows take their places.
+void ClearRows(Entity& grid);
+/// Writes a delete-list row's labels and names its button for the record; null when the row has no button.
+NBButton* LabelRow(Entity& row, int id, const std::string& group, const std::string& order, const std::string& desc);
+
+void SetText(const Ref<Text>& label, const std::string& text);
 
 } // namespace PuzzleScreen
 

@@ -12,15 +12,6 @@ using Lines = std::vector<std::string>;
 
 class Commands : public StoryTest {
 protected:
-    std::vector<Lines> LogsOfTicks(int count) {
-        std::vector<Lines> logs;
-        for (int i = 0; i < count; ++i) {
-            Tick();
-            logs.push_back(Logged());
-        }
-        return logs;
-    }
-
     /// Runs the commands as the start handler of a story with those locals, for one tick.
     void RunOnce(std::string_view locals, std::string_view commands) {
         Start(Format(R"(story(1) {{ local {{ {0} }}; onmessage("start") {{ {1} }}; }};)", locals, commands));

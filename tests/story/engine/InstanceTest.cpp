@@ -7,20 +7,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Lines = std::vector<std::string>;
 
-class Instance : public StoryTest {
-protected:
-    /// What each of that many ticks logged.
-    std::vector<Lines> LogsOfTicks(int count) {
-        std::vector<Lines> logs;
-        for (int i = 0; i < count; ++i) {
-            Tick();
-            logs.push_back(Logged());
-        }
-        return logs;
-    }
-};
+using Instance = StoryTest;
 
 TEST_F(Instance, PreparingAHandlerResetsItAndQueuesItsCommandsFromTheFirst) {
     Start(R"(story(1) { };)");

@@ -29,6 +29,15 @@ protected:
     /// The info lines written since the last call.
     std::vector<std::string> Logged() { return m_log.Take(Log_Type::LT_Info); }
     std::vector<std::string> Errors() { return m_log.TakeErrors(); }
+    /// What each of that many ticks logged.
+    std::vector<std::vector<std::string>> LogsOfTicks(int count) {
+        std::vector<std::vector<std::string>> logs;
+        for (int i = 0; i < count; ++i) {
+            Tick();
+            logs.push_back(Logged());
+        }
+        return logs;
+    }
 
     LogCapture m_log;
     StoryConfigManager m_store;

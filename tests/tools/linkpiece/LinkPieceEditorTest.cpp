@@ -8,7 +8,7 @@
 #include "platform/widgets/controls/Dropdown.h"
 #include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/text/Text.h"
-#include "tests/support/graphics/GraphicsTest.h"
+#include "tests/tools/puzzles/PuzzleEditorTest.h"
 #include "tools/linkpiece/RiskLinkData.h"
 #include "tools/linkpiece/RiskLinkPieceMain.h"
 #include "tools/linkpiece/RiskLinkPieceMgr.h"
@@ -32,15 +32,11 @@ enum StateButton { Open, Create, Edit, View, Save, SaveAs, Delete };
 /// Quotes, a comma, a backslash and a line break, which the file must carry.
 const std::string Awkward = "北门 \"A\", 1\\2\n第二行";
 
-/// The sample's editor level in a 1280 by 720 window, where a unit of its canvas is a pixel.
-class LinkPieceEditor : public GraphicsTest {
+/// The link-piece editor of the sample.
+class LinkPieceEditor : public PuzzleEditorTest<RiskLinkPieceMain> {
 protected:
-    LinkPieceEditor() : GraphicsTest(1280, 720) {
-        Folders::SetPackage(BuildPath("sandbox/package"));
-        RegisterWidgetComponents();
-        RegisterControlComponents();
+    LinkPieceEditor() {
         RegisterLinkPieceComponents();
-        PuzzleFiles::SetPlatformFilePath(folder.Path() + "/designer");
         // The model outlives the screen; a file without records starts its table afresh.
         RiskLinkPieceMgr& manager = RiskLinkPieceMgr::Instance();
         manager.FilePath = folder.Path();
@@ -49,34 +45,8 @@ protected:
         std::filesystem::remove(manager.FileFullPath());
     }
 
-    ~LinkPieceEditor() override {
-        PuzzleFiles::SetPlatformFilePath("");
-        RestartEngine();
-        LuaScriptManager::DestroyInstance();
-    }
-
     /// Loads the level and waits out its loading bar.
-    RiskLinkPieceMain& OpenEditor() {
-        const auto request = Levels::Load("linkpieceeditor");
-        EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
-        Wait(1.6f);
-        const std::vector<RiskLinkPieceMain*> screens = Entity::FindAll<RiskLinkPieceMain>();
-        EXPECT_EQ(screens.size(), 1u);
-        return *screens.at(0);
-    }
-
-    void Wait(float seconds) { Step(static_cast<int>(std::ceil(seconds / FrameSeconds)) + 1); }
-
-    void Click(Vector2 point, int button = 0) {
-        Input::InjectPointer(point);
-        Step();
-        Input::InjectButton(button, true);
-        Step();
-        Input::InjectButton(button, false);
-        Step();
-    }
-
-    void Press(StateButton button) { Click({100, 720 - 80 - 66 * static_cast<float>(button)}); }
+    RiskLinkPieceMain& OpenEditor() { return LoadLevel("linkpieceeditor"); }
 
     static Vector2 Slot(int slot) {
         return slot == 0 ? Middle : Middle + RiskLinkPieceMgr::GetCirclePosition((slot - 1) * 60.0f, 150);
@@ -95,27 +65,6 @@ protected:
             }
         }
         return links;
-    }
-
-    /// The floating messages that are still on their way up.
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> shown;
-        for (const Entity* child : screen->GetEntity().Children()) {
-            const Entity* label =
-                child->Name() == "PopMsg" && child->IsActiveSelf() ? child->FindChild("msg") : nullptr;
-            if (label) {
-                shown.push_back(label->GetComponent<Text>()->GetText());
-            }
-        }
-        return shown;
-    }
-
-    void FillForm(const std::string& eventId, const std::string& groupId, const std::string& content,
-                  const std::string& seconds) {
-        screen->GroupInput->SetText(eventId);
-        screen->InputOrderId->SetText(groupId);
-        screen->ContentInput->SetText(content);
-        screen->TimeSecond->SetText(seconds);
     }
 
     /// The save form's buttons, with the form in the middle of the screen.
@@ -139,20 +88,6 @@ protected:
         FillForm(eventId, "2", Awkward, "30");
         PressSaveInForm();
     }
-
-    /// Runs the file as the game does, then the chunk, which reads the table through the file's functions.
-    std::string RunInLua(const std::string& file, const std::string& chunk) {
-        LuaScriptManager& lua = LuaScriptManager::instance();
-        const auto compile = [&](const std::string& text) {
-            const ValueList loaded = lua.CallFunction("loadstring", ValueList{text, "=generated"}).value();
-            EXPECT_FALSE(loaded.front().IsNothing()) << loaded.back().AsText();
-            return loaded.front().AsObject<LuaFunction>();
-        };
-        compile(file)->Invoke<void>();
-        return compile(chunk)->Invoke<std::string>();
-    }
-
-    RiskLinkPieceMain* screen = nullptr;
 };
 
 TEST_F(LinkPieceEditor, LaysOutLinksSavesAndReloadsAPuzzleThatTheGameCanRead) {

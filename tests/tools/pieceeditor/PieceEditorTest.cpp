@@ -10,7 +10,7 @@
 #include "platform/widgets/controls/Dropdown.h"
 #include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/text/Text.h"
-#include "tests/support/graphics/GraphicsTest.h"
+#include "tests/tools/puzzles/PuzzleEditorTest.h"
 #include "tools/pieceeditor/RiskData.h"
 #include "tools/pieceeditor/RiskPieceMain.h"
 #include "tools/piecepuzzle/RiskPieceMgr.h"
@@ -62,16 +62,12 @@ MATCHER_P(IsNear, expected, "") {
     return std::abs(arg.x - expected.x) < 0.05f && std::abs(arg.y - expected.y) < 0.05f;
 }
 
-/// The sample's editor level in a 1280 by 720 window, where a unit of its canvas is a pixel.
-class PieceEditor : public GraphicsTest {
+/// The piece puzzle editor of the sample.
+class PieceEditor : public PuzzleEditorTest<RiskPieceMain> {
 protected:
-    PieceEditor() : GraphicsTest(1280, 720) {
-        Folders::SetPackage(BuildPath("sandbox/package"));
-        RegisterWidgetComponents();
-        RegisterControlComponents();
+    PieceEditor() {
         RegisterImageComponents();
         RegisterPieceEditorComponents();
-        PuzzleFiles::SetPlatformFilePath(folder.Path() + "/designer");
         // The manager outlives the screen.
         RiskPieceMgr& manager = Manager();
         manager.ClearRiskCfgData();
@@ -81,37 +77,14 @@ protected:
         manager.SetCurClickTypeBtn(0);
     }
 
-    ~PieceEditor() override {
-        PuzzleFiles::SetPlatformFilePath("");
-        RestartEngine();
-        LuaScriptManager::DestroyInstance();
-    }
-
     static RiskPieceMgr& Manager() { return RiskPieceMgr::GetInstance(); }
 
     /// Loads the level and waits out its loading bar.
     RiskPieceMain& OpenEditor() {
-        const auto request = Levels::Load("piecepuzzleeditor");
-        EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
-        Wait(1.6f);
-        const std::vector<RiskPieceMain*> screens = Entity::FindAll<RiskPieceMain>();
-        EXPECT_EQ(screens.size(), 1u);
-        screen = screens.at(0);
+        screen = &LoadLevel("piecepuzzleeditor");
         return *screen;
     }
 
-    void Wait(float seconds) { Step(static_cast<int>(std::ceil(seconds / FrameSeconds)) + 1); }
-
-    void Click(Vector2 point) {
-        Input::InjectPointer(point);
-        Step();
-        Input::InjectButton(0, true);
-        Step();
-        Input::InjectButton(0, false);
-        Step();
-    }
-
-    void Press(StateButton button) { Click({100, 720 - 80 - 66 * static_cast<float>(button)}); }
     void ChooseType(int type) { Click({710 + (static_cast<float>(type) - 3.5f) * 78, 56}); }
     void PaintCell(int cell) { Click(OnScreen(CellMiddle(cell))); }
 
@@ -134,27 +107,6 @@ protected:
         Step();
         Input::InjectButton(0, false);
         Step();
-    }
-
-    /// The floating messages that are still on their way up.
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> shown;
-        for (const Entity* child : screen->GetEntity().Children()) {
-            const Entity* label =
-                child->Name() == "PopMsg" && child->IsActiveSelf() ? child->FindChild("msg") : nullptr;
-            if (label) {
-                shown.push_back(label->GetComponent<Text>()->GetText());
-            }
-        }
-        return shown;
-    }
-
-    void FillForm(const std::string& group, const std::string& order, const std::string& content,
-                  const std::string& seconds) {
-        screen->GroupInput->SetText(group);
-        screen->InputOrderId->SetText(order);
-        screen->ContentInput->SetText(content);
-        screen->TimeSecond->SetText(seconds);
     }
 
     void PressSaveInDialog() { Click({540, 220}); }
@@ -200,18 +152,6 @@ protected:
         return static_cast<int>(found - pictures.begin());
     }
 
-    /// Runs the file as the game does, then the chunk, which reads the table through the file's functions.
-    std::string RunInLua(const std::string& file, const std::string& chunk) {
-        LuaScriptManager& lua = LuaScriptManager::instance();
-        const auto compile = [&](const std::string& text) {
-            const ValueList loaded = lua.CallFunction("loadstring", ValueList{text, "=generated"}).value();
-            EXPECT_FALSE(loaded.front().IsNothing()) << loaded.back().AsText();
-            return loaded.front().AsObject<LuaFunction>();
-        };
-        compile(file)->Invoke<void>();
-        return compile(chunk)->Invoke<std::string>();
-    }
-
     /// Three pieces: type 3 on cells 0, 1 and 8, type 5 on cell 24 (cell 25 painted and emptied again), type 6 on
     /// cells 40, 47 and 48.
     void PaintExample() {
@@ -220,8 +160,6 @@ protected:
         Paint(0, {25});
         Paint(6, {40, 47, 48});
     }
-
-    RiskPieceMain* screen = nullptr;
 };
 
 TEST_F(PieceEditor, PaintsViewsDragsSavesAndReloadsAPuzzleThatTheGameCanRead) {
