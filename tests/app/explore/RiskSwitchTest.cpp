@@ -117,10 +117,10 @@ TEST_F(RiskSwitch, TheFloorLaidUnderTheWayOutDoesNotSetItOff) {
     const auto wayOut = std::dynamic_pointer_cast<Transport>(scene->GetElementById(3));
     ASSERT_TRUE(wayOut);
     ASSERT_TRUE(StepUntil([&] { return wayOut->bLoadOver; }));
-    // The last room's floor was moved there after the board was copied, and nobody walks into the ring.
-    const Clock::UtcTime untouched = wayOut->nextTriggerTime;
+    // The last room's floor was moved there after the board was copied, and nobody walks into the ring, which would
+    // put off its next trigger.
     Step(5);
-    EXPECT_EQ(wayOut->nextTriggerTime, untouched);
+    EXPECT_LE(wayOut->nextTriggerTime, Clock::UtcNow());
 }
 
 } // namespace
