@@ -59,10 +59,11 @@ def generate(content):
                                                       startWidth=0.4, colors=fading(GOLD, EMBER))]})
     effect(240004, "Destination", 0.7, ripple(GOLD, 1.4, 0.2))
     # The ground mark of a way out of a map: rings that keep closing in, on a trigger that the player walks into. The
-    # trigger is on the effect's root, whose listener hears only its own colliders.
+    # trigger is on the effect's root, whose listener hears only its own colliders. It stands clear of the ground, which
+    # would set it off where the ground was moved into place, as an exploration board's floors are.
     content.prefab(240005, "Exit",
                    components=[component("AutoDestruct", lifeTime=0),
-                               component("BoxCollider", center=[0, 1, 0], size=[2, 2, 2], isTrigger=True)],
+                               component("BoxCollider", center=[0, 1.2, 0], size=[2, 2, 2], isTrigger=True)],
                    children=[emitter(content, "Rings", "ring", fading(WHITE, MEADOW), HORIZONTAL, (0, 0.08, 0),
                                      duration=1, rate=1.5, startLifetime=1.4, startSpeed=0, startSize=2.6,
                                      endSize=0.8)])

@@ -48,7 +48,8 @@ def generate(content):
                             "components": [shown("RoomFloor"),
                                            component("MeshCollider", mesh={"asset": f"{model}#RoomFloor"})]},
                            {"name": "Walls", "children": walls}, *doors])
-    content.json("scene/100131_road.json", type="Template", name="Road",
+    # The road's collider, which the board lays along it, takes the clicks that send the trainer over the road.
+    content.json("scene/100131_road.json", type="Template", name="Road", layer=WALKABLE_LAYER,
                  components=[component("NBLinkBehavior", ShowAnimation=plank_rise, HideAnimation=plank_sink),
                              component("NavMeshSourceTag")],
                  children=[{"name": "Plank", "layer": GROUND_LAYER, "components": [shown("RoadPlank")]}])

@@ -1,14 +1,12 @@
 #include "sandbox/tour/ExploreStages.h"
 
+#include "sandbox/tour/BoardWalk.h"
 #include "sandbox/tour/SwitchStages.h"
-#include "sandbox/tour/input/TourInput.h"
 
 #include "app/GameInstance.h"
 #include "engine/scene/SceneCharacter.h"
-#include "net/GameClient.h"
 #include "platform/core/Entity.h"
 #include "platform/navigation/Navigation.h"
-#include "platform/render/Camera.h"
 #include "world/explore/LinkAppearCtrl.h"
 #include "world/explore/NBTreeMapMgr.h"
 #include "world/explore/RoomAppearCtrl.h"
@@ -20,7 +18,6 @@
 #include "world/scene/NBGameScene.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 namespace Nimbus::Tour {
@@ -28,53 +25,14 @@ namespace Nimbus::Tour {
 namespace {
 
 constexpr int Seconds = 30;
-/// The transfer point of each map on the way, as the level entries list them.
-constexpr std::uint32_t Exploration = 4001;
-const std::map<std::uint32_t, std::uint32_t> TransferPoints{{1001, 1}, {1002, 2}, {Exploration, 3}};
 /// The sample's exploration map, whose explored fog the persistent configuration keeps.
 constexpr int BoardMap = 1;
 constexpr std::size_t Rooms = 3;
 constexpr std::size_t Roads = 2;
-/// The rooms in a row along x: the trainer starts in the first, walks the two-way road into the middle one and on
-/// by the one-way road into the last, which he has not seen before.
-constexpr std::uint32_t StartRoom = 1;
-constexpr std::uint32_t MiddleRoom = 2;
-constexpr std::uint32_t FarRoom = 3;
 constexpr std::uint32_t TwoWayRoad = 1;
 constexpr std::uint32_t OneWayRoad = 2;
-/// Half a room's floor.
-constexpr float RoomHalfSide = 4.5f;
 /// From a room's centre to a place on its floor, along the row: out of sight from the middle of the next room.
 constexpr Vector3 AlongTheRow{4, 0, 0};
-
-/// Steps on the transfer point of each map that the trainer enters, as its trigger reports it to the game server,
-/// until the exploration map is loaded.
-class WalkOnToTheBoard {
-public:
-    bool Arrived() {
-        const NBGameScene& scene = GameInstance::scene();
-        if (!scene.isLoadCompate || !GameInstance::mainChar()) {
-            return false;
-        }
-        if (scene.mainType == SceneMainType::RiskScene) {
-            return true;
-        }
-        Leave(scene.data.ID);
-        return false;
-    }
-
-    /// Once for each map, until the trainer has been elsewhere.
-    void Leave(std::uint32_t map) {
-        const auto point = TransferPoints.find(map);
-        if (point != TransferPoints.end() && map != m_left) {
-            m_left = map;
-            GameClient::SendEnterTransPoint(point->second, map);
-        }
-    }
-
-private:
-    std::uint32_t m_left = 0;
-};
 
 /// The fog is drawn, and only the trainer's surroundings are clear of it.
 bool FogRingsTheTrainer() {
@@ -88,15 +46,6 @@ bool FogRingsTheTrainer() {
            !fog->IsExplored(far->GetTransform().Position());
 }
 
-const TreeMap::NBNodeBehavior* Room(std::uint32_t id) {
-    return TreeMap::NBTreeMapMgr::instance().GetNodeTransform(id);
-}
-
-Vector3 RoomCentre(std::uint32_t id) {
-    const TreeMap::NBNodeBehavior* room = Room(id);
-    return room ? room->GetTransform().Position() : Vector3(0);
-}
-
 /// Out of sight from the middle room, though the trainer saw it as he set out.
 Vector3 FarSideOfStart() {
     return RoomCentre(StartRoom) - AlongTheRow;
@@ -106,46 +55,6 @@ Vector3 FarSideOfStart() {
 Vector3 FarSideOfMiddle() {
     return RoomCentre(MiddleRoom) + AlongTheRow;
 }
-
-/// Clicks the middle of a room's floor, as a player would to walk there.
-void ClickRoom(std::uint32_t id) {
-    Click(Vector2(Camera::Main()->WorldToScreen(RoomCentre(id))));
-}
-
-bool StandsIn(std::uint32_t id) {
-    const Vector3 trainer = GameInstance::mainChar()->Position();
-    const Vector3 centre = RoomCentre(id);
-    return TreeMap::TreeMapNavMeshManager::instance().m_CurRoomId == id &&
-           std::abs(trainer.x - centre.x) < RoomHalfSide && std::abs(trainer.z - centre.z) < RoomHalfSide;
-}
-
-/// Clicks a room's floor until the trainer has walked into it. A click while he stands still may have gone to the
-/// story's line that the map's entry shows, which closes on it.
-class WalkInto {
-public:
-    explicit WalkInto(std::uint32_t room) : m_room(room) {}
-
-    bool Arrived() {
-        if (StandsIn(m_room)) {
-            return true;
-        }
-        const Vector3 trainer = GameInstance::mainChar()->Position();
-        m_still = trainer == m_last ? m_still + 1 : 0;
-        m_last = trainer;
-        if (m_still == StillFrames) {
-            m_still = 0;
-            ClickRoom(m_room);
-        }
-        return false;
-    }
-
-private:
-    static constexpr int StillFrames = 30;
-
-    std::uint32_t m_room;
-    Vector3 m_last{0};
-    int m_still = 0;
-};
 
 /// No piece of the board is still playing its clip.
 bool AtRest() {
@@ -211,27 +120,35 @@ bool FogKept() {
 std::vector<Stage> ExploreStages(const TourSettings& settings) {
     auto walk = std::make_shared<WalkOnToTheBoard>();
     auto entries = std::make_shared<int>(0);
-    auto middle = std::make_shared<WalkInto>(MiddleRoom);
-    auto far = std::make_shared<WalkInto>(FarRoom);
-    // By the board's transfer point, counting the maps entered so far.
-    const auto leave = [walk, entries, settings] {
-        *entries = settings.enteredMaps();
-        walk->Leave(Exploration);
-    };
+    auto middle = std::make_shared<ClickWalk>(WalkInto(MiddleRoom));
+    auto far = std::make_shared<ClickWalk>(WalkInto(FarRoom));
+    auto out = std::make_shared<ClickWalk>(WalkOffTheBoard());
+    // On the second visit, across the board again to its way out.
+    auto back = std::make_shared<ClickWalks>(std::vector{WalkInto(MiddleRoom), WalkInto(FarRoom), WalkOffTheBoard()});
     return {
         {"board", 120 * Seconds, [walk] { return walk->Arrived() && BoardBuilt() && FogRingsTheTrainer(); },
-         [] { ClickRoom(MiddleRoom); }},
-        {"road", 60 * Seconds, [middle] { return middle->Arrived() && RoadRevealed(); }, [] { ClickRoom(FarRoom); }},
-        {"one-way", 60 * Seconds, [far] { return far->Arrived() && WayBackBlocked(); }, leave},
+         [middle] { middle->Click(); }},
+        {"road", 60 * Seconds, [middle] { return middle->Arrived() && RoadRevealed(); }, [far] { far->Click(); }},
+        // Out by the way in the last room, counting the maps entered so far.
+        {"one-way", 60 * Seconds, [far] { return far->Arrived() && WayBackBlocked(); },
+         [out, entries, settings] {
+             *entries = settings.enteredMaps();
+             out->Click();
+         }},
         // Out to the town, through the field and back: three more maps entered.
         {"fog kept", 120 * Seconds,
-         [walk, entries, settings] {
-             // The walk goes on each frame, wherever the trainer is.
-             const bool inTheBoard = walk->Arrived();
-             return inTheBoard && settings.enteredMaps() >= *entries + 3 && BoardBuilt() && FogKept();
+         [out, walk, entries, settings] {
+             return out->Arrived() && walk->Arrived() && settings.enteredMaps() >= *entries + 3 && BoardBuilt() &&
+                    FogKept();
          },
-         leave},
-        {"back in town", 60 * Seconds, [entries, settings] { return BackInTheTown(settings, *entries); }, {}},
+         [back, entries, settings] {
+             *entries = settings.enteredMaps();
+             back->Click();
+         }},
+        {"back in town",
+         120 * Seconds,
+         [back, entries, settings] { return back->Arrived() && BackInTheTown(settings, *entries); },
+         {}},
     };
 }
 

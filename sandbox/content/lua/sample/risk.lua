@@ -29,8 +29,9 @@ function RiskScene.WaitingAndLoadRes(scene, resources)
     return resources
 end
 
--- The trainer crosses the board by clicks on the rooms' floors. The room he stands in becomes the walkable mesh's
--- current room, which opens its roads; a one-way road into it sinks behind him and stays closed.
+-- The trainer crosses the board by clicks on the rooms' floors and the roads. The room he stands in becomes the
+-- walkable mesh's current room, which opens its roads; a one-way road into it sinks behind him and stays closed, and
+-- the way out of the map lies in the last room.
 local RoomHalfSide = 4.5
 local OneWay = 0
 -- The camera looks along +z, so that the rooms, which lie in a row along +x, follow one another to the right, and

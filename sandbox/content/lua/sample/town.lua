@@ -5,7 +5,7 @@ local Town = {}
 local PlayerId = 1000001
 local TrainerModel = 210000
 local HatModel = 210001
--- The ground, and the floors of an exploration board's rooms.
+-- The ground, and the floors and roads of an exploration board.
 local GroundLayers = 2 ^ ELayer.Layer_Ground + 2 ^ ELayer.Layer_TerrainObject
 
 local function Dress(trainer)
