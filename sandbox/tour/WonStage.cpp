@@ -8,10 +8,10 @@
 #include "battle/model/UserInfo.h"
 #include "battle/skills/FighterServices.h"
 #include "battle/skills/SkillInfo.h"
-#include "battle/skills/SkillStateInfo.h"
 #include "battle/view/FightWorldSystem.h"
 #include "engine/scene/SceneCharacter.h"
 #include "sandbox/battles/BattleCatalog.h"
+#include "sandbox/tour/UltimateStage.h"
 #include "tables/records/SkillTables.h"
 
 #include <cstdio>
@@ -136,18 +136,13 @@ std::pair<std::vector<std::uint32_t>, std::size_t> SilentWinners(const Watch& wa
     return {silent, standing};
 }
 
-/// Every few frames the player taps each attacker whose ultimate is ready, as the sample's lines need to win.
+/// Every few frames the player touches the icon of an attacker whose ultimate is ready, as the sample's lines need to
+/// win.
 void TapUltimates(Watch& watch) {
     if (++watch.frames % FramesBetweenTaps != 0 || !Vantor::FightWorldSystem::Instance().IsTick()) {
         return;
     }
-    Vantor::FightManage& shown = Vantor::FightManage::Instance();
-    for (const auto& fighter : shown.ShareCamp(Vantor::FightCamp::Atk)) {
-        const Vantor::SkillInfo* ultimate = fighter->SkillStateInfo().BigSkillInfo();
-        if (ultimate && ultimate->ActiveSkillState() && !fighter->IsDead()) {
-            Vantor::FightWorldSystem::Instance().StarBigSkill(*fighter, ultimate->SkillId());
-        }
-    }
+    TouchReadyIcon();
 }
 
 bool Won(Watch& watch) {
