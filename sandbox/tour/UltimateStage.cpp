@@ -85,13 +85,16 @@ bool ArenaDark() {
     return camera && camera->m_CameraBlack && camera->m_CameraBlack->GetEntity().IsActive();
 }
 
-bool TouchReadyIcon() {
-    for (Vantor::FightEudIcon* icon : Entity::FindAll<Vantor::FightEudIcon>()) {
-        const Vantor::NBFightCharacter* fighter = icon->Character();
+bool UltimateTouches::TouchNext() {
+    const std::vector<Vantor::FightEudIcon*> icons = Entity::FindAll<Vantor::FightEudIcon>();
+    for (std::size_t turn = 0; turn < icons.size(); ++turn) {
+        const std::size_t index = (m_next + turn) % icons.size();
+        const Vantor::NBFightCharacter* fighter = icons[index]->Character();
         const Vantor::CharacterInfo* model = fighter ? fighter->Info() : nullptr;
         const Vantor::SkillInfo* ultimate = model ? model->SkillStateInfo().BigSkillInfo() : nullptr;
         if (ultimate && ultimate->ActiveSkillState() && !model->IsDead()) {
-            ClickWidget(icon->GetEntity());
+            ClickWidget(icons[index]->GetEntity());
+            m_next = index + 1;
             return true;
         }
     }
@@ -101,14 +104,15 @@ bool TouchReadyIcon() {
 Stage UltimateStage() {
     auto framesShown = std::make_shared<int>(0);
     auto framesWaited = std::make_shared<int>(0);
+    auto touches = std::make_shared<UltimateTouches>();
     return {"ultimate",
             60 * Seconds,
-            [framesShown, framesWaited] {
+            [framesShown, framesWaited, touches] {
                 const Vantor::CharacterInfo* caster =
                     Vantor::FightManage::Instance().BigSkillManage().BigSkillCharacter();
                 if (!caster) {
                     // A request that came too early is refused at the boundary, so the player touches again.
-                    if (++*framesWaited >= FramesBetweenTouches && TouchReadyIcon()) {
+                    if (++*framesWaited >= FramesBetweenTouches && touches->TouchNext()) {
                         *framesWaited = 0;
                     }
                     *framesShown = 0;

@@ -26,7 +26,8 @@ namespace {
 constexpr int Seconds = 30;
 /// The battle window's series that the player watches.
 constexpr std::uint32_t WatchedSeries = 2;
-constexpr int FramesBetweenTaps = 7;
+/// A touch is pressed in one frame and let go in the next.
+constexpr int FramesBetweenTaps = 3;
 
 using BattleEnd = battle::protobuff::CBattleEnd::stBattleEnd;
 
@@ -39,6 +40,7 @@ struct Watch {
     /// Judged when the result is announced, right after the winners are told to cheer and before the arena clears.
     std::optional<bool> winnersCheered;
     int frames = 0;
+    UltimateTouches touches;
 };
 
 /// The series of the battle that ended, as the stand-in server built it: its ids follow on from its first.
@@ -136,13 +138,13 @@ std::pair<std::vector<std::uint32_t>, std::size_t> SilentWinners(const Watch& wa
     return {silent, standing};
 }
 
-/// Every few frames the player touches the icon of an attacker whose ultimate is ready, as the sample's lines need to
-/// win.
+/// Every few frames the player touches the next icon of an attacker whose ultimate is ready, as the sample's lines
+/// need to win.
 void TapUltimates(Watch& watch) {
     if (++watch.frames % FramesBetweenTaps != 0 || !Vantor::FightWorldSystem::Instance().IsTick()) {
         return;
     }
-    TouchReadyIcon();
+    watch.touches.TouchNext();
 }
 
 bool Won(Watch& watch) {
