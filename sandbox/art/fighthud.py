@@ -102,7 +102,8 @@ def bars(base):
 
 
 def fighter_panels(content):
-    icon = node("FightEudIcon", centred((160, 110)), image(SKIN["frame"], "#F6E8C4", sliced=True),
+    # A touch on the icon asks for its fighter's ultimate.
+    icon = node("FightEudIcon", centred((160, 110)), image(SKIN["frame"], "#F6E8C4", sliced=True), component("Button"),
                 component("FightEudIcon", m_hpPower={"object": "Bars"}), children=[
                     node("Portrait", centred((PORTRAIT, PORTRAIT), (0, 16)), image(None, hits=False)),
                     bars("Bars")])

@@ -1,8 +1,10 @@
 #include "sandbox/tour/UltimateStage.h"
 
 #include "battle/flow/FightManage.h"
+#include "battle/hud/FightEudIcon.h"
 #include "battle/model/UserInfo.h"
 #include "battle/skills/SkillInfo.h"
+#include "battle/skills/SkillStateInfo.h"
 #include "battle/view/FightWorldSystem.h"
 #include "battle/view/render/RenderBigSkillMgr.h"
 #include "engine/camera/NBSceneCamera.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/WorldPorts.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Entity.h"
+#include "sandbox/tour/input/TourInput.h"
 
 #include <memory>
 
@@ -25,17 +28,9 @@ constexpr int Seconds = 30;
 constexpr int AuraFrames = 6;
 constexpr float NearEnough = 0.001f;
 
-/// Asks for the first attacker's ultimate that is ready, as a tap on its icon would.
-void AskForAnUltimate() {
-    Vantor::FightManage& shown = Vantor::FightManage::Instance();
-    for (Vantor::UserInfo* fighter : shown.Users().CampUsers(Vantor::FightCamp::Atk)) {
-        const Vantor::SkillInfo* ultimate = fighter->SkillStateInfo().BigSkillInfo();
-        if (!fighter->IsDead() && fighter->SummonID() == 0 && ultimate && ultimate->ActiveSkillState()) {
-            Vantor::FightWorldSystem::Instance().StarBigSkill(*fighter, ultimate->SkillId());
-            return;
-        }
-    }
-}
+/// Frames between two touches: a touch is pressed in one frame and let go in the next, and one that is refused at
+/// the boundary is made again.
+constexpr int FramesBetweenTouches = 3;
 
 /// Whether every clip that the body plays stands still.
 bool StandsStill(const SceneCharacter& sc) {
@@ -90,16 +85,36 @@ bool ArenaDark() {
     return camera && camera->m_CameraBlack && camera->m_CameraBlack->GetEntity().IsActive();
 }
 
+bool UltimateTouches::TouchNext() {
+    const std::vector<Vantor::FightEudIcon*> icons = Entity::FindAll<Vantor::FightEudIcon>();
+    for (std::size_t turn = 0; turn < icons.size(); ++turn) {
+        const std::size_t index = (m_next + turn) % icons.size();
+        const Vantor::NBFightCharacter* fighter = icons[index]->Character();
+        const Vantor::CharacterInfo* model = fighter ? fighter->Info() : nullptr;
+        const Vantor::SkillInfo* ultimate = model ? model->SkillStateInfo().BigSkillInfo() : nullptr;
+        if (ultimate && ultimate->ActiveSkillState() && !model->IsDead()) {
+            ClickWidget(icons[index]->GetEntity());
+            m_next = index + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 Stage UltimateStage() {
     auto framesShown = std::make_shared<int>(0);
+    auto framesWaited = std::make_shared<int>(0);
+    auto touches = std::make_shared<UltimateTouches>();
     return {"ultimate",
             60 * Seconds,
-            [framesShown] {
+            [framesShown, framesWaited, touches] {
                 const Vantor::CharacterInfo* caster =
                     Vantor::FightManage::Instance().BigSkillManage().BigSkillCharacter();
                 if (!caster) {
-                    // A request that came too early is refused at the boundary, so it is made again.
-                    AskForAnUltimate();
+                    // A request that came too early is refused at the boundary, so the player touches again.
+                    if (++*framesWaited >= FramesBetweenTouches && touches->TouchNext()) {
+                        *framesWaited = 0;
+                    }
                     *framesShown = 0;
                     return false;
                 }

@@ -6,11 +6,11 @@
 #include "battle/model/UserInfo.h"
 #include "battle/skills/FighterServices.h"
 #include "battle/skills/SkillInfo.h"
-#include "battle/skills/SkillStateInfo.h"
 #include "battle/view/FightWorldSystem.h"
 #include "engine/scene/SceneCharacter.h"
 #include "sandbox/battles/BattleCatalog.h"
 #include "sandbox/battles/BattleReplay.h"
+#include "sandbox/tour/UltimateStage.h"
 #include "tables/records/SkillTables.h"
 
 #include <cstdio>
@@ -25,7 +25,8 @@ namespace {
 constexpr int Seconds = 30;
 /// The battle window's series that the player watches.
 constexpr std::uint32_t WatchedSeries = 2;
-constexpr int FramesBetweenTaps = 7;
+/// A touch is pressed in one frame and let go in the next.
+constexpr int FramesBetweenTaps = 3;
 
 using BattleEnd = battle::protobuff::CBattleEnd::stBattleEnd;
 
@@ -38,6 +39,7 @@ struct Watch {
     /// Judged when the result is announced, right after the winners are told to cheer and before the arena clears.
     std::optional<bool> winnersCheered;
     int frames = 0;
+    UltimateTouches touches;
 };
 
 /// The series of the battle that ended, as the stand-in server built it: its ids follow on from its first.
@@ -73,18 +75,13 @@ std::pair<std::vector<std::uint32_t>, std::size_t> SilentWinners(const Watch& wa
     return {silent, standing};
 }
 
-/// Every few frames the player taps each attacker whose ultimate is ready, as the sample's lines need to win.
+/// Every few frames the player touches the next icon of an attacker whose ultimate is ready, as the sample's lines
+/// need to win.
 void TapUltimates(Watch& watch) {
     if (++watch.frames % FramesBetweenTaps != 0 || !Vantor::FightWorldSystem::Instance().IsTick()) {
         return;
     }
-    Vantor::FightManage& shown = Vantor::FightManage::Instance();
-    for (const auto& fighter : shown.ShareCamp(Vantor::FightCamp::Atk)) {
-        const Vantor::SkillInfo* ultimate = fighter->SkillStateInfo().BigSkillInfo();
-        if (ultimate && ultimate->ActiveSkillState() && !fighter->IsDead()) {
-            Vantor::FightWorldSystem::Instance().StarBigSkill(*fighter, ultimate->SkillId());
-        }
-    }
+    watch.touches.TouchNext();
 }
 
 bool Won(Watch& watch) {

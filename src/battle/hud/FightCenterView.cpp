@@ -80,9 +80,6 @@ void FightCenterView::OnCreated() {
 void FightCenterView::OnFightInit() {
     mIsFirstBlood = true;
     StopAll();
-    if (mFlowItem.gameObject) {
-        mFlowItem.gameObject->SetActive(false);
-    }
 }
 
 void FightCenterView::OnRemoveStage(DisplayObject* node) {
@@ -90,8 +87,12 @@ void FightCenterView::OnRemoveStage(DisplayObject* node) {
     StopAll();
 }
 
-// A reset leaves no banner closing and nothing waiting.
+// A reset leaves no banner closing and nothing waiting. A banner whose closing is dropped would stay up for good, over
+// whatever comes after the battle, so it goes too.
 void FightCenterView::StopAll() {
+    if (mFlowItem.gameObject) {
+        mFlowItem.gameObject->SetActive(false);
+    }
     for (auto& [killer, wait] : mWaitData) {
         wait.co.Stop();
     }

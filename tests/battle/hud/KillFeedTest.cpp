@@ -175,6 +175,24 @@ TEST_F(KillFeed, ClosingTheWindowDropsWhatWaits) {
     EXPECT_THAT(View().Waits(), IsEmpty());
 }
 
+// The battle is left while a banner shows and another waits: none of them comes back when the window opens again.
+TEST_F(KillFeed, ClosingTheWindowTakesItsBannerDown) {
+    Kill(attackers[0], defenders[0], 3);
+    Step(16);
+    Kill(attackers[1], defenders[1], 1);
+    Step(16);
+    ASSERT_TRUE(BannerShown());
+    ASSERT_EQ(View().Queue().size(), 1u);
+    Nimbus::NBWindowManager::instance().Close(*UIManager::instance().fightCenterView, false);
+    EXPECT_FALSE(BannerShown());
+    Open(UIManager::instance().fightCenterView);
+    // Longer than both banners together would have stayed.
+    for (int second = 0; second < 5; ++second) {
+        Step(30);
+        EXPECT_FALSE(BannerShown()) << "after " << second + 1 << " s";
+    }
+}
+
 TEST_F(KillFeed, TheSlotsEffectsDrawAboveTheBannersEffect) {
     View().OnRenderDeep(7);
     EXPECT_EQ(View().Banner().effect->mDeep, 7);

@@ -1,6 +1,6 @@
 -- The sample's fight views: the kill feed and the flow texts over a shown battle, head bars that follow the fighters'
--- HP, an icon with its portrait for each fighter of the player's side, and a boss's blood bar in three bars, with the
--- award boxes that its bars give.
+-- HP, an icon with its portrait for each fighter of the player's side, which a touch casts its ultimate from, and a
+-- boss's blood bar in three bars, with the award boxes that its bars give.
 FightHud = {}
 FightBossBlood = {}
 
@@ -35,6 +35,18 @@ local function ShowPortrait(panel, fighter)
     end
 end
 
+-- A touch on an icon asks for its fighter's ultimate while that is ready; the fight world hands the request to the
+-- battle after the frame that is being shown.
+local function AskForUltimate(id)
+    local world = FightWorldSystem.Instance
+    local fighter = world:GetFightCharacter(id)
+    local info = fighter and fighter.Info
+    local ultimate = info and info.SkillStateInfo.BigSkillInfo
+    if ultimate and ultimate.ActiveSkillState and not info:IsDead() then
+        world:StarBigSkill(info, ultimate.SkillId)
+    end
+end
+
 local function PlaceIcon(fighter, index)
     local id = fighter.ID
     UIManager.instance:CreateUI(IconPanel, function(panel)
@@ -43,6 +55,9 @@ local function PlaceIcon(fighter, index)
         local rect = panel:GetComponent("LayoutRect")
         rect.AnchoredPosition3D = Vector3((index - 3.5) * IconSpacing, IconsFromBottom - ScreenHalfHeight, 0)
         panel:GetComponent("FightEudIcon"):SetCharacter(id, index)
+        panel:GetComponent("Button"):AddClickListener(function()
+            AskForUltimate(id)
+        end)
         ShowPortrait(panel, fighter)
         icons[index] = panel
     end)
@@ -144,8 +159,12 @@ function FightHud.Init()
     end)
 end
 
+-- The battle is left: its icons and bars go, and the overlays close with what they still show or have queued, so
+-- that no banner of it lingers over the scene.
 function FightHud.Clear()
     Clear()
+    NBWindowManager.instance:Close(UIManager.instance.fightCenterView)
+    NBWindowManager.instance:Close(UIManager.instance.fightFlowTextView)
 end
 
 -- A fallen fighter's icon loses its portrait.
@@ -156,7 +175,7 @@ function FightEudIcon.OnDead(index)
     end
 end
 
--- The icon glows while its fighter's ultimate is ready.
+-- The icon glows while its fighter's ultimate is ready, and a touch on it then casts it.
 function FightEudIcon.OnBigSkillStateChange(index, set, valType)
     local panel = icons[index]
     if panel then
