@@ -87,6 +87,8 @@ std::vector<Stage> MessageBoxStages() {
     };
 }
 
+namespace {
+
 /// Whether the count-down that started at `start` shows what the wall clock says is left of it, once `after` has
 /// passed. A frame may take over a second on a loaded machine, so the second shown is the one the clock is in (or the
 /// one before, which the timer of this frame may not have counted down yet).
@@ -100,27 +102,52 @@ bool CountsDownWithTheClock(std::chrono::steady_clock::time_point start, std::ch
     return shown == Format("00:00:{0:00}", left.count()) || shown == Format("00:00:{0:00}", left.count() + 1);
 }
 
+std::string EndedLine(int countDowns) {
+    return Format("Count-downs ended: {0}", countDowns);
+}
+
+/// The battle window's timer. A frame slow enough to pass over the seconds that are looked at lets a count-down run
+/// out unseen; once that one has ended, as its line says, the timer is pressed again.
+class Timer {
+public:
+    void Press() {
+        ClickButton("Battle", "Timer");
+        m_pressed = std::chrono::steady_clock::now();
+        ++m_presses;
+    }
+
+    bool CountsDown() {
+        if (std::chrono::steady_clock::now() - m_pressed < CountDownTime) {
+            return CountsDownWithTheClock(m_pressed, CountDownShownAfter);
+        }
+        if (TextOf("Battle", "Frame/CountDownEnded") == EndedLine(m_presses)) {
+            Press();
+        }
+        return false;
+    }
+
+    /// At zero, with its completion called once for each count-down.
+    bool Ended() const {
+        return TextOf("Battle", "Frame/CountDown") == "00:00:00" &&
+               TextOf("Battle", "Frame/CountDownEnded") == EndedLine(m_presses);
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_pressed;
+    int m_presses = 0;
+};
+
+} // namespace
+
 std::vector<Stage> ResultNoticeStages() {
-    auto timerPressed = std::make_shared<std::chrono::steady_clock::time_point>();
+    auto timer = std::make_shared<Timer>();
     return {
         {"flow message", 5 * Seconds, &IsFlowRisen, {}},
         // A flow message rises for two seconds and fades; the last may be the town story's, which has just begun.
         {"flow message gone", 3 * Seconds, [] { return Active<MessageFlow>() == nullptr; },
-         [timerPressed] {
-             ClickButton("Battle", "Timer");
-             *timerPressed = std::chrono::steady_clock::now();
-         }},
-        {"count-down",
-         WallClockFrames,
-         [timerPressed] { return CountsDownWithTheClock(*timerPressed, CountDownShownAfter); },
-         {}},
-        {"count-down end",
-         WallClockFrames,
-         [] {
-             return TextOf("Battle", "Frame/CountDown") == "00:00:00" &&
-                    TextOf("Battle", "Frame/CountDownEnded") == "Count-downs ended: 1";
-         },
-         {}},
+         [timer] { timer->Press(); }},
+        {"count-down", WallClockFrames, [timer] { return timer->CountsDown(); }, {}},
+        {"count-down end", WallClockFrames, [timer] { return timer->Ended(); }, {}},
     };
 }
 
