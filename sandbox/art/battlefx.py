@@ -75,13 +75,17 @@ def effects(content):
 
 
 def banner_effects(content):
-    """The kill feed's, in the pixels of the UI."""
+    """The kill feed's. The HUD's effect container scales them by the UI's scale rate, which undoes the UI root's
+    scale: so they are made in the UI camera's units, a hundred pixels of the reference screen each."""
+    pixel = 0.01
+
     def effect(number, name, color, size, count):
         content.prefab(number, name, components=[component("AutoDestruct", lifeTime=1)], children=[
-            emitter(content, "Flash", "glow", fading(WHITE, color), startLifetime=0.4, startSpeed=0, startSize=size,
-                    endSize=1.4, **burst(1)),
-            emitter(content, "Sparks", "star", fading(WHITE, color), shape=SPHERE, radius=6, startLifetime=0.5,
-                    startSpeed=220, startSize=22, endSize=0.3, variation=0.4, spin=240, **burst(count))])
+            emitter(content, "Flash", "glow", fading(WHITE, color), startLifetime=0.4, startSpeed=0,
+                    startSize=size * pixel, endSize=1.4, **burst(1)),
+            emitter(content, "Sparks", "star", fading(WHITE, color), shape=SPHERE, radius=6 * pixel, startLifetime=0.5,
+                    startSpeed=220 * pixel, startSize=22 * pixel, endSize=0.3, variation=0.4, spin=240,
+                    **burst(count))])
 
     effect(110087, "KillFlash", GOLD, 260, 12)
     effect(110088, "PentaFlash", RED, 420, 30)

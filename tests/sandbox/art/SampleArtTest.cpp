@@ -211,6 +211,25 @@ TEST_F(SampleArt, TheBattleCastHasEveryBattleClipAndItsEffects) {
     EXPECT_NEAR(dynamic_cast<AudioClip&>(*Open("audio", 12).LoadAll().at(0)).Length(), 1.6f, 0.01f);
 }
 
+TEST_F(SampleArt, TheKillFeedsFlashesStayAroundTheirBanner) {
+    // As the HUD shows them: under the UI root, whose scale the container's scale rate undoes, before the UI camera,
+    // which sees 7.2 units from top to bottom.
+    camera.orthographic = true;
+    camera.orthographicSize = 3.6f;
+    camera.backgroundColor = Colors::Black;
+    Look({0, 0, -100}, {0, 0, 0});
+    const int pixels = 1280 * 720;
+    for (const int id : {110087, 110088, 110089}) {
+        const Ref<Entity> flash = Place(id, {0, 0, 0});
+        Step(3);
+        // The largest, the five-kill flash, is 420 pixels of the reference screen across and grows by 1.4.
+        EXPECT_LT(pixels - CountPixels(Colors::Black, 0.02f), pixels / 4) << id;
+        EXPECT_GT(pixels - CountPixels(Colors::Black, 0.02f), 0) << id;
+        flash->Destroy();
+        Step();
+    }
+}
+
 TEST_F(SampleArt, ACrossFadeIsDrawnBetweenItsTwoPoses) {
     Animation& animation = *Place(Trainer, {}, 90).GetComponent<Animation>();
     Look({0, 1, -8}, {0, 1, 0});
