@@ -79,25 +79,29 @@ void FightCenterView::OnCreated() {
 
 void FightCenterView::OnFightInit() {
     mIsFirstBlood = true;
-    StopAll();
+    Reset();
 }
 
 void FightCenterView::OnRemoveStage(DisplayObject* node) {
     BaseWindow::OnRemoveStage(node);
-    StopAll();
+    StopWaiting();
 }
 
-// A reset leaves no banner closing and nothing waiting. A banner whose closing is dropped would stay up for good, over
-// whatever comes after the battle, so it goes too.
-void FightCenterView::StopAll() {
-    if (mFlowItem.gameObject) {
-        mFlowItem.gameObject->SetActive(false);
-    }
+void FightCenterView::StopWaiting() {
     for (auto& [killer, wait] : mWaitData) {
         wait.co.Stop();
     }
     mWaitData.clear();
     mQueneData.clear();
+}
+
+// A reset leaves no banner closing and nothing waiting. Leaving the stage stops only the waiting: a banner that is
+// showing then closes in its own time.
+void FightCenterView::Reset() {
+    StopWaiting();
+    if (mFlowItem.gameObject) {
+        mFlowItem.gameObject->SetActive(false);
+    }
     for (const TweenPtr& tween : std::exchange(m_closing, {})) {
         tween->Kill();
     }

@@ -75,7 +75,8 @@ private:
     void ShowSide(std::vector<Avatar>& slots, const std::vector<std::uint32_t>& avatars, bool victims);
     void StartClosing(std::uint32_t killCount);
     void OnClosed();
-    void StopAll();
+    void StopWaiting();
+    void Reset();
 
     FlowItem mFlowItem;
     bool mIsFirstBlood = true;

@@ -184,12 +184,15 @@ TEST_F(KillFeed, ClosingTheWindowTakesItsBannerDown) {
     ASSERT_TRUE(BannerShown());
     ASSERT_EQ(View().Queue().size(), 1u);
     Nimbus::NBWindowManager::instance().Close(*UIManager::instance().fightCenterView, false);
-    EXPECT_FALSE(BannerShown());
+    EXPECT_THAT(View().Queue(), IsEmpty());
     Open(UIManager::instance().fightCenterView);
-    // Longer than both banners together would have stayed.
-    for (int second = 0; second < 5; ++second) {
+    // Leaving the stage drops only what waits: the banner, half a second into its two (held 1.5 s, swelling 0.3 s
+    // for a third kill, folding 0.2 s), goes in its own time, and the kill that waited never shows.
+    EXPECT_TRUE(BannerShown());
+    Step(48);
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_FALSE(BannerShown()) << "after " << second << " s more";
         Step(30);
-        EXPECT_FALSE(BannerShown()) << "after " << second + 1 << " s";
     }
 }
 
