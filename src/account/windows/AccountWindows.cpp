@@ -68,12 +68,6 @@ void SetText(const Ref<NBText>& label, const std::string& text) {
     }
 }
 
-void Show(const Ref<Entity>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
-
 void ShowCountdown(const Ref<NBButton>& button, const Ref<NBText>& label, std::uint32_t secondsLeft) {
     const bool counting = secondsLeft > 0;
     if (button) {

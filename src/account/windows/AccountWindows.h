@@ -3,6 +3,7 @@
 #include "account/MartenPlatformService.h"
 #include "base/Value.h"
 #include "framework/signals/Signal.h"
+#include "login/WindowParts.h"
 #include "platform/core/Object.h"
 
 #include <memory>
@@ -41,7 +42,7 @@ void Clear(const Ref<NBInputField>& input);
 /// Whatever the layout says, the field shows stars.
 void Mask(const Ref<NBInputField>& input);
 void SetText(const Ref<NBText>& label, const std::string& text);
-void Show(const Ref<Entity>& part, bool shown);
+using Nimbus::Show;
 
 /// The code button's countdown: the seconds left followed by "S", or the button free again with its own label.
 void ShowCountdown(const Ref<NBButton>& button, const Ref<NBText>& label, std::uint32_t secondsLeft);
