@@ -71,17 +71,19 @@ bool ClickWalk::Arrived() {
     const Vector3 trainer = GameInstance::mainChar()->Position();
     m_still = trainer == m_last ? m_still + 1 : 0;
     m_last = trainer;
-    if (m_still == StillFrames) {
+    if (m_still == StillFrames && m_clicksAgain < ClicksAgain) {
         m_still = 0;
-        Click();
+        m_clicksAgain += Click() ? 1 : 0;
     }
     return false;
 }
 
-void ClickWalk::Click() const {
-    if (const std::optional<Vector3> place = m_place()) {
+bool ClickWalk::Click() const {
+    const std::optional<Vector3> place = m_place();
+    if (place) {
         ClickGround(*place);
     }
+    return place.has_value();
 }
 
 ClickWalk WalkInto(std::uint32_t room) {

@@ -28,26 +28,30 @@ bool StandsIn(std::uint32_t id);
 /// Clicks the ground there, as a player would to walk there.
 void ClickGround(Vector3 point);
 
-/// Clicks a place on the ground each time the trainer has stood still for a second, until he has got where the
-/// clicks lead, which then holds for good. A click while he stands still may have gone to the story's line that the
-/// map's entry shows, which closes on it.
+/// Clicks a place on the ground, and again, a few times at most, each time the trainer has stood still for a second,
+/// until he has got where the clicks lead, which then holds for good. A click while he stands still may have gone to
+/// the story's line that the map's entry shows, which closes on it.
 class ClickWalk {
 public:
     /// `place` may have no place yet, and then nothing is clicked.
     ClickWalk(std::function<std::optional<Vector3>()> place, std::function<bool()> there);
 
     bool Arrived();
-    /// Clicks the place at once, as the trainer is sent on.
-    void Click() const;
+    /// Clicks the place at once, as the trainer is sent on; false while it has no place yet.
+    bool Click() const;
 
 private:
     static constexpr int StillFrames = 30;
+    /// A click that a story line took is made again, a few times at most, so that clicks that do not walk the
+    /// trainer fail the stage.
+    static constexpr int ClicksAgain = 3;
 
     std::function<std::optional<Vector3>()> m_place;
     std::function<bool()> m_there;
     bool m_arrived = false;
     Vector3 m_last{0};
     int m_still = 0;
+    int m_clicksAgain = 0;
 };
 
 /// Into the middle of the room.

@@ -138,7 +138,7 @@ std::vector<Stage> ExploreStages(const TourSettings& settings) {
         // Out to the town, through the field and back: three more maps entered.
         {"fog kept", 120 * Seconds,
          [out, walk, entries, settings] {
-             return out->Arrived() && walk->Arrived() && settings.enteredMaps() >= *entries + 3 && BoardBuilt() &&
+             return out->Arrived() && walk->Arrived() && settings.enteredMaps() == *entries + 3 && BoardBuilt() &&
                     FogKept();
          },
          [back, entries, settings] {

@@ -64,7 +64,7 @@ bool EnteredTheTown(const TourSettings& settings) {
 bool BackInTheTown(const TourSettings& settings, int entries) {
     const NBGameScene& scene = GameInstance::scene();
     return TownIsWhole() && scene.data.typeID == TownTemplate && !scene.IsLoading &&
-           GameInstance::mainChar()->IsDone() && settings.enteredMaps() > entries;
+           GameInstance::mainChar()->IsDone() && settings.enteredMaps() == entries + 1;
 }
 
 } // namespace Nimbus::Tour

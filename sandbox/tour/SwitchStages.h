@@ -11,7 +11,7 @@ Stage SwitchingStage();
 /// part, and its NPCs with their name plates.
 bool EnteredTheTown(const TourSettings& settings);
 
-/// Whether the trainer has come back to the town whole, with more maps entered than `entries`.
+/// Whether the trainer has come back to the town whole, with one map entered since `entries`.
 bool BackInTheTown(const TourSettings& settings, int entries);
 
 } // namespace Nimbus::Tour
