@@ -73,15 +73,22 @@ void Canvas::FitToCamera() {
         rect.SetSizeDelta(size);
     }
 
-    // Setting a pose anew would mark every transform below.
+    // Moved in front of a camera inside it, the canvas would carry the camera along and be moved again at every fit,
+    // without end: such a canvas stays where it stands, and only its scale follows the camera.
     const Transform& eye = camera->GetTransform();
-    const Matrix4 pose = ComposeMatrix(eye.Position() + eye.Forward() * planeDistance, eye.Rotation(),
-                                       Vector3(2 * camera->orthographicSize / size.y));
+    const bool carriesCamera = camera->GetEntity().IsWithin(GetEntity());
+    const Vector3 scale(2 * camera->orthographicSize / size.y);
+    const Matrix4 pose = carriesCamera
+                             ? glm::scale(Matrix4(1), scale)
+                             : ComposeMatrix(eye.Position() + eye.Forward() * planeDistance, eye.Rotation(), scale);
+    // Setting a pose anew would mark every transform below.
     Transform& transform = GetTransform();
     if (pose != m_fittedPose || transform.Revision() != m_fittedRevision) {
-        transform.SetPosition(Vector3(pose[3]));
-        transform.SetRotation(eye.Rotation());
-        transform.SetWorldScale(Vector3(glm::length(pose[0])));
+        if (!carriesCamera) {
+            transform.SetPosition(Vector3(pose[3]));
+            transform.SetRotation(eye.Rotation());
+        }
+        transform.SetWorldScale(scale);
         m_fittedPose = pose;
         m_fittedRevision = transform.Revision();
     }

@@ -61,6 +61,20 @@ TEST_F(CanvasTest, TheRootScalesToItsReferenceAndHitsFollowRotation) {
     EXPECT_EQ(HitAt({30, 100}), nullptr);
 }
 
+TEST_F(CanvasTest, ACameraInsideItsCanvasLeavesTheCanvasWhereItStands) {
+    // Farther back than the fit would put it, as a layout may place a camera.
+    camera.GetEntity().SetParent(&canvas.GetEntity(), KeepPose::World);
+    camera.GetTransform().SetLocalPosition({0, 0, -500});
+    AddBox({30, 20, 40, 10}, Red);
+    Step();
+    const Vector3 fitted = camera.GetTransform().Position();
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(camera.GetTransform().Position(), fitted);
+    EXPECT_EQ(CountPixels(Red), 40 * 10);
+}
+
 TEST_F(CanvasTest, WhatIsDrawnOnTopTakesTheHit) {
     Graphic& first = AddBox({0, 0, 50, 50}, Red);
     Graphic& second = AddBox({0, 0, 50, 50}, Green);
