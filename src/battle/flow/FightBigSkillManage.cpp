@@ -44,8 +44,10 @@ void FightBigSkillManage::AddBigSkillCharacter(CharacterInfo& fighter, std::uint
 }
 
 void FightBigSkillManage::StarBigSkillDirectByOut(CharacterInfo& fighter, std::uint32_t skillId) {
-    // A tap may arrive after its battle has been reset.
-    if (m_fightManage.FrameTick() || fighter.BelongContextInfo() != &m_fightManage.ContextInfo()) {
+    // A tap may arrive after its battle has ended, while its end is still shown, or after it has been reset. An
+    // ultimate started then would spend power and join the steps of an end message that the server cannot replay.
+    if (m_fightManage.FrameTick() || m_fightManage.IsEnd() ||
+        fighter.BelongContextInfo() != &m_fightManage.ContextInfo()) {
         return;
     }
     const FightManage::Busy busy(m_fightManage);

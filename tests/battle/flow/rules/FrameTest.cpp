@@ -291,6 +291,20 @@ TEST_F(Flow, ASilencedFighterStartsNoMagicUltimate) {
     }
 }
 
+TEST_F(Ultimates, ATapAfterTheEndStartsNothingAndRecordsNothing) {
+    Start();
+    Tick(3);
+    fight.EndGame(1);
+    ASSERT_TRUE(fight.IsEnd());
+    const auto recorded = Recorded();
+    const Fix64 power = User(1102).ActualProperty().Get(CharacterPropertyType::Power);
+    ASSERT_EQ(power, CharacterProperty::FullPower);
+    Tap(1102);
+    Tick();
+    EXPECT_EQ(Recorded(), recorded);
+    EXPECT_EQ(User(1102).ActualProperty().Get(CharacterPropertyType::Power), power);
+}
+
 TEST_F(Ultimates, AResetForgetsTheUltimatesOfAHistory) {
     std::vector<std::uint32_t> started;
     fight.FightSignal().startBigSkill().AddListener([&](std::uint32_t id) { started.push_back(id); });
