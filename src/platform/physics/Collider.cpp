@@ -23,8 +23,8 @@ Bounds Collider::WorldBounds() const {
 }
 
 void Collider::OnEnabled() {
-    m_restPosition.reset();
-    m_hasMoved = false;
+    m_formerPose.reset();
+    m_moving = false;
     Engine::Get<PhysicsWorld>().colliders.push_back(this);
 }
 
