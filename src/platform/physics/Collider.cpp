@@ -24,7 +24,6 @@ Bounds Collider::WorldBounds() const {
 
 void Collider::OnEnabled() {
     m_formerPose.reset();
-    m_moving = false;
     Engine::Get<PhysicsWorld>().colliders.push_back(this);
 }
 

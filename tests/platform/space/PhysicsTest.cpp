@@ -91,6 +91,7 @@ struct Story {
     /// What each of the two hears of the other, step by step.
     std::vector<std::string> heard;
     bool matHasBody = false;
+    bool matIsTrigger = false;
 };
 
 class Movers : public Queries, public testing::WithParamInterface<Story> {
@@ -116,6 +117,7 @@ TEST_P(Movers, OnlyWhatMovedSinceTheLastStepSetsOffATrigger) {
     gate.size = {3, 0.5f, 0.5f};
     const Ear& gateEar = gate.GetEntity().AddComponent<Ear>();
     auto& mat = At<BoxCollider>({0, 0, 0}, "mat");
+    mat.isTrigger = GetParam().matIsTrigger;
     const Ear& matEar = mat.GetEntity().AddComponent<Ear>();
     if (GetParam().matHasBody) {
         mat.GetEntity().AddComponent<RigidBody>().isKinematic = true;
@@ -164,21 +166,27 @@ INSTANTIATE_TEST_SUITE_P(
                            {Vector3(0), BesideGate, 90},
                            {Vector3(0), BesideGate}},
                           {"enter", "stay", "exit"}},
-                    // Disabled, it hears no exit; enabled again where it lay, it is only noted until it moves.
+                    // Disabled, it hears no exit; enabled again elsewhere on the gate, it is only noted until it
+                    // moves.
                     Story{"MatDisabledAndEnabledOnTheGate",
                           {{Vector3(0), Away},
                            {Vector3(0), OnGate},
                            {Vector3(0), OnGate},
                            {Vector3(0), std::nullopt},
-                           {Vector3(0), OnGate},
-                           {Vector3(0), OnGate},
                            {Vector3(0), StillOnGate},
-                           {Vector3(0), StillOnGate}},
+                           {Vector3(0), StillOnGate},
+                           {Vector3(0), OnGate},
+                           {Vector3(0), OnGate}},
                           {"enter", "stay", "enter", "stay"}},
-                    Story{"BodyAtRestOnTheGateFromItsFirstStep",
-                          {{Vector3(0), OnGate}, {Vector3(0), OnGate}, {Vector3(0), OnGate}},
-                          {"enter", "stay", "stay"},
-                          true}),
+                    Story{.name = "BodyAtRestOnTheGateFromItsFirstStep",
+                          .frames = {{Vector3(0), OnGate}, {Vector3(0), OnGate}, {Vector3(0), OnGate}},
+                          .heard = {"enter", "stay", "stay"},
+                          .matHasBody = true},
+                    Story{
+                        .name = "TwoTriggersMakeOnePair",
+                        .frames = {{Vector3(0), Away}, {Vector3(0), OnGate}, {Vector3(0), OnGate}, {Vector3(0), Away}},
+                        .heard = {"enter", "stay", "exit"},
+                        .matIsTrigger = true}),
     [](const testing::TestParamInfo<Story>& info) { return info.param.name; });
 
 TEST_F(Queries, AListenerMayDestroyBothSides) {
