@@ -23,8 +23,7 @@ Bounds Collider::WorldBounds() const {
 }
 
 void Collider::OnEnabled() {
-    m_restPosition.reset();
-    m_hasMoved = false;
+    m_formerPose.reset();
     Engine::Get<PhysicsWorld>().colliders.push_back(this);
 }
 

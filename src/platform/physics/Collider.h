@@ -51,10 +51,18 @@ private:
     /// Brought up to date with the fields and the transform; null while it has no volume.
     CollisionShape* Shape() const;
 
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+
+        bool operator==(const Pose&) const = default;
+    };
+
     mutable std::unique_ptr<CollisionShape> m_shape;
-    /// As of the first physics step after enabling.
-    std::optional<Vector3> m_restPosition;
-    bool m_hasMoved = false;
+    /// As of the last physics step; none before the first step after enabling.
+    std::optional<Pose> m_formerPose;
+    /// In the current physics step.
+    bool m_moving = false;
 };
 
 class BoxCollider final : public Collider {
@@ -112,7 +120,9 @@ struct ControllerHit {
 
 /// A component derives from this too, to hear about the colliders on its entity. Both sides of a trigger hear, in the
 /// fixed step. Scenery does not set triggers off: one of the two must be a character controller, have a `RigidBody`,
-/// or have moved since it was enabled. A collider that is disabled or destroyed inside a trigger sends no exit.
+/// or have moved since the previous step (a turn counts; the first step after enabling only notes where it is). A pair
+/// that touched in the previous step is tested again even when neither moved, so it hears stay until they part. A
+/// collider that is disabled or destroyed inside a trigger sends no exit.
 class CollisionListener {
 public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}

@@ -70,14 +70,13 @@ std::optional<RayHit> PhysicsWorld::Sweep(const Collider& moving, Vector3 motion
 void PhysicsWorld::FindMovers() {
     m_movers.clear();
     for (Collider* collider : colliders) {
-        const Vector3 position = collider->GetTransform().Position();
-        if (!collider->m_restPosition) {
-            collider->m_restPosition = position;
-            collider->m_hasMoved =
-                dynamic_cast<CharacterController*>(collider) || collider->GetEntity().GetComponentInParent<RigidBody>();
-        }
-        collider->m_hasMoved = collider->m_hasMoved || position != *collider->m_restPosition;
-        if (collider->m_hasMoved) {
+        const Transform& transform = collider->GetTransform();
+        const Collider::Pose pose{transform.Position(), transform.Rotation()};
+        const bool shifted = collider->m_formerPose && pose != *collider->m_formerPose;
+        collider->m_formerPose = pose;
+        collider->m_moving = shifted || dynamic_cast<CharacterController*>(collider) ||
+                             collider->GetEntity().GetComponentInParent<RigidBody>();
+        if (collider->m_moving) {
             m_movers.push_back(collider);
         }
     }
@@ -89,15 +88,26 @@ void PhysicsWorld::FindOverlaps() {
         if (!volume) {
             continue;
         }
-        for (Collider* other : trigger->m_hasMoved ? colliders : m_movers) {
-            // Two triggers make one pair, which the older of them finds.
-            const bool foundByOther = other->isTrigger && other->InstanceId() < trigger->InstanceId();
-            const CollisionShape* shape =
-                foundByOther || &other->GetEntity() == &trigger->GetEntity() ? nullptr : other->Shape();
-            if (shape && volume->Touches(*shape)) {
-                m_overlaps.push_back({trigger, other});
-            }
+        for (Collider* other : trigger->m_moving ? colliders : m_movers) {
+            TestPair(*trigger, *volume, *other);
         }
+    }
+    // Neither side found these again above, but they may still touch.
+    for (const Overlap& former : m_formerOverlaps) {
+        const auto resting = [](const Ref<Collider>& side) { return side && side->IsLive() && !side->m_moving; };
+        const bool retest = resting(former.trigger) && resting(former.other) && former.trigger->isTrigger;
+        if (const CollisionShape* volume = retest ? former.trigger->Shape() : nullptr) {
+            TestPair(*former.trigger, *volume, *former.other);
+        }
+    }
+}
+
+void PhysicsWorld::TestPair(Collider& trigger, const CollisionShape& volume, Collider& other) {
+    // Two triggers make one pair, which the older of them finds.
+    const bool foundByOther = other.isTrigger && other.InstanceId() < trigger.InstanceId();
+    const CollisionShape* shape = foundByOther || &other.GetEntity() == &trigger.GetEntity() ? nullptr : other.Shape();
+    if (shape && volume.Touches(*shape)) {
+        m_overlaps.push_back({&trigger, &other});
     }
 }
 

@@ -28,6 +28,7 @@ private:
 
     void FindMovers();
     void FindOverlaps();
+    void TestPair(Collider& trigger, const CollisionShape& volume, Collider& other);
     static void Report(const Overlap& overlap, void (CollisionListener::*event)(Collider&));
 
     std::vector<Collider*> m_movers;

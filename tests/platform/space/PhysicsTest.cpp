@@ -7,6 +7,7 @@ namespace Nimbus {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using Queries = EngineTest;
 
 template <class T>
@@ -75,6 +76,118 @@ TEST_F(Queries, TriggersHearWhatMovesButNotScenery) {
     EXPECT_THAT(gateEar.heard, ElementsAre("enter walker", "stay walker", "exit walker"));
     EXPECT_THAT(walkerEar.heard, ElementsAre("enter gate", "stay gate", "exit gate"));
 }
+
+/// Where a gate (a trigger bar along x) and a mat (a box) stand before a step. Nowhere is disabled, and where it is
+/// enabled again is where it is laid.
+struct Frame {
+    std::optional<Vector3> gate;
+    std::optional<Vector3> mat;
+    float gateTurn = 0;
+};
+
+struct Story {
+    std::string name;
+    std::vector<Frame> frames;
+    /// What each of the two hears of the other, step by step.
+    std::vector<std::string> heard;
+    bool matHasBody = false;
+    bool matIsTrigger = false;
+};
+
+class Movers : public Queries, public testing::WithParamInterface<Story> {
+protected:
+    static void Place(Collider& collider, std::optional<Vector3> position, float turn) {
+        collider.SetEnabled(position.has_value());
+        collider.GetTransform().SetPosition(position.value_or(Vector3(0)));
+        collider.GetTransform().SetEulerAngles({0, turn, 0});
+    }
+
+    static std::vector<std::string> Naming(const std::vector<std::string>& events, const std::string& other) {
+        std::vector<std::string> heard;
+        for (const std::string& event : events) {
+            heard.push_back(event + " " + other);
+        }
+        return heard;
+    }
+};
+
+TEST_P(Movers, OnlyWhatMovedSinceTheLastStepSetsOffATrigger) {
+    auto& gate = At<BoxCollider>({0, 0, 0}, "gate");
+    gate.isTrigger = true;
+    gate.size = {3, 0.5f, 0.5f};
+    const Ear& gateEar = gate.GetEntity().AddComponent<Ear>();
+    auto& mat = At<BoxCollider>({0, 0, 0}, "mat");
+    mat.isTrigger = GetParam().matIsTrigger;
+    const Ear& matEar = mat.GetEntity().AddComponent<Ear>();
+    if (GetParam().matHasBody) {
+        mat.GetEntity().AddComponent<RigidBody>().isKinematic = true;
+    }
+    for (const Frame& frame : GetParam().frames) {
+        Place(gate, frame.gate, frame.gateTurn);
+        Place(mat, frame.mat, 0);
+        Step();
+    }
+    EXPECT_THAT(gateEar.heard, ElementsAreArray(Naming(GetParam().heard, "mat")));
+    EXPECT_THAT(matEar.heard, ElementsAreArray(Naming(GetParam().heard, "gate")));
+}
+
+constexpr Vector3 Away(20, 0, 0);
+/// Over one end of the gate.
+constexpr Vector3 OnGate(1.2f, 0, 0.3f);
+constexpr Vector3 StillOnGate(1.15f, 0, 0.3f);
+/// Beside the gate, where it reaches only once turned a quarter.
+constexpr Vector3 BesideGate(0, 0, 1.2f);
+constexpr Vector3 GateAside(0, 0, -6);
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, Movers,
+    testing::Values(Story{"MatPlacedAfterItsFirstStepThenGateLaidOnIt",
+                          {{std::nullopt, Away},
+                           {std::nullopt, OnGate},
+                           {std::nullopt, OnGate},
+                           {Vector3(0), OnGate},
+                           {Vector3(0), OnGate}},
+                          {}},
+                    Story{"GateLaidThenMatPlacedOnItAndAway",
+                          {{std::nullopt, Away},
+                           {Vector3(0), Away},
+                           {Vector3(0), OnGate},
+                           {Vector3(0), OnGate},
+                           {Vector3(0), OnGate},
+                           {Vector3(0), Away},
+                           {Vector3(0), Away}},
+                          {"enter", "stay", "stay", "exit"}},
+                    Story{"GateMovedOntoAMatAtRestAndAway",
+                          {{GateAside, OnGate}, {Vector3(0), OnGate}, {Vector3(0), OnGate}, {GateAside, OnGate}},
+                          {"enter", "stay", "exit"}},
+                    Story{"GateTurnedOntoAMatAtRestAndBack",
+                          {{Vector3(0), BesideGate},
+                           {Vector3(0), BesideGate, 90},
+                           {Vector3(0), BesideGate, 90},
+                           {Vector3(0), BesideGate}},
+                          {"enter", "stay", "exit"}},
+                    // Disabled, it hears no exit; enabled again elsewhere on the gate, it is only noted until it
+                    // moves.
+                    Story{"MatDisabledAndEnabledOnTheGate",
+                          {{Vector3(0), Away},
+                           {Vector3(0), OnGate},
+                           {Vector3(0), OnGate},
+                           {Vector3(0), std::nullopt},
+                           {Vector3(0), StillOnGate},
+                           {Vector3(0), StillOnGate},
+                           {Vector3(0), OnGate},
+                           {Vector3(0), OnGate}},
+                          {"enter", "stay", "enter", "stay"}},
+                    Story{.name = "BodyAtRestOnTheGateFromItsFirstStep",
+                          .frames = {{Vector3(0), OnGate}, {Vector3(0), OnGate}, {Vector3(0), OnGate}},
+                          .heard = {"enter", "stay", "stay"},
+                          .matHasBody = true},
+                    Story{
+                        .name = "TwoTriggersMakeOnePair",
+                        .frames = {{Vector3(0), Away}, {Vector3(0), OnGate}, {Vector3(0), OnGate}, {Vector3(0), Away}},
+                        .heard = {"enter", "stay", "exit"},
+                        .matIsTrigger = true}),
+    [](const testing::TestParamInfo<Story>& info) { return info.param.name; });
 
 TEST_F(Queries, AListenerMayDestroyBothSides) {
     const Ref<BoxCollider> gate = At<BoxCollider>({0, 0, 0});
