@@ -26,11 +26,46 @@ macro(nimbus_read_folder)
     endforeach()
 endmacro()
 
+# The headers of the standard and third-party libraries that most sources include, parsed once for all the code and
+# once more for the tests, which are built with other flags. The cross build goes without, and so also finds a source
+# that leaves out an include.
+set(NIMBUS_COMMON_HEADERS <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <deque> <filesystem>
+    <functional> <limits> <map> <memory> <mutex> <numbers> <optional> <set> <span> <stdexcept> <string> <string_view>
+    <thread> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/common.hpp>
+    <glm/ext/matrix_float4x4.hpp> <glm/ext/quaternion_float.hpp> <glm/geometric.hpp>)
+
+function(nimbus_shared_headers name)
+    cmake_parse_arguments(ARG "" "" "OPTIONS;USES;HEADERS" ${ARGN})
+    if(NOT CMAKE_CROSSCOMPILING)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+        add_library(${name} STATIC EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/${name}.cpp)
+        target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
+        target_link_libraries(${name} PRIVATE ${ARG_USES})
+        target_precompile_headers(${name} PRIVATE ${NIMBUS_COMMON_HEADERS} ${ARG_HEADERS})
+    endif()
+endfunction()
+nimbus_shared_headers(code_headers)
+# Test bodies take longer to optimise than to run.
+set(NIMBUS_TEST_OPTIONS -O0)
+nimbus_shared_headers(test_headers OPTIONS ${NIMBUS_TEST_OPTIONS} USES pkg::gtest HEADERS <gmock/gmock.h> <gtest/gtest.h>)
+
+# nimbus_reuse_headers(<target> <code_headers or test_headers>)
+function(nimbus_reuse_headers target headers)
+    if(TARGET ${headers})
+        target_precompile_headers(${target} REUSE_FROM ${headers})
+    endif()
+endfunction()
+
+# nimbus_executable(<name> SOURCES... USES... [BUILT_FOR <value of NIMBUS_BUILD>...] [HEADERS test_headers])
 function(nimbus_executable name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;USES;BUILT_FOR" ${ARGN})
+    cmake_parse_arguments(ARG "" "HEADERS" "SOURCES;USES;BUILT_FOR" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_USES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    if(NOT ARG_HEADERS)
+        set(ARG_HEADERS code_headers)
+    endif()
+    nimbus_reuse_headers(${name} ${ARG_HEADERS})
     if(NOT NIMBUS_BUILD IN_LIST ARG_BUILT_FOR)
         set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     endif()
@@ -47,6 +82,7 @@ function(nimbus_library)
     add_library(${target} STATIC EXCLUDE_FROM_ALL ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    nimbus_reuse_headers(${target} code_headers)
     set(target ${target} PARENT_SCOPE)
 endfunction()
 
@@ -70,9 +106,9 @@ function(nimbus_test)
     if(ARG_THREADED)
         list(APPEND builds threaded)
     endif()
-    nimbus_executable(${target} SOURCES ${sources} USES ${ARG_USES} tests_support BUILT_FOR ${builds})
-    # Test bodies take longer to optimise than to run.
-    target_compile_options(${target} PRIVATE -O0)
+    nimbus_executable(${target} SOURCES ${sources} USES ${ARG_USES} tests_support BUILT_FOR ${builds}
+        HEADERS test_headers)
+    target_compile_options(${target} PRIVATE ${NIMBUS_TEST_OPTIONS})
     if(ARG_NEEDS)
         add_dependencies(${target} ${ARG_NEEDS})
     endif()
@@ -94,12 +130,13 @@ function(nimbus_benchmark)
 endfunction()
 add_custom_target(benchmarks)
 
-# nimbus_fuzzer(USES <library>... [NEEDS <target>...]); its seeds are in the folder "corpus" beside it.
+# nimbus_fuzzer(USES <library>... [NEEDS <target>...]); its seeds are in the folder "corpus" beside it. The fuzzers are
+# built where the code is instrumented for them, in the ASan build.
 function(nimbus_fuzzer)
     cmake_parse_arguments(ARG "" "" "USES;NEEDS" ${ARGN})
-    if(NIMBUS_BUILD STREQUAL fuzzers)
+    if(NIMBUS_SANITIZERS MATCHES "fuzzer-no-link")
         nimbus_read_folder()
-        nimbus_executable(${target} SOURCES ${sources} USES ${ARG_USES} BUILT_FOR fuzzers)
+        nimbus_executable(${target} SOURCES ${sources} USES ${ARG_USES} BUILT_FOR ${NIMBUS_BUILD})
         target_link_options(${target} PRIVATE -fsanitize=fuzzer)
         if(ARG_NEEDS)
             add_dependencies(${target} ${ARG_NEEDS})

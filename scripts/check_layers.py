@@ -40,7 +40,7 @@ def read_calls(path, command):
         words = {"": []}
         keyword = ""
         for word in call.split():
-            if word in ("PUBLIC", "PRIVATE", "USES", "PORTABLE", "MODULES", "LINK", "DEFINE", "HEADERS"):
+            if word in ("PUBLIC", "PRIVATE", "USES", "PORTABLE", "MODULES", "LINK", "HEADERS"):
                 keyword = word
             else:
                 words.setdefault(keyword, []).append(word)

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# fuzz.sh [seconds] [area]: runs each fuzzer for that long. Findings are kept in build/fuzz/findings.
+# fuzz.sh [seconds] [area]: runs each fuzzer of the ASan build for that long. Findings are kept in build/asan/findings.
 source "$(dirname "$0")/common.sh"
 
 scripts/install.sh build checks
 folders=$(find "fuzz/${2:-}" -name CMakeLists.txt -exec grep -l nimbus_fuzzer {} + | sort | xargs dirname)
-build fuzz $(tr / _ <<<"$folders")
+build asan $(tr / _ <<<"$folders")
 
 fuzz_one() {
     local seconds=$1 folder=$2 name=${2//\//_}
     # The first folder receives new inputs, so the committed corpus stays as it is.
-    mkdir -p "build/fuzz/grown/$name" build/fuzz/findings
-    if "build/fuzz/bin/$name" -max_total_time="$seconds" -timeout=30 -artifact_prefix="build/fuzz/findings/$name-" \
-        "build/fuzz/grown/$name" "$folder/corpus" >"build/fuzz/$name.log" 2>&1; then
-        echo "$folder: $(grep -a '^Done' "build/fuzz/$name.log")"
+    mkdir -p "build/asan/grown/$name" build/asan/findings
+    if "build/asan/bin/$name" -max_total_time="$seconds" -timeout=30 -artifact_prefix="build/asan/findings/$name-" \
+        "build/asan/grown/$name" "$folder/corpus" >"build/asan/$name.log" 2>&1; then
+        echo "$folder: $(grep -a '^Done' "build/asan/$name.log")"
     else
-        tail -n 60 "build/fuzz/$name.log"
+        tail -n 60 "build/asan/$name.log"
         echo "$folder: FAILED"
         return 1
     fi

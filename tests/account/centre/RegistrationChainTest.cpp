@@ -29,7 +29,6 @@ constexpr char Password[] = "Qe7kW2rx";
 constexpr char ServerShown[] = "区服2";
 constexpr char Server[] = "s2";
 constexpr char NetworkError[] = "网络错误";
-constexpr char LoginRefused[] = "登录失败";
 
 /// One way of making a page fail, and the tips that a window then shows.
 struct PageFailure {

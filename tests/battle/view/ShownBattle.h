@@ -23,6 +23,8 @@ protected:
 
     Nimbus::NBScene* Scene() override { return scene.get(); }
 
+    /// Beside the fixture's own set-up, which these do not replace.
+    using SceneFixture::SetUp;
     /// Sets the battle up as the server's messages would, with six sample heroes a side, or `heroes` on both sides, or
     /// `attackers` and `defenders`.
     void SetUp(std::uint32_t mode, std::vector<std::uint32_t> heroes = {1, 2, 3, 4, 5, 6});

@@ -16,7 +16,6 @@ namespace {
 using namespace testing;
 using namespace QualitySetting;
 
-constexpr std::uint32_t ReceiverMaterial = 4012;
 constexpr float Sixtieth = 1 / 60.0f;
 
 /// Seen from above: a white ground, a toon box standing on it with a player shadow, and the scene's light.

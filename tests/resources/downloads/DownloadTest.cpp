@@ -257,7 +257,10 @@ public:
         Start();
     }
 
-    ~Gate() override { m_open = true; }
+    ~Gate() override {
+        m_open = true;
+        Stop();
+    }
 
     int Arrived() const { return m_arrived; }
     void Open() { m_open = true; }
@@ -321,7 +324,10 @@ public:
         });
         Start();
     }
-    ~Trickle() override { m_released = true; }
+    ~Trickle() override {
+        m_released = true;
+        Stop();
+    }
 
 private:
     std::atomic<bool> m_released = false;

@@ -3,6 +3,10 @@
 namespace Nimbus {
 
 HttpServer::~HttpServer() {
+    Stop();
+}
+
+void HttpServer::Stop() {
     if (m_thread.joinable()) {
         stop();
         m_thread.join();

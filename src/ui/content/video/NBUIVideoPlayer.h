@@ -11,7 +11,7 @@ class RenderTexture;
 class Slider;
 class Sprite;
 class Texture;
-class VideoClip;
+struct VideoClip;
 class VideoPlayer;
 
 /// How the frames reach the UI.
