@@ -44,6 +44,9 @@ struct TourOptions {
     /// The data folder of a first run: this run is the second, against the servers of the first.
     std::string again;
     std::string route = "main";
+    /// The window's size, which sets what each frame costs the software renderer.
+    int width = ClientOptions().width;
+    int height = ClientOptions().height;
 };
 
 /// The persistent copy of the platform configuration, which wins over the shipped one, with the servers' ports and
@@ -94,7 +97,12 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
     const ScopeExit unhook([&] { LogSystem::OnOutput.Remove(libraryHook); });
     using Steady = std::chrono::steady_clock;
     const Steady::time_point launch = Steady::now();
-    ClientProgram client({.package = options.package, .data = data, .headless = true, .onLog = noteErrors});
+    ClientProgram client({.package = options.package,
+                          .data = data,
+                          .width = options.width,
+                          .height = options.height,
+                          .headless = true,
+                          .onLog = noteErrors});
     std::printf("tour: the client is up in %lld ms\n", MillisecondsSince(launch));
     std::vector<Tour::Stage> stages = makeStages();
     if (!options.quitAt.empty() &&
@@ -141,7 +149,15 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
 
 /// Runs this program again on the same data folder, as a player starts the game a second time, and waits for it.
 std::string PlayAgain(const TourOptions& options, const std::string& data) {
-    std::vector<std::string> words{"nimbus-tour", "--package", options.package, "--again", data};
+    std::vector<std::string> words{"nimbus-tour",
+                                   "--package",
+                                   options.package,
+                                   "--again",
+                                   data,
+                                   "--width",
+                                   std::to_string(options.width),
+                                   "--height",
+                                   std::to_string(options.height)};
     if (!options.shots.empty()) {
         words.insert(words.end(), {"--shots", options.shots});
     }
@@ -239,6 +255,8 @@ int main(int count, char** arguments) {
     app.add_option("--route", options.route, "The road through the sample: " + Tour::RouteNames());
     app.add_option("--again", options.again, "Runs the second pass on the data folder of a first run")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--width", options.width, "The window's width in pixels")->check(CLI::Range(64, 8192));
+    app.add_option("--height", options.height, "The window's height in pixels")->check(CLI::Range(64, 8192));
     CLI11_PARSE(app, count, arguments);
     // Line by line, so that the stages show up in order with the log, also when a sanitizer ends the process.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -146,12 +146,13 @@ TEST_F(BattleSounds, AFinishedSoundGoesAtTheNextTickButASleepingOneStaysAndItsOb
 TEST_F(BattleSounds, APauseStopsOnlyWhatPlaysAndAResumeStartsOnlyWhatSlept) {
     Time::SetScale(1.25f);
     sounds.AddAction(*fighter, Crack);
-    sounds.AddAction(*attackers[1], Blast);
+    sounds.AddAction(*attackers[1], Roar);
     Tick(4);
     ASSERT_TRUE(SetUpAll());
-    // The crack has ended, and no tick has cleaned it up yet. It is stopped here rather than waited for, since the
-    // blast plays in real time too and a loaded machine could let both end.
+    // The crack has ended, and no tick has cleaned it up yet. It is stopped here rather than waited for. The roar, the
+    // longest sound, plays in real time too, so it loops: a loaded machine could let it end before the pause.
     Source(0).Stop();
+    Source(1).SetLoop(true);
     ASSERT_TRUE(Source(1).IsPlaying());
     sounds.SetState(false, true);
     EXPECT_FALSE(Sound(0).Sleep());
