@@ -75,6 +75,82 @@ TEST_F(CanvasTest, ACameraInsideItsCanvasLeavesTheCanvasWhereItStands) {
     EXPECT_EQ(CountPixels(Red), 40 * 10);
 }
 
+TEST_F(CanvasTest, ARootCanvasStandsInFrontOfItsCameraAndTurnsWithIt) {
+    canvas.planeDistance = 37.5f;
+    camera.GetTransform().SetPosition({3.5f, -2.25f, -10});
+    camera.GetTransform().SetEulerAngles({0, 90, 0});
+    AddBox({30, 20, 40, 10}, Red);
+    Step();
+    EXPECT_LT(glm::distance(canvas.GetTransform().Position(), Vector3(41, -2.25f, -10)), 1e-3f);
+    EXPECT_EQ(CountPixels(Red), 40 * 10);
+}
+
+TEST_F(CanvasTest, ACanvasShownAgainIsSizedAtOnce) {
+    // The window is 200 pixels square; a reference that is zero on either axis means a unit to a pixel.
+    const std::tuple<Vector2, float, float> cases[] = {
+        {{80, 50}, 0.5f, 63.246f}, {{80, 50}, 0, 80}, {{120, 0}, 0.5f, 200}, {{0, 0}, 0.25f, 200}};
+    for (const auto& [reference, matchHeight, side] : cases) {
+        canvas.referenceResolution = reference;
+        canvas.matchHeight = matchHeight;
+        canvas.SetEnabled(false);
+        canvas.SetEnabled(true);
+        const Vector2 size = LayoutRect::Of(canvas).SizeDelta();
+        EXPECT_NEAR(size.x, side, 1e-3f) << reference.x << " " << reference.y << " " << matchHeight;
+        EXPECT_NEAR(size.y, side, 1e-3f) << reference.x << " " << reference.y << " " << matchHeight;
+    }
+}
+
+TEST_F(CanvasTest, ACopyKeepsEverySettingOfItsCanvas) {
+    canvas.SetOverridesSorting(true);
+    canvas.sortingOrder = 7;
+    canvas.takesHits = false;
+    canvas.planeDistance = 37.5f;
+    canvas.referenceResolution = {310, 170};
+    canvas.matchHeight = 0.35f;
+    const Canvas& copy = *canvas.GetEntity().Copy().GetComponent<Canvas>();
+    EXPECT_TRUE(copy.OverridesSorting());
+    EXPECT_EQ(copy.sortingOrder, 7);
+    EXPECT_FALSE(copy.takesHits);
+    EXPECT_EQ(copy.camera.Get(), &camera);
+    EXPECT_EQ(copy.planeDistance, 37.5f);
+    EXPECT_EQ(copy.referenceResolution, Vector2(310, 170));
+    EXPECT_EQ(copy.matchHeight, 0.35f);
+}
+
+TEST_F(CanvasTest, AnInnerCanvasIsARectangleThatHidesWhatIsBelowIt) {
+    // On a bare entity, with the size that any rectangle starts with.
+    Canvas& inner = Entity::Create("inner", &canvas.GetEntity()).AddComponent<Canvas>();
+    Graphic& box = AddBox({}, Green, &inner);
+    box.GetRect().Stretch();
+    const auto expectShown = [&](bool shown) {
+        Step();
+        EXPECT_EQ(CountPixels(Green), shown ? 100 * 100 : 0);
+        EXPECT_EQ(HitAt({100, 100}), shown ? &box.GetEntity() : nullptr);
+    };
+    expectShown(true);
+    inner.SetEnabled(false);
+    expectShown(false);
+    inner.SetEnabled(true);
+    expectShown(true);
+}
+
+TEST_F(CanvasTest, ACanvasThatSortsItselfBelowTheRootIsDrawnBeneathIt) {
+    Graphic& beneath = AddBox({0, 0, 50, 50}, Red);
+    Graphic& over = AddBox({0, 0, 50, 50}, Green);
+    Canvas& own = over.GetEntity().AddComponent<Canvas>();
+    own.sortingOrder = -3;
+    const auto expectOnTop = [&](const Graphic& graphic) {
+        Step();
+        EXPECT_THAT(PixelAt(9, 9), LooksLike(graphic.GetColor()));
+        EXPECT_EQ(HitAt({9, 9}), &graphic.GetEntity());
+    };
+    expectOnTop(over);
+    own.SetOverridesSorting(true);
+    expectOnTop(beneath);
+    own.SetOverridesSorting(false);
+    expectOnTop(over);
+}
+
 TEST_F(CanvasTest, WhatIsDrawnOnTopTakesTheHit) {
     Graphic& first = AddBox({0, 0, 50, 50}, Red);
     Graphic& second = AddBox({0, 0, 50, 50}, Green);
