@@ -7,7 +7,10 @@
 #include "tables/records/CharacterTables.h"
 #include "tests/battle/hud/HudFixture.h"
 #include "ui/content/containers/NBUIEffectContainer.h"
+#include "ui/content/images/ImageAssets.h"
 #include "ui/framework/windows/NBWindowManager.h"
+
+#include <optional>
 
 namespace Vantor {
 namespace {
@@ -111,6 +114,7 @@ TEST_F(KillFeed, FirstBloodLaterSinglesAndFiveKillsShowTheirOwnBanners) {
     Kill(attackers[2], defenders[2], 5);
     Step(16);
     EXPECT_EQ(ShownText(), "{102110006}");
+    EXPECT_EQ(View().Banner().bgIA->curAssetValue, 1);
     EXPECT_EQ(View().Banner().effect->resID, 110088u);
     EXPECT_EQ(View().Banner().effect->GetTransform().LocalPosition(), Nimbus::Vector3(3, -3, 0));
     // Killing a fighter on a streak of two.
@@ -119,7 +123,42 @@ TEST_F(KillFeed, FirstBloodLaterSinglesAndFiveKillsShowTheirOwnBanners) {
     Kill(attackers[3], defenders[3], 1);
     Step(16);
     EXPECT_EQ(ShownText(), "{102110001}");
+    EXPECT_EQ(View().Banner().bgIA->curAssetValue, 0);
     EXPECT_EQ(View().Banner().effect->resID, 110087u);
+    EXPECT_EQ(View().Banner().effect->GetTransform().LocalPosition(), Nimbus::Vector3(-2, -5, 0));
+}
+
+// Held 1.5 s; from the third kill on it then swells to 1.5 in 0.3 s, and folds from there in 0.2 s. The tweens ease
+// out by the square, so half-way through one has come three quarters of the way.
+TEST_F(KillFeed, FromTheThirdKillTheBannerSwellsBeforeItFolds) {
+    constexpr float Tick = 0.01f;
+    Nimbus::Transform& banner = View().Banner().gameObject->GetTransform();
+    banner.SetLocalScale({0.8f, 0.3f, 0.6f});
+    float shownFor = 0;
+    const auto show = [&](std::size_t killer, std::uint32_t kills) {
+        Kill(attackers[killer], defenders[killer], kills);
+        ASSERT_TRUE(StepUntil(&BannerShown, Tick));
+        // The tweens count the frame that showed the banner.
+        shownFor = Tick;
+    };
+    const auto expectAt = [&](float seconds, std::optional<Nimbus::Vector3> scale) {
+        for (; shownFor < seconds - Tick / 2; shownFor += Tick) {
+            Step(1, Tick);
+        }
+        ASSERT_EQ(BannerShown(), scale.has_value()) << "at " << seconds << " s";
+        if (scale) {
+            EXPECT_LT(glm::distance(banner.LocalScale(), *scale), 0.005f) << "at " << seconds << " s";
+        }
+    };
+    show(0, 2);
+    expectAt(1.45f, Nimbus::Vector3(1));
+    expectAt(1.6f, Nimbus::Vector3(0.8f, 0.25f, 0.6f));
+    expectAt(1.75f, std::nullopt);
+    show(1, 3);
+    expectAt(1.45f, Nimbus::Vector3(1));
+    expectAt(1.65f, Nimbus::Vector3(1.375f));
+    expectAt(1.9f, Nimbus::Vector3(0.8f, 0.375f, 0.6f));
+    expectAt(2.05f, std::nullopt);
 }
 
 TEST_F(KillFeed, ABannerShowsAtItsOwnSizeAndFoldsKeepingItsWidth) {
