@@ -219,6 +219,30 @@ TEST_F(Ultimates, OneStopsTheClockWhileOthersQueueAndARefusedOneIsDropped) {
     EXPECT_THAT(Recorded(), SizeIs(3));
 }
 
+TEST_F(Ultimates, QueuedOnesStartEachInTurn) {
+    Start();
+    Tick(3);
+    for (const std::uint32_t id : {1103, 1101, 1102}) {
+        Tap(id);
+    }
+    Tick(99);
+    EXPECT_THAT(Recorded(), ElementsAre(1201, 1103, 1101, 1102));
+}
+
+// A tap between frames starts the caster's script there and then. Its heal comes 600 ms in, which at the caster's
+// attack speed of 1.5 is 400 ms of battle: in the seventh frame of 66 ms.
+TEST_F(Ultimates, ATappedOneRunsFromTheFrameAfterTheTap) {
+    Start();
+    Tick(3);
+    ASSERT_EQ(User(1101).TickAtkSpeed().ToFloat(), 1.5f);
+    Hit(1102, 437);
+    Tap(1101);
+    Tick(6);
+    EXPECT_EQ(Hp(1102), 563);
+    Tick();
+    EXPECT_GT(Hp(1102), 563);
+}
+
 TEST_F(Ultimates, AReplacedOneIsRecordedAsItsReplacement) {
     Teach(1101, 101);
     Start();
