@@ -57,6 +57,11 @@ void Canvas::OnDisabled() {
     WidgetSystem::TreeChanged();
 }
 
+void Canvas::OnDestroyed() {
+    // Disabled, it hid what is below it; gone, it hides nothing.
+    WidgetSystem::TreeChanged();
+}
+
 void Canvas::FitToCamera() {
     if (!camera || !camera->orthographic || &Root() != this) {
         return;

@@ -45,6 +45,7 @@ private:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
     void FitToCamera();
 
     CanvasContent m_content;

@@ -134,6 +134,18 @@ TEST_F(CanvasTest, AnInnerCanvasIsARectangleThatHidesWhatIsBelowIt) {
     expectShown(true);
 }
 
+TEST_F(CanvasTest, WhatADisabledInnerCanvasHidShowsOnceTheCanvasIsDestroyed) {
+    Canvas& inner = Entity::Create("inner", &canvas.GetEntity()).AddComponent<Canvas>();
+    Graphic& box = AddBox({}, Green, &inner);
+    box.GetRect().Stretch();
+    inner.SetEnabled(false);
+    Step();
+    inner.DestroyNow();
+    Step(2);
+    EXPECT_EQ(CountPixels(Green), 100 * 100);
+    EXPECT_EQ(HitAt({100, 100}), &box.GetEntity());
+}
+
 TEST_F(CanvasTest, ACanvasThatSortsItselfBelowTheRootIsDrawnBeneathIt) {
     Graphic& beneath = AddBox({0, 0, 50, 50}, Red);
     Graphic& over = AddBox({0, 0, 50, 50}, Green);
