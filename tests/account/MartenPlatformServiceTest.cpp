@@ -57,16 +57,21 @@ TEST_F(PlatformService, ASecondLoginWhileTheFirstIsUnansweredIsDroppedAndTheRepl
 }
 
 TEST_F(PlatformService, ATransferErrorLeavesTheCooldownToRunOutAfter30Seconds) {
-    Clock::Freeze(Clock::UtcNow());
+    using namespace std::chrono_literals;
+    // The cooldown counts rounded seconds, and every frame pumped moves the frozen clock too: the login is sent a
+    // tenth past a whole second, and the next is asked for at 29.2 s, whatever the frames have added by then.
+    const Clock::UtcTime sent = std::chrono::floor<std::chrono::seconds>(Clock::UtcNow()) + 100ms;
+    Clock::Freeze(sent);
     PlatformConfig::instance().WebHost = "http://127.0.0.1:1";
     Login();
     ASSERT_TRUE(Pump([&] { return heard.size() == 1; }));
     EXPECT_THAT(heard, ElementsAre("error"));
     PlatformConfig::instance().WebHost = accounts.Address();
-    Clock::Advance(std::chrono::seconds(29));
+    ASSERT_LT(Clock::UtcNow(), sent + 29200ms);
+    Clock::Advance(sent + 29200ms - Clock::UtcNow());
     Login();
     PumpFrames(30);
-    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_THAT(heard, ElementsAre("error"));
     Clock::Advance(std::chrono::seconds(1));
     Login();
     ASSERT_TRUE(Pump([&] { return heard.size() == 2; }));
