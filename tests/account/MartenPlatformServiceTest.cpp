@@ -59,7 +59,8 @@ TEST_F(PlatformService, ASecondLoginWhileTheFirstIsUnansweredIsDroppedAndTheRepl
 TEST_F(PlatformService, ATransferErrorLeavesTheCooldownToRunOutAfter30Seconds) {
     using namespace std::chrono_literals;
     // The cooldown counts rounded seconds, and every frame pumped moves the frozen clock too: the login is sent a
-    // tenth past a whole second, and the next is asked for at 29.2 s, whatever the frames have added by then.
+    // tenth past a whole second, and the next ones are asked for at 29.2 s and 30.2 s, whatever the frames have added
+    // by then.
     const Clock::UtcTime sent = std::chrono::floor<std::chrono::seconds>(Clock::UtcNow()) + 100ms;
     Clock::Freeze(sent);
     PlatformConfig::instance().WebHost = "http://127.0.0.1:1";
@@ -72,7 +73,8 @@ TEST_F(PlatformService, ATransferErrorLeavesTheCooldownToRunOutAfter30Seconds) {
     Login();
     PumpFrames(30);
     EXPECT_THAT(heard, ElementsAre("error"));
-    Clock::Advance(std::chrono::seconds(1));
+    ASSERT_LT(Clock::UtcNow(), sent + 30200ms);
+    Clock::Advance(sent + 30200ms - Clock::UtcNow());
     Login();
     ASSERT_TRUE(Pump([&] { return heard.size() == 2; }));
     EXPECT_EQ(heard[1], "0");

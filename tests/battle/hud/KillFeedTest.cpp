@@ -154,10 +154,12 @@ TEST_F(KillFeed, FromTheThirdKillTheBannerSwellsBeforeItFolds) {
     expectAt(1.45f, Nimbus::Vector3(1));
     expectAt(1.6f, Nimbus::Vector3(0.8f, 0.25f, 0.6f));
     expectAt(1.75f, std::nullopt);
+    // Each banner remembers the width and depth it had when it was shown.
+    banner.SetLocalScale({0.7f, 0.3f, 0.45f});
     show(1, 3);
     expectAt(1.45f, Nimbus::Vector3(1));
     expectAt(1.65f, Nimbus::Vector3(1.375f));
-    expectAt(1.9f, Nimbus::Vector3(0.8f, 0.375f, 0.6f));
+    expectAt(1.9f, Nimbus::Vector3(0.7f, 0.375f, 0.45f));
     expectAt(2.05f, std::nullopt);
 }
 

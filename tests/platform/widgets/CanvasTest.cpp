@@ -83,12 +83,15 @@ TEST_F(CanvasTest, ARootCanvasStandsInFrontOfItsCameraAndTurnsWithIt) {
     Step();
     EXPECT_LT(glm::distance(canvas.GetTransform().Position(), Vector3(41, -2.25f, -10)), 1e-3f);
     EXPECT_EQ(CountPixels(Red), 40 * 10);
+    // Turned the other way, it would show the box mirrored.
+    EXPECT_THAT(PixelAt(35, 25), LooksLike(Red));
+    EXPECT_THAT(PixelAt(165, 25), LooksLike(Black));
 }
 
 TEST_F(CanvasTest, ACanvasShownAgainIsSizedAtOnce) {
     // The window is 200 pixels square; a reference that is zero on either axis means a unit to a pixel.
     const std::tuple<Vector2, float, float> cases[] = {
-        {{80, 50}, 0.5f, 63.246f}, {{80, 50}, 0, 80}, {{120, 0}, 0.5f, 200}, {{0, 0}, 0.25f, 200}};
+        {{80, 50}, 0.5f, 63.246f}, {{120, 0}, 0.5f, 200}, {{80, 50}, 0, 80}, {{0, 0}, 0.25f, 200}};
     for (const auto& [reference, matchHeight, side] : cases) {
         canvas.referenceResolution = reference;
         canvas.matchHeight = matchHeight;
@@ -138,11 +141,18 @@ TEST_F(CanvasTest, WhatADisabledInnerCanvasHidShowsOnceTheCanvasIsDestroyed) {
     Canvas& inner = Entity::Create("inner", &canvas.GetEntity()).AddComponent<Canvas>();
     Graphic& box = AddBox({}, Green, &inner);
     box.GetRect().Stretch();
+    // One that sorts itself still hides with what lies above it.
+    Canvas& sorted = Entity::Create("sorted", &inner.GetEntity()).AddComponent<Canvas>();
+    sorted.SetOverridesSorting(true);
+    sorted.sortingOrder = 1;
+    AddBox({0, 0, 10, 10}, Red, &sorted);
     inner.SetEnabled(false);
     Step();
+    EXPECT_EQ(CountPixels(Green) + CountPixels(Red), 0);
     inner.DestroyNow();
-    Step(2);
-    EXPECT_EQ(CountPixels(Green), 100 * 100);
+    Step();
+    EXPECT_EQ(CountPixels(Green), 100 * 100 - 10 * 10);
+    EXPECT_EQ(CountPixels(Red), 10 * 10);
     EXPECT_EQ(HitAt({100, 100}), &box.GetEntity());
 }
 

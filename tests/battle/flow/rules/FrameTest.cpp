@@ -225,6 +225,8 @@ TEST_F(Ultimates, QueuedOnesStartEachInTurn) {
     for (const std::uint32_t id : {1103, 1101, 1102}) {
         Tap(id);
     }
+    ASSERT_EQ(fight.BigSkillManage().BigSkillCharacterCache().Count(), 2u);
+    EXPECT_THAT(Recorded(), ElementsAre(1201, 1103));
     Tick(99);
     EXPECT_THAT(Recorded(), ElementsAre(1201, 1103, 1101, 1102));
 }
