@@ -132,6 +132,28 @@ TEST_F(Update, WhileAPatchDownloadsTheVersionLineIsTheInstalledAndTheNewestVersi
     }
 }
 
+TEST_F(Update, AFreshInstallReadsAsTheShippedVersionAndEachCheckStartsOnAnEmptyBar) {
+    Configure(2100, 0, 1);
+    Publish(Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101), 2101);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    ASSERT_EQ(GameConfig::instance().RealResVer(), 2101);
+    EXPECT_THAT(screen.labels, testing::Contains(std::pair(2100, 2101)));
+    EXPECT_THAT(screen.labels, testing::Contains(std::pair(2101, 2101)));
+    for (const auto& [installed, newest] : screen.labels) {
+        EXPECT_GE(installed, 2100) << "nothing installed reads as the shipped version, not as 0";
+    }
+    EXPECT_THAT(screen.versions, testing::Contains("Installed 2100, newest 2101"));
+    EXPECT_THAT(screen.versions, testing::Not(testing::Contains(HasSubstr("Installed 0"))));
+    // The second check follows the installed patch; its text must not stand over that patch's full bar.
+    ASSERT_EQ(std::ranges::count(screen.descriptions, "Checking"), 3) << "the screen's first text, then two checks";
+    for (const auto& [description, percent] : screen.shown) {
+        if (description == "Checking") {
+            EXPECT_FLOAT_EQ(percent, 0);
+        }
+    }
+}
+
 TEST_F(Update, TheLoadProgressFromScriptsIsHeldToAPercentage) {
     Configure(2100, 0, 0, "res.zip");
     UpdateHandler::StartUpdate();
