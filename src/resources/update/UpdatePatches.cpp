@@ -183,8 +183,12 @@ void UpdateFlow::UpdateFromServer() {
         UpdateFromRemote();
         return;
     }
-    // A check has no progress of its own: the full bar of an installed patch would read as one still to come.
+    // A check has no progress of its own: the full bar of an installed patch would read as one still to come, and
+    // the versions shown are those of before it.
     View().SetProgressView(0);
+    if (const UpdateInfoPtr& info = state().mUpdateInfo) {
+        RefreshVersion(Text("13", InstalledVersion(), info->nClienResVer()));
+    }
     View().SetDesText(Text("1"));
     const std::string& host = platform.UpdateHost;
     const std::size_t colon = host.rfind(':');

@@ -72,6 +72,7 @@ struct RecordingScreen : UpdateScreen {
     void SetDesText(const std::string& text) override {
         descriptions.push_back(text);
         shown.emplace_back(text, progress);
+        labelsUnderDescriptions.push_back(labels.empty() ? std::pair(0, 0) : labels.back());
     }
     void SetVersionText(const std::string& text) override { versions.push_back(text); }
     void UpdateVersionText(int current, int latest) override { labels.emplace_back(current, latest); }
@@ -89,6 +90,8 @@ struct RecordingScreen : UpdateScreen {
     std::vector<std::string> versions;
     /// The installed and the newest version of each change of the two labels.
     std::vector<std::pair<int, int>> labels;
+    /// The labels' versions at each description.
+    std::vector<std::pair<int, int>> labelsUnderDescriptions;
     /// The description and the bar's percentage after each change of either.
     std::vector<std::pair<std::string, float>> shown;
     std::vector<Tip> tips;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <ranges>
 
 namespace Nimbus {
 namespace {
@@ -152,6 +153,9 @@ TEST_F(Update, AFreshInstallReadsAsTheShippedVersionAndEachCheckStartsOnAnEmptyB
             EXPECT_FLOAT_EQ(percent, 0);
         }
     }
+    const auto lastCheck = std::ranges::find(std::views::reverse(screen.descriptions), "Checking");
+    const auto index = std::distance(lastCheck, screen.descriptions.rend()) - 1;
+    EXPECT_EQ(screen.labelsUnderDescriptions.at(index), std::pair(2101, 2101)) << "the patch is installed by then";
 }
 
 TEST_F(Update, TheLoadProgressFromScriptsIsHeldToAPercentage) {
