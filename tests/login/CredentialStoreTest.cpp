@@ -1,15 +1,30 @@
 #include "login/CredentialStore.h"
+#include "base/Files.h"
 #include "login/LoginData.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Unsaved.h"
+#include "tests/support/disk/SmallDisk.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 
 namespace Nimbus {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 using CredentialStoreTest = EngineTest;
+
+struct CountingNotice final : DiskFullNotice {
+    void Show() override { ++shown; }
+    int shown = 0;
+};
 
 TEST_F(CredentialStoreTest, ProtectingMovesThePlainCopyAndLookupPrefersTheProtectedOne) {
     Preferences::SetText("TOKEN_7", "plain-41");
@@ -21,7 +36,7 @@ TEST_F(CredentialStoreTest, ProtectingMovesThePlainCopyAndLookupPrefersTheProtec
     EXPECT_EQ(CredentialStore::Lookup("TOKEN_7"), "kept-93");
 }
 
-TEST_F(CredentialStoreTest, AFailedWriteKeepsWhatWasThereAndThePlainCopy) {
+TEST_F(CredentialStoreTest, AFailedWriteKeepsTheNewValuesAndWritesThemOnceItCan) {
     ASSERT_TRUE(CredentialStore::Set("WORD_A", "first-17"));
     // The store's file cannot be replaced while a folder stands in its place.
     const std::string path = Folders::Writable() + "/credentials.json";
@@ -29,13 +44,92 @@ TEST_F(CredentialStoreTest, AFailedWriteKeepsWhatWasThereAndThePlainCopy) {
     std::filesystem::create_directory(path);
     std::filesystem::create_directory(path + "/blocker");
     EXPECT_FALSE(CredentialStore::Set("WORD_A", "second-29"));
-    EXPECT_EQ(CredentialStore::Get("WORD_A"), "first-17");
-    EXPECT_FALSE(CredentialStore::Set("WORD_B", "new-53"));
-    EXPECT_EQ(CredentialStore::Get("WORD_B"), std::nullopt);
+    EXPECT_EQ(CredentialStore::Get("WORD_A"), "second-29");
     Preferences::SetText("WORD_C", "plain-61");
     EXPECT_FALSE(CredentialStore::Protect("WORD_C", "kept-67"));
     EXPECT_EQ(Preferences::GetText("WORD_C"), "plain-61");
-    TakeErrors();
+    EXPECT_EQ(CredentialStore::Lookup("WORD_C"), "kept-67");
+    // A credential removed in the meantime takes its plain copy out of the move.
+    EXPECT_FALSE(CredentialStore::Protect("WORD_D", "kept-71"));
+    CredentialStore::Remove("WORD_D");
+    Preferences::SetText("WORD_D", "plain-73");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path)));
+
+    std::filesystem::remove_all(path);
+    Step(1, 5.1f);
+    EXPECT_EQ(ReadFile(path), R"({"WORD_A":"second-29","WORD_C":"kept-67"})");
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(Preferences::Has("WORD_C"));
+    EXPECT_EQ(Preferences::GetText("WORD_D"), "plain-73");
+    EXPECT_FALSE(Unsaved::Waits(path));
+}
+
+TEST_F(CredentialStoreTest, AStoreThatCannotBeReadIsNamedOnceAndReadsAsEmpty) {
+    struct Damage {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Damage damages[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inner"); }},
+        {"a file nobody may read",
+         [](const std::string& path) {
+             WriteFile(path, R"({"WORD_A":"hidden-83"})");
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        if (geteuid() == 0 && std::string_view(damage.name) == "a file nobody may read") {
+            std::printf(
+                "skipped: root reads a file of any mode, so an unreadable store is tried only by another user\n");
+            continue;
+        }
+        Folders::SetWritable(folder / damage.name);
+        const std::string path = Folders::Writable() + "/credentials.json";
+        damage.make(path);
+        EXPECT_EQ(CredentialStore::Get("WORD_A"), std::nullopt) << damage.name;
+        EXPECT_EQ(CredentialStore::Lookup("WORD_B"), "") << damage.name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path))) << damage.name;
+    }
+}
+
+TEST_F(CredentialStoreTest, OnAFullDiskTheServerTheAccountAndTheWordWaitAndAreSavedOnceThereIsRoom) {
+    const SmallDisk disk;
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "a small disk is mounted only by root";
+    }
+    CountingNotice notice;
+    const DiskFullNotice::Wiring wiring(notice);
+    Folders::SetWritable(disk.Path());
+    disk.Fill();
+    AccountInfo account;
+    account.AccountName = "pilot-4417";
+    account.MissionWord = "word-8832";
+    account.ServerName = "s23";
+    account.ServerShowName = "Harbour 23";
+    StoredAccount::Write(account);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_FALSE(Preferences::Save());
+    const std::pair<const char*, const char*> stored[] = {{LoginData::SAVE_MISSION_WORD, "word-8832"},
+                                                          {LoginData::SAVE_ACCOUNT_NAME, "pilot-4417"},
+                                                          {LoginData::SAVE_SERVER_NAME, "s23"},
+                                                          {LoginData::SAVE_SERVER_SHOW_NAME, "Harbour 23"}};
+    for (const auto& [key, value] : stored) {
+        EXPECT_EQ(StoredAccount::Read(key), value) << key;
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(disk / "credentials.json"), HasSubstr(disk / "preferences.json")));
+    Step();
+    EXPECT_EQ(notice.shown, 1);
+
+    disk.MakeRoom();
+    Step(1, 5.1f);
+    EXPECT_EQ(ReadFile(disk / "credentials.json"), R"({"MISSION_WORD":"word-8832"})");
+    const nlohmann::json preferences = nlohmann::json::parse(ReadFile(disk / "preferences.json"));
+    EXPECT_EQ(preferences.at(LoginData::SAVE_SERVER_NAME), "s23");
+    EXPECT_EQ(preferences.at(LoginData::SAVE_SERVER_SHOW_NAME), "Harbour 23");
+    EXPECT_EQ(preferences.at(LoginData::SAVE_ACCOUNT_NAME), "pilot-4417");
+    EXPECT_FALSE(preferences.contains(LoginData::SAVE_MISSION_WORD));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(CredentialStoreTest, TheStoredAccountReadsCredentialsFromTheProtectedStoreAndServersFromThePlainOne) {
