@@ -210,7 +210,7 @@ LogFiles::Writer& LogFiles::WriterFor(const std::string& system, std::size_t nex
         path = writer.path;
         m_streamWritterDic.erase(found);
     } else {
-        path = m_logFileRoot + "/" + FileName(system, Clock::FormatTime(Clock::LocalNow(), "yyyy-MM-dd"));
+        path = PathFor(system);
     }
     MakeFolder();
     Writer writer = Open(path);
@@ -218,11 +218,17 @@ LogFiles::Writer& LogFiles::WriterFor(const std::string& system, std::size_t nex
     return m_streamWritterDic.insert_or_assign(system, std::move(writer)).first->second;
 }
 
+std::string LogFiles::PathFor(const std::string& system) const {
+    const auto found = m_streamWritterDic.find(system);
+    if (found != m_streamWritterDic.end()) {
+        return found->second.path;
+    }
+    return m_logFileRoot + "/" + FileName(system, Clock::FormatTime(Clock::LocalNow(), "yyyy-MM-dd"));
+}
+
 std::optional<LogFiles::Report> LogFiles::WriteWaiting(const std::string& system, Waiting& waiting) {
-    std::string path = m_logFileRoot + "/" + FileName(system, Clock::FormatTime(Clock::LocalNow(), "yyyy-MM-dd"));
     try {
         Writer& writer = WriterFor(system, waiting.lines.size());
-        path = writer.path;
         const auto writeAll = [&writer](std::string& bytes) {
             while (!bytes.empty()) {
                 const ssize_t count = write(writer.file.value, bytes.data(), bytes.size());
@@ -243,8 +249,8 @@ std::optional<LogFiles::Report> LogFiles::WriteWaiting(const std::string& system
         if (!waiting.failedPath.empty()) {
             return std::nullopt;
         }
-        waiting.failedPath = path;
-        return Report{path, error};
+        waiting.failedPath = PathFor(system);
+        return Report{waiting.failedPath, error};
     }
     if (waiting.failedPath.empty()) {
         return std::nullopt;

@@ -96,6 +96,8 @@ private:
     /// Opens the system's file, again too when the file or its folder was deleted, and moves a full one aside.
     Writer& WriterFor(const std::string& system, std::size_t nextBytes);
     Writer Open(const std::string& path) const;
+    /// The open file's path, or the one that a first line of today opens.
+    std::string PathFor(const std::string& system) const;
     void MakeFolder() const;
     void MoveAside(Writer& writer) const;
     /// Deletes the oldest of a system's files past the kept count; never the open one.
