@@ -15,12 +15,11 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "tables/managers/DBConfigManager.h"
+#include "tests/support/disk/Damage.h"
 #include "tests/support/disk/SmallDisk.h"
 #include "tests/support/engine/EngineTest.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 namespace Nimbus {
 namespace {
@@ -218,24 +217,10 @@ TEST_F(Configuration, ADamagedSavedConfigurationIsSetAsideAndTheDefaultsAreSaved
 }
 
 TEST_F(Configuration, ASavedConfigurationThatCannotBeReadIsSetAsideAndTheVersionSavedAgain) {
-    struct Damage {
-        const char* name;
-        std::function<void(const std::string&)> make;
-    };
-    const Damage damages[] = {
-        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inner"); }},
-        {"a file nobody may read",
-         [](const std::string& path) {
-             WriteFile(path, "[OtherSaveCfg]\nRealResVer=21\n");
-             std::filesystem::permissions(path, std::filesystem::perms::none);
-         }},
-    };
     Ship(GameConfig::OTHER_SAVE_CONFIG_FILE, "");
     const std::string saved = Saved(GameConfig::OTHER_SAVE_CONFIG_FILE);
-    for (const Damage& damage : damages) {
-        if (geteuid() == 0 && std::string_view(damage.name) == "a file nobody may read") {
-            std::printf(
-                "skipped: root reads a file of any mode, so an unreadable file is tried only by another user\n");
+    for (const UnreadableFile& damage : UnreadableFiles()) {
+        if (!damage.Applies()) {
             continue;
         }
         std::filesystem::remove_all(saved + ".damaged");

@@ -4,14 +4,13 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Unsaved.h"
+#include "tests/support/disk/Damage.h"
 #include "tests/support/disk/SmallDisk.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 namespace Nimbus {
 namespace {
@@ -20,11 +19,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using CredentialStoreTest = EngineTest;
-
-struct CountingNotice final : DiskFullNotice {
-    void Show() override { ++shown; }
-    int shown = 0;
-};
 
 TEST_F(CredentialStoreTest, ProtectingMovesThePlainCopyAndLookupPrefersTheProtectedOne) {
     Preferences::SetText("TOKEN_7", "plain-41");
@@ -66,22 +60,8 @@ TEST_F(CredentialStoreTest, AFailedWriteKeepsTheNewValuesAndWritesThemOnceItCan)
 }
 
 TEST_F(CredentialStoreTest, AStoreThatCannotBeReadIsNamedOnceAndReadsAsEmpty) {
-    struct Damage {
-        const char* name;
-        std::function<void(const std::string&)> make;
-    };
-    const Damage damages[] = {
-        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inner"); }},
-        {"a file nobody may read",
-         [](const std::string& path) {
-             WriteFile(path, R"({"WORD_A":"hidden-83"})");
-             std::filesystem::permissions(path, std::filesystem::perms::none);
-         }},
-    };
-    for (const Damage& damage : damages) {
-        if (geteuid() == 0 && std::string_view(damage.name) == "a file nobody may read") {
-            std::printf(
-                "skipped: root reads a file of any mode, so an unreadable store is tried only by another user\n");
+    for (const UnreadableFile& damage : UnreadableFiles()) {
+        if (!damage.Applies()) {
             continue;
         }
         Folders::SetWritable(folder / damage.name);
@@ -98,8 +78,7 @@ TEST_F(CredentialStoreTest, OnAFullDiskTheServerTheAccountAndTheWordWaitAndAreSa
     if (!disk.Mounted()) {
         GTEST_SKIP() << "a small disk is mounted only by root";
     }
-    CountingNotice notice;
-    const DiskFullNotice::Wiring wiring(notice);
+    const CountedDiskFullNotice notice;
     Folders::SetWritable(disk.Path());
     disk.Fill();
     AccountInfo account;

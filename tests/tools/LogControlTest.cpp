@@ -6,6 +6,7 @@
 #include "framework/util/engine/FileHelper.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Unsaved.h"
+#include "tests/support/disk/Damage.h"
 #include "tests/support/disk/SmallDisk.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/HttpServer.h"
@@ -262,18 +263,12 @@ TEST_F(LogControlTest, AFullFileMovesAsideAndOnlyTheNewestFilesOfASystemStay) {
     EXPECT_EQ(ReadFile(stray), "not a day\n");
 }
 
-struct CountingNotice final : DiskFullNotice {
-    void Show() override { ++shown; }
-    int shown = 0;
-};
-
 TEST_F(LogControlTest, OnAFullDiskTheLinesWaitWithinABoundAndReachTheFileOnceThereIsRoom) {
     const SmallDisk disk(256);
     if (!disk.Mounted()) {
         GTEST_SKIP() << "a small disk is mounted only by root";
     }
-    CountingNotice notice;
-    const DiskFullNotice::Wiring wiring(notice);
+    const CountedDiskFullNotice notice;
     Folders::SetCache(disk.Path());
     Register(2000);
     disk.Fill();

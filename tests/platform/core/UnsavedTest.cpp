@@ -1,4 +1,5 @@
 #include "platform/core/Unsaved.h"
+#include "tests/support/disk/Damage.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <cerrno>
@@ -11,18 +12,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-struct CountingNotice final : DiskFullNotice {
-    void Show() override { ++shown; }
-    int shown = 0;
-};
-
 struct UnsavedTest : EngineTest {
     static std::system_error Error(int code, const char* file) {
         return {code, std::generic_category(), std::string("cannot write ") + file};
     }
 
-    CountingNotice notice;
-    DiskFullNotice::Wiring wiring{notice};
+    CountedDiskFullNotice notice;
 };
 
 TEST_F(UnsavedTest, EachFailureIsLoggedOnceAndAFullDiskToldOnceUntilNothingWaits) {
