@@ -20,6 +20,27 @@ using testing::HasSubstr;
 
 using CredentialStoreTest = EngineTest;
 
+AccountInfo Account(std::string name, std::string word, std::string server, std::string serverShown) {
+    AccountInfo account;
+    account.AccountName = std::move(name);
+    account.MissionWord = std::move(word);
+    account.ServerName = std::move(server);
+    account.ServerShowName = std::move(serverShown);
+    return account;
+}
+
+/// The stored account reads back as `account`, key by key.
+void ExpectStored(const AccountInfo& account) {
+    const std::pair<const char*, const std::string&> keys[] = {
+        {LoginData::SAVE_MISSION_WORD, account.MissionWord},
+        {LoginData::SAVE_ACCOUNT_NAME, account.AccountName},
+        {LoginData::SAVE_SERVER_NAME, account.ServerName},
+        {LoginData::SAVE_SERVER_SHOW_NAME, account.ServerShowName}};
+    for (const auto& [key, value] : keys) {
+        EXPECT_EQ(StoredAccount::Read(key), value) << key;
+    }
+}
+
 TEST_F(CredentialStoreTest, ProtectingMovesThePlainCopyAndLookupPrefersTheProtectedOne) {
     Preferences::SetText("TOKEN_7", "plain-41");
     EXPECT_EQ(CredentialStore::Lookup("TOKEN_7"), "plain-41");
@@ -81,21 +102,11 @@ TEST_F(CredentialStoreTest, OnAFullDiskTheServerTheAccountAndTheWordWaitAndAreSa
     const CountedDiskFullNotice notice;
     Folders::SetWritable(disk.Path());
     disk.Fill();
-    AccountInfo account;
-    account.AccountName = "pilot-4417";
-    account.MissionWord = "word-8832";
-    account.ServerName = "s23";
-    account.ServerShowName = "Harbour 23";
+    const AccountInfo account = Account("pilot-4417", "word-8832", "s23", "Harbour 23");
     StoredAccount::Write(account);
     EXPECT_FALSE(Preferences::Save());
     EXPECT_FALSE(Preferences::Save());
-    const std::pair<const char*, const char*> stored[] = {{LoginData::SAVE_MISSION_WORD, "word-8832"},
-                                                          {LoginData::SAVE_ACCOUNT_NAME, "pilot-4417"},
-                                                          {LoginData::SAVE_SERVER_NAME, "s23"},
-                                                          {LoginData::SAVE_SERVER_SHOW_NAME, "Harbour 23"}};
-    for (const auto& [key, value] : stored) {
-        EXPECT_EQ(StoredAccount::Read(key), value) << key;
-    }
+    ExpectStored(account);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(disk / "credentials.json"), HasSubstr(disk / "preferences.json")));
     Step();
     EXPECT_EQ(notice.shown, 1);
@@ -113,21 +124,11 @@ TEST_F(CredentialStoreTest, OnAFullDiskTheServerTheAccountAndTheWordWaitAndAreSa
 
 TEST_F(CredentialStoreTest, TheStoredAccountReadsCredentialsFromTheProtectedStoreAndServersFromThePlainOne) {
     // The account equals the token here, so it is a credential too.
-    AccountInfo account;
-    account.AccountName = "tok-2291";
-    account.MissionWord = "tok-2291";
-    account.ServerName = "s17";
-    account.ServerShowName = "Harbour 17";
+    const AccountInfo account = Account("tok-2291", "tok-2291", "s17", "Harbour 17");
     StoredAccount::Write(account);
     EXPECT_FALSE(Preferences::Has(LoginData::SAVE_MISSION_WORD));
     EXPECT_FALSE(Preferences::Has(LoginData::SAVE_ACCOUNT_NAME));
-    const std::pair<const char*, const char*> cases[] = {{LoginData::SAVE_MISSION_WORD, "tok-2291"},
-                                                         {LoginData::SAVE_ACCOUNT_NAME, "tok-2291"},
-                                                         {LoginData::SAVE_SERVER_NAME, "s17"},
-                                                         {LoginData::SAVE_SERVER_SHOW_NAME, "Harbour 17"}};
-    for (const auto& [key, value] : cases) {
-        EXPECT_EQ(StoredAccount::Read(key), value) << key;
-    }
+    ExpectStored(account);
     // A server key in the protected store is never what the stored account reads.
     CredentialStore::Set(LoginData::SAVE_SERVER_NAME, "s99");
     EXPECT_EQ(StoredAccount::Read(LoginData::SAVE_SERVER_NAME), "s17");
