@@ -3,7 +3,6 @@
 #include "battle/flow/FightPorts.h"
 #include "config/QuitHelper.h"
 #include "lua/LuaScriptManager.h"
-#include "platform/core/EngineLog.h"
 #include "platform/core/Unsaved.h"
 #include "story/plot/PopupHelper.h"
 #include "tools/LogControl.h"
@@ -60,14 +59,15 @@ public:
     static constexpr char Text[] = "未能保存的设置与日志暂存于内存，腾出空间后自动保存。\n"
                                    "What could not be saved is kept, and is saved as soon as there is room.";
 
-    void Show() override {
+    /// Before the UI is up, the notice waits for it.
+    bool Show() override {
         const UIViewPtr& view = UIManager::instance().messageView;
         if (!view) {
-            EngineLog::Error("No message box for \"{0}\"", Title);
-            return;
+            return false;
         }
         NBWindowManager::instance().Open(
             *view, std::make_shared<MessageViewData>(Title, Text, false, true, Action(), Action()));
+        return true;
     }
 };
 

@@ -31,13 +31,17 @@ protected:
     ClientWiring wiring;
 };
 
-TEST_F(DiskFullNotices, AFullDiskIsToldInTheMessageBoxWithItsConfirmButtonOnly) {
+TEST_F(DiskFullNotices, AFullDiskIsToldInTheMessageBoxWithItsConfirmButtonOnlyOnceThereIsOne) {
     const std::system_error full(ENOSPC, std::generic_category(), "cannot write preferences.json");
     const auto shown = [this] {
         const auto cell = NBWindowManager::instance().GetUICell(box);
         return cell ? cell->data.AsObject<MessageViewData>() : nullptr;
     };
+    UIManager& ui = UIManager::instance();
+    const UIViewPtr view = std::exchange(ui.messageView, nullptr);
     Unsaved::Failed("preferences.json", full);
+    Step(2);
+    ui.messageView = view;
     EXPECT_FALSE(shown());
     Step();
     const auto message = shown();

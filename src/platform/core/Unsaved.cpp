@@ -83,7 +83,10 @@ private:
                 return;
             }
         }
-        DiskFullNotice::Get().Show();
+        if (!DiskFullNotice::Get().Show()) {
+            const std::lock_guard lock(waiting.mutex);
+            waiting.noticeDue = true;
+        }
     }
 
     std::map<std::string, std::function<bool()>, std::less<>> m_saves;

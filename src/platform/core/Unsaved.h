@@ -12,7 +12,8 @@ namespace Nimbus {
 class DiskFullNotice : public Port<DiskFullNotice> {
 public:
     virtual ~DiskFullNotice() = default;
-    virtual void Show() {}
+    /// False while there is nothing to show it in yet: it is asked again in the next frame.
+    virtual bool Show() { return true; }
 };
 
 /// What could not be written to its file. The owner keeps it in memory; each failure is logged once until that file is

@@ -21,7 +21,10 @@ const std::array<UnreadableFile, 2>& UnreadableFiles();
 
 /// Counts how often the player is told that the disk is full, while it is wired.
 struct CountedDiskFullNotice final : DiskFullNotice {
-    void Show() override { ++shown; }
+    bool Show() override {
+        ++shown;
+        return true;
+    }
 
     int shown = 0;
     Wiring wiring{*this};
