@@ -194,20 +194,24 @@ void LogFiles::Prune(const std::string& system, const std::string& openPath) con
 }
 
 LogFiles::Writer& LogFiles::WriterFor(const std::string& system, std::size_t nextBytes) {
+    Writer& writer = OpenWriter(system);
+    if (writer.size > 0 && writer.size + nextBytes > m_limits.fileBytes) {
+        MoveAside(writer);
+        Prune(system, writer.path);
+    }
+    return writer;
+}
+
+LogFiles::Writer& LogFiles::OpenWriter(const std::string& system) {
     const auto found = m_streamWritterDic.find(system);
     std::string path;
     if (found != m_streamWritterDic.end()) {
-        Writer& writer = found->second;
         struct stat status{};
         // A file deleted, with its folder or alone, would take lines that nobody sees again.
-        if (fstat(writer.file.value, &status) == 0 && status.st_nlink > 0) {
-            if (writer.size > 0 && writer.size + nextBytes > m_limits.fileBytes) {
-                MoveAside(writer);
-                Prune(system, writer.path);
-            }
-            return writer;
+        if (fstat(found->second.file.value, &status) == 0 && status.st_nlink > 0) {
+            return found->second;
         }
-        path = writer.path;
+        path = found->second.path;
         m_streamWritterDic.erase(found);
     } else {
         path = PathFor(system);

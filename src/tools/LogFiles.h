@@ -93,8 +93,10 @@ private:
     std::optional<Report> WriteWaiting(const std::string& system, Waiting& waiting);
     static void Collect(std::optional<Report> report, std::vector<Report>& reports);
     static void Deliver(const std::vector<Report>& reports);
-    /// Opens the system's file, again too when the file or its folder was deleted, and moves a full one aside.
+    /// The system's file, in which `nextBytes` more fit: a full one is moved aside first.
     Writer& WriterFor(const std::string& system, std::size_t nextBytes);
+    /// Opens the system's file, again too when the file or its folder was deleted.
+    Writer& OpenWriter(const std::string& system);
     Writer Open(const std::string& path) const;
     /// The open file's path, or the one that a first line of today opens.
     std::string PathFor(const std::string& system) const;

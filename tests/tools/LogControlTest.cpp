@@ -221,6 +221,53 @@ TEST_F(LogControlTest, OnlyTheOwnerMayReadTheFilesAndTheirFolder) {
     EXPECT_EQ(mode(Cache()), fs::perms::owner_all);
 }
 
+TEST_F(LogControlTest, AFolderSharedWithOthersKeepsItsModeAndTheFilesStayTheOwners) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Cache());
+    fs::permissions(Cache(), fs::perms(01777));
+    Register(2000);
+    Log::Write(LogLevel::INFO, "in a shared folder");
+    EXPECT_EQ(fs::status(Cache()).permissions() & (fs::perms::all | fs::perms::sticky_bit), fs::perms(01777));
+    EXPECT_EQ(fs::status(Cache() + "/" + LogFiles::FileName("Default", "2024-03-05")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(LogControlTest, ByDefaultAFileMovesAsideAtAMegabyteAndSixFilesOfASystemStay) {
+    namespace fs = std::filesystem;
+    const std::string current = Cache() + "/" + LogFiles::FileName("Default", "2024-03-05");
+    std::vector<std::string> days;
+    for (const char* day : {"2024-02-23", "2024-02-24", "2024-02-26", "2024-02-27", "2024-02-28", "2024-03-01"}) {
+        days.push_back(Cache() + "/" + LogFiles::FileName("Default", day));
+        WriteFile(days.back(), "older\n");
+    }
+    // 30 bytes short of a megabyte: the first line, of 41 bytes, moves the file aside, which then counts among the
+    // six others.
+    WriteFile(current, std::string((1 << 20) - 30, '.'));
+    Register(2000);
+    Log::Write(LogLevel::INFO, "a line of 41 bytes");
+    EXPECT_EQ(ReadFile(current), "[2024-03-05 07:04:09] a line of 41 bytes\n");
+    EXPECT_EQ(fs::file_size(current + ".old"), std::uintmax_t{(1 << 20) - 30});
+    for (std::size_t day = 0; day < days.size(); ++day) {
+        EXPECT_EQ(fs::exists(days[day]), day >= 2) << days[day];
+    }
+}
+
+TEST_F(LogControlTest, ALineLongerThanTheBoundStartsAnEmptyFileAndAFileThatCannotMoveStartsAgain) {
+    namespace fs = std::filesystem;
+    const std::string current = Cache() + "/" + LogFiles::FileName("Default", "2024-03-05");
+    fs::create_directories(current + ".old/held");
+    WriteFile(Cache() + "/" + LogFiles::FileName("Default", "2024-03-04"), "the day before\n");
+    control->SetFileLimits({.fileBytes = 40, .keptFiles = 0});
+    Register(2000);
+    Log::Write(LogLevel::INFO, "longer than the forty bytes of a file");
+    EXPECT_EQ(ReadFile(current), "[2024-03-05 07:04:09] longer than the forty bytes of a file\n");
+    Log::Write(LogLevel::INFO, "the second");
+    EXPECT_EQ(ReadFile(current), "[2024-03-05 07:04:09] the second\n");
+    EXPECT_TRUE(fs::is_directory(current + ".old/held"));
+    // None kept means the open one alone.
+    EXPECT_FALSE(fs::exists(Cache() + "/" + LogFiles::FileName("Default", "2024-03-04")));
+}
+
 TEST_F(LogControlTest, ControlCharactersAreEscapedSoThatNoLineCanBeForged) {
     Register(2000);
     Log::Write(LogLevel::INFO, "{0}", "bad\n[2024-03-05 07:04:09] forged\r\x1b[31m\tred\x7f");
@@ -272,8 +319,9 @@ TEST_F(LogControlTest, OnAFullDiskTheLinesWaitWithinABoundAndReachTheFileOnceThe
     Folders::SetCache(disk.Path());
     Register(2000);
     disk.Fill();
-    // 22 bytes of time, 1000 of text and the line feed: 64 lines fit in what may wait, the 71 written lose 7.
-    const std::string text(1000, 'w');
+    // 22 bytes of time, 1001 of text and the line feed: 64 lines fill what may wait to the byte, the 71 written
+    // lose 7.
+    const std::string text(1001, 'w');
     for (int line = 0; line < 71; ++line) {
         Log::Write(LogLevel::INFO, "{0}", text);
     }
