@@ -434,6 +434,16 @@ TEST_F(LogControlTest, AWhitelistReplyNestedDeepIsRefusedAndADeepEntrySkipped) {
     EXPECT_EQ(control->Targets().QueueLog, LogTarget::Console);
 }
 
+TEST_F(LogControlTest, AMatchingEntryTakesTheFilesToTheCacheFolderOfThatMoment) {
+    Register(2000);
+    const std::string moved = folder / "moved-cache";
+    Folders::SetCache(moved);
+    ASSERT_TRUE(control->ParseAccountInfo("a1b2_9_3_2000"));
+    Log::Write(LogLevel::WARN, "after the entry");
+    EXPECT_EQ(ReadFile(moved + "/" + LogFiles::FileName("Default", "2024-03-05")),
+              "[2024-03-05 07:04:09] after the entry\n");
+}
+
 /// The whitelist service and the two log services on loopback, which decipher and count what they receive.
 struct WhitelistTest : LogControlTest {
     WhitelistTest() {
