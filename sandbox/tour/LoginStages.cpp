@@ -61,4 +61,11 @@ std::vector<Stage> SecondPassStages() {
     };
 }
 
+std::vector<Stage> WatchedSecondPassStages() {
+    std::vector<Stage> stages = SecondPassStages();
+    stages.insert(stages.begin() + 1,
+                  {"logged in", 60 * Seconds, [] { return LoginModel::instance().loginData->LoginStep() == 3; }, {}});
+    return stages;
+}
+
 } // namespace Nimbus::Tour

@@ -110,23 +110,29 @@ std::vector<Stage> StartStages(const TourSettings& settings) {
     };
 }
 
+std::vector<Stage> ToTheTown(const TourSettings& settings) {
+    std::vector<Stage> stages = StartStages(settings);
+    const std::vector<Stage> login = LoginWindowStages();
+    stages.insert(stages.end(), login.begin(), login.end());
+    stages.insert(stages.end(),
+                  {LoadingStage(),
+                   SwitchingStage(),
+                   EnteredStage(settings),
+                   {"town", 60 * Seconds, [settings] { return IsInTown() && EnteredTheTown(settings); }, {}}});
+    return stages;
+}
+
 std::vector<Stage> MakeStages(const TourSettings& settings) {
     auto walk = std::make_shared<Walk>();
     auto sparkle = std::make_shared<int>(0);
 
-    std::vector<Stage> stages = StartStages(settings);
-    const std::vector<Stage> login = LoginWindowStages();
-    stages.insert(stages.end(), login.begin(), login.end());
+    std::vector<Stage> stages = ToTheTown(settings);
+    stages.back().action = [walk] {
+        const Vector3 from = GameInstance::mainChar()->Position();
+        *walk = {from, from + WalkOffset};
+        Click(Vector2(Camera::Main()->WorldToScreen(walk->to)));
+    };
     const std::vector<Stage> town{
-        LoadingStage(),
-        SwitchingStage(),
-        EnteredStage(settings),
-        {"town", 60 * Seconds, [settings] { return IsInTown() && EnteredTheTown(settings); },
-         [walk] {
-             const Vector3 from = GameInstance::mainChar()->Position();
-             *walk = {from, from + WalkOffset};
-             Click(Vector2(Camera::Main()->WorldToScreen(walk->to)));
-         }},
         {"touch", 5 * Seconds, [sparkle] { return SparkleSpread(*sparkle); }, {}},
         {"walk",
          20 * Seconds,
