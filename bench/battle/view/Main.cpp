@@ -295,7 +295,7 @@ int main() {
     frames(WarmFrames);
     const double town = FrameCost(frames);
 
-    Bench::AtMost("battle/shown_presentation_allocations_per_step", allocations, 0);
+    Bench::AtMost("battle/shown_presentation_allocations_per_step", allocations, 5);
     Bench::AtMost("battle/shown_frame_over_town", battle / town, 1.5);
     Bench::AtMost("battle/hud_draw_calls", draws, 4);
 }

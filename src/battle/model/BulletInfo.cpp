@@ -31,7 +31,7 @@ struct BadParameter {
 
 /// Where each key that a launch reads stood last in this thread's dictionaries. The keys are literals: their text at
 /// one address names them.
-KeyPlace& PlaceOf(std::string_view key) {
+KeyPlace& LaunchKeyPlace(std::string_view key) {
     thread_local std::vector<std::pair<std::string_view, KeyPlace>> places;
     for (auto& [name, place] : places) {
         if (name.data() == key.data() && name.size() == key.size()) {
@@ -43,7 +43,7 @@ KeyPlace& PlaceOf(std::string_view key) {
 
 template <class Number>
 Number ReadNumber(const SkillTexts* data, std::string_view key) {
-    const std::string* text = data ? data->TryGetValue(key, PlaceOf(key)) : nullptr;
+    const std::string* text = data ? data->TryGetValue(key, LaunchKeyPlace(key)) : nullptr;
     if (const auto number = text ? ParseNumber<Number>(*text) : std::nullopt) {
         return *number;
     }
@@ -52,7 +52,7 @@ Number ReadNumber(const SkillTexts* data, std::string_view key) {
 
 Fix64Vector3 ReadOffset(const SkillFixes* fixData, const OffsetKeys& keys, const CharacterInfo& scaledBy) {
     const auto read = [&](std::string_view key) {
-        if (const Fix64* value = fixData ? fixData->TryGetValue(key, PlaceOf(key)) : nullptr) {
+        if (const Fix64* value = fixData ? fixData->TryGetValue(key, LaunchKeyPlace(key)) : nullptr) {
             return *value;
         }
         throw BadParameter{key};

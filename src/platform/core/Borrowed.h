@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <vector>
 
 namespace Nimbus {
@@ -20,7 +21,11 @@ public:
     Borrowed& operator=(const Borrowed&) = delete;
     ~Borrowed() {
         m_list.clear();
-        Spares().push_back(std::move(m_list));
+        try {
+            Spares().push_back(std::move(m_list));
+        } catch (const std::bad_alloc&) {
+            // Only a spare is lost.
+        }
     }
 
     std::vector<T>& operator*() { return m_list; }
