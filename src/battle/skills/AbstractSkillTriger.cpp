@@ -51,13 +51,17 @@ std::uint8_t ParamReader::ToByte(std::string_view text) {
 template <class Number>
 Number ParamReader::Whole() {
     ScriptParam& param = Next();
-    if (const std::string* value = m_instance.FindLocal(param)) {
-        return ToNumber<Number>(*value);
+    const std::string* value = m_instance.FindLocal(param);
+    // A buff may change the text that a key names, but seldom does.
+    if (value && *value != param.named) {
+        param.named = *value;
+        param.namedWhole = ParseNumber<std::int64_t>(*value);
     }
-    if (!param.whole || !std::in_range<Number>(*param.whole)) {
-        NoNumber(param.text);
+    const std::optional<std::int64_t>& whole = value ? param.namedWhole : param.whole;
+    if (!whole || !std::in_range<Number>(*whole)) {
+        NoNumber(value ? *value : param.text);
     }
-    return static_cast<Number>(*param.whole);
+    return static_cast<Number>(*whole);
 }
 
 template std::uint8_t ParamReader::Whole();

@@ -17,6 +17,9 @@ struct ScriptParam {
 
     std::string text;
     std::optional<std::int64_t> whole;
+    /// The display data's text that the parameter last named, and that text as a whole number.
+    std::string named;
+    std::optional<std::int64_t> namedWhole;
     /// The keys of all skills that share a script are nearly in one order, so a place found once mostly serves again.
     KeyPlace textPlace;
     KeyPlace fixPlace;
