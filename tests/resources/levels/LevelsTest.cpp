@@ -156,6 +156,42 @@ TEST_F(LevelPackagesTest, AModelAboveLevelOneDownloadsOnDemandAndLoads) {
     EXPECT_FALSE(VersionResourceHelp::InDown());
 }
 
+TEST_F(LevelPackagesTest, TwoRequestsForABundleOnItsWayFetchItAsOftenAsOneAndHearBothAnswers) {
+    Install({{"prefab/41_Crate.json", Box},
+             {"prefab/41_Crate.json.meta", LevelTwo},
+             {"prefab/42_Barrel.json", Box},
+             {"prefab/42_Barrel.json.meta", LevelTwo}});
+    std::vector<std::string> answers;
+    const auto load = [&](std::uint32_t id) {
+        ResourceHelper::Load(ResourceMgr::m_ResMgr().get(), id, true,
+                             [&answers, id](bool done) { answers.push_back(Format("{0} {1}", id, done)); });
+    };
+    hold = true;
+    load(42);
+    load(41);
+    load(41);
+    Step(3);
+    hold = false;
+    ASSERT_TRUE(StepWhile([&] { return answers.size() < 3; }));
+    Step(5);
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("42 True", "41 True", "41 True"));
+    const std::lock_guard lock(requestsLock);
+    const int barrel = requests["good/fenbao/android/resource1/prefab/barrel_5.asset"];
+    EXPECT_GE(barrel, 1);
+    EXPECT_EQ(requests["good/fenbao/android/resource1/prefab/crate_5.asset"], barrel);
+}
+
+TEST_F(LevelPackagesTest, AFailedFetchAnswersTheHelpersLoadWithFalse) {
+    Install({{"prefab/41_Crate.json", Box}, {"prefab/41_Crate.json.meta", LevelTwo}});
+    // Both addresses fail: the bundle is missing from the server.
+    std::remove((Folders::Package() + "/resource/prefab/crate_5.asset").c_str());
+    std::vector<bool> answers;
+    ResourceHelper::Load(ResourceMgr::m_ResMgr().get(), 41, true, [&](bool done) { answers.push_back(done); });
+    ASSERT_TRUE(StepWhile([&] { return answers.empty(); }));
+    EXPECT_THAT(answers, ElementsAre(false));
+    TakeErrors();
+}
+
 TEST_F(LevelPackagesTest, AThirdFailureFailsTheWaitingRequestAndALaterOneStartsAgain) {
     Install({{"prefab/41_Crate.json", Box}, {"prefab/41_Crate.json.meta", LevelTwo}});
     first = "/bad";

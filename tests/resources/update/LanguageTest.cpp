@@ -3,6 +3,8 @@
 #include "resources/update/UpdateMultiLanguageLoad.h"
 #include "tests/resources/update/UpdateFixture.h"
 
+#include <filesystem>
+
 namespace Nimbus {
 namespace {
 
@@ -88,6 +90,27 @@ TEST_F(LanguagePack, InGameOnlyAWrongStringTableIsFetched) {
     EXPECT_THAT(signals, ElementsAre("DownLoadZlanguageSuccess True cfgstring.txt", "DownLoadZlanguageComplete"));
     EXPECT_EQ(served.requests, 2);
     EXPECT_EQ(TryReadFile(Installed("resource/zlanguage/en/cfgstring.txt")), strings);
+}
+
+TEST_F(LanguagePack, InGameOnlyTheMissingOneOfTheBundleAndTheStringTableIsFetched) {
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    TakeErrors();
+    network.Add("cdn", "lan_en_3.asset", bundle);
+    network.Add("cdn", "cfgstring.txt", strings);
+    const std::pair<std::string, std::string> kept[] = {{"lan_en_3.asset", bundle}, {"cfgstring.txt", strings}};
+    for (const auto& [name, bytes] : kept) {
+        SCOPED_TRACE(name);
+        for (const char* file : {"lan_en_3.asset", "cfgstring.txt"}) {
+            std::filesystem::remove(Installed(std::string("resource/zlanguage/en/") + file));
+        }
+        WriteFile(Installed("resource/zlanguage/en/" + name), bytes);
+        signals.clear();
+        UpdateMultiLanguageLoad::StartLoadLan("en", {}, true);
+        ASSERT_TRUE(RunUntil([this] { return signals.size() >= 2; })) << testing::PrintToString(signals);
+        const std::string other = name == "cfgstring.txt" ? "lan_en_3.asset" : "cfgstring.txt";
+        EXPECT_THAT(signals, ElementsAre("DownLoadZlanguageSuccess True " + other, "DownLoadZlanguageComplete"));
+    }
 }
 
 TEST_F(LanguagePack, FourFailuresInGameSendTheFailureAndALanguageCodeMayNotLeave) {
