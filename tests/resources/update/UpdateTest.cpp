@@ -12,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -251,9 +252,12 @@ TEST_F(Update, AFailedPackageCopyShowsItsDialogAndKeepsTheVersion) {
         MemoryState::SetPlatform(check.fits ? nullptr : std::make_shared<Full>());
         Configure(2150, 2100, 1, "res.zip");
         screen.tips.clear();
+        steps.clear();
         UpdateHandler::StartUpdate();
         ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); })) << check.dialog;
 
+        // Step 35, the package's failed unpacking, reported with reason 0.
+        EXPECT_THAT(steps, Contains("35 0"));
         EXPECT_EQ(screen.descriptions.back(), "Copying failed");
         EXPECT_EQ(screen.tips.back().content, check.dialog);
         EXPECT_EQ(screen.tips.back().cancelText, "");
