@@ -117,8 +117,9 @@ TEST_F(ResourceSetUp, ThePreloadWaitsAFrameAfterTheFirstRowAndEveryTwentiethThat
             ++frames;
         }
         EXPECT_EQ(frames, one.frames);
+        // The box's bundle is not on the device, so each load that started ends in an error.
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("version error")));
     }
-    TakeErrors();
 }
 
 } // namespace
