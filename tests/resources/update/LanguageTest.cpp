@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "config/ModuleSignals.h"
+#include "resources/downloads/MemoryState.h"
 #include "resources/update/UpdateMultiLanguageLoad.h"
 #include "tests/resources/update/UpdateFixture.h"
 
@@ -111,6 +112,25 @@ TEST_F(LanguagePack, InGameOnlyTheMissingOneOfTheBundleAndTheStringTableIsFetche
         const std::string other = name == "cfgstring.txt" ? "lan_en_3.asset" : "cfgstring.txt";
         EXPECT_THAT(signals, ElementsAre("DownLoadZlanguageSuccess True " + other, "DownLoadZlanguageComplete"));
     }
+}
+
+TEST_F(LanguagePack, NoRoomForAFileInGameSendsTheFailureAtOnce) {
+    /// A device with no free byte.
+    struct Full final : MemoryState {
+        bool JudgeMemoryState(std::int64_t size) override { return size == 0; }
+    };
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    TakeErrors();
+    network.Add("cdn", "lan_en_3.asset", bundle);
+    network.Add("cdn", "cfgstring.txt", strings);
+    MemoryState::SetPlatform(std::make_shared<Full>());
+    UpdateMultiLanguageLoad::StartLoadLan("en", {}, true);
+    const bool told = RunUntil([this] { return !signals.empty(); });
+    MemoryState::SetPlatform(nullptr);
+    ASSERT_TRUE(told);
+    EXPECT_THAT(signals, ElementsAre("DownLoadZlanguageFaile True lan_en_3.asset"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("No room for the language file lan_en_3.asset")));
 }
 
 TEST_F(LanguagePack, FourFailuresInGameSendTheFailureAndALanguageCodeMayNotLeave) {
