@@ -383,6 +383,20 @@ TEST_F(LogControlTest, LinesFromManyThreadsStayWholeWhileTheFilesCloseAndTheCont
     EXPECT_EQ(LogControl::instance(), nullptr);
 }
 
+/// Logs a line while the engine stops its systems, after every component has heard of the quit.
+struct LineAtStop final : System {
+    void Stop() override { Log::Write(LogLevel::INFO, "while the engine stops"); }
+};
+
+TEST_F(LogControlTest, AQuitClosesTheFilesAndWritesNoLineAfterIt) {
+    Register(2000);
+    Log::Write(LogLevel::INFO, "before the quit");
+    Engine::Get<LineAtStop>();
+    RestartEngine();
+    control = nullptr;
+    EXPECT_EQ(FileText("Default"), "[2024-03-05 07:04:09] before the quit\n");
+}
+
 TEST(LogTimeStamp, CountsSecondsSince2019RoundingAHalfToEven) {
     const sys_days start = 2019y / 1 / 1;
     const std::pair<Clock::UtcTime, std::int64_t> rows[] = {
@@ -411,6 +425,7 @@ TEST_F(LogControlTest, AnEntryMatchesOnAPartOfTheDeviceIdWithFourNumberPieces) {
         {"a1b2_60_2.5_1", false},
         {"a1b2_60_2_9999999999", false},
         {"", false},
+        {"a1b2_60_2_1", true},
         {"__a1b2__60_2_4_extra", true},
     };
     for (const Row& row : rows) {
@@ -503,6 +518,22 @@ TEST_F(WhitelistTest, ASignedRequestAndAMatchingEntryTurnTheDeviceToUploads) {
     const std::string data = batches.front().substr(batches.front().find("&data=") + 6);
     EXPECT_THAT(FromBase64(data), HasSubstr("an engine message for the upload"));
     EXPECT_THAT(FromBase64(data), HasSubstr(R"("client_type":"Pixel 7")"));
+}
+
+TEST_F(WhitelistTest, ALaterMatchUploadsAtItsOwnPeriod) {
+    // An hour first: nothing would be packed while the test runs.
+    reply = R"({"code":0,"data":"{\"info\":\"a1b2_3600_2_1\"}"})";
+    Exchange();
+    reply = R"({"code":0,"data":"{\"info\":\"a1b2_1.5_1_10\"}"})";
+    Exchange();
+    EXPECT_EQ(control->SendLogPeriodSecond(), 1.5f);
+    EXPECT_EQ(control->GetLogLevel(), LogLevel::DEBUG);
+    EXPECT_EQ(control->OutputSystems(), "NBQueue");
+    EngineLog::Info("after the second answer");
+    ASSERT_TRUE(StepUntil([&] { return Count(batches) > 0; }));
+    const std::lock_guard lock(mutex);
+    const std::string data = batches.front().substr(batches.front().find("&data=") + 6);
+    EXPECT_THAT(FromBase64(data), HasSubstr("after the second answer"));
 }
 
 TEST_F(WhitelistTest, ANegativeOrUnreadableAnswerChangesNothing) {

@@ -117,8 +117,10 @@ struct RecordingSdk : UpdateSdk {
         }
         events.push_back(line);
     }
+    void InstallApk(const std::string& path) override { apks.push_back(path); }
 
     std::vector<std::string> events;
+    std::vector<std::string> apks;
 };
 
 /// A client with the update server and the content network on the loopback address.
