@@ -101,12 +101,6 @@ void SkillInstance::Reset() {
     m_circleTriggerTimes = 0;
 }
 
-void SkillInstance::Release() {
-    Reset();
-    m_localVariables.reset();
-    m_localFixs.reset();
-}
-
 void SkillInstance::ChangeToSection(std::int32_t index) {
     if (index < std::ssize(m_sections)) {
         m_curSection = index;

@@ -52,8 +52,6 @@ public:
     void OnInterrupt(CharacterInfo& sender, Fix64 delta);
     /// Before it runs again. The handlers stay as the last run left them.
     void Reset();
-    /// Lets go of the battle's data while it waits for another battle.
-    void Release();
 
     /// Each tick hands one message to its handlers. One whose handlers are all busy holds up the rest.
     void SendMessage(std::string_view msgId);

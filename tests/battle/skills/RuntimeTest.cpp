@@ -176,7 +176,7 @@ TEST_F(Runtime, OnlyScriptFiveRunsBesideAnotherAndOutlastsAnInterrupt) {
     EXPECT_THAT(log.TakeErrors(), testing::Contains("策划bug，找不到技能12， 路径normal.dsl"));
 }
 
-// The runner keeps its idle copies from one battle to the next, but not those of a script that has been loaded again.
+// Each battle copies its scripts afresh, so one after the scripts are loaded again runs the new script.
 TEST_F(Runtime, ABattleAfterAReloadRunsTheNewScript) {
     const auto play = [&](const std::string& effect, bool reload) {
         if (reload) {
