@@ -99,6 +99,11 @@ struct Acting {
     bool keepsAction;
 };
 
+void PrintTo(const Acting& acting, std::ostream* out) {
+    *out << acting.milliseconds << " ms of a type " << int{acting.skillType} << " skill"
+         << (acting.bullets ? " with bullets" : "");
+}
+
 class ClosingWait : public Closing, public WithParamInterface<Acting> {};
 
 // The actor's time is its action's rest at its attack speed; the wait is at most 2 s, and bullets in flight stretch it

@@ -28,6 +28,12 @@ struct Ended {
     bool reported = true;
 };
 
+void PrintTo(const Ended& ended, std::ostream* out) {
+    *out << "mode " << ended.mode << " won by " << ended.winCamp << (ended.playBack ? ", playback" : "")
+         << (ended.history ? ", history" : "") << (ended.skip ? ", skipped" : "") << ", wave " << ended.wave << " of "
+         << ended.waves;
+}
+
 /// What the server should read of a fighter: its life left and its maximum.
 using Lives = std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>>;
 
