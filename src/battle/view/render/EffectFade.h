@@ -38,7 +38,7 @@ struct EffectFade {
 };
 
 /// Steps the fade that each entry of the list holds in `fading`, the newest first, and hands each one that is over
-/// to `finish` once it is out of the list, which `finish` may change.
+/// to `finish` after taking it out of the list.
 template <class Entry, class Finish>
 void StepFades(std::vector<Entry>& fades, EffectFade Entry::element_type::* fading, int interval, Finish finish) {
     for (std::size_t i = fades.size(); i-- > 0;) {
