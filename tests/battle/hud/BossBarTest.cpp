@@ -236,6 +236,18 @@ TEST_F(BossBar, AnEndlessBossesBarFillsWithWhatIsTakenFromIt) {
     Update(boss, Kind::Blood, 0, 0, 26000);
     EXPECT_FLOAT_EQ(Trail(), 0);
     EXPECT_FLOAT_EQ(Front(), 0);
+
+    // A bar used up: a second range, two bars left and the other image in front, which fills in its turn.
+    Model(boss).SetInviBloodNum(1);
+    SetVitals(boss, 13000, 26000);
+    Update(boss, Kind::Blood, 13000, 0, 0);
+    ASSERT_EQ(bar->CurHpIdx(), 0);
+    EXPECT_NEAR(Trail(), 260, 1e-3);
+    SetVitals(boss, 6500, 26000);
+    Update(boss, Kind::Blood, 6500, 0, 13000);
+    EXPECT_NEAR(Trail(), 390, 1e-3);
+    Step(35);
+    EXPECT_NEAR(Front(), 390, 1e-3);
 }
 
 } // namespace
