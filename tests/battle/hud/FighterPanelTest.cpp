@@ -95,7 +95,7 @@ TEST_F(FighterPanels, TheIconTellsTheScriptsOfDeathsAndUltimates) {
     Model(id).ActualProperty().SetPower(OT_Absolute, Fix64(437), 0);
     Update(id, Kind::Power, 437, 0, 0);
     Step(30);
-    EXPECT_NEAR(bars->PowerProgress->FillAmount(), 0.437f, 1e-3);
+    EXPECT_NEAR(bars->PowerProgress->FillAmount(), 0.437f, 1e-5) << "437 of 1000";
 }
 
 TEST_F(FighterPanels, ScriptsReachThePanelsAndTheBossBar) {
