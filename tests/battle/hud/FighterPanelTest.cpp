@@ -140,6 +140,21 @@ TEST_F(FighterPanels, TheDetailWindowShowsTheStrongestBuffState) {
     EXPECT_EQ(shownIcon(), "hidden");
 }
 
+// Set up, the detail window lays out its fighter's bars at once, as the icon does: 733 HP and 510 of shields on 1243;
+// it keeps them hidden.
+TEST_F(FighterPanels, TheDetailWindowLaysOutItsBarsWhenItStarts) {
+    auto& view = *Place(215).GetComponent<FightEudInfoView>();
+    view.SetData(Nimbus::Value(world.GetSharedFightCharacter(id)));
+    Step();
+    FightEudHpPower& panel = *view.m_hpPower;
+    const float width = panel.HpWidth();
+    EXPECT_FALSE(panel.Process->IsActiveSelf());
+    EXPECT_NEAR(Width(panel.HpRect), width * 733 / 1243, 1e-3);
+    // The shield less the overlap, which is what of the HP lies beyond its share of the scale.
+    EXPECT_NEAR(Width(panel.ShieldRects[0]), width * 389 / 1243 - (width * 0.733f - width * 733 / 1243), 1e-3);
+    EXPECT_FLOAT_EQ(panel.HpReduceProgress->FillAmount(), 1);
+}
+
 // On stage, the detail window follows the battle's updates of its own fighter: a buff of kind 102 or 103 added
 // (extra 1) or removed, and HP. Off stage it hears nothing.
 TEST_F(FighterPanels, TheDetailWindowFollowsItsFightersUpdatesWhileOnStage) {

@@ -159,6 +159,23 @@ TEST_F(KillFeed, BannersOfThreeKillersFollowOneAnother) {
     EXPECT_EQ(View().Shown().killerId, attackers[3]);
 }
 
+// Slots past the victims stay as they were: hidden, with their effects off.
+TEST_F(KillFeed, OnlyTheUsedSlotsShowTheirEffects) {
+    for (const auto* side : {&View().Banner().atkAvatars, &View().Banner().defAvatars}) {
+        for (const FightCenterView::Avatar& slot : *side) {
+            slot.effect->GetEntity().SetActive(false);
+        }
+    }
+    Kill(attackers[0], defenders[0], 1);
+    Step(16);
+    ASSERT_TRUE(BannerShown());
+    std::vector<bool> effects;
+    for (const FightCenterView::Avatar& slot : View().Banner().defAvatars) {
+        effects.push_back(slot.effect->GetEntity().IsActiveSelf());
+    }
+    EXPECT_THAT(effects, ElementsAre(true, false, false, false, false));
+}
+
 TEST_F(KillFeed, FirstBloodOfFiveKillsKeepsTheNormalBanner) {
     Kill(attackers[0], defenders[0], 5);
     Step(16);
