@@ -5,6 +5,7 @@
 #include "platform/widgets/text/Text.h"
 #include "tests/battle/hud/HudFixture.h"
 #include "ui/content/tweens/UIFollowTarget.h"
+#include "ui/framework/windows/NBWindowManager.h"
 
 namespace Vantor {
 namespace {
@@ -56,6 +57,20 @@ TEST_F(FlowTexts, DamageAndHealsFloatOnTheirLayersUntilTheirTimeIsUp) {
     EXPECT_THAT(Shown(View().NormalLayer), IsEmpty());
     EXPECT_EQ(View().IdleCount(FlowItemType::CritHPReduceLeft), 1u);
     EXPECT_EQ(View().IdleCount(FlowItemType::HPReduceRight), 1u);
+}
+
+// Leaving the battle screen takes every text down, those still floating too.
+TEST_F(FlowTexts, ClosingTheWindowDestroysItsTexts) {
+    SetVitals(ids[0], 880, 1000);
+    Update(ids[0], Kind::Blood, 880, 1, 1000);
+    std::vector<Nimbus::Ref<Nimbus::Entity>> items;
+    for (Nimbus::Entity* item : View().NormalLayer->GetEntity().Children()) {
+        items.emplace_back(item);
+    }
+    ASSERT_THAT(items, Not(IsEmpty()));
+    Nimbus::NBWindowManager::instance().Close(*UIManager::instance().fightFlowTextView, false);
+    Step();
+    EXPECT_THAT(items, Each(IsFalse()));
 }
 
 TEST_F(FlowTexts, OneBuffImageShowsForAKindAndCampWhileAnyFighterHasIt) {
