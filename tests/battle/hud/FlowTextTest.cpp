@@ -81,6 +81,11 @@ TEST_F(FlowTexts, OneBuffImageShowsForAKindAndCampWhileAnyFighterHasIt) {
     Update(ids[2], Kind::Buff, 302, 3, 1);
     Update(ids[2], Kind::Buff, 117, 1, 1);
     EXPECT_EQ(View().BuffCount("116-0-1"), 1);
+    // One of the two goes: the other still counts.
+    Update(ids[1], Kind::Buff, 302, 2, 0);
+    EXPECT_EQ(View().BuffCount("302-0-2"), 1);
+    Update(ids[1], Kind::Buff, 302, 2, 1);
+    EXPECT_EQ(View().BuffCount("302-0-2"), 2);
     for (int removal = 0; removal < 3; ++removal) {
         Update(ids[removal], Kind::Buff, 302, 2, 0);
     }
