@@ -33,7 +33,8 @@ std::vector<Stage> LoginWindowStages() {
     auto framesSinceClick = std::make_shared<int>(0);
     auto typing = std::make_shared<Typing>();
     return {
-        {"login", 20 * Seconds, &LoginWindowShown, [] { ClickButton("Login", "Enter"); }},
+        // A first start has no server yet: the newcomer taps where its name will show.
+        {"login", 20 * Seconds, &LoginWindowShown, [] { ClickButton("Login", "Hint"); }},
         {"server list", 20 * Seconds, [framesSinceClick] { return ServerListShown(*framesSinceClick); },
          &PickTheServer},
         {"account", 20 * Seconds, [typing] { return AccountTyped(*typing); },
