@@ -218,6 +218,8 @@ void FightCenterView::ShowBanner(DisplayData data) {
 }
 
 void FightCenterView::ShowSide(std::vector<Avatar>& slots, const std::vector<std::uint32_t>& avatars, bool victims) {
+    // Only the waits of earlier banners that still run are kept, so a long fight does not pile them up.
+    std::erase_if(m_victimEffects, [](const RoutineHandle& routine) { return !routine.IsRunning(); });
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Avatar& slot = slots[i];
         if (!slot.gameObject) {

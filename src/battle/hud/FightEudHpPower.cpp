@@ -20,12 +20,6 @@ namespace {
 constexpr float TrailSeconds = 1;
 const Fix64 FullPower(1000);
 
-void SetWidth(const Ref<LayoutRect>& rect, float width) {
-    if (rect) {
-        rect->SetSizeDelta({width, rect->SizeDelta().y});
-    }
-}
-
 } // namespace
 
 void FightEudHpPower::Describe(Fields& fields) {
@@ -71,10 +65,10 @@ void FightEudHpPower::SetHpProgress(bool initial, bool showProcess) {
     const CharacterProperty& actual = model->ActualProperty();
     const HpBarWidths widths =
         LayOutHpBar(m_hpWidth, actual.Hp(), actual.HpMax(), {actual.Shield(), actual.PShield(), actual.MShield()});
-    SetWidth(HpRect, widths.hp);
-    SetWidth(OverlapRect, widths.overlap);
+    FightHud::SetWidth(HpRect, widths.hp);
+    FightHud::SetWidth(OverlapRect, widths.overlap);
     for (std::size_t i = 0; i < ShieldRects.size() && i < widths.shields.size(); ++i) {
-        SetWidth(ShieldRects[i], widths.shields[i]);
+        FightHud::SetWidth(ShieldRects[i], widths.shields[i]);
     }
     if (!HpReduceProgress) {
         return;

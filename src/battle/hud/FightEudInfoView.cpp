@@ -22,7 +22,6 @@ using Kind = CharacterPropertyUpdateType;
 namespace {
 
 constexpr int BuffStateAtlas = 6014;
-constexpr std::uint32_t Added = 1;
 
 } // namespace
 
@@ -86,7 +85,7 @@ void FightEudInfoView::OnCharacterPropertyUpdate(CharacterPropertyUpdateInfo inf
         }
         break;
     case Kind::Buff:
-        SetBuffState(info.val, static_cast<std::uint8_t>(info.valType), info.extra == Added);
+        SetBuffState(info.val, static_cast<std::uint8_t>(info.valType), info.extra == FightHud::BuffAdded);
         break;
     default:
         break;

@@ -34,7 +34,6 @@ using Kind = CharacterPropertyUpdateType;
 
 namespace {
 
-constexpr std::uint32_t Added = 1;
 constexpr const char* KillPowerSprite = "pz-50";
 constexpr const char* KillPowerImages[] = {"Root/KillImg", "Root/PowerImg"};
 constexpr const char* DodgeSprite = "doge-0-0";
@@ -110,7 +109,7 @@ void FightFlowTextView::OnCharacterPropertyUpdate(CharacterPropertyUpdateInfo in
         }
         break;
     case Kind::Buff:
-        OnBuffChange(info.val, info.valType, info.extra == Added, *fighter);
+        OnBuffChange(info.val, info.valType, info.extra == FightHud::BuffAdded, *fighter);
         break;
     case Kind::Doge:
     case Kind::Block:

@@ -3,6 +3,7 @@
 #include "battle/flow/FightManage.h"
 #include "battle/model/FightModes.h"
 #include "battle/view/FightWorldSystem.h"
+#include "platform/widgets/LayoutRect.h"
 
 namespace Vantor::FightHud {
 
@@ -28,6 +29,12 @@ bool IsImitate() {
 
 bool IsHeroSide(const CharacterInfo& fighter) {
     return fighter.CampId() == Fight().FormationManage().HeroCamp();
+}
+
+void SetWidth(const Nimbus::Ref<Nimbus::LayoutRect>& bar, float width) {
+    if (bar) {
+        bar->SetSizeDelta({width, bar->SizeDelta().y});
+    }
 }
 
 } // namespace Vantor::FightHud

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace Nimbus {
+class LayoutRect;
+}
+
 namespace Vantor {
 
 class CharacterInfo;
@@ -23,6 +27,12 @@ std::uint32_t BattleMode();
 bool IsImitate();
 /// The fighter is on the local player's side.
 bool IsHeroSide(const CharacterInfo& fighter);
+
+/// The `extra` of a `Buff` update whose buff was added.
+constexpr std::uint32_t BuffAdded = 1;
+
+/// Keeps the bar's height; a bar that is gone is left alone.
+void SetWidth(const Nimbus::Ref<Nimbus::LayoutRect>& bar, float width);
 
 } // namespace FightHud
 

@@ -24,7 +24,6 @@ using Kind = CharacterPropertyUpdateType;
 namespace {
 
 constexpr std::uint32_t BossBuffCamp = 9;
-constexpr std::uint32_t Added = 1;
 constexpr float TweenSeconds = 1;
 constexpr double AwardShare = 0.05;
 constexpr std::int64_t DamageUnit = 1000;
@@ -34,12 +33,6 @@ constexpr int TrailSibling = 1;
 
 std::int64_t Whole(Fix64 value) {
     return value.ToInt();
-}
-
-void SetWidth(const Ref<LayoutRect>& bar, float width) {
-    if (bar) {
-        bar->SetSizeDelta({width, bar->SizeDelta().y});
-    }
 }
 
 void ToBack(const Ref<LayoutRect>& bar) {
@@ -142,7 +135,7 @@ void FightTopCenterBloodSlider::CharacterUpdateProperty(CharacterPropertyUpdateI
         mCurHp = Whole(model->ActualProperty().Hp());
         UpdateEX(std::int64_t{info.val} - std::int64_t{info.extra});
     } else if (info.updateType == Kind::Buff && info.valType == BossBuffCamp) {
-        UpdateBuff(info.val, info.extra == Added);
+        UpdateBuff(info.val, info.extra == FightHud::BuffAdded);
     }
 }
 
@@ -231,12 +224,12 @@ void FightTopCenterBloodSlider::UpdateHpUI() {
     const Ref<LayoutRect>& front = mBloods[mCurHpIdx];
     if (!bInviBoss) {
         width = std::clamp(width, 0.0f, mBloodSize.x);
-        SetWidth(front, width);
+        FightHud::SetWidth(front, width);
         RunTrail(width);
         return;
     }
     const float filled = width > 0 ? mBloodSize.x - width : 0;
-    SetWidth(mBloodReduceRectTrans, filled);
+    FightHud::SetWidth(mBloodReduceRectTrans, filled);
     RunGrowth(filled);
     const CharacterInfo* model = FightHud::ModelOf(mBossCharacter.lock());
     if (mTotalDamage && model) {
@@ -281,7 +274,7 @@ void FightTopCenterBloodSlider::RunGrowth(float target) {
         if (mHpTweener) {
             mHpTweener->Kill();
         }
-        SetWidth(front, 0);
+        FightHud::SetWidth(front, 0);
         return;
     }
     TweenWidth(front, front->SizeDelta().x, target);
@@ -291,7 +284,7 @@ void FightTopCenterBloodSlider::TweenWidth(const Ref<LayoutRect>& bar, float fro
     if (mHpTweener) {
         mHpTweener->Kill();
     }
-    mHpTweener = Tweens::FromTo<float>(from, to, TweenSeconds, [bar](float width) { SetWidth(bar, width); });
+    mHpTweener = Tweens::FromTo<float>(from, to, TweenSeconds, [bar](float width) { FightHud::SetWidth(bar, width); });
     mHpTweener->SetEase(Ease::Linear).SetTarget(bar);
 }
 

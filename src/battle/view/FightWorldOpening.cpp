@@ -35,7 +35,6 @@ constexpr float WalkInSeconds = 1;
 constexpr float WalkInDistance = 10;
 constexpr float SecondCameraWait = 2;
 constexpr std::uint8_t PreloadedType = 2;
-constexpr int DetailedEffects = 2;
 constexpr float HiddenDepth = -9999;
 
 Routine Frames(int count) {
@@ -251,7 +250,7 @@ Routine FightWorldSystem::ShowBossAppear() {
     FightCharacterPtr boss;
     for (const FightCharacterPtr& character : m_fightCharacters.GetTempList()) {
         const CharacterInfo* fighter = character->Info();
-        if (fighter && (fighter->IsAreaBoss() || fighter->EudType() == EudType::MultiWaveBoss)) {
+        if (fighter && IsBossForEntrance(*fighter)) {
             boss = character;
             break;
         }

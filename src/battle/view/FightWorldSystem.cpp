@@ -35,28 +35,7 @@ std::mutex g_instanceLock;
 std::unique_ptr<FightWorldSystem> g_instance;
 std::atomic<FightWorldSystem*> g_shared{nullptr};
 
-bool IsBossForEntrance(const CharacterInfo& fighter) {
-    return fighter.IsAreaBoss() || fighter.EudType() == EudType::MultiWaveBoss;
-}
-
 } // namespace
-
-NBFightCharacter* FindOrReport(std::uint32_t id) {
-    NBFightCharacter* character = FightWorldSystem::Instance().GetFightCharacter(id);
-    if (!character) {
-        Log::Write(LogLevel::ERROR, "战斗精灵数据错误{0}", id);
-    }
-    return character;
-}
-
-NBSceneCamera* SceneCamera() {
-    NBScene* scene = GameWorld::Get().Scene();
-    return scene ? scene->sceneCamera.Get() : nullptr;
-}
-
-std::uint32_t ShownMode() {
-    return FightManage::Instance().FightModel().BattleMode;
-}
 
 FightWorldSystem& FightWorldSystem::Instance() {
     if (FightWorldSystem* shared = g_shared.load(std::memory_order_acquire)) {
@@ -246,16 +225,7 @@ void FightWorldSystem::AppearAllFightCharacter() {
     // Listeners of the appearance may reach this dictionary.
     const std::vector<FightCharacterPtr> characters = m_fightCharacters.GetTempList();
     for (const FightCharacterPtr& character : characters) {
-        character->Appear();
-        const CharacterPtr sc = character->sc();
-        if (sc) {
-            sc->SetVisible(true);
-            sc->SetVisibleBody(true);
-        }
-        FightManage::Instance().FightSignal().fightCharacterAppear().Dispatch(character->FighterId());
-        if (sc) {
-            sc->PushAnimation(EAnimName::Fight, 1);
-        }
+        character->AppearReady();
         ShowHead(*character);
     }
 }

@@ -1,5 +1,6 @@
 #include "battle/view/NBFightCharacter.h"
 
+#include "battle/flow/FightManage.h"
 #include "battle/model/CharacterInfo.h"
 #include "engine/scene/NBScene.h"
 #include "engine/scene/WorldPorts.h"
@@ -30,6 +31,19 @@ void NBFightCharacter::SetInfo(CharacterInfo& info) {
     const CharacterPtr character = sc();
     if (character && character->Data().AsObject<NBFightCharacter>().get() != this) {
         character->SetData(Value(SharedFrom(this)));
+    }
+}
+
+void NBFightCharacter::AppearReady() {
+    Appear();
+    const CharacterPtr character = sc();
+    if (character) {
+        character->SetVisible(true);
+        character->SetVisibleBody(true);
+    }
+    FightManage::Instance().FightSignal().fightCharacterAppear().Dispatch(FighterId());
+    if (character) {
+        character->PushAnimation(EAnimName::Fight, 1);
     }
 }
 

@@ -34,6 +34,8 @@ public:
 
     /// Puts it on the ground in the current scene and dresses it.
     void Appear();
+    /// Appears with its body shown, announces it on `fightCharacterAppear` and then stands ready to fight.
+    void AppearReady();
     /// Takes it out of the scene; the scene destroys it at its next `ClearRemoves`.
     void DisAppear();
     void Hide();

@@ -20,9 +20,6 @@ using namespace Nimbus;
 
 namespace {
 
-/// Damage numbers and hurt sounds need a better quality than this.
-constexpr int DetailedEffects = 2;
-
 bool IsDetailed() {
     return GameConfig::instance().SpecialEffectsQuality() > DetailedEffects;
 }
@@ -212,16 +209,7 @@ void RenderGameObjectMgr::SummonAction(const ShowActionInfo& action) {
     if (!character) {
         return;
     }
-    character->Appear();
-    const CharacterPtr sc = character->sc();
-    if (sc) {
-        sc->SetVisible(true);
-        sc->SetVisibleBody(true);
-    }
-    FightManage::Instance().FightSignal().fightCharacterAppear().Dispatch(id);
-    if (sc) {
-        sc->PushAnimation(EAnimName::Fight, 1);
-    }
+    character->AppearReady();
     LuaScriptManager::instance().GuardedCall("FightStartCommand.AddSummonCharacterInfoView", character);
 }
 

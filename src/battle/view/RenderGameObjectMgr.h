@@ -34,7 +34,6 @@ public:
 private:
     void Handle(const ShowActionInfo& action);
     static void PosAction(const ShowActionInfo& action);
-    static void FaceAction(const ShowActionInfo& action);
     static void SkillAction(const ShowActionInfo& action);
     static void AnimationAction(const ShowActionInfo& action);
     static void BulletAction(const ShowActionInfo& action);

@@ -11,7 +11,11 @@ class NBSceneCamera;
 
 namespace Vantor {
 
+class CharacterInfo;
 class NBFightCharacter;
+
+/// Damage numbers, hurt sounds and their preloads need a better effects quality than this.
+constexpr int DetailedEffects = 2;
 
 /// Component by component, as the presentation reads the model.
 inline Nimbus::Vector3 ToFloat(const Fix64Vector3& vector) {
@@ -23,6 +27,9 @@ NBFightCharacter* FindOrReport(std::uint32_t id);
 
 /// The current scene's camera, or null.
 Nimbus::NBSceneCamera* SceneCamera();
+
+/// An area boss or a multi-wave boss, which makes an entrance.
+bool IsBossForEntrance(const CharacterInfo& fighter);
 
 /// The shown battle's mode.
 std::uint32_t ShownMode();

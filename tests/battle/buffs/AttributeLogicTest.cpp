@@ -106,6 +106,14 @@ TEST_F(AttributeLogicTest, ACappedAttackAddsItsFollowUpAndSurvivesABaseOfZero) {
     UserInfo& unarmed = AddFighter({.atk = 0});
     Give(capped, &unarmed);
     EXPECT_EQ(unarmed.ActualProperty().Atk(), Fix64(100));
+
+    // A cap of 0 is none: 80 and the sender's 100.
+    const std::uint32_t uncapped = Define({{.Group = 102, .HpAttrType = HpAttrType::SenderAtk, .HpAttrOddrs = 1000}},
+                                          {.MaxTimesBuffGroup = std::to_string(followUp)});
+    UserInfo& weaker = AddFighter({.atk = 80});
+    Give(uncapped, &weaker);
+    EXPECT_EQ(weaker.ActualProperty().Atk(), Fix64(180));
+    EXPECT_EQ(weaker.BuffStateInfo().GetBuffCount(followUp), 0u);
 }
 
 TEST_F(AttributeLogicTest, MaximumHpTakesTheCurrentHpAlong) {

@@ -91,6 +91,8 @@ TEST_F(CorrectionTest, EachConditionPassesAndFails) {
     AdvanceClock(2);
     const Case cases[] = {
         {1, {}, {1}, {2}},
+        // -1 is any slot.
+        {1, {}, {-1}, {2}},
         {3, {}, {1, "1"}, {1, "2"}},
         {5, {&ally}, {500}, {501}},
         {6, {&foe}, {500}, {501}},
@@ -115,6 +117,7 @@ TEST_F(CorrectionTest, EachConditionPassesAndFails) {
         {29, {&foe}, {500, "1"}, {500, ""}},
         {30, {Fix64(-250)}, {250}, {249}},
         {31, {}, {1}, {2}},
+        {31, {}, {-1}, {2}},
         {32, {&ally}, {400, "3"}, {400, "1"}},
         {33, {}, {1000}, {1001}},
         {34, {Fix64(66)}, {66}, {67}},
@@ -149,6 +152,9 @@ TEST_F(CorrectionTest, EachConditionPassesAndFails) {
         EXPECT_TRUE(fires(test, test.passes)) << test.event;
         EXPECT_FALSE(fires(test, test.fails)) << test.event;
     }
+
+    // Without the time that passed unhurt there is nothing to count, even against a threshold of 0.
+    EXPECT_FALSE(fires(Case{.event = 34}, {0}));
 
     const Case frontRowLives{.event = 16};
     EXPECT_TRUE(fires(frontRowLives, {}));

@@ -144,6 +144,23 @@ TEST_F(PulseLogicTest, BuffsThatChangeARunningGroup) {
     EXPECT_EQ(pulses.Interval(), Fix64(50));
 }
 
+// Two senders' poisons of one id both take two more pulses; when one goes, the changer still takes its pulses back
+// from the other at its end: 4 s over 3 pulses is one every 2 s, over 5 one every second.
+TEST_F(PulseLogicTest, AChangerForgetsOnlyTheGroupThatHasGone) {
+    UserInfo& otherFoe = AddFighter({.camp = FightCamp::Def, .at = At(1, 2)});
+    const std::uint32_t poison = Define({Poison(3)}, {.ID = 7, .Time = 4000});
+    const GroupPtr first = Give(poison);
+    const GroupPtr second = engine.AddBuffGroup(&otherFoe, &hero, poison, Fix64::Zero, {}, 0, 0);
+    ASSERT_NE(first, second);
+    Give({.Group = 260, .Param = 7, .Param2 = 2}, {.Time = 100});
+    ASSERT_EQ(second->BuffDatas()[0]->Interval(), Fix64(1000));
+    engine.RemoveBuffGroup(hero, *first);
+    engine.TickRemove();
+    Pass(100);
+    EXPECT_EQ(second->BuffDatas()[0]->TotalTimes(), Fix64(3));
+    EXPECT_EQ(second->BuffDatas()[0]->Interval(), Fix64(2000));
+}
+
 TEST_F(PulseLogicTest, PoisonShieldStunAndCounterAttackTogether) {
     const std::uint32_t counter =
         Define({{.Group = 159, .Times = 1, .ChangeType = ChangeType::Subtract, .ChangeValue = 40}});

@@ -172,6 +172,24 @@ TEST_F(StateLogicTest, ChangesToASkillAreNotUndone) {
     EXPECT_EQ(skill.MarkNum(), 4u);
 }
 
+// A row's `Param` up to 99 is a slot, 99 being the first card skill's; above that it is a skill's id. The hero has
+// skills 99 and 100 in slots 1 and 2, and skill 777 in slot 99.
+TEST_F(StateLogicTest, ASkillIsNamedByItsSlotUpTo99AndByItsIdAbove) {
+    SkillInfo& ninetyNine = AddSkill(hero, {.ID = 99});
+    SkillInfo& hundred = AddSkill(hero, {.ID = 100});
+    AddSkill(foe, {.ID = 777});
+    const std::shared_ptr<SkillInfo> card = context.SkillPool().NewSkillInfo(777, 99);
+    hero.SkillStateInfo().AddSkill(card);
+    ASSERT_EQ(hero.SkillStateInfo().GetSkillByPos(99), card.get());
+    for (SkillInfo* skill : {&ninetyNine, &hundred, card.get()}) {
+        skill->SetActive(true);
+    }
+    Give({.Group = 269, .Param = 99});
+    EXPECT_EQ(std::tuple(ninetyNine.Active(), hundred.Active(), card->Active()), std::tuple(true, true, false));
+    Give({.Group = 269, .Param = 100});
+    EXPECT_EQ(std::tuple(ninetyNine.Active(), hundred.Active(), card->Active()), std::tuple(true, false, false));
+}
+
 TEST_F(StateLogicTest, ASilenceLastsAsLongAsItsAttributeSays) {
     const GroupPtr group =
         Give({.Group = 208, .HpAttrType = HpAttrType::SenderHpBonus, .HpAttrOddrs = 250}, {.Time = 4000});

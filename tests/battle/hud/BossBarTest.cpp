@@ -95,6 +95,34 @@ TEST_F(BossBar, TheLastBarEmptiedShowsX0AndAHealBringsABarBack) {
     EXPECT_THAT(Calls(), ElementsAre("delta 50", "check 1237 1237 " + MaxHp() + " 2"));
 }
 
+TEST_F(BossBar, OnTheLastBarNoImageShowsBehindIt) {
+    Start(ThreeBars);
+    Hit(1500);
+    ASSERT_EQ(bar->CurHpIdx(), 0);
+    EXPECT_TRUE(bar->mBloods[1]->GetEntity().IsActiveSelf());
+    Hit(431);
+    EXPECT_EQ(Count(), "X1");
+    EXPECT_EQ(bar->CurHpIdx(), 1);
+    EXPECT_FALSE(bar->mBloods[0]->GetEntity().IsActiveSelf());
+    EXPECT_EQ(bar->mBloods[0]->GetEntity().SiblingIndex(), 0);
+    EXPECT_NEAR(Front(), FullWidth * 431 / 1000, 1e-3);
+}
+
+// A heal within the bar: the trail starts full and comes down to the new width in a second.
+TEST_F(BossBar, AfterAHealTheTrailComesDownFromFull) {
+    Start(ThreeBars);
+    Hit(1500);
+    Step(40);
+    ASSERT_NEAR(Trail(), 260, 1e-3);
+    Hit(1770);
+    // 520 * 770 / 1000.
+    EXPECT_NEAR(Front(), 400.4f, 1e-3);
+    Step(15);
+    EXPECT_NEAR(Trail(), 520 - (520 - 400.4f) * 0.495f, 4);
+    Step(20);
+    EXPECT_NEAR(Trail(), 400.4f, 1e-3);
+}
+
 TEST_F(BossBar, TheEndsOfARangeKeepTheBar) {
     Start({{2000, 3000}, {1000, 2000}, {500, 1000}});
     Hit(3100);
@@ -185,6 +213,41 @@ TEST_F(BossBar, AnEndlessBossFillsItsBarWithTheDamageDealt) {
     EXPECT_EQ(bar->mTotalDamage->GetText(), "12K");
     EXPECT_EQ(bar->HpInfos().size(), 2u);
     EXPECT_EQ(bar->RemainHpCount(), 2);
+}
+
+// HP 19500 of 26000 leaves 390 of the 520 unfilled: the bar fills 130, the trailing bar at once and the front in a
+// second. At full HP and at none there is nothing to fill.
+TEST_F(BossBar, AnEndlessBossesBarFillsWithWhatIsTakenFromIt) {
+    Model(boss).SetEudType(EudType::InviBoss);
+    Model(boss).SetInviBloodNum(0);
+    Start({{0, 26000}}, 1);
+    SetVitals(boss, 19500, 26000);
+    Update(boss, Kind::Blood, 19500, 0, 26000);
+    EXPECT_NEAR(Trail(), 130, 1e-3);
+    Step(15);
+    EXPECT_NEAR(Front(), 130 * 0.495f, 2);
+    Step(20);
+    EXPECT_NEAR(Front(), 130, 1e-3);
+    SetVitals(boss, 26000, 26000);
+    Update(boss, Kind::Blood, 26000, 0, 19500);
+    EXPECT_FLOAT_EQ(Trail(), 0);
+    EXPECT_FLOAT_EQ(Front(), 0);
+    SetVitals(boss, 0, 26000);
+    Update(boss, Kind::Blood, 0, 0, 26000);
+    EXPECT_FLOAT_EQ(Trail(), 0);
+    EXPECT_FLOAT_EQ(Front(), 0);
+
+    // A bar used up: a second range, two bars left and the other image in front, which fills in its turn.
+    Model(boss).SetInviBloodNum(1);
+    SetVitals(boss, 13000, 26000);
+    Update(boss, Kind::Blood, 13000, 0, 0);
+    ASSERT_EQ(bar->CurHpIdx(), 0);
+    EXPECT_NEAR(Trail(), 260, 1e-3);
+    SetVitals(boss, 6500, 26000);
+    Update(boss, Kind::Blood, 6500, 0, 13000);
+    EXPECT_NEAR(Trail(), 390, 1e-3);
+    Step(35);
+    EXPECT_NEAR(Front(), 390, 1e-3);
 }
 
 } // namespace

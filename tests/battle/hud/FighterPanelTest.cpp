@@ -8,6 +8,8 @@
 #include "platform/widgets/LayoutRect.h"
 #include "tests/battle/hud/HudFixture.h"
 #include "ui/content/images/NBImageMaterial.h"
+#include "ui/framework/windows/NBApplication.h"
+#include "ui/framework/windows/NBUIGlobals.h"
 
 namespace Vantor {
 namespace {
@@ -93,7 +95,7 @@ TEST_F(FighterPanels, TheIconTellsTheScriptsOfDeathsAndUltimates) {
     Model(id).ActualProperty().SetPower(OT_Absolute, Fix64(437), 0);
     Update(id, Kind::Power, 437, 0, 0);
     Step(30);
-    EXPECT_NEAR(bars->PowerProgress->FillAmount(), 0.437f, 1e-3);
+    EXPECT_NEAR(bars->PowerProgress->FillAmount(), 0.437f, 1e-5) << "437 of 1000";
 }
 
 TEST_F(FighterPanels, ScriptsReachThePanelsAndTheBossBar) {
@@ -136,6 +138,55 @@ TEST_F(FighterPanels, TheDetailWindowShowsTheStrongestBuffState) {
     view.SetBuffState(102, 1, false);
     view.SetBuffState(102, 1, false);
     EXPECT_EQ(shownIcon(), "hidden");
+}
+
+// Set up, the detail window lays out its fighter's bars at once, as the icon does: 733 HP and 510 of shields on 1243;
+// it keeps them hidden.
+TEST_F(FighterPanels, TheDetailWindowLaysOutItsBarsWhenItStarts) {
+    auto& view = *Place(215).GetComponent<FightEudInfoView>();
+    view.SetData(Nimbus::Value(world.GetSharedFightCharacter(id)));
+    Step();
+    FightEudHpPower& panel = *view.m_hpPower;
+    const float width = panel.HpWidth();
+    EXPECT_FALSE(panel.Process->IsActiveSelf());
+    EXPECT_NEAR(Width(panel.HpRect), width * 733 / 1243, 1e-3);
+    // The shield less the overlap, which is what of the HP lies beyond its share of the scale.
+    EXPECT_NEAR(Width(panel.ShieldRects[0]), width * 389 / 1243 - (width * 0.733f - width * 733 / 1243), 1e-3);
+    EXPECT_FLOAT_EQ(panel.HpReduceProgress->FillAmount(), 1);
+}
+
+// On stage, the detail window follows the battle's updates of its own fighter: a buff of kind 102 or 103 added
+// (extra 1) or removed, and HP. Off stage it hears nothing.
+TEST_F(FighterPanels, TheDetailWindowFollowsItsFightersUpdatesWhileOnStage) {
+    auto& view = *Place(215).GetComponent<FightEudInfoView>();
+    view.SetData(Nimbus::Value(world.GetSharedFightCharacter(id)));
+    Step();
+    Nimbus::NBUIGlobals::app->baselayer->AddChild(&view);
+    const auto shownIcon = [&]() -> std::string {
+        if (!view.BuffStateIcon->GetEntity().IsActiveSelf()) {
+            return "hidden";
+        }
+        EXPECT_TRUE(StepUntil([&] { return view.BuffStateIcon->GetSprite() != nullptr; }));
+        return view.BuffStateIcon->GetSprite()->Name();
+    };
+    EXPECT_EQ(shownIcon(), "hidden");
+    Update(Fighters()[2], Kind::Buff, 102, 1, 1);
+    EXPECT_EQ(shownIcon(), "hidden");
+    Update(id, Kind::Buff, 102, 1, 1);
+    EXPECT_EQ(shownIcon(), "2");
+    Update(id, Kind::Buff, 103, 1, 1);
+    EXPECT_EQ(shownIcon(), "3");
+    Update(id, Kind::Buff, 103, 1, 0);
+    EXPECT_EQ(shownIcon(), "2");
+
+    FightEudHpPower& panel = *view.m_hpPower;
+    SetVitals(id, 411, 1000);
+    Update(id, Kind::Blood, 411, 0, 733);
+    EXPECT_NEAR(Width(panel.HpRect), panel.HpWidth() * 0.411f, 1e-3);
+
+    Nimbus::NBUIGlobals::app->baselayer->RemoveChild(&view);
+    Update(id, Kind::Buff, 102, 1, 0);
+    EXPECT_EQ(shownIcon(), "2");
 }
 
 } // namespace

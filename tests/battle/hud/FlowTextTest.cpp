@@ -5,6 +5,7 @@
 #include "platform/widgets/text/Text.h"
 #include "tests/battle/hud/HudFixture.h"
 #include "ui/content/tweens/UIFollowTarget.h"
+#include "ui/framework/windows/NBWindowManager.h"
 
 namespace Vantor {
 namespace {
@@ -58,6 +59,20 @@ TEST_F(FlowTexts, DamageAndHealsFloatOnTheirLayersUntilTheirTimeIsUp) {
     EXPECT_EQ(View().IdleCount(FlowItemType::HPReduceRight), 1u);
 }
 
+// Leaving the battle screen takes every text down, those still floating too.
+TEST_F(FlowTexts, ClosingTheWindowDestroysItsTexts) {
+    SetVitals(ids[0], 880, 1000);
+    Update(ids[0], Kind::Blood, 880, 1, 1000);
+    std::vector<Nimbus::Ref<Nimbus::Entity>> items;
+    for (Nimbus::Entity* item : View().NormalLayer->GetEntity().Children()) {
+        items.emplace_back(item);
+    }
+    ASSERT_THAT(items, Not(IsEmpty()));
+    Nimbus::NBWindowManager::instance().Close(*UIManager::instance().fightFlowTextView, false);
+    Step();
+    EXPECT_THAT(items, Each(IsFalse()));
+}
+
 TEST_F(FlowTexts, OneBuffImageShowsForAKindAndCampWhileAnyFighterHasIt) {
     Update(ids[0], Kind::Buff, 302, 2, 1);
     Update(ids[1], Kind::Buff, 302, 2, 1);
@@ -66,6 +81,11 @@ TEST_F(FlowTexts, OneBuffImageShowsForAKindAndCampWhileAnyFighterHasIt) {
     Update(ids[2], Kind::Buff, 302, 3, 1);
     Update(ids[2], Kind::Buff, 117, 1, 1);
     EXPECT_EQ(View().BuffCount("116-0-1"), 1);
+    // One of the two goes: the other still counts.
+    Update(ids[1], Kind::Buff, 302, 2, 0);
+    EXPECT_EQ(View().BuffCount("302-0-2"), 1);
+    Update(ids[1], Kind::Buff, 302, 2, 1);
+    EXPECT_EQ(View().BuffCount("302-0-2"), 2);
     for (int removal = 0; removal < 3; ++removal) {
         Update(ids[removal], Kind::Buff, 302, 2, 0);
     }

@@ -128,6 +128,66 @@ TEST_F(KillFeed, FirstBloodLaterSinglesAndFiveKillsShowTheirOwnBanners) {
     EXPECT_EQ(View().Banner().effect->GetTransform().LocalPosition(), Nimbus::Vector3(-2, -5, 0));
 }
 
+// Each banner is held 1.5 s and folds in 0.2 s, about 52 frames; the next killer's waits its turn, and the one after
+// that too.
+TEST_F(KillFeed, BannersOfThreeKillersFollowOneAnother) {
+    Kill(attackers[0], defenders[0], 1);
+    Step(16);
+    ASSERT_TRUE(BannerShown());
+    Kill(attackers[1], defenders[1], 1);
+    Kill(attackers[2], defenders[2], 1);
+    Step(16);
+    ASSERT_EQ(View().Queue().size(), 2u);
+    EXPECT_EQ(View().Queue().front().killerId, attackers[1]);
+    EXPECT_EQ(View().Queue().back().killerId, attackers[2]);
+    Step(40);
+    ASSERT_TRUE(BannerShown());
+    EXPECT_EQ(View().Shown().killerId, attackers[1]);
+    EXPECT_THAT(View().Shown().defAvatars, ElementsAre(Icon(defenders[1])));
+    ASSERT_EQ(View().Queue().size(), 1u);
+    Step(52);
+    ASSERT_TRUE(BannerShown());
+    EXPECT_EQ(View().Shown().killerId, attackers[2]);
+    EXPECT_THAT(View().Shown().defAvatars, ElementsAre(Icon(defenders[2])));
+    EXPECT_THAT(View().Queue(), IsEmpty());
+    Step(55);
+    EXPECT_FALSE(BannerShown());
+    // The feed has not stalled: a later kill shows on its own.
+    Kill(attackers[3], defenders[3], 1);
+    Step(16);
+    ASSERT_TRUE(BannerShown());
+    EXPECT_EQ(View().Shown().killerId, attackers[3]);
+}
+
+// Slots past the victims stay as they were: hidden, with their effects off.
+TEST_F(KillFeed, OnlyTheUsedSlotsShowTheirEffects) {
+    for (const auto* side : {&View().Banner().atkAvatars, &View().Banner().defAvatars}) {
+        for (const FightCenterView::Avatar& slot : *side) {
+            slot.effect->GetEntity().SetActive(false);
+        }
+    }
+    Kill(attackers[0], defenders[0], 1);
+    Step(16);
+    ASSERT_TRUE(BannerShown());
+    std::vector<bool> effects;
+    for (const FightCenterView::Avatar& slot : View().Banner().defAvatars) {
+        effects.push_back(slot.effect->GetEntity().IsActiveSelf());
+    }
+    EXPECT_THAT(effects, ElementsAre(true, false, false, false, false));
+}
+
+TEST_F(KillFeed, FirstBloodOfFiveKillsKeepsTheNormalBanner) {
+    Kill(attackers[0], defenders[0], 5);
+    Step(16);
+    ASSERT_TRUE(BannerShown());
+    EXPECT_EQ(ShownText(), "{102110006}");
+    EXPECT_EQ(View().Shown().bgIdx, 0);
+    EXPECT_EQ(View().Banner().bgIA->curAssetValue, 0);
+    EXPECT_TRUE(View().Banner().normalText->GetEntity().IsActiveSelf());
+    EXPECT_EQ(View().Banner().effect->resID, 110087u);
+    EXPECT_FALSE(View().IsFirstBlood());
+}
+
 // Held 1.5 s; from the third kill on it then swells to 1.5 in 0.3 s, and folds from there in 0.2 s. The tweens ease
 // out by the square, so half-way through one has come three quarters of the way.
 TEST_F(KillFeed, FromTheThirdKillTheBannerSwellsBeforeItFolds) {

@@ -216,6 +216,7 @@ TEST_F(BattleSounds, AResetEndsEverySoundAndCountsKeysAfresh) {
     sounds.AddAction(*fighter, Crack);
     ASSERT_TRUE(SetUpAll());
     const Nimbus::Ref<Entity> finished = &Source(0).GetEntity();
+    const std::shared_ptr<NBU3dAudio> kept = Sound(0).Audio();
     ASSERT_TRUE(RunUntil([&] { return !Source(0).IsPlaying(); }));
     Tick(1);
     ASSERT_EQ(sounds.IdleAudioCount(), 1U);
@@ -230,6 +231,7 @@ TEST_F(BattleSounds, AResetEndsEverySoundAndCountsKeysAfresh) {
     EXPECT_THAT(sounds.Delays(), IsEmpty());
     EXPECT_EQ(sounds.ResourceCount(), 0U);
     EXPECT_EQ(audio->AudioClip(), nullptr);
+    EXPECT_EQ(kept->AudioClip(), nullptr) << "the finished sound kept for reuse";
     Step();
     EXPECT_FALSE(holder);
     EXPECT_FALSE(finished);

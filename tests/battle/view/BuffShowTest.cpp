@@ -178,6 +178,17 @@ TEST_F(BuffShow, WhileSeeThroughANewEffectWaitsHiddenUntilTheLookEnds) {
     EXPECT_TRUE(effect->Visible());
 }
 
+TEST_F(BuffShow, ASeeThroughLookHidesTheEffectsAlreadyShownUntilItEnds) {
+    Add(spark);
+    const EffectPtr effect = EffectsOf(*fighter)[0]->m_effect;
+    ASSERT_TRUE(Loaded(effect));
+    ASSERT_TRUE(effect->Visible());
+    BuffInfo& look = Add(seeThrough);
+    EXPECT_FALSE(effect->Visible());
+    buffs.RemoveAction(*fighter, look);
+    EXPECT_TRUE(effect->Visible());
+}
+
 TEST_F(BuffShow, ADeathEndsEveryEffectAtOnceAndTheLookWhateverItsCount) {
     const std::vector<std::string> before = Shaders();
     Add(seeThrough);
@@ -196,8 +207,10 @@ TEST_F(BuffShow, ADeathEndsEveryEffectAtOnceAndTheLookWhateverItsCount) {
     EXPECT_EQ(Shaders(), before);
 }
 
+// Of two see-through buffs, neither ends: the reset takes the look off all the same.
 TEST_F(BuffShow, AResetTakesOffALookThatShowsNoEffect) {
     const std::vector<std::string> before = Shaders();
+    Add(seeThrough);
     Add(seeThrough);
     Add(shield);
     Add(spark, other);

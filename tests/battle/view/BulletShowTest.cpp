@@ -131,16 +131,18 @@ TEST_F(BulletShow, AWalkThatWouldOvershootEndsOnItsPointAndAfterTheEndTheArrived
     walk.SetTarget(Fix64Vector3::FromFloats(-2, 0.75f, 2));
     BulletInfo& far = Show(SkillType::Trace, foe.get());
     BulletInfo& linkOnce = Show(SkillType::LinkOnce, foe.get());
+    BulletInfo& sortLink = Show(SkillType::SortLink, foe.get());
 
     // 0.792 would pass the point 0.5 away.
     bullets.Tick(Fix64(66));
     EXPECT_THAT(EffectOf(walking)->Position(), IsNear(-2, 0.75f, 2));
-    EXPECT_EQ(bullets.ActionCount(), 3);
+    EXPECT_EQ(bullets.ActionCount(), 4);
 
     shown.EndGame(FightCamp::Atk);
     bullets.Tick(Fix64(66));
     EXPECT_FALSE(bullets.Visual(walking));
     EXPECT_FALSE(bullets.Visual(linkOnce));
+    EXPECT_FALSE(bullets.Visual(sortLink));
     EXPECT_TRUE(bullets.Visual(far));
     EXPECT_EQ(bullets.ActionCount(), 1);
 
@@ -174,6 +176,20 @@ TEST_F(BulletShow, PlacedBulletsOfOneLookShareOneEffectUntilTheLastGoes) {
         EXPECT_EQ(bullets.Fades().size(), test.fades ? 1u : 0u);
         EXPECT_EQ(static_cast<bool>(effect->GameObject()), test.fades);
         EXPECT_EQ(bullets.Caches().Count(), 0u);
+        bullets.Reset();
+    }
+}
+
+// Only placed bullets that have a target and ask to share do.
+TEST_F(BulletShow, OtherBulletsOfOneLookHaveAnEffectEach) {
+    const std::tuple<SkillType, CharacterInfo*, const char*> cases[] = {{SkillType::FixedPoint, nullptr, "1"},
+                                                                        {SkillType::FixedPoint, foe.get(), "0"},
+                                                                        {SkillType::Trace, foe.get(), "1"}};
+    for (const auto& [kind, target, traceAlways] : cases) {
+        BulletInfo& first = Show(kind, target, SparkRow, traceAlways);
+        BulletInfo& second = Show(kind, target, SparkRow, traceAlways);
+        EXPECT_NE(EffectOf(first), EffectOf(second)) << static_cast<int>(kind) << " " << traceAlways;
+        EXPECT_EQ(bullets.Visual(first)->m_times, 1u);
         bullets.Reset();
     }
 }

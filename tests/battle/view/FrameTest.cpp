@@ -2,6 +2,7 @@
 #include "battle/model/WalkStep.h"
 #include "battle/skills/FighterServices.h"
 #include "battle/skills/SkillInfo.h"
+#include "battle/view/RenderGameObjectMgr.h"
 #include "platform/core/Time.h"
 #include "tests/battle/view/ShownBattle.h"
 
@@ -78,6 +79,38 @@ TEST_F(Frames, AWalkIsDrawn33And66MillisecondsAheadOfTheModel) {
         FixedStep();
     }
     FAIL() << "nobody walked";
+}
+
+// The ultimate's caster goes on walking while the battle stands still for its ultimate.
+TEST_F(Frames, DuringAnUltimateOnlyItsCasterIsDrawnAhead) {
+    std::vector<NBFightCharacter*> walkers;
+    for (int frame = 0; frame < 60 && walkers.size() < 2; ++frame) {
+        FixedStep();
+        walkers.clear();
+        for (NBFightCharacter* character : Visible()) {
+            if (!character->Info()->IsDead() && character->Info()->MovementStateInfo().HaveTarget()) {
+                walkers.push_back(character);
+            }
+        }
+        FixedStep();
+    }
+    ASSERT_GE(walkers.size(), 2u);
+    CharacterInfo& caster = *walkers[0]->Info();
+    shown.BigSkillManage().SetBigSkillCharacter(&caster);
+    const Vector3 away(97, 0, 89);
+    for (NBFightCharacter* walker : walkers) {
+        walker->sc()->SetPosition(away);
+    }
+    RenderGameObjectMgr::Instance().Tick(Fix64(33));
+    shown.BigSkillManage().SetBigSkillCharacter(nullptr);
+
+    Fix64Vector3 ahead;
+    Fix64Vector3 rotate;
+    WalkStep::WalkByFoundData(caster, Fix64(33), ahead, rotate);
+    WalkStep::ClampInBound(caster, false, ahead);
+    EXPECT_EQ(walkers[0]->sc()->Position().x, (caster.Position() + ahead).X.ToFloat());
+    EXPECT_EQ(walkers[0]->sc()->Position().z, (caster.Position() + ahead).Z.ToFloat());
+    EXPECT_EQ(walkers[1]->sc()->Position(), away);
 }
 
 TEST_F(Frames, ASpeedUpWaitsForTheBoundaryAndTheLastOneWins) {

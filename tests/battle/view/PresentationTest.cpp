@@ -7,6 +7,7 @@
 #include "battle/view/render/RenderFaceToMgr.h"
 #include "engine/effects/NBU3dEffect.h"
 #include "platform/particles/ParticleSystem.h"
+#include "tests/battle/view/ClipStates.h"
 #include "tests/battle/view/ShownBattle.h"
 #include "ui/content/delays/Delay.h"
 
@@ -69,6 +70,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, Animations,
                                 AnimationCase{EAnimName::Run, true, {EAnimName::Faint}},
                                 AnimationCase{EAnimName::Run, false, {EAnimName::Run}},
                                 AnimationCase{EAnimName::Fight, false, {EAnimName::Fight}}));
+
+// At the fighter's attack speed of 1 + 30 / 200, at once and from its start, even while the body plays it already at
+// that speed.
+TEST_F(Presentation, AnAttackStartsAgainAtTheAttackSpeed) {
+    fighter->ActualProperty().SetSpeed(OT_Absolute, Fix64(30));
+    fighter->ActualProperty().SetAtkSpeedPer(OT_Absolute, Fix64::Zero);
+    fighter->ReSetAtkSpeed();
+    const float speed = fighter->AtkSpeed().ToFloat();
+    ASSERT_NEAR(speed, 1.15f, 1e-6f);
+    ASSERT_TRUE(RunUntil([&] { return StateOf(*body, EAnimName::Fight).has_value(); }));
+    shown.ShowActionManager().AddAnimationAction(*fighter, EAnimName::Attack1, ShowActionState::Add);
+    Deal();
+    EXPECT_EQ(StateOf(*body, EAnimName::Attack1), (ClipState{true, speed, 0}));
+    body->PlayAnimation(EAnimName::Attack1, speed, false, 0, true);
+    RunFrames(4);
+    ASSERT_GT(StateOf(*body, EAnimName::Attack1)->time, 0.1f);
+    shown.ShowActionManager().AddAnimationAction(*fighter, EAnimName::Attack1, ShowActionState::Add);
+    Deal();
+    EXPECT_EQ(StateOf(*body, EAnimName::Attack1), (ClipState{true, speed, 0}));
+}
 
 TEST_F(Presentation, ADeadFightersAnimationIsDropped) {
     fighter->ActualProperty().SetHp(OT_Absolute, Fix64::Zero, 0, nullptr);

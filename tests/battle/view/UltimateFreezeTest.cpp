@@ -79,6 +79,14 @@ TEST_F(UltimateFreeze, AnUltimateThatStartsAtTheBoundaryPausesAllButTheCastersEf
     ASSERT_TRUE(world.BigSkillState());
     EXPECT_THAT(ParticleSpeeds(*casters), AllAtSpeed(1));
     EXPECT_THAT(ParticleSpeeds(*others), AllAtSpeed(0));
+
+    // A pause stops the caster too; the end of the pause lets only the caster go on.
+    world.PauseGame(true);
+    EXPECT_THAT(ParticleSpeeds(*casters), AllAtSpeed(0));
+    EXPECT_THAT(ParticleSpeeds(*others), AllAtSpeed(0));
+    world.PauseGame(false);
+    EXPECT_THAT(ParticleSpeeds(*casters), AllAtSpeed(1));
+    EXPECT_THAT(ParticleSpeeds(*others), AllAtSpeed(0));
 }
 
 TEST_F(UltimateFreeze, ADeathWhoseEffectLoadsDuringAnUltimateStandsStill) {

@@ -41,5 +41,21 @@ TEST_F(Winners, CheerFromTheStartOfTheClipAtTheirOwnSpeedAndThenStandReady) {
     }
 }
 
+// The cheer is forced: a winner that already cheers starts again from the start of the clip.
+TEST_F(Winners, AWinnerAlreadyCheeringCheersAgainFromTheStart) {
+    SetUp(FightModes::AutoPlay);
+    ASSERT_TRUE(Open());
+    FixedStep();
+    const CharacterPtr sc = world.GetFightCharacter(CampIds(FightCamp::Atk)[1])->sc();
+    ASSERT_TRUE(RunUntil([&] { return StateOf(*sc, EAnimName::Fight).has_value(); }));
+    sc->PlayAnimation(EAnimName::Win, 1, false, 0, true);
+    RunFrames(9);
+    ASSERT_GT(StateOf(*sc, EAnimName::Win)->time, 0.2f);
+    world.EndGame(FightCamp::Atk);
+    FixedStep();
+    ASSERT_TRUE(world.IsRenderFinish());
+    EXPECT_EQ(StateOf(*sc, EAnimName::Win), (ClipState{true, 1, 0}));
+}
+
 } // namespace
 } // namespace Vantor

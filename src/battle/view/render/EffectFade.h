@@ -3,6 +3,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Nimbus {
@@ -35,5 +36,18 @@ struct EffectFade {
     std::vector<Nimbus::Color> m_renderAlphas;
     int m_fadeTime = FadeTotalTime;
 };
+
+/// Steps the fade that each entry of the list holds in `fading`, the newest first, and hands each one that is over
+/// to `finish` after taking it out of the list.
+template <class Entry, class Finish>
+void StepFades(std::vector<Entry>& fades, EffectFade Entry::element_type::* fading, int interval, Finish finish) {
+    for (std::size_t i = fades.size(); i-- > 0;) {
+        const Entry entry = fades[i];
+        if (((*entry).*fading).Step(interval)) {
+            fades.erase(fades.begin() + static_cast<std::ptrdiff_t>(i));
+            finish(entry);
+        }
+    }
+}
 
 } // namespace Vantor

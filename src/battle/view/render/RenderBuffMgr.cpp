@@ -234,14 +234,8 @@ void RenderBuffMgr::ResetAlpha(const CharacterInfo& fighter, bool force) {
 }
 
 void RenderBuffMgr::Tick() {
-    const int interval = RenderInterval();
-    for (std::size_t i = m_fades.size(); i-- > 0;) {
-        const EffectInfoPtr entry = m_fades[i];
-        if (entry->m_fading.Step(interval)) {
-            m_fades.erase(m_fades.begin() + static_cast<std::ptrdiff_t>(i));
-            entry->m_effect->Destroy(true);
-        }
-    }
+    StepFades(m_fades, &RenderBuffEffectInfo::m_fading, RenderInterval(),
+              [](const EffectInfoPtr& entry) { entry->m_effect->Destroy(true); });
 }
 
 void RenderBuffMgr::SetState(bool play, bool all) {

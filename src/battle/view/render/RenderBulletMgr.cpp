@@ -214,14 +214,8 @@ void RenderBulletMgr::Tick(Fix64 time) {
 }
 
 void RenderBulletMgr::TickFades() {
-    const int interval = RenderInterval();
-    for (std::size_t i = m_fades.size(); i-- > 0;) {
-        const VisualPtr visual = m_fades[i];
-        if (visual->m_fading.Step(interval)) {
-            m_fades.erase(m_fades.begin() + static_cast<std::ptrdiff_t>(i));
-            visual->m_effect->Destroy(true);
-        }
-    }
+    StepFades(m_fades, &RenderBulletInfo::m_fading, RenderInterval(),
+              [](const VisualPtr& visual) { visual->m_effect->Destroy(true); });
 }
 
 void RenderBulletMgr::SetScale(BulletInfo& bullet, RenderBulletInfo& visual, Fix64 time) {

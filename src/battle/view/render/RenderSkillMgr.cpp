@@ -164,14 +164,8 @@ void RenderSkillMgr::RemoveAction(CharacterInfo& fighter) {
 }
 
 void RenderSkillMgr::Tick() {
-    const int interval = RenderInterval();
-    for (std::size_t i = m_fades.size(); i-- > 0;) {
-        const InfoPtr entry = m_fades[i];
-        if (entry->m_fading.Step(interval)) {
-            m_fades.erase(m_fades.begin() + static_cast<std::ptrdiff_t>(i));
-            FinishFade(entry);
-        }
-    }
+    StepFades(m_fades, &RenderSkillInfo::m_fading, RenderInterval(),
+              [this](const InfoPtr& entry) { FinishFade(entry); });
 }
 
 void RenderSkillMgr::FinishFade(const InfoPtr& entry) {

@@ -133,6 +133,21 @@ TEST_F(Events, PowerAndDamageReachTheirOwnEvents) {
     EXPECT_EQ(Fires(1103, backRow), 1u);
 }
 
+// An HP pushed over its maximum raises event 20 on the fighter that pushed it, with the attribute's kind, 1 for HP.
+TEST_F(Events, AnAttributePushedOverItsMaximumTellsTheFighterWhoPushedIt) {
+    const std::uint32_t overHealed = Listen(1102, 20, 1);
+    const std::uint32_t overPowered = Listen(1102, 20, 2);
+    const std::uint32_t healed = Listen(1101, 20, 1);
+    Start();
+    ASSERT_EQ(User(1101).ActualProperty().Hp(), User(1101).ActualProperty().HpMax());
+    Hit(1101, -37, 1102);
+    EXPECT_EQ(Fires(1102, overHealed), 1u);
+    EXPECT_EQ(Fires(1102, overPowered), 0u);
+    EXPECT_EQ(Fires(1101, healed), 0u) << "the healed one did not push";
+    Hit(1101, -37);
+    EXPECT_EQ(Fires(1102, overHealed), 1u) << "nobody pushed";
+}
+
 TEST_F(Events, APowerShareWithNothingToShareTellsTheAlliesNothing) {
     const std::uint32_t allyPower = Listen(1102, 11, 0);
     tables.Add(
