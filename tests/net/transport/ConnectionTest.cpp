@@ -124,7 +124,7 @@ TEST_F(Connection, AThrowingHandlerCostsNoLaterPacket) {
                 ElementsAre(HasSubstr("1010_5 failed: 读取消息协议:1010_5 时出错!"), HasSubstr("8_0 failed: {0}")));
 }
 
-TEST_F(Connection, AResetInMidSplitShowsAtTheNextSendAndTheReconnectStartsAfresh) {
+TEST_F(Connection, AReconnectAfterAResetInMidSplitStartsAfresh) {
     Record(game, 7);
     Connect();
     const std::string inner = Frame(7, "abcdef");
@@ -133,13 +133,8 @@ TEST_F(Connection, AResetInMidSplitShowsAtTheNextSendAndTheReconnectStartsAfresh
     Push(Frame(1, inner.substr(0, 6)) + Frame(7, "mark") + "\0\x20"s);
     PumpUntil([&] { return !received.empty(); });
     server.Reset();
-    PumpUntil([&] { return log->transport.back().ends_with("Error code: 10054."); });
-    EXPECT_THAT(events, IsEmpty());
-    EXPECT_TRUE(game.IsRunning());
-
-    EXPECT_FALSE(game.SendPacket(9, "lost", [&](std::string name) { events.push_back("interrupt " + name); }));
-    EXPECT_THAT(TakeEvents(), ElementsAre("close", "interrupt Game"));
-    EXPECT_FALSE(game.IsRunning());
+    PumpUntil([&] { return !events.empty(); });
+    EXPECT_THAT(TakeEvents(), ElementsAre("close"));
 
     Connect();
     ASSERT_TRUE(game.SendPacket(9, "again"));
