@@ -99,7 +99,8 @@ void RawServer::Close() {
     WaitUntil([&] {
         tcp_info info{};
         socklen_t size = sizeof info;
-        return getsockopt(m_client->Get(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_state == TCP_FIN_WAIT2;
+        return getsockopt(m_client->Get(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+               info.tcpi_state == TCP_FIN_WAIT2;
     });
     m_client.reset();
 }
