@@ -28,7 +28,7 @@ TEST_F(LostConnection, AServerThatEndsItsStreamIsLostRightAfterWhatItSentBefore)
         std::string line;
     };
     const Case cases[] = {
-        {&game, Packets(70), {64, 70, 70}, "Socket: Game closed by the server, 0 bytes of a packet unread"},
+        {&game, Packets(65), {64, 65, 65}, "Socket: Game closed by the server, 0 bytes of a packet unread"},
         {&NetworkHelper::LoginSocket(),
          Frame(7, "bye") + "\x00\x09\x00"s,
          {1, 1},
@@ -84,6 +84,7 @@ TEST_F(LostConnection, APacketThatStopsArrivingClosesTheConnectionOnceNoByteCame
     const Case cases[] = {
         {"\x7f\xff\x03\xf2"s + std::string(100, 'x'),
          "Socket: Game closed: cmd: 1010, total length: 32767 stopped at 105 bytes for 20 s"},
+        {"\x00\x0a\x03"s, "Socket: Game closed: cmd: 769, total length: 10 stopped at 4 bytes for 20 s"},
         {"\x00\x0a"s, "Socket: Game closed: a head stopped at 3 bytes for 20 s"},
     };
     Clock::Freeze(Clock::UtcNow());
