@@ -18,7 +18,7 @@ using namespace Nimbus;
 
 namespace {
 
-/// No message of the game server has it.
+/// No message of the game server has it; an input may, but not with the probe's count of inputs.
 constexpr std::uint16_t ProbeCommand = 65000;
 constexpr std::size_t RecordHead = 6;
 
@@ -37,7 +37,8 @@ struct Client final : GameWorld {
         Vantor::LoadSampleData();
         NetworkHelper::Ports().gameClient = std::make_shared<ClientHandlers>();
         GameClient::Instance();
-        NetworkHelper::GameSocket().MapHandle(ProbeCommand, [this](const auto&) { ++probes; });
+        NetworkHelper::GameSocket().MapHandle(ProbeCommand,
+                                              [this](const auto& packet) { lastProbe = packet->Message(); });
     }
 
     NBScene* Scene() override { return scene.get(); }
@@ -45,7 +46,8 @@ struct Client final : GameWorld {
     Engine engine;
     std::shared_ptr<NBGameScene> scene = NBGameScene::Create();
     Wiring wiring{*this};
-    int probes = 0;
+    std::string lastProbe;
+    int inputs = 0;
 };
 
 std::string Frame(std::uint16_t command, std::string_view payload) {
@@ -74,9 +76,9 @@ std::string Stream(std::span<const std::uint8_t> data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const google::protobuf::LogSilencer quietAboutBadUtf8;
     static Client client;
-    const int probesBefore = client.probes;
-    NetworkHelper::GameSocket().ReadPacketsFromNetData(Stream({data, size}) + Frame(ProbeCommand, ""));
-    if (client.probes != probesBefore + 1) {
+    const std::string probe = "after input " + std::to_string(++client.inputs);
+    NetworkHelper::GameSocket().ReadPacketsFromNetData(Stream({data, size}) + Frame(ProbeCommand, probe));
+    if (client.lastProbe != probe) {
         std::abort();
     }
     Vantor::FightManage::Instance().Reset(true);
