@@ -205,6 +205,43 @@ TEST_F(Connection, FailedStartsCarryTheirCodes) {
     PumpUntil([&] { return events.size() == 2; });
     EXPECT_THAT(events, ElementsAre("error 10061 ConnectionRefused", "10061 ConnectionRefused"));
     EXPECT_EQ(game.ServiceState, ENetServiceState::Stop);
+
+    const RawServer listening;
+    EXPECT_TRUE(NetworkHelper::LoginSocket().StartService("127.0.0.1", listening.Port())) << "a start under way";
+}
+
+TEST(SocketErrors, CarryTheWindowsSocketsNumbersThatScriptsKnow) {
+    const std::tuple<int, int, std::string_view> known[] = {
+        {EACCES, 10013, "AccessDenied"},
+        {EPERM, 10013, "AccessDenied"},
+        {EINVAL, 10022, "InvalidArgument"},
+        {EMFILE, 10024, "TooManyOpenSockets"},
+        {EAFNOSUPPORT, 10047, "AddressFamilyNotSupported"},
+        {EADDRINUSE, 10048, "AddressAlreadyInUse"},
+        {EADDRNOTAVAIL, 10049, "AddressNotAvailable"},
+        {ENETDOWN, 10050, "NetworkDown"},
+        {ENETUNREACH, 10051, "NetworkUnreachable"},
+        {ENETRESET, 10052, "NetworkReset"},
+        {ECONNABORTED, 10053, "ConnectionAborted"},
+        {ECONNRESET, 10054, "ConnectionReset"},
+        {ENOBUFS, 10055, "NoBufferSpaceAvailable"},
+        {ENOTCONN, 10057, "NotConnected"},
+        {EPIPE, 10058, "Shutdown"},
+        {ETIMEDOUT, 10060, "TimedOut"},
+        {EAGAIN, 10060, "TimedOut"},
+        {ECONNREFUSED, 10061, "ConnectionRefused"},
+        {EHOSTDOWN, 10064, "HostDown"},
+        {EHOSTUNREACH, 10065, "HostUnreachable"},
+        {ENOENT, -1, "SocketError"},
+    };
+    for (const auto& [error, code, name] : known) {
+        const SocketError found = SocketError::FromErrno(error);
+        EXPECT_EQ(found.code, code) << name;
+        EXPECT_EQ(found.name, name) << code;
+    }
+    EXPECT_EQ(SocketError::SystemError(10054), std::pair(ECONNRESET, std::generic_category().message(ECONNRESET)));
+    EXPECT_EQ(SocketError::SystemError(10013)->first, EACCES) << "the first of two";
+    EXPECT_EQ(SocketError::SystemError(10062), std::nullopt);
 }
 
 TEST_F(Connection, ABadKeyNeverTurnsTheCipherOffAndIsNotLogged) {
