@@ -27,6 +27,8 @@ constexpr std::uint32_t LoginErrorTextId = 502011;
 constexpr std::uint32_t VerificationFailedTextId = 190061;
 constexpr char RefusedText[] = "<color=#FF0000>登陆失败</color>";
 constexpr char FastLoginTokenKey[] = "IsSendFastLoginToken";
+/// Far above any list the login server sends; one that never completes must not take the memory.
+constexpr std::size_t MaxServerListBytes = 1 << 20;
 
 enum class Refusal { Verification, Banned, Other };
 
@@ -110,6 +112,12 @@ void LoginService::Process_GetServerList(NetPacket& packet) {
         m_serverInfo->dwTotalServerNum = read.dwTotalServerNum;
         m_serverInfo->nChooseServerItem = read.nChooseServerItem;
         m_serverInfo->nTotalServerListNum = static_cast<std::int32_t>(read.entries.size());
+        m_serverListBytes = 0;
+    }
+    m_serverListBytes += packet.Message().size();
+    if (m_serverListBytes > MaxServerListBytes) {
+        DropOversizedServerList();
+        return;
     }
     m_curServerNum += static_cast<std::int32_t>(read.entries.size());
     const std::string lastShown = Preferences::GetText(LoginData::SAVE_SERVER_SHOW_NAME);
@@ -128,6 +136,13 @@ void LoginService::Process_GetServerList(NetPacket& packet) {
         return;
     }
     CompleteServerList();
+}
+
+void LoginService::DropOversizedServerList() {
+    LogSystem::Error("The server list is dropped: {0} of its {1} servers came in more than {2} bytes", m_curServerNum,
+                     m_serverInfo->dwTotalServerNum, MaxServerListBytes);
+    DropPartialServerList();
+    ShowLoginError();
 }
 
 void LoginService::CompleteServerList() {
@@ -240,6 +255,10 @@ void LoginService::Process_Old_AC(NetPacket& packet) {
 }
 
 void LoginService::Process_LoginError(NetPacket& /*packet*/) {
+    ShowLoginError();
+}
+
+void LoginService::ShowLoginError() {
     LoginPopups::CloseWaitWindow();
     PopupHelper::FloatWord(LoginPopups::Text(LoginErrorTextId));
 }

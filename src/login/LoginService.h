@@ -10,7 +10,6 @@
 
 namespace Nimbus {
 
-class ByteBuffer;
 class NetPacket;
 class NetService;
 class LoginData;
@@ -57,8 +56,9 @@ public:
 
 private:
     void DropPartialServerList();
-    void AddServerListPacket(ByteBuffer& body);
+    void DropOversizedServerList();
     void CompleteServerList();
+    static void ShowLoginError();
     void Accept(const ServerConnectInfo& info);
     void Refuse(const ServerConnectInfo& info);
     void OnGameConnected();
@@ -68,6 +68,8 @@ private:
     std::shared_ptr<ServerConnectInfo> m_serverConnectInfo;
     std::shared_ptr<ServerInfo> m_serverInfo;
     std::int32_t m_curServerNum = 0;
+    /// The payloads of the list being assembled.
+    std::size_t m_serverListBytes = 0;
     std::uint32_t m_refusals = 0;
     static inline std::optional<std::uint32_t> s_rekeyConstant;
 };

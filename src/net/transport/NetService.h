@@ -23,7 +23,7 @@ class SocketSignalSet final : public SignalSet {
 public:
     Signal<std::shared_ptr<NetPacket>>& socketData() { return getSignal<std::shared_ptr<NetPacket>>("socketData"); }
     Signal<>& connect() { return getSignal("connect"); }
-    /// Raised by a send that fails; reading never notices a lost connection.
+    /// Raised by a send that fails and by a connection that the reading finds lost.
     Signal<>& close() { return getSignal("close"); }
     Signal<int, std::string>& error() { return getSignal<int, std::string>("error"); }
 };
@@ -44,7 +44,8 @@ public:
 
     /// Gets every line of the transport as a pattern and its arguments.
     Signal<std::string, ValueList> OnLog;
-    /// Also gets the line about a refused packet or a failed handler, which must show while nobody keeps the rest.
+    /// Also gets the lines about a refused packet, a failed handler or a lost connection, which must show while nobody
+    /// keeps the rest.
     Delegate<void(std::string_view)> OnPacketLost;
     ENetServiceState ServiceState = ENetServiceState::Stop;
     bool m_bEncrypt = false;
@@ -81,12 +82,12 @@ protected:
     bool HasCipherSettings() const { return m_cipher.has_value(); }
     const std::string& Preamble() const { return m_preamble; }
     PacketReader& Reader() { return m_reader; }
+    void LogLoss(std::string format, ValueList arguments);
 
     std::unique_ptr<Socket> m_socket;
 
 private:
     void Dispatch(const std::shared_ptr<NetPacket>& packet);
-    void LogLoss(std::string format, ValueList arguments);
 
     std::shared_ptr<SocketSignalSet> m_signals;
     PacketReader m_reader;

@@ -29,6 +29,14 @@ void PacketReader::Clear() {
     m_splitHead.reset();
 }
 
+bool PacketReader::IsNextWhole() const {
+    if (m_bytes.size() < PacketHead::Size) {
+        return false;
+    }
+    const PacketHead head = PacketHead::Read(m_bytes);
+    return head.Length() < 0 || head.TotalLength() <= std::ssize(m_bytes);
+}
+
 std::vector<std::shared_ptr<NetPacket>> PacketReader::ReadPackets(int limit) {
     std::vector<std::shared_ptr<NetPacket>> packets;
     std::size_t position = 0;

@@ -17,6 +17,10 @@ public:
     PacketReader(std::size_t capacity, Report report);
 
     std::size_t Room() const { return m_capacity - m_bytes.size(); }
+    /// The bytes not yet cut into packets.
+    std::string_view Unread() const { return m_bytes; }
+    /// Whether the next packet, or a malformed head, can be read without another byte.
+    bool IsNextWhole() const;
     /// Throws `std::length_error` if there is no room.
     void Append(std::string_view bytes);
     /// At most `limit` whole packets, or ten if that is not positive. The rest waits for the next call.

@@ -15,8 +15,7 @@ namespace Nimbus {
 
 namespace {
 
-/// A server that takes no byte for this long counts as lost; the main thread must not wait for ever.
-constexpr timeval SendTimeout{.tv_sec = 20};
+constexpr timeval SendTimeout{.tv_sec = StallTimeout.count()};
 
 constexpr std::pair<int, SocketError> KnownErrors[] = {
     {EACCES, {10013, "AccessDenied"}},
@@ -155,8 +154,9 @@ int Socket::FinishConnect() {
     return m_connectError;
 }
 
-int Socket::Receive(std::span<char>& buffer) {
+int Socket::Receive(std::span<char>& buffer, bool& ended) {
     const ssize_t count = recv(m_socket.Get(), buffer.data(), buffer.size(), MSG_DONTWAIT);
+    ended = count == 0 && !buffer.empty();
     buffer = buffer.first(count > 0 ? count : 0);
     return count < 0 && errno != EAGAIN && errno != EINTR ? errno : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,10 @@
 struct addrinfo;
 
 namespace Nimbus {
+
+/// A server that takes no byte for this long, or sends none of a packet that it has begun, counts as lost: the main
+/// thread must not wait for ever, nor a connection stall on a packet that never ends.
+inline constexpr std::chrono::seconds StallTimeout{20};
 
 /// An error as scripts and statistics know it: a Windows-sockets number and its name.
 struct SocketError {
@@ -70,8 +75,8 @@ public:
     /// Each gives 0 or an `errno`.
     int FinishConnect();
     int Send(std::string_view bytes) { return SendAll(m_socket, bytes); }
-    /// Never waits. Cuts `buffer` down to the bytes read.
-    int Receive(std::span<char>& buffer);
+    /// Never waits. Cuts `buffer` down to the bytes read; `ended` tells that the peer will send nothing more.
+    int Receive(std::span<char>& buffer, bool& ended);
 
     bool IsConnected() const { return m_connected; }
 

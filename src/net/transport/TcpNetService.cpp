@@ -26,6 +26,7 @@ bool TcpNetService::StartService(const std::string& address, int port) {
         return false;
     }
     ++m_attempt;
+    m_peerEnded = false;
     if (!m_post) {
         return FailStart("the socket has no queue to the main thread");
     }
@@ -106,18 +107,62 @@ void TcpNetService::ReceiveData() {
         Log("[ERROR]: ReceiveData() is called while net service is not running. ");
         return;
     }
+    if (m_peerEnded) {
+        CloseAtEnd();
+        return;
+    }
     if (Reader().Room() < m_readBuffer.size()) {
         return;
     }
     std::span<char> bytes = m_readBuffer;
-    if (const int error = m_socket->Receive(bytes)) {
+    if (const int error = m_socket->Receive(bytes, m_peerEnded)) {
         Log("[ERROR] {0} Error code: {1}.", {ErrorText(error), SocketError::FromErrno(error).code});
+        Lose();
         return;
     }
+    if (m_peerEnded) {
+        CloseAtEnd();
+        return;
+    }
+    if (bytes.empty()) {
+        CloseIfStalled();
+        return;
+    }
+    m_lastBytesAt = Clock::Steady();
     if (m_bEncrypt) {
         EncryptClient().RecEncrypt(bytes, static_cast<int>(bytes.size()));
     }
     Reader().Append({bytes.data(), bytes.size()});
+}
+
+void TcpNetService::CloseAtEnd() {
+    if (Reader().IsNextWhole()) {
+        return;
+    }
+    LogLoss("[ERROR]: Socket: {0} closed by the server, {1} bytes of a packet unread",
+            {m_name, Reader().Unread().size()});
+    Lose();
+}
+
+void TcpNetService::CloseIfStalled() {
+    const std::string_view unread = Reader().Unread();
+    if (unread.empty() || Reader().IsNextWhole() || Clock::Steady() - m_lastBytesAt < StallTimeout) {
+        return;
+    }
+    if (unread.size() < PacketHead::Size) {
+        LogLoss("[ERROR]: Socket: {0} closed: a head stopped at {1} bytes for {2} s",
+                {m_name, unread.size(), StallTimeout.count()});
+    } else {
+        const PacketHead head = PacketHead::Read(unread);
+        LogLoss("[ERROR]: Socket: {0} closed: cmd: {1}, total length: {2} stopped at {3} bytes for {4} s",
+                {m_name, head.Command(), head.TotalLength(), unread.size(), StallTimeout.count()});
+    }
+    Lose();
+}
+
+void TcpNetService::Lose() {
+    m_socket.reset();
+    signals().close().Dispatch();
 }
 
 bool TcpNetService::SendData(const NetPacket* packet, const InterruptCallback& interrupt) {
@@ -149,8 +194,7 @@ bool TcpNetService::SendData(const NetPacket* packet, const InterruptCallback& i
 int TcpNetService::Write(std::string_view bytes) {
     const int error = m_socket->Send(bytes);
     if (error != 0) {
-        m_socket.reset();
-        signals().close().Dispatch();
+        Lose();
     }
     return error;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Clock.h"
 #include "net/transport/NetService.h"
 
 #include <functional>
@@ -18,6 +19,8 @@ public:
     /// Needed before the first start.
     void SetPostToMainThread(PostToMainThread post) { m_post = std::move(post); }
 
+    /// A peer that closes, a read error and a packet that stops arriving for `StallTimeout` each close the socket and
+    /// raise "close", as a failed send does; what was whole before the peer's close is dispatched first.
     void ReceiveData() override;
     /// Blocks until all is written. A failure closes the socket, raises "close" and calls `interrupt`.
     bool SendData(const NetPacket* packet, const InterruptCallback& interrupt) override;
@@ -38,6 +41,10 @@ private:
     bool FailStart(std::string text);
     /// Gives 0, or an `errno` after it has closed the socket and raised "close".
     int Write(std::string_view bytes);
+    /// Once the packets that came before the peer's close have gone out.
+    void CloseAtEnd();
+    void CloseIfStalled();
+    void Lose();
 
     std::string m_name;
     std::string m_ip;
@@ -45,6 +52,9 @@ private:
     PostToMainThread m_post;
     /// Counts starts and stops, so that a late completion can tell that it is stale.
     std::uint64_t m_attempt = 0;
+    /// The peer has sent all that it will.
+    bool m_peerEnded = false;
+    Clock::Duration m_lastBytesAt{};
     std::array<char, NET_RECV_BUFFER_SIZE> m_readBuffer{};
 };
 

@@ -1,6 +1,7 @@
 #include "tests/net/transport/Loopback.h"
 
 #include <climits>
+#include <functional>
 
 namespace Nimbus {
 namespace {
@@ -54,7 +55,8 @@ TEST(ByteBuffer, WritesAndReadsBigEndian) {
 }
 
 TEST(ByteBuffer, GrowsInItsOwnSteps) {
-    const int cases[][3] = {{0, 1, 4}, {0, 4, 4}, {0, 5, 16}, {4, 5, 16}, {16, 17, 32}, {16, 33, 128}, {9, 9, 9}};
+    const int cases[][3] = {{0, 1, 4},  {0, 4, 4},    {0, 5, 16},    {2, 3, 4}, {3, 4, 16},
+                            {4, 5, 16}, {16, 17, 32}, {16, 33, 128}, {9, 9, 9}};
     for (const auto& [capacity, written, grown] : cases) {
         ByteBuffer buffer(capacity);
         buffer.writeBytes(std::string(written, 'x'));
@@ -104,6 +106,32 @@ TEST(ByteBuffer, DiscardingKeepsEveryIndexInsideTheArray) {
     reader->DiscardReadBytes();
     EXPECT_EQ(reader->GetCapacity(), 0);
     EXPECT_EQ(reader->ReadableBytes(), 0);
+}
+
+TEST(ByteBuffer, FailsEveryUseOnceDisposed) {
+    const std::pair<const char*, std::function<void(ByteBuffer&)>> uses[] = {
+        {"writeInt", [](ByteBuffer& buffer) { buffer.writeInt(1); }},
+        {"writeBytes", [](ByteBuffer& buffer) { buffer.writeBytes("ab"); }},
+        {"write", [](ByteBuffer& buffer) { buffer.write(&buffer); }},
+        {"readInt", [](ByteBuffer& buffer) { buffer.readInt(); }},
+        {"readBytes", [](ByteBuffer& buffer) { buffer.readBytes(); }},
+        {"ReadableBytes", [](ByteBuffer& buffer) { buffer.ReadableBytes(); }},
+        {"ToArray", [](ByteBuffer& buffer) { buffer.ToArray(); }},
+        {"GetCapacity", [](ByteBuffer& buffer) { buffer.GetCapacity(); }},
+        {"SetReaderIndex", [](ByteBuffer& buffer) { buffer.SetReaderIndex(1); }},
+        {"MarkReaderIndex", [](ByteBuffer& buffer) { buffer.MarkReaderIndex(); }},
+        {"ResetReaderIndex", [](ByteBuffer& buffer) { buffer.ResetReaderIndex(); }},
+        {"MarkWriterIndex", [](ByteBuffer& buffer) { buffer.MarkWriterIndex(); }},
+        {"ResetWriterIndex", [](ByteBuffer& buffer) { buffer.ResetWriterIndex(); }},
+        {"DiscardReadBytes", [](ByteBuffer& buffer) { buffer.DiscardReadBytes(); }},
+    };
+    for (const auto& [name, use] : uses) {
+        ByteBuffer buffer(8);
+        buffer.writeInt(0x01020304);
+        buffer.readByte();
+        buffer.Dispose();
+        EXPECT_THROW(use(buffer), std::logic_error) << name;
+    }
 }
 
 TEST(ByteBuffer, OutlivesItsPacket) {

@@ -124,7 +124,7 @@ TEST_F(Connection, AThrowingHandlerCostsNoLaterPacket) {
                 ElementsAre(HasSubstr("1010_5 failed: 读取消息协议:1010_5 时出错!"), HasSubstr("8_0 failed: {0}")));
 }
 
-TEST_F(Connection, AResetInMidSplitShowsAtTheNextSendAndTheReconnectStartsAfresh) {
+TEST_F(Connection, AReconnectAfterAResetInMidSplitStartsAfresh) {
     Record(game, 7);
     Connect();
     const std::string inner = Frame(7, "abcdef");
@@ -133,13 +133,8 @@ TEST_F(Connection, AResetInMidSplitShowsAtTheNextSendAndTheReconnectStartsAfresh
     Push(Frame(1, inner.substr(0, 6)) + Frame(7, "mark") + "\0\x20"s);
     PumpUntil([&] { return !received.empty(); });
     server.Reset();
-    PumpUntil([&] { return log->transport.back().ends_with("Error code: 10054."); });
-    EXPECT_THAT(events, IsEmpty());
-    EXPECT_TRUE(game.IsRunning());
-
-    EXPECT_FALSE(game.SendPacket(9, "lost", [&](std::string name) { events.push_back("interrupt " + name); }));
-    EXPECT_THAT(TakeEvents(), ElementsAre("close", "interrupt Game"));
-    EXPECT_FALSE(game.IsRunning());
+    PumpUntil([&] { return !events.empty(); });
+    EXPECT_THAT(TakeEvents(), ElementsAre("close"));
 
     Connect();
     ASSERT_TRUE(game.SendPacket(9, "again"));
@@ -210,6 +205,43 @@ TEST_F(Connection, FailedStartsCarryTheirCodes) {
     PumpUntil([&] { return events.size() == 2; });
     EXPECT_THAT(events, ElementsAre("error 10061 ConnectionRefused", "10061 ConnectionRefused"));
     EXPECT_EQ(game.ServiceState, ENetServiceState::Stop);
+
+    const RawServer listening;
+    EXPECT_TRUE(NetworkHelper::LoginSocket().StartService("127.0.0.1", listening.Port())) << "a start under way";
+}
+
+TEST(SocketErrors, CarryTheWindowsSocketsNumbersThatScriptsKnow) {
+    const std::tuple<int, int, std::string_view> known[] = {
+        {EACCES, 10013, "AccessDenied"},
+        {EPERM, 10013, "AccessDenied"},
+        {EINVAL, 10022, "InvalidArgument"},
+        {EMFILE, 10024, "TooManyOpenSockets"},
+        {EAFNOSUPPORT, 10047, "AddressFamilyNotSupported"},
+        {EADDRINUSE, 10048, "AddressAlreadyInUse"},
+        {EADDRNOTAVAIL, 10049, "AddressNotAvailable"},
+        {ENETDOWN, 10050, "NetworkDown"},
+        {ENETUNREACH, 10051, "NetworkUnreachable"},
+        {ENETRESET, 10052, "NetworkReset"},
+        {ECONNABORTED, 10053, "ConnectionAborted"},
+        {ECONNRESET, 10054, "ConnectionReset"},
+        {ENOBUFS, 10055, "NoBufferSpaceAvailable"},
+        {ENOTCONN, 10057, "NotConnected"},
+        {EPIPE, 10058, "Shutdown"},
+        {ETIMEDOUT, 10060, "TimedOut"},
+        {EAGAIN, 10060, "TimedOut"},
+        {ECONNREFUSED, 10061, "ConnectionRefused"},
+        {EHOSTDOWN, 10064, "HostDown"},
+        {EHOSTUNREACH, 10065, "HostUnreachable"},
+        {ENOENT, -1, "SocketError"},
+    };
+    for (const auto& [error, code, name] : known) {
+        const SocketError found = SocketError::FromErrno(error);
+        EXPECT_EQ(found.code, code) << name;
+        EXPECT_EQ(found.name, name) << code;
+    }
+    EXPECT_EQ(SocketError::SystemError(10054), std::pair(ECONNRESET, std::generic_category().message(ECONNRESET)));
+    EXPECT_EQ(SocketError::SystemError(10013)->first, EACCES) << "the first of two";
+    EXPECT_EQ(SocketError::SystemError(10062), std::nullopt);
 }
 
 TEST_F(Connection, ABadKeyNeverTurnsTheCipherOffAndIsNotLogged) {

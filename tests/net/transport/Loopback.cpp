@@ -1,5 +1,7 @@
 #include "tests/net/transport/Loopback.h"
 
+#include "base/Clock.h"
+
 #include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -91,6 +93,18 @@ void RawServer::WaitUntilDelivered() {
     });
 }
 
+void RawServer::Close() {
+    shutdown(m_client->Get(), SHUT_WR);
+    // The end is acknowledged once the socket waits for the other side's.
+    WaitUntil([&] {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        return getsockopt(m_client->Get(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+               info.tcpi_state == TCP_FIN_WAIT2;
+    });
+    m_client.reset();
+}
+
 void RawServer::Reset() {
     const linger abrupt{.l_onoff = 1, .l_linger = 0};
     setsockopt(m_client->Get(), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
@@ -107,6 +121,7 @@ LoopbackTest::LoopbackTest() {
 }
 
 LoopbackTest::~LoopbackTest() {
+    Clock::Thaw();
     NetworkHelper::Shutdown();
 }
 

@@ -38,6 +38,8 @@ public:
     /// Until the client's system has taken all that was written.
     void WaitUntilDelivered();
     void Reset();
+    /// Ends the stream in order, once the client's system has all that was written and the end.
+    void Close();
 
 private:
     OwnedDescriptor m_listener;

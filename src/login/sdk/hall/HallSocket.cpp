@@ -1,12 +1,15 @@
 #include "login/sdk/hall/HallSocket.h"
 
+#include "base/Format.h"
 #include "platform/core/Engine.h"
 
+#include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
@@ -25,11 +28,14 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
 constexpr std::chrono::seconds ClosingTime{1};
+constexpr std::chrono::milliseconds ReadPause{5};
 
 /// What the main thread knows of one socket.
 struct MainState {
     HallSocket::Handlers handlers;
     bool open = false;
+    /// Counted up by the connection's thread, down by the main thread.
+    std::atomic<std::size_t> waitingMessages = 0;
 };
 
 using Event = std::function<void(MainState&)>;
@@ -99,9 +105,9 @@ struct HallSocket::Connection {
         queue.events.emplace_back(main, std::move(event));
     }
 
-    void Fail(bool answered) {
+    void Fail(bool answered, std::string why = {}) {
         const int status = answered ? static_cast<int>(response.result_int()) : 0;
-        std::string message = answered ? std::string(response.reason()) : std::string();
+        std::string message = answered ? std::string(response.reason()) : std::move(why);
         Emit([status, message](MainState& state) {
             state.open = false;
             if (state.handlers.onError) {
@@ -140,6 +146,11 @@ struct HallSocket::Connection {
     }
 
     void Read() {
+        if (main->waitingMessages >= HallSocket::MaxWaitingMessages) {
+            pause.expires_after(ReadPause);
+            pause.async_wait([this](beast::error_code) { Read(); });
+            return;
+        }
         socket.async_read(incoming, [this](beast::error_code error, std::size_t) {
             if (error == websocket::error::closed) {
                 const std::string reason(socket.reason().reason.c_str());
@@ -150,12 +161,17 @@ struct HallSocket::Connection {
                     }
                 });
             }
+            if (error == websocket::error::message_too_big) {
+                return Fail(false, Format("a message of the hall passed {0} bytes", HallSocket::MaxMessageBytes));
+            }
             if (error) {
                 return Fail(false);
             }
             std::string text = beast::buffers_to_string(incoming.data());
             incoming.consume(incoming.size());
+            ++main->waitingMessages;
             Emit([text](MainState& state) {
+                --state.waitingMessages;
                 if (state.handlers.onMessage) {
                     state.handlers.onMessage(text);
                 }
@@ -201,6 +217,7 @@ struct HallSocket::Connection {
     asio::io_context context;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work{context.get_executor()};
     tcp::resolver resolver{context};
+    asio::steady_timer pause{context};
     websocket::stream<beast::tcp_stream> socket{context};
     websocket::response_type response;
     beast::flat_buffer incoming;
@@ -211,7 +228,9 @@ struct HallSocket::Connection {
     std::thread thread;
 };
 
-HallSocket::HallSocket(const std::string& address) : m_connection(std::make_shared<Connection>(Parse(address))) {}
+HallSocket::HallSocket(const std::string& address) : m_connection(std::make_shared<Connection>(Parse(address))) {
+    m_connection->socket.read_message_max(MaxMessageBytes);
+}
 
 HallSocket::~HallSocket() = default;
 
@@ -238,6 +257,10 @@ void HallSocket::Open() {
 
 bool HallSocket::IsOpen() const {
     return m_connection->main->open;
+}
+
+std::size_t HallSocket::WaitingMessages() const {
+    return m_connection->main->waitingMessages;
 }
 
 void HallSocket::Send(std::string text) {

@@ -1,6 +1,7 @@
 #include "login/sdk/hall/QQHallHandler.h"
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Numbers.h"
 #include "config/PlatformConfig.h"
 #include "framework/log/Log.h"
@@ -50,8 +51,21 @@ std::string Shown(const std::string& name, const std::string& value) {
     return name == "key" || name == "pfkey" ? std::string(PlatformSdkManager::SecretMask) : value;
 }
 
+/// The start of a message, whole characters only, and its size when that is not all of it.
+std::string Head(const std::string& text) {
+    constexpr std::size_t ShownBytes = 256;
+    if (text.size() <= ShownBytes) {
+        return text;
+    }
+    std::size_t end = ShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return Format("{0}… ({1} bytes)", text.substr(0, end), text.size());
+}
+
 void OnMessage(const std::string& text) {
-    Log::Write(LogLevel::INFO, "收到大厅消息：{0}", text);
+    Log::Write(LogLevel::INFO, "收到大厅消息：{0}", Head(text));
     const std::optional<std::string> command = HallCommand(text);
     if (!command) {
         return;
@@ -71,7 +85,7 @@ HallSocket::Handlers LinkHandlers() {
                 if (status != 0) {
                     Log::Write(LogLevel::ERROR, "Status Code from Server: {0} and Message: {1}", status, message);
                 } else {
-                    Log::Write(LogLevel::ERROR, "");
+                    Log::Write(LogLevel::ERROR, "{0}", message);
                 }
             },
         .onClosed = [](const std::string& reason) { Log::Write(LogLevel::INFO, "连接关闭：{0}", reason); },
@@ -189,7 +203,7 @@ void QQHallHandler::SendMessageToHall(const std::string& text) {
         return;
     }
     g_socket->Send(text);
-    Log::Write(LogLevel::INFO, "发送请求：{0}", text);
+    Log::Write(LogLevel::INFO, "发送请求：{0}", Head(text));
 }
 
 void QQHallHandler::ReConnect() {

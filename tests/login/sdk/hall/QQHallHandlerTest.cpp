@@ -152,6 +152,49 @@ TEST_F(Hall, PassesTheHallsCommandsToTheScriptsOnceTheyAreReady) {
     EXPECT_THAT(Heard(), ElementsAre("show \"gift\"", "", nested, "last"));
 }
 
+TEST_F(Hall, StopsReadingWhileMessagesWaitForAFrameAndLosesNone) {
+    Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    scripts.IsInitDone = true;
+    std::vector<std::string> pushed;
+    for (int index = 0; index < 150; ++index) {
+        pushed.push_back("c" + std::to_string(index));
+        hall.Push(R"({"cmd":")" + pushed.back() + R"("})");
+    }
+    const HallSocket& socket = *QQHallHandler::WebSocket();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (socket.WaitingMessages() < HallSocket::MaxWaitingMessages && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(socket.WaitingMessages(), 64u);
+    ASSERT_TRUE(StepUntil([&] { return Heard().size() == pushed.size(); }));
+    EXPECT_EQ(Heard(), pushed);
+}
+
+TEST_F(Hall, LogsTheHeadOfALongMessageAndClosesOnOnePastTheLimit) {
+    Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    scripts.IsInitDone = true;
+    // 8 bytes, 21,840 characters of 3 bytes and 8 more: 65,536 bytes. The head ends before the character that
+    // byte 256 is inside.
+    std::string largest = R"({"cmd":")";
+    for (int index = 0; index < 21'840; ++index) {
+        largest += "你";
+    }
+    largest += R"(aaaaaa"})";
+    ASSERT_EQ(largest.size(), 65'536u);
+    hall.Push(largest);
+    ASSERT_TRUE(StepUntil([&] { return Heard().size() == 1; }));
+    EXPECT_THAT(LinesWith("收到大厅消息："),
+                ElementsAre(HasSubstr("收到大厅消息：" + largest.substr(0, 254) + "… (65536 bytes)")));
+
+    hall.Push(largest + " ");
+    ASSERT_TRUE(StepUntil([] { return !QQHallHandler::WebSocket()->IsOpen(); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a message of the hall passed 65536 bytes")));
+    EXPECT_EQ(Heard().size(), 1u);
+}
+
 /// The frames in which the fixed step, and then the frame callback, first saw the scripts hear a command.
 class FirstHeard final : public Component {
 public:
