@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default: {
         const MWWebResponse_PhoneCode reply(text);
         // A text that is neither empty nor JSON always says why.
-        if (!text.empty() && reply.status.empty() && reply.msg.empty() && !ParseBoundedOrderedJson(reply.Data()).is_object()) {
+        if (!text.empty() && reply.status.empty() && reply.msg.empty() &&
+            !ParseBoundedOrderedJson(reply.Data()).is_object()) {
             std::abort();
         }
         break;
