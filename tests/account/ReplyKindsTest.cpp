@@ -1,4 +1,6 @@
 #include "account/MWWebResponse.h"
+#include "framework/log/Log.h"
+#include "platform/core/Folders.h"
 #include "tables/records/TextTables.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/tables/TestTables.h"
@@ -15,6 +17,7 @@ using testing::IsEmpty;
 class ReplyKinds : public EngineTest {
 protected:
     ReplyKinds() {
+        Log::Init(Folders::Writable(), "", Log::defaultLogSystem, 1, 1, LogLevel::DEBUG, eConsole);
         tables.Add(CfgString{.ID = 446000, .Content = "注册失败"}, CfgString{.ID = 446001, .Content = "验证码失败"},
                    CfgString{.ID = 446005, .Content = "网络错误"});
     }

@@ -1,6 +1,6 @@
 #include "account/MWWebResponse.h"
+#include "base/BoundedJson.h"
 #include "framework/log/Log.h"
-#include "framework/util/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 

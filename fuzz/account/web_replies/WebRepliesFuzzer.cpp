@@ -1,6 +1,7 @@
 #include "account/MartenPlatformService.h"
 #include "framework/log/Log.h"
 #include "login/sdk/PlatformSdkManager.h"
+#include "platform/core/Engine.h"
 
 #include <cstdlib>
 
@@ -28,7 +29,9 @@ std::shared_ptr<void> ExtraOf(MWWebRequestType type) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {
         PlatformSdkManager::SetKeys({"5ab1c0de77f04e2391a8d6c3b2e1f094", "1027", BodyKey});
-        // Kept lines would grow with every input, and the leak checker would then look after each one.
+        // Kept lines would grow with every input, and the leak checker would then look after each one. The log's set-up
+        // reads the device's id from the engine's preferences.
+        static const Engine engine;
         Log::Init("", "", "", 0, 0, LogLevel::END, 0);
         return true;
     }();

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "framework/log/Log.h"
 #include "login/CredentialStore.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Folders.h"
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,9 @@ std::map<std::string, std::string> TextsOf(std::string_view text) {
 /// Any bytes as the stored credentials: every text at the top level reads as it was stored, and one credential more
 /// written beside them keeps them all.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Kept lines would grow with every input, and the leak checker would then look after each one.
+    // Kept lines would grow with every input, and the leak checker would then look after each one. The log's set-up
+    // reads the device's id from the engine's preferences.
+    static const Engine engine;
     static const bool quiet = (Log::Init("", "", "", 0, 0, LogLevel::END, 0), true);
     (void)quiet;
     static const std::string folder = MakeTemporaryFolder("credentials-fuzz");

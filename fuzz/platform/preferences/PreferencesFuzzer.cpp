@@ -1,3 +1,4 @@
+#include "base/BoundedJson.h"
 #include "base/Files.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLog.h"
@@ -23,8 +24,8 @@ void Run(const std::function<void()>& work) {
 
 } // namespace
 
-/// Any bytes as the stored preferences: a file that is an object keeps every value through a run that adds one more,
-/// and any other file is set aside and replaced.
+/// Any bytes as the stored preferences: a file that is an object, nested no deeper than the bounded reader reads,
+/// keeps every value through a run that adds one more, and any other file is set aside and replaced.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string folder = [] {
         EngineLog::SetPrinting(false);
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = folder + "/preferences.json";
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     WriteFile(path, text);
-    const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json stored = ParseBoundedJson(text);
     std::optional<nlohmann::json> kept;
     Run([&] {
         Preferences::SetInt(Added, 7);
