@@ -1,10 +1,10 @@
 #include "account/MWWebResponse.h"
 
 #include "account/MartenPlatformModel.h"
+#include "base/BoundedJson.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "framework/log/Log.h"
-#include "framework/util/BoundedJson.h"
 #include "framework/util/StringHelper.h"
 #include "helpers/StringTable.h"
 
