@@ -187,9 +187,14 @@ private:
         }
         long status = 0;
         curl_easy_getinfo(self.m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        self.m_refusal =
-            status >= FirstRedirect && status <= LastRedirect ? self.RefusedRedirect(status) : self.RefusedLength();
-        return self.m_refusal.empty() ? size : 0;
+        // An exception must not unwind through the C library.
+        try {
+            self.m_refusal =
+                status >= FirstRedirect && status <= LastRedirect ? self.RefusedRedirect(status) : self.RefusedLength();
+        } catch (const std::exception&) {
+            self.m_thrown = std::current_exception();
+        }
+        return self.m_refusal.empty() && !self.m_thrown ? size : 0;
     }
 
     std::string RefusedRedirect(long status) const {
