@@ -2,6 +2,7 @@
 #include "base/Clock.h"
 #include "tests/account/AccountRoad.h"
 #include "tests/support/http/HttpServer.h"
+#include "ui/content/waiting/WaitMsgManager.h"
 
 #include <atomic>
 
@@ -314,6 +315,32 @@ TEST_F(PlatformPages, EachFailureReachesTheNotificationAsThePartsHandleIt) {
     EXPECT_EQ(login->msg, "网络错误");
     // The two errors were shown.
     EXPECT_EQ(Flowed().size(), 2u);
+}
+
+TEST_F(PlatformPages, EachRequestWithTheWaitDisplayReleasesItsKeyOnceAndAQuietOneNone) {
+    using Service = MartenPlatformService;
+    WaitMsgManager& wait = WaitMsgManager::Instance();
+    for (int shown = 0; shown < 3; ++shown) {
+        wait.Show(MWWebRequest::WaitKey, WaitMsgManager::m_nMaxShowTime);
+    }
+    const auto held = [&] { return std::ranges::count(wait.SendCmds(), MWWebRequest::WaitKey); };
+    AskFor<MWWebResponse_VisitorLogin>([&](Service& service, MWNotification heard) {
+        service.SendLogin_Visitor(MWVisitorLogin("dev-7f3a", game), heard, false);
+    });
+    EXPECT_EQ(held(), 3);
+    AskFor<MWWebResponse_MailIsRegist>([&](Service& service, MWNotification heard) {
+        service.SendIsMailRegist(MWMailIsRegist("w@nimbus.test", game), heard);
+    });
+    EXPECT_EQ(held(), 2);
+    AskFor<MWWebResponse_PhoneIsRegist>([&](Service& service, MWNotification heard) {
+        service.SendIsRegist_Phone(MWPhoneIsRegist("13912345678", game), heard);
+    });
+    EXPECT_EQ(held(), 1);
+    AskFor<MWWebResponse_MailCode>([&](Service& service, MWNotification heard) {
+        service.SendGetMailCode(MWCode_Mail("w@nimbus.test", game), heard);
+    });
+    EXPECT_EQ(held(), 0);
+    EXPECT_FALSE(wait.ShowProcess());
 }
 
 TEST_F(PlatformPages, ARefusedValueIsShownAndNotifiedWithoutAnythingSent) {
