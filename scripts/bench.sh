@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# bench.sh [area]: prints one line per comparison, "area/name ratio target ok|SHORT".
+# bench.sh [area]: prints one line per comparison, "area/name ratio target ok|SHORT", and "area/name figure information"
+# for a figure of the machine as much as of the code. A benchmark that opens no window has no graphics context: its
+# frames are the engine's share alone, without the drawing, and its name says so.
 # Each program holds its targets. Those of what a player meets, measured on a loaded machine:
 #   app/launch_to_town_over_opening_and_reading <= 25: a start with the patch installed, to the town that the game
 #     server's map message switched into, over a process that opens the same window, starts Lua, compiles the

@@ -14,6 +14,8 @@ build release nimbus-battle-trace
 build arm64 nimbus-battle-trace
 build/release/bin/nimbus-battle-trace write build/battle-traces.txt
 qemu-aarch64 build/arm64/bin/nimbus-battle-trace check build/battle-traces.txt
+# Ten thousand battles' traces fill some 800 MB; a failed check keeps them to look at.
+rm build/battle-traces.txt
 if [ -n "$battles" ]; then
     build/release/bin/nimbus-battle-trace replay "$battles"
     qemu-aarch64 build/arm64/bin/nimbus-battle-trace replay "$battles"

@@ -78,4 +78,8 @@ void AtLeast(std::string_view name, double figure, double target) {
     Report(name, figure, ">=", target, figure >= target);
 }
 
+void Inform(std::string_view name, double figure) {
+    fmt::print("{} {:.2f} information\n", name, figure);
+}
+
 } // namespace Nimbus::Bench

@@ -29,5 +29,7 @@ double Ratio(const Workload& ours, const Workload& baseline, const Untimed& afte
 /// Each prints "area/name figure target ok|SHORT".
 void AtMost(std::string_view name, double figure, double target);
 void AtLeast(std::string_view name, double figure, double target);
+/// Prints "area/name figure information": a figure of the machine as much as of the code, with no target.
+void Inform(std::string_view name, double figure);
 
 } // namespace Nimbus::Bench

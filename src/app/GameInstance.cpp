@@ -1,5 +1,7 @@
 #include "app/GameInstance.h"
 
+#include "app/EngineFacade.h"
+
 #include "base/Clock.h"
 #include "battle/flow/FightManage.h"
 #include "battle/flow/FightPlayback.h"
@@ -141,6 +143,14 @@ UI3dObjectCanvasMgr& ManagerInstance::ObjectCanvasMgr() const {
     return UI3dObjectCanvasMgr::Instance();
 }
 
+ModelInstance::ModelInstance() : m_load(std::make_shared<LoadModel>()) {}
+
+ModelInstance::~ModelInstance() = default;
+
+LoadModel& ModelInstance::load() const {
+    return *m_load;
+}
+
 DialogModel& ModelInstance::plot() const {
     return DialogModel::Instance();
 }
@@ -206,6 +216,14 @@ const std::shared_ptr<NBMainPlayer>& GameInstance::hero() {
 
 DBConfigManager& GameInstance::configs() {
     return DBConfigManager::Instance();
+}
+
+const std::shared_ptr<StrDBConfigManager>& GameInstance::strConfig() {
+    return GameContext::Get().strConfig;
+}
+
+void GameInstance::SetStrConfig(std::shared_ptr<StrDBConfigManager> config) {
+    GameContext::Get().strConfig = std::move(config);
 }
 
 StrDBConfigManager& GameInstance::strConfigs() {

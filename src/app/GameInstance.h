@@ -20,6 +20,7 @@ class DBConfigManager;
 class EventManager;
 class GameConfig;
 class HardWareManager;
+class LoadModel;
 class LoginModel;
 class MapModel;
 class NpcModel;
@@ -91,12 +92,20 @@ public:
 /// The models of the modules, each owned by its own library.
 class ModelInstance : public Trackable {
 public:
+    ModelInstance();
+    ~ModelInstance();
+
+    /// The boot's model, which only the scripts read.
+    LoadModel& load() const;
     LoginModel& login() const;
     SceneModel& scene() const;
     MapModel& maps() const;
     NpcModel& npcs() const;
     /// The plot queue and its run settings.
     DialogModel& plot() const;
+
+private:
+    const std::shared_ptr<LoadModel> m_load;
 };
 
 /// The client's global context, the front door for the program and for the scripts. Each object is made on its first
@@ -114,7 +123,11 @@ public:
     /// The game character of `mainChar`, made with it.
     static const std::shared_ptr<NBMainPlayer>& hero();
     static DBConfigManager& configs();
+    /// Made again when it is missing.
     static StrDBConfigManager& strConfigs();
+    /// The field behind `strConfigs`, as the scripts may read and replace it.
+    static const std::shared_ptr<StrDBConfigManager>& strConfig();
+    static void SetStrConfig(std::shared_ptr<StrDBConfigManager> config);
     static AudioManager& audioMgr();
     static Vantor::FightPlaybackMgr& fightPlaybackMgr();
     static EventManager& eventMgr();

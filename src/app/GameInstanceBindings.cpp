@@ -1,6 +1,7 @@
 #include "app/GameInstanceBindings.h"
 
 #include "account/MartenPlatformModel.h"
+#include "app/EngineFacade.h"
 #include "app/GameInstance.h"
 #include "app/LogicApp.h"
 #include "app/StartUpHandler.h"
@@ -12,11 +13,17 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/look/SettingManager.h"
 #include "engine/scene/NBScene.h"
+#include "framework/actions/ActionProcessor.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/HardWareManager.h"
 #include "login/LoginData.h"
 #include "login/LoginService.h"
 #include "lua/Binder.h"
+#include "resources/downloads/AliyunOSSManager.h"
 #include "resources/pools/NBObjectPool.h"
+#include "story/plot/DialogModel.h"
+#include "story/plot/DialogSignal.h"
+#include "tables/managers/DBConfigManager.h"
 #include "tables/managers/StrDBConfigManager.h"
 #include "ui/content/ui3d/ModelRTTMgr.h"
 #include "ui/content/ui3d/UI3dObjectCanvas.h"
@@ -49,6 +56,8 @@ void BindSignalSets(Lua::Binder& lua) {
         .Property("engine", [](SignalInstance& self) -> EngineSignal& { return self.engine; })
         .Property("scene", [](SignalInstance& self) -> SceneSignal& { return self.scene(); })
         .Property("login", [](SignalInstance& self) -> LoginSignal& { return self.login; })
+        .Property("plot", [](SignalInstance& self) -> DialogSignal& { return self.plot(); })
+        .Property("SignalSets", [](SignalInstance&) { return ModuleSignals::instance().Sets(); })
         .Method("GetSignal",
                 [](SignalInstance& self, const std::string& module, const std::string& name) -> BaseSignal& {
                     return self.GetSignal(module, name);
@@ -65,9 +74,25 @@ void BindManagers(Lua::Binder& lua) {
         .Property("cfgPlatform", &ManagerInstance::cfgPlatform)
         .Property("cfgGame", &ManagerInstance::cfgGame)
         .Property("modelRTTMgr", &ManagerInstance::modelRTTMgr)
-        .Property("ObjectCanvasMgr", &ManagerInstance::ObjectCanvasMgr);
+        .Property("ObjectCanvasMgr", &ManagerInstance::ObjectCanvasMgr)
+        .Property("aliyunOSSMgr",
+                  [](ManagerInstance& self) { return Lua::Permanent<AliyunOSSManager>{&self.aliyunOSSMgr()}; })
+        .Property("bugupOSSMgr",
+                  [](ManagerInstance& self) { return Lua::Permanent<AliyunOSSManager>{&self.bugupOSSMgr()}; })
+        .Property("gfxInvoker",
+                  [](ManagerInstance& self) { return Lua::Permanent<AsyncActionProcessor>{&self.gfxInvoker()}; });
+    lua.Class<LoadModel>("LoadModel")
+        .Field("fontName", &LoadModel::fontName)
+        .Field("LoadInitFile1Done", &LoadModel::LoadInitFile1Done)
+        .Field("LoadInitFile2Done", &LoadModel::LoadInitFile2Done)
+        .Field("CurLoadOrder", &LoadModel::CurLoadOrder)
+        .Static("GetLoadingProgress1", &LoadModel::GetLoadingProgress1)
+        .Static("GetLanguageUrl", &LoadModel::GetLanguageUrl)
+        .Static("GetShareResPath", &LoadModel::GetShareResPath);
     lua.Class<ModelInstance>("ModelInstance")
+        .Property("load", &ModelInstance::load)
         .Property("login", &ModelInstance::login)
+        .Property("plot", &ModelInstance::plot)
         .Property("scene", &ModelInstance::scene)
         .Property("maps", &ModelInstance::maps)
         .Property("npcs", &ModelInstance::npcs)
@@ -92,6 +117,9 @@ void BindContext(Lua::Binder& lua) {
         .StaticProperty("mainChar", [] { return GameInstance::mainChar(); })
         .StaticProperty("hero", [] { return GameInstance::hero(); })
         .StaticProperty("strConfigs", &GameInstance::strConfigs)
+        .StaticProperty("strConfig", &GameInstance::strConfig, &GameInstance::SetStrConfig)
+        .StaticProperty("configs", &GameInstance::configs)
+        .StaticProperty("eventMgr", [] { return Lua::Permanent<EventManager>{&GameInstance::eventMgr()}; })
         .StaticProperty("audioMgr", &GameInstance::audioMgr)
         .StaticProperty("fightPlaybackMgr", &GameInstance::fightPlaybackMgr)
         .StaticProperty("modelObjectPool", &GameInstance::modelObjectPool)

@@ -16,6 +16,15 @@ public:
         return SignalSets[module].getSignal<ValueList>(name);
     }
 
+    /// The sets by module name, as far as they have been asked for.
+    std::map<std::string, SignalSet*> Sets() {
+        std::map<std::string, SignalSet*> sets;
+        for (auto& [module, set] : SignalSets) {
+            sets.emplace(module, &set);
+        }
+        return sets;
+    }
+
 private:
     std::map<std::string, SignalSet> SignalSets;
 };

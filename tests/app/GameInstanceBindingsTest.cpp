@@ -1,6 +1,11 @@
 #include "app/GameInstanceBindings.h"
+#include "app/EngineFacade.h"
 #include "app/GameInstance.h"
 #include "app/StartUpHandler.h"
+#include "framework/actions/ActionProcessor.h"
+#include "framework/core/EventManager.h"
+#include "story/plot/DialogModel.h"
+#include "tables/managers/StrDBConfigManager.h"
 #include "tests/support/lua/LuaTest.h"
 #include "ui/content/waiting/WaitMsgManager.h"
 
@@ -27,6 +32,59 @@ TEST_F(GameInstanceBindingsTest, LetsScriptsSetTheTimesAndReachTheRegistryAndThe
     )");
     EXPECT_EQ(GameInstance::ServerTime(), 1234u);
     EXPECT_EQ(GameInstance::ClientTime(), 99u);
+}
+
+TEST_F(GameInstanceBindingsTest, LetsScriptsReachTheManagersModelsAndSetsThatTheContextHandsOut) {
+    Run(R"(
+        assert(GameInstance.configs == DBConfigManager.Instance)
+        assert(GameInstance.mgrs.aliyunOSSMgr == AliyunOSSManager.instance)
+        local bugup = GameInstance.mgrs.bugupOSSMgr
+        assert(bugup ~= AliyunOSSManager.instance and bugup == GameInstance.mgrs.bugupOSSMgr)
+        GameInstance.model.plot.IntervalTime = 2.75
+        GameInstance.model.load.fontName = "wqy"
+        assert(GameInstance.model.load.fontName == "wqy" and GameInstance.model.load.CurLoadOrder == 0)
+        assert(GameInstance.signals.plot == DialogSignal.instance)
+        assert(GameInstance.signals.SignalSets.ScriptTrials == nil)
+        local trial = GameInstance.signals:GetSignal("ScriptTrials", "Ran")
+        assert(GameInstance.signals.SignalSets.ScriptTrials:getSignal("Ran") == trial)
+    )");
+    EXPECT_FLOAT_EQ(DialogModel::Instance().m_intervalTime, 2.75f);
+    EXPECT_EQ(GameInstance::model().load().fontName, "wqy");
+}
+
+TEST_F(GameInstanceBindingsTest, ScriptsReadAndReplaceTheStringTableHolder) {
+    Run(R"(
+        held = GameInstance.strConfigs
+        assert(GameInstance.strConfig == held)
+        GameInstance.strConfig = nil
+    )");
+    EXPECT_EQ(GameInstance::strConfig(), nullptr);
+    // Asked for again, it is made anew.
+    EXPECT_TRUE(Run<bool>("return GameInstance.strConfigs ~= held and GameInstance.strConfig ~= nil"));
+}
+
+TEST_F(GameInstanceBindingsTest, ScriptsHandleGlobalEventsAndPostToTheGraphicsInvoker) {
+    Run(R"(
+        heard = {}
+        handler = function(event, word, number) heard[#heard + 1] = event .. ":" .. word .. number end
+        GameInstance.eventMgr:AddHandler(handler, {3, 5})
+        GameInstance.eventMgr:SendEvent(5, {"soul", 7})
+        GameInstance.eventMgr:SendEvent(4, {"none", 0})
+        GameInstance.eventMgr:DelHandler(5, handler)
+        GameInstance.eventMgr:SendEvent(5, {"gone", 1})
+        GameInstance.eventMgr:SendEvent(3, {"kept", 2})
+        ran = 0
+        GameInstance.mgrs.gfxInvoker:QueueAction(function() ran = ran + 1 end)
+        GameInstance.mgrs.gfxInvoker:QueueAction(function() ran = ran + 10 end)
+        waiting = GameInstance.mgrs.gfxInvoker.CurActionNum
+    )");
+    EXPECT_EQ(Run<std::vector<std::string>>("return heard"), (std::vector<std::string>{"5:soul7", "3:kept2"}));
+    EXPECT_EQ(Run<int>("return waiting"), 2);
+    GameInstance::mgrs().gfxInvoker().HandleActions(1);
+    EXPECT_EQ(Run<int>("return ran"), 1);
+    GameInstance::mgrs().gfxInvoker().HandleActions(5);
+    EXPECT_EQ(Run<int>("return ran"), 11);
+    EventManager::instance().ClearAllHandler();
 }
 
 TEST_F(GameInstanceBindingsTest, ScriptsWaitOnTheOneWaitStateOfTheClient) {

@@ -299,7 +299,7 @@ TEST_F(AccountWindow, TheMediatorChangesTheWordOnTheLoginServer) {
     ServiceInfo::LoginServer = "127.0.0.1:" + std::to_string(login.Port());
     window.uisignals()->changeMission().Dispatch("trainer", "pw-5581", "pw-7720");
     ASSERT_TRUE(Pump([&] { return !stand.Messages().empty(); })) << AllLogs();
-    EXPECT_THAT(stand.Messages().back(), ElementsAre("1055", testing::_, "trainer", "pw-5581", "pw-7720"));
+    EXPECT_THAT(stand.Messages().back(), ElementsAre("1055", "1", "trainer", "pw-5581", "pw-7720"));
     // Once removed, the mediator hears no more requests.
     mediator->OnRemove();
     window.uisignals()->changeMission().Dispatch("trainer", "pw-7720", "pw-9");

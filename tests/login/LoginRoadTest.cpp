@@ -124,6 +124,10 @@ TEST_F(LoginRoad, AnAccountLoginEntersTheGameThroughTheReKeyedSocket) {
     GameConfig::instance().SetGameCheckMode(2);
     Enter({false, "区服4", "s4", "trainer", "pw-5581"});
     ASSERT_TRUE(PumpToTheGame()) << AllLogs();
+    // The accepted account is on disk at once, with no save of the test's own.
+    const std::string stored = TryReadFile(Folders::Writable() + "/preferences.json").value_or("");
+    EXPECT_THAT(stored, HasSubstr("\"SERVER_NAME\""));
+    EXPECT_THAT(stored, HasSubstr("\"trainer\""));
     GameConfig::instance().CodeVer = 0;
     GameConfig::instance().SetGameCheckMode(0);
     using Fields = std::vector<std::string>;
@@ -258,7 +262,11 @@ TEST_F(DeadGameRoad, ADeadGamePortEndsTheAttemptAtOnceWithALineThatNamesIt) {
     // It no longer waits out the 600 frames for an answer that cannot come.
     EXPECT_LT(frames, 100);
     const std::string address = "127.0.0.1:" + std::to_string(dead.Port());
-    EXPECT_THAT(TakeSteps(), Contains(StartsWith("S 92 " + address + ",")));
+    const std::vector<std::string> taken = TakeSteps();
+    const auto refused = std::ranges::find(taken, "R 30 0");
+    ASSERT_NE(refused, taken.end());
+    ASSERT_NE(refused + 1, taken.end());
+    EXPECT_EQ(refused[1], "S 92 " + address + ",10061,ConnectionRefused");
     EXPECT_THAT(logs.TakeErrors(),
                 Contains(HasSubstr("The game server " + address + " that the login server named cannot be reached")));
     EXPECT_EQ(data.LoginStep(), 1);
@@ -525,6 +533,49 @@ TEST_F(LoginOnScreen, EveryEndOfAnAttemptClosesTheWaitWindowAndHidesTheLoadingSc
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(loading->hides, 3);
     TakeErrors();
+}
+
+TEST_F(LoginOnScreen, ALoginServerErrorClosesTheWaitWindow) {
+    NBWindowManager::instance().Open(wait);
+    ASSERT_TRUE(Waiting());
+    Receive(1055, "");
+    EXPECT_FALSE(Waiting());
+}
+
+TEST_F(LoginOnScreen, AListOpensWithoutAnSdkWhenAskedForAndWithOneWhileTheLoginWindowIsUp) {
+    UIManager& ui = UIManager::instance();
+    BaseWindow& loginWindow = Parked<BaseWindow>("login");
+    BaseWindow& list = Parked<BaseWindow>("list");
+    ui.loginUI = UIView::Create(loginWindow);
+    ui.serverListUI = UIView::Create(list);
+    struct Case {
+        SDKType sdk;
+        bool asked;
+        bool loginShown;
+        bool opens;
+    };
+    const Case cases[] = {
+        {SDKType::SDK_NONE, true, false, true},     {SDKType::SDK_NONE, false, true, false},
+        {SDKType::SDK_QUARTO, false, true, true},   {SDKType::SDK_QUARTO, true, false, false},
+        {SDKType::SDK_QUARTO, false, false, false},
+    };
+    NBWindowManager& windows = NBWindowManager::instance();
+    const std::string oneServer =
+        Be32(0) + Be32(1) + Be32(0) + '\x01' + WireText("区服1") + WireText("s1") + "\x01\x02";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.sdk) << c.asked << c.loginShown);
+        PlatformConfig::instance().SDK_TYPE = c.sdk;
+        data.openServerList = c.asked;
+        if (c.loginShown) {
+            windows.Open(&loginWindow);
+        }
+        Receive(1070, oneServer);
+        EXPECT_EQ(windows.IsWindowOpened(&list), c.opens);
+        EXPECT_EQ(data.openServerList, c.opens || c.asked);
+        windows.Close(&list);
+        windows.Close(&loginWindow);
+    }
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_NONE;
 }
 
 } // namespace

@@ -91,6 +91,30 @@ TEST_F(LoginWindowsRoad, OpeningAsksForTheListAndTheEnterButtonLogsInOnce) {
     mediator->OnRemove();
 }
 
+TEST_F(LoginWindowsRoad, AServerPickedDuringAnSdkLoginSendsTheSdkAccountThenItsToken) {
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_QUARTO;
+    SDKData& sdk = *data.sdkData;
+    sdk.SetIsLogining(true);
+    sdk.SetUID("uid-4471");
+    sdk.SetPassword("tok-9032");
+    sdk.SetCmdType(733);
+    auto server = std::make_shared<ServerItemInfo>();
+    server->strServerName = "s3";
+    server->strSerShowName = "区服3";
+    server->nServerStatus = 1;
+    Entity& root = Entity::Create("ServerList");
+    ServerListUI& list = root.AddComponent<ServerListUI>();
+    NormalServerItem row(Entity::Create("Row", &root));
+    row.Show(server);
+    list.OnServerItemClick(row);
+    ASSERT_TRUE(Pump([&] { return !stand.LoginReceived().empty(); })) << AllLogs();
+    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_NONE;
+    EXPECT_EQ(stand.Messages().at(0),
+              (std::vector<std::string>{"1097", "733", "uid-4471", "tok-9032", "s3", "3107", "nimbus-test", "0",
+                                        "20417", "device-5a", "desk-3", "|com.example.nimbus"}));
+    EXPECT_EQ(data.userInfo()->ServerName, "s3");
+}
+
 TEST_F(LoginWindowsRoad, TheDeveloperPasswordNeverReachesTheLoginServer) {
     LoginUI& window = OpenLogin();
     ASSERT_TRUE(Pump([&] { return data.serviceInfo != nullptr; })) << AllLogs();

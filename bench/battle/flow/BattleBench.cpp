@@ -1,10 +1,14 @@
 #include "base/Files.h"
 #include "base/Format.h"
-#include "bench/battle/flow/LiveBytes.h"
 #include "bench/support/Compare.h"
 #include "tests/battle/flow/support/SampleBattles.h"
 #include "tests/support/Paths.h"
 
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <thread>
 
 using namespace Vantor;
@@ -45,6 +49,13 @@ private:
     Series m_series = SampleCatalog().Build(SampleCatalog().Plan(1), 1);
 };
 
+/// The heap's bytes in use, in all arenas. Read when no other thread runs, so that no counting hook slows the battles
+/// that callgrind counts.
+double HeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
 /// Runs this program again under callgrind, for that many battles.
 double CountInstructions(const std::string& program, std::uint32_t battles) {
     const TempFolder folder;
@@ -67,6 +78,36 @@ Bench::Workload OnThreads(int count) {
     };
 }
 
+/// The same battles in processes forked from this one, which share nothing that could make them wait for each other.
+Bench::Workload InProcesses(int count) {
+    return [count](long times) {
+        std::vector<pid_t> children;
+        for (int i = 0; i < count; ++i) {
+            const pid_t child = fork();
+            if (child < 0) {
+                throw std::runtime_error("cannot fork");
+            }
+            if (child == 0) {
+                try {
+                    Arena().Run(BattlesPerThread * times);
+                } catch (...) {
+                    std::_Exit(EXIT_FAILURE);
+                }
+                std::_Exit(EXIT_SUCCESS);
+            }
+            children.push_back(child);
+        }
+        bool failed = false;
+        for (const pid_t child : children) {
+            int status = 0;
+            failed |= waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        }
+        if (failed) {
+            throw std::runtime_error("a battle process failed");
+        }
+    };
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
@@ -82,12 +123,16 @@ int main(int count, char** arguments) {
     const double instructions =
         CountInstructions(arguments[0], CountedBattles + 1) - CountInstructions(arguments[0], 1);
     Bench::AtMost("battle/instructions_per_frame", instructions / frames, MostInstructionsPerFrame);
-    Bench::AtLeast("battle/eight_threads_over_one", Threads / Bench::Ratio(OnThreads(Threads), OnThreads(1)), 6);
+    // Threads that keep up with processes add no contention of their own; what eight of them gain over one is the
+    // machine's free cores.
+    Bench::AtLeast("battle/eight_threads_over_eight_processes", Bench::Ratio(InProcesses(Threads), OnThreads(Threads)),
+                   0.9);
+    Bench::Inform("battle/eight_threads_over_one", Threads / Bench::Ratio(OnThreads(Threads), OnThreads(1)));
 
     arena.Run(100);
-    const auto bytesBefore = static_cast<double>(Bench::LiveBytes());
+    const double bytesBefore = HeapBytes();
     arena.Run(1000);
-    Bench::AtMost("battle/heap_after_1000_battles_over_before", Bench::LiveBytes() / bytesBefore, 1.02);
+    Bench::AtMost("battle/heap_after_1000_battles_over_before", HeapBytes() / bytesBefore, 1.02);
 
     const double seconds = Bench::Seconds(Bench::Repeat([&] { arena.Run(CountedBattles); }));
     Bench::AtLeast("battle/battle_time_over_wall_time", arena.Run(CountedBattles) * FrameSeconds / seconds,

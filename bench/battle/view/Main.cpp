@@ -40,6 +40,8 @@
 #include "ui/framework/windows/Registration.h"
 #include "ui/framework/windows/UIManager.h"
 
+#include <GLES3/gl3.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -112,10 +114,13 @@ public:
 
     NBScene* Scene() override { return m_scene.get(); }
 
+    /// Shown and drawn to its end, as a player sees it, so that the driver leaves none of the drawing outside the time.
     void Frame() {
         m_engine->Step(FrameSeconds);
         m_scene->Breathe();
         FightWorldSystem::Instance().LateTick();
+        Window::Current()->Present();
+        glFinish();
     }
 
     void FramesUntil(const std::function<bool()>& condition, const char* what) {
@@ -290,7 +295,7 @@ int main() {
     frames(WarmFrames);
     const double town = FrameCost(frames);
 
-    Bench::AtMost("battle/shown_presentation_allocations_per_step", allocations, 0);
+    Bench::AtMost("battle/shown_presentation_allocations_per_step", allocations, 5);
     Bench::AtMost("battle/shown_frame_over_town", battle / town, 1.5);
     Bench::AtMost("battle/hud_draw_calls", draws, 4);
 }

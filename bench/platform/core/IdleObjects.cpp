@@ -19,5 +19,6 @@ double FrameSeconds(int objects) {
 } // namespace
 
 int main() {
-    Bench::AtMost("platform/idle_objects", FrameSeconds(100'000) / FrameSeconds(100), 1.2);
+    // With no window there is no graphics context: the step is the engine's share of a frame, without the drawing.
+    Bench::AtMost("platform/idle_objects_engine_share", FrameSeconds(100'000) / FrameSeconds(100), 1.2);
 }

@@ -29,9 +29,21 @@ struct BadParameter {
     std::string_view key;
 };
 
+/// Where each key that a launch reads stood last in this thread's dictionaries. The keys are literals: their text at
+/// one address names them.
+KeyPlace& LaunchKeyPlace(std::string_view key) {
+    thread_local std::vector<std::pair<std::string_view, KeyPlace>> places;
+    for (auto& [name, place] : places) {
+        if (name.data() == key.data() && name.size() == key.size()) {
+            return place;
+        }
+    }
+    return places.emplace_back(key, KeyPlace()).second;
+}
+
 template <class Number>
 Number ReadNumber(const SkillTexts* data, std::string_view key) {
-    const std::string* text = data ? data->TryGetValue(key) : nullptr;
+    const std::string* text = data ? data->TryGetValue(key, LaunchKeyPlace(key)) : nullptr;
     if (const auto number = text ? ParseNumber<Number>(*text) : std::nullopt) {
         return *number;
     }
@@ -40,7 +52,7 @@ Number ReadNumber(const SkillTexts* data, std::string_view key) {
 
 Fix64Vector3 ReadOffset(const SkillFixes* fixData, const OffsetKeys& keys, const CharacterInfo& scaledBy) {
     const auto read = [&](std::string_view key) {
-        if (const Fix64* value = fixData ? fixData->TryGetValue(key) : nullptr) {
+        if (const Fix64* value = fixData ? fixData->TryGetValue(key, LaunchKeyPlace(key)) : nullptr) {
             return *value;
         }
         throw BadParameter{key};

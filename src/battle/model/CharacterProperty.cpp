@@ -79,15 +79,20 @@ void CharacterProperty::Set(Kind kind, Operate_Type opType, Fix64 tVal) {
     if (!KeepsTotal(kind)) {
         throw std::invalid_argument("attribute " + std::to_string(static_cast<int>(kind)) + " has no running total");
     }
+    SetTotal(kind, Apply(GetActualAttr(kind, Get(kind)), opType, tVal));
+}
+
+void CharacterProperty::SetTotal(Kind kind, Fix64 total) {
     if (m_invincible && IsSpeed(kind)) {
         return;
     }
     const auto index = static_cast<std::size_t>(kind);
-    const Fix64 total = Apply(GetActualAttr(kind, Get(kind)), opType, tVal);
     m_actualValue[index] = total;
     m_hasActualValue[index] = true;
     const Bounds bounds = BoundsOf(kind);
-    Stored(kind) = UpdateAttr(total, bounds.min, bounds.max, kind, nullptr);
+    // Only a total above the bound tells anybody.
+    Stored(kind) =
+        total <= bounds.max ? std::max(total, bounds.min) : UpdateAttr(total, bounds.min, bounds.max, kind, nullptr);
 }
 
 Fix64 CharacterProperty::GetActualAttr(Kind kind, Fix64 defaultVal) const {
@@ -229,7 +234,7 @@ CharacterProperty& CharacterProperty::Clone(CharacterProperty& property) const {
     for (std::size_t index = 0; index < PropertyKindCount; ++index) {
         const auto kind = static_cast<Kind>(index);
         if (KeepsTotal(kind)) {
-            property.Set(kind, OT_Absolute, Get(kind));
+            property.SetTotal(kind, Get(kind));
         } else if (kind == Kind::BloodMax) {
             property.SetHpMax(OT_Absolute, HpMax());
             property.SetHp(OT_Absolute, Hp(), 0, nullptr);

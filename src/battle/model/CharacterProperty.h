@@ -239,6 +239,8 @@ public:
 private:
     Fix64& Stored(Kind kind) { return m_values[static_cast<std::size_t>(kind)]; }
     Fix64 UpdateAttr(Fix64 value, Fix64 minVal, Fix64 maxVal, Kind kind, CharacterInfo* sender);
+    /// `Set` once the new total is known.
+    void SetTotal(Kind kind, Fix64 total);
     Fix64 RefillBars(Fix64 hp);
 
     CharacterInfo& m_owner;

@@ -15,11 +15,15 @@ namespace Vantor {
 
 namespace {
 
+[[noreturn]] void NoNumber(std::string_view text) {
+    throw ScriptError(Format("\"{0}\" is no number of the right kind", text));
+}
+
 template <class Number>
 Number ToNumber(std::string_view text) {
     const std::optional<Number> number = ParseNumber<Number>(text);
     if (!number) {
-        throw ScriptError(Format("\"{0}\" is no number of the right kind", text));
+        NoNumber(text);
     }
     return *number;
 }
@@ -44,13 +48,25 @@ std::uint8_t ParamReader::ToByte(std::string_view text) {
     return ToNumber<std::uint8_t>(text);
 }
 
-std::int32_t ParamReader::Int() {
-    return ToNumber<std::int32_t>(Text());
+template <class Number>
+Number ParamReader::Whole() {
+    ScriptParam& param = Next();
+    const std::string* value = m_instance.FindLocal(param);
+    // A buff may change the text that a key names, but seldom does.
+    if (value && *value != param.named) {
+        param.named = *value;
+        param.namedWhole = ParseNumber<std::int64_t>(*value);
+    }
+    const std::optional<std::int64_t>& whole = value ? param.namedWhole : param.whole;
+    if (!whole || !std::in_range<Number>(*whole)) {
+        NoNumber(value ? *value : param.text);
+    }
+    return static_cast<Number>(*whole);
 }
 
-std::uint32_t ParamReader::UInt() {
-    return ToNumber<std::uint32_t>(Text());
-}
+template std::uint8_t ParamReader::Whole();
+template std::int32_t ParamReader::Whole();
+template std::uint32_t ParamReader::Whole();
 
 float ParamReader::Float() {
     return ToNumber<float>(Text());
@@ -94,7 +110,7 @@ void AbstractSkillTriger::Init(const ISyntaxComponent& config) {
         m_trigers = SkillTrigerList(*function);
     }
     for (int i = 0; call && i < call->GetParamNum(); ++i) {
-        m_params.push_back({call->GetParamId(i)});
+        m_params.emplace_back(call->GetParamId(i));
     }
 }
 

@@ -30,9 +30,9 @@ public:
     std::string_view Literal() { return Next().text; }
     /// These look the parameter up in the skill's display data.
     std::string_view Text();
-    std::uint8_t Byte() { return ToByte(Text()); }
-    std::int32_t Int();
-    std::uint32_t UInt();
+    std::uint8_t Byte() { return Whole<std::uint8_t>(); }
+    std::int32_t Int() { return Whole<std::int32_t>(); }
+    std::uint32_t UInt() { return Whole<std::uint32_t>(); }
     float Float();
     /// Refills the list from numbers joined by "|".
     void UInts(std::vector<std::uint32_t>& numbers);
@@ -44,6 +44,9 @@ public:
 
 private:
     ScriptParam& Next();
+    /// The display data of that name, or else the text itself, as a whole number of that type.
+    template <class Number>
+    Number Whole();
 
     std::span<ScriptParam> m_params;
     const SkillInstance& m_instance;

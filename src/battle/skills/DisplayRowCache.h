@@ -24,6 +24,11 @@ public:
 
     /// Reads the pair the first time it is asked for. What `read` throws passes through, and nothing is kept then.
     static const DisplayColumns& Get(const CfgSkillBase& skill, const CfgDymaicTabItem1Key& row, const Reader& read);
+    /// Gives the dictionaries the stamps of earlier ones with the same keys: the rows of one table have the same
+    /// titles, and a skill adds the same keys in a battle, so the places that a script's parameters found in one
+    /// skill's dictionaries serve in the next.
+    static void ShareKeys(SkillTexts& texts);
+    static void ShareKeys(SkillFixes& fixes);
 
 private:
     struct Cache;

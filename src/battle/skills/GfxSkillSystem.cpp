@@ -50,11 +50,29 @@ void GfxSkillSystem::Init() {
 
 void GfxSkillSystem::Reset() {
     m_skillInstances.Clear();
-    m_skillInstancePool.Clear();
     m_removeSkillInstances.clear();
     m_removing.clear();
     m_addSkillInstances.Clear();
-    m_owned.clear();
+    KeepIdleInstances();
+}
+
+void GfxSkillSystem::KeepIdleInstances() {
+    // A run cut off mid-script is in no state to start again, while an idle one has been wound up; and a copy of a
+    // script costs more than a battle's use of it. Copies of a script that has since been loaded again go.
+    for (std::size_t i = 0; i < m_skillInstancePool.Count(); ++i) {
+        const std::int32_t id = m_skillInstancePool.GetList()[i];
+        const std::shared_ptr<const SkillInstance>* original = m_originals.TryGetValue(id);
+        if (!original || SkillConfigManager::Instance().GetSkillInstanceResource(id) != *original) {
+            m_skillInstancePool.ValueAt(i).clear();
+        }
+    }
+    std::erase_if(m_owned, [this](const std::unique_ptr<SkillInstance>& instance) {
+        const std::vector<SkillInstance*>* pool = m_skillInstancePool.TryGetValue(instance->SkillId());
+        return !pool || std::ranges::find(*pool, instance.get()) == pool->end();
+    });
+    for (const std::unique_ptr<SkillInstance>& instance : m_owned) {
+        instance->Release();
+    }
 }
 
 void GfxSkillSystem::StartSkill(CharacterInfo& sender, std::int32_t skillId, std::uint32_t skillPos,
@@ -92,12 +110,17 @@ SkillInstance* GfxSkillSystem::NewSkillInstance(std::int32_t skillId, std::strin
     }
 
     SkillConfigManager& scripts = SkillConfigManager::Instance();
-    std::unique_ptr<SkillInstance> instance = scripts.NewSkillInstance(skillId);
-    if (!instance) {
+    std::shared_ptr<const SkillInstance> original = scripts.GetSkillInstanceResource(skillId);
+    if (!original) {
         scripts.LoadSkillIfNotExist(skillId, SkillConfigManager::ScriptPath(dslPath));
-        instance = scripts.NewSkillInstance(skillId);
+        original = scripts.GetSkillInstanceResource(skillId);
     }
-    return instance ? m_owned.emplace_back(std::move(instance)).get() : nullptr;
+    if (!original) {
+        return nullptr;
+    }
+    // Runs copied before the script was loaded again keep their copy for this battle.
+    m_originals.GetOrAdd(skillId) = original;
+    return m_owned.emplace_back(original->Clone()).get();
 }
 
 void GfxSkillSystem::RecycleSkillInstance(SkillInstance& instance) {

@@ -12,7 +12,7 @@ class GfxSkillSystem : public Trackable {
 public:
     /// Registers the trigger keywords.
     void Init();
-    /// Drops all runs without a word to them.
+    /// Drops all runs without a word to them. The idle copies of scripts stay for the next battle.
     void Reset();
 
     /// The run has its first tick, of no time, inside this call. Without `addat` it joins the others at `TickAdd`.
@@ -54,6 +54,7 @@ private:
     using Runs = std::vector<SkillInstanceData>;
 
     SkillInstance* NewSkillInstance(std::int32_t skillId, std::string_view dslPath);
+    void KeepIdleInstances();
     void RecycleSkillInstance(SkillInstance& instance);
     bool AddSkill(const SkillInstanceData& instanceData);
     void QueueRemoval(const SkillInstanceData& instanceData);
@@ -61,6 +62,8 @@ private:
 
     /// Every run of the battle; all else refers to these.
     std::vector<std::unique_ptr<SkillInstance>> m_owned;
+    /// The parsed script that each id's runs were copied from.
+    BattleSortedDictionary<std::int32_t, std::shared_ptr<const SkillInstance>> m_originals;
     /// Idle runs by script id, oldest first.
     BattleSortedDictionary<std::int32_t, std::vector<SkillInstance*>> m_skillInstancePool;
     /// By object id. A fighter's emptied list keeps its place in the order.

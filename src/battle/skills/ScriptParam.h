@@ -1,5 +1,9 @@
 #pragma once
 
+#include "battle/fixed/BattleSortedDictionary.h"
+
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -7,10 +11,18 @@ namespace Vantor {
 
 /// A parameter as the script writes it: a literal, or a key of the skill's dictionaries.
 struct ScriptParam {
+    ScriptParam() = default;
+    /// Reads the text as a whole number once, since it never changes.
+    explicit ScriptParam(std::string written);
+
     std::string text;
-    /// Where the key stood last time. All skills list their keys in nearly one order, so this saves the search.
-    std::size_t textIndex = 0;
-    std::size_t fixIndex = 0;
+    std::optional<std::int64_t> whole;
+    /// The display data's text that the parameter last named, and that text as a whole number.
+    std::string named;
+    std::optional<std::int64_t> namedWhole;
+    /// The keys of all skills that share a script are nearly in one order, so a place found once mostly serves again.
+    KeyPlace textPlace;
+    KeyPlace fixPlace;
 };
 
 /// Bad script data. It ends the trigger that meets it and is logged; the battle goes on.

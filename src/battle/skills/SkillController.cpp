@@ -8,6 +8,7 @@
 #include "battle/model/MoveHelper.h"
 #include "battle/model/SceneContextInfo.h"
 #include "battle/model/UserInfo.h"
+#include "battle/skills/DisplayRowCache.h"
 #include "battle/skills/GfxSkillSystem.h"
 #include "battle/skills/SkillInfo.h"
 #include "framework/log/front/LogSystem.h"
@@ -62,7 +63,12 @@ void SetSkillOnStar(SkillInfo& skill, const TargetList& targets, const Fix64Vect
     const bool hasCooldown = skill.CoolCD() > Fix64::Zero;
     skill.SetSkillState(skill.PrepareCD() > Fix64::Zero ? SkillState::Prepare : PhaseAfterPrepare(skill, hasCooldown));
     skill.SetMoveTarget(nullptr);
-    skill.DisplayData()->GetOrAdd(std::string_view("SkillCampId")) = std::to_string(skillCamp);
+    SkillTexts& texts = *skill.DisplayData();
+    const std::size_t keys = texts.Count();
+    texts.GetOrAdd(std::string_view("SkillCampId")) = std::to_string(skillCamp);
+    if (texts.Count() != keys) {
+        DisplayRowCache::ShareKeys(texts);
+    }
 }
 
 void MarkUltimateUsed(SkillInfo* skill) {

@@ -169,7 +169,6 @@ void SkillInfo::InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable) {
     }
     try {
         ReadDisplayRow(*row);
-        InitEffectData();
         InitPowerReplyData();
     } catch (const BadColumn& column) {
         LogSystem::Error("策划bug，技能展示数据错误{0}: skill {1}, column {2}", m_data->DisplayID, m_skillId,
@@ -183,9 +182,6 @@ void SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) {
     const DisplayColumns& columns = DisplayRowCache::Get(*m_data, row, [&] { return ParseDisplayRow(row); });
     *m_disPlaydata = columns.texts;
     *m_fixCon = columns.fixes;
-    m_fixCon->Add("PrepareCD", m_prepareCD);
-    m_fixCon->Add("ActionCD", m_actionCD);
-    m_fixCon->Add("CD", m_cd);
 }
 
 DisplayColumns SkillInfo::ParseDisplayRow(const CfgDymaicTabItem1Key& row) const {
@@ -214,17 +210,22 @@ DisplayColumns SkillInfo::ParseDisplayRow(const CfgDymaicTabItem1Key& row) const
         const Fix64 value(ReadColumn(texts, title));
         columns.fixes.Add(std::string(title), isPerMille ? value / Fix64::Thousand : value);
     }
+    // All of these follow from the two rows, so each pair is read once for all battles.
+    columns.fixes.Add("PrepareCD", m_prepareCD);
+    columns.fixes.Add("ActionCD", m_actionCD);
+    columns.fixes.Add("CD", m_cd);
+    InitEffectData(columns);
     return columns;
 }
 
-void SkillInfo::InitEffectData() {
-    if (const CfgSkillEffect* effect = FindEffect(*m_disPlaydata, "TriggerEffect")) {
-        AddOffset(*m_fixCon, "TriggerTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
+void SkillInfo::InitEffectData(DisplayColumns& columns) {
+    if (const CfgSkillEffect* effect = FindEffect(columns.texts, "TriggerEffect")) {
+        AddOffset(columns.fixes, "TriggerTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
                   effect->TargetOffsetPosZ);
     }
-    if (const CfgSkillEffect* effect = FindEffect(*m_disPlaydata, "TraceEffect")) {
-        AddOffset(*m_fixCon, "TraceOffset", effect->OffsetPosX, effect->OffsetPosY, effect->OffsetPosZ);
-        AddOffset(*m_fixCon, "TraceTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
+    if (const CfgSkillEffect* effect = FindEffect(columns.texts, "TraceEffect")) {
+        AddOffset(columns.fixes, "TraceOffset", effect->OffsetPosX, effect->OffsetPosY, effect->OffsetPosZ);
+        AddOffset(columns.fixes, "TraceTargetOffset", effect->TargetOffsetPosX, effect->TargetOffsetPosY,
                   effect->TargetOffsetPosZ);
     }
 }

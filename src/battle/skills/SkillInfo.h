@@ -114,7 +114,8 @@ private:
     void ReadDisplayRow(const CfgDymaicTabItem1Key& row);
     /// The dictionaries as the rows give them, before the phase lengths. Throws on a bad column.
     DisplayColumns ParseDisplayRow(const CfgDymaicTabItem1Key& row) const;
-    void InitEffectData();
+    /// The offsets of the effects that the display data names.
+    static void InitEffectData(DisplayColumns& columns);
     void InitPowerReplyData();
 
     const CfgSkillBase* m_data = nullptr;

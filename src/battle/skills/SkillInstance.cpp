@@ -11,28 +11,13 @@ namespace Vantor {
 
 namespace {
 
-/// Tries `index` first, and leaves the key's place in it.
-template <class Mapped>
-const Mapped* Find(const BattleSortedDictionary<std::string, Mapped>& values, std::string_view key,
-                   std::size_t& index) {
-    const std::vector<std::string>& keys = values.GetList();
-    if (index >= keys.size() || keys[index] != key) {
-        index = std::ranges::find(keys, key) - keys.begin();
-    }
-    return index < keys.size() ? &values.GetTempList()[index] : nullptr;
-}
-
-Fix64 ResolveFix(const SkillFixes& fixes, std::string_view text, std::size_t& index) {
-    if (const Fix64* value = Find(fixes, text, index)) {
-        return *value;
-    }
-    if (const std::optional<std::int32_t> number = ParseNumber<std::int32_t>(text)) {
-        return Fix64(*number);
-    }
+[[noreturn]] void NoFix(std::string_view text) {
     throw ScriptError(Format("\"{0}\" is neither a fixed value nor a whole number", text));
 }
 
 } // namespace
+
+ScriptParam::ScriptParam(std::string written) : text(std::move(written)), whole(ParseNumber<std::int64_t>(text)) {}
 
 SkillInstance::SkillInstance(std::int32_t skillId, const FunctionData& script) : m_skillId(skillId) {
     for (const SyntaxNode& statement : script.Statements()) {
@@ -116,6 +101,12 @@ void SkillInstance::Reset() {
     m_circleTriggerTimes = 0;
 }
 
+void SkillInstance::Release() {
+    Reset();
+    m_localVariables.reset();
+    m_localFixs.reset();
+}
+
 void SkillInstance::ChangeToSection(std::int32_t index) {
     if (index < std::ssize(m_sections)) {
         m_curSection = index;
@@ -186,17 +177,39 @@ void SkillInstance::AddDynamicTrigersToCurSection(ISkillTriger& triger, Characte
     m_sections[m_curSection].AddDynamicTriger(triger, sender, *this);
 }
 
+const std::string* SkillInstance::FindLocal(ScriptParam& param) const {
+    return m_localVariables->TryGetValue(param.text, param.textPlace);
+}
+
 std::string_view SkillInstance::ParseLocal(ScriptParam& param) const {
-    const std::string* value = Find(*m_localVariables, param.text, param.textIndex);
+    const std::string* value = FindLocal(param);
     return value ? *value : param.text;
 }
 
 Fix64 SkillInstance::ParseFix(ScriptParam& param) const {
-    return ResolveFix(*m_localFixs, param.text, param.fixIndex);
+    if (const Fix64* value = m_localFixs->TryGetValue(param.text, param.fixPlace)) {
+        return *value;
+    }
+    if (!param.whole || !std::in_range<std::int32_t>(*param.whole)) {
+        NoFix(param.text);
+    }
+    return Fix64(static_cast<std::int32_t>(*param.whole));
 }
 
 Fix64 SkillInstance::ParseLocalFix(ScriptParam& param) const {
-    return ResolveFix(*m_localFixs, ParseLocal(param), param.fixIndex);
+    const std::string* text = FindLocal(param);
+    if (!text) {
+        return ParseFix(param);
+    }
+    // The display data's value names the fixed value, and a buff may change it between runs.
+    if (const Fix64* value = m_localFixs->TryGetValue(*text)) {
+        return *value;
+    }
+    const std::optional<std::int32_t> number = ParseNumber<std::int32_t>(*text);
+    if (!number) {
+        NoFix(*text);
+    }
+    return Fix64(*number);
 }
 
 void SkillInstance::Report(std::string_view keyword, std::string_view problem) const {

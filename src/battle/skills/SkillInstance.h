@@ -52,12 +52,16 @@ public:
     void OnInterrupt(CharacterInfo& sender, Fix64 delta);
     /// Before it runs again. The handlers stay as the last run left them.
     void Reset();
+    /// Lets go of the battle's data while it waits for another battle.
+    void Release();
 
     /// Each tick hands one message to its handlers. One whose handlers are all busy holds up the rest.
     void SendMessage(std::string_view msgId);
     /// Also a trigger started by a handler joins the section.
     void AddDynamicTrigersToCurSection(ISkillTriger& triger, CharacterInfo& sender);
 
+    /// The display data of that name, or null.
+    const std::string* FindLocal(ScriptParam& param) const;
     /// The display data of that name, or else the text itself.
     std::string_view ParseLocal(ScriptParam& param) const;
     /// The fixed value of that name, or else the text as a whole number. Throws `ScriptError` when it is neither.

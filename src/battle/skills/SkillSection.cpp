@@ -89,7 +89,7 @@ void SkillTrigerSequence::ResetTrigers() {
 SkillSection::SkillSection(const FunctionData& function) : SkillTrigerSequence(function) {
     if (function.HaveParam()) {
         const CallData& call = *function.Call();
-        m_durationStr.text = call.GetParamNum() > 0 ? call.GetParamId(0) : EndlessDuration;
+        m_durationStr = ScriptParam(call.GetParamNum() > 0 ? call.GetParamId(0) : std::string(EndlessDuration));
     }
 }
 

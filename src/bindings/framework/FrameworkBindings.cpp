@@ -1,5 +1,7 @@
 #include "bindings/framework/FrameworkBindings.h"
 
+#include "framework/actions/ActionProcessor.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/ExecuteActionManager.h"
 #include "framework/core/HardWareManager.h"
 #include "framework/core/NBAttrBase.h"
@@ -53,6 +55,23 @@ void BindTimers(Lua::Binder& lua) {
         .Method("AddTargetTime", &ExecuteActionManager::AddTargetTime)
         .Method("AddSubTime", &ExecuteActionManager::AddSubTime)
         .Method("Update", &ExecuteActionManager::Update);
+}
+
+/// The global event hub and the graphics invoker, which scripts reach through the global context.
+void BindQueues(Lua::Binder& lua) {
+    lua.Class<EventManager>("EventManager")
+        .StaticProperty("instance", [] { return Lua::Permanent<EventManager>{&EventManager::instance()}; })
+        .Method("AddHandler", &EventManager::AddHandler)
+        .Method("DelHandler", &EventManager::DelHandler)
+        .Method("ClearHandler", &EventManager::ClearHandler)
+        .Method("ClearAllHandler", &EventManager::ClearAllHandler)
+        .Method("SendEvent", [](EventManager& events, EEvent event, const ValueList& arguments) {
+            events.SendEvent(event, arguments);
+        });
+    lua.Class<AsyncActionProcessor>("AsyncActionProcessor")
+        .Property("CurActionNum", [](AsyncActionProcessor& invoker) { return invoker.CurActionNum(); })
+        .Method("QueueAction", [](AsyncActionProcessor& invoker, Action action) { invoker.QueueAction(action); })
+        .Method("HandleActions", &AsyncActionProcessor::HandleActions);
 }
 
 void BindDates(Lua::Binder& lua) {
@@ -113,6 +132,7 @@ void BindFramework(Lua::Binder& lua) {
     BindHelpers(lua);
     BindRoutineHelper(lua);
     BindTimers(lua);
+    BindQueues(lua);
     BindDates(lua);
     BindAttributes(lua);
     BindInputHub(lua);

@@ -1,11 +1,24 @@
 #include "platform/core/Entity.h"
 
+#include "platform/core/Borrowed.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/World.h"
 
 #include <algorithm>
 
 namespace Nimbus {
+
+namespace {
+
+/// Parents before their children, as `Subtree` gives them.
+void CollectSubtree(Entity& entity, std::vector<Entity*>& found) {
+    found.push_back(&entity);
+    for (Entity* child : entity.Children()) {
+        CollectSubtree(*child, found);
+    }
+}
+
+} // namespace
 
 Entity::Entity(std::string name, bool activeSelf) : m_name(std::move(name)), m_activeSelf(activeSelf) {}
 
@@ -84,7 +97,9 @@ void Entity::SetParent(Entity* parent, KeepPose keep) {
     }
 
     RefreshActive();
-    for (Entity* moved : Subtree()) {
+    Borrowed<Entity*> subtree;
+    CollectSubtree(*this, *subtree);
+    for (Entity* moved : *subtree) {
         moved->Notify(&Component::OnParentChanged);
     }
     for (Entity* affected : {former, parent}) {
@@ -185,24 +200,27 @@ void Entity::Unlink() {
 
 void Entity::RefreshActive() {
     // All flags first, so that every callback sees the final state of the tree.
-    std::vector<Entity*> changed;
-    MarkActive(changed);
-    Reconcile(changed);
+    Borrowed<Entity*> changed;
+    MarkActive(*changed);
+    Reconcile(*changed);
 }
 
 void Entity::ReleaseChildren() {
-    std::vector<Entity*> changed;
+    Borrowed<Entity*> changed;
     for (Entity* child : std::exchange(m_children, {})) {
         child->Link(nullptr);
         child->m_transform->Invalidate();
-        child->MarkActive(changed);
+        child->MarkActive(*changed);
     }
-    Reconcile(changed);
+    Reconcile(*changed);
 }
 
 void Entity::Reconcile(const std::vector<Entity*>& entities) {
     for (const Entity* entity : entities) {
-        for (Component* component : std::vector(entity->m_components)) {
+        // A callback may add or remove components.
+        Borrowed<Component*> components;
+        components->assign(entity->m_components.begin(), entity->m_components.end());
+        for (Component* component : *components) {
             component->Reconcile();
         }
     }
@@ -220,7 +238,9 @@ void Entity::MarkActive(std::vector<Entity*>& changed) {
 }
 
 void Entity::Notify(void (Component::*callback)()) {
-    for (Component* component : std::vector(m_components)) {
+    Borrowed<Component*> components;
+    components->assign(m_components.begin(), m_components.end());
+    for (Component* component : *components) {
         if (component->m_created && !component->m_dying) {
             Guarded([&] { (component->*callback)(); });
         }

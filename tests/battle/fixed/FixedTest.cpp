@@ -3,6 +3,9 @@
 #include "battle/fixed/SyncTimeUtils.h"
 #include "tests/battle/support/FixedMatchers.h"
 
+#include <functional>
+#include <string>
+
 namespace Vantor {
 namespace {
 
@@ -144,6 +147,60 @@ TEST(BattleSortedDictionary, KeepsInsertionOrderAndFirstValues) {
     EXPECT_THAT(map.GetList(), ElementsAre(9, 5, 2));
     EXPECT_THAT(map.GetTempList(), ElementsAre('a', 'c', 'd'));
     EXPECT_THROW(map[77], std::out_of_range);
+}
+
+// A remembered place must never outlive the keys it was found among, whichever way they change.
+TEST(BattleSortedDictionary, ARememberedPlaceFollowsEveryChangeOfTheKeys) {
+    using Texts = BattleSortedDictionary<std::string, std::string>;
+    const std::vector<std::pair<const char*, std::function<void(Texts&)>>> changes = {
+        {"a key moved to the end",
+         [](Texts& texts) {
+             texts.Remove("b");
+             texts.Add("b", "2");
+         }},
+        {"a key removed before", [](Texts& texts) { texts.Remove("a"); }},
+        {"the sought key removed", [](Texts& texts) { texts.Remove("c"); }},
+        {"the sought key added later", [](Texts& texts) { texts.GetOrAdd(std::string("x")) = "4"; }},
+        {"emptied", [](Texts& texts) { texts.Clear(); }},
+        {"replaced by a copy of other keys",
+         [](Texts& texts) {
+             Texts other;
+             other.Add("c", "9");
+             texts = other;
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        Texts texts;
+        texts.Add("a", "1");
+        texts.Add("b", "2");
+        texts.Add("c", "3");
+        KeyPlace atC;
+        KeyPlace atX;
+        ASSERT_EQ(*texts.TryGetValue("c", atC), "3");
+        EXPECT_EQ(texts.TryGetValue("x", atX), nullptr);
+        apply(texts);
+        const std::string* c = texts.TryGetValue("c", atC);
+        const std::string* x = texts.TryGetValue("x", atX);
+        EXPECT_EQ(c ? *c : "none", texts.ContainsKey("c") ? texts["c"] : "none") << change;
+        EXPECT_EQ(x ? *x : "none", texts.ContainsKey("x") ? texts["x"] : "none") << change;
+    }
+}
+
+TEST(BattleSortedDictionary, SharesAStampOnlyWithTheSameKeys) {
+    BattleSortedDictionary<std::string, int> first;
+    first.Add("a", 1);
+    first.Add("b", 2);
+    BattleSortedDictionary<std::string, int> second;
+    second.Add("b", 2);
+    second.Add("a", 1);
+    EXPECT_FALSE(second.ShareKeyStamp(first.GetList(), first.KeyStamp()));
+    EXPECT_NE(second.KeyStamp(), first.KeyStamp());
+    BattleSortedDictionary<std::string, int> third = first;
+    EXPECT_EQ(third.KeyStamp(), first.KeyStamp());
+    BattleSortedDictionary<std::string, int> moved = std::move(third);
+    EXPECT_EQ(moved.KeyStamp(), first.KeyStamp());
+    EXPECT_EQ(third.KeyStamp(), 0U);
+    EXPECT_EQ(third.Count(), 0U);
 }
 
 } // namespace

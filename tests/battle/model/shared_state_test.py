@@ -17,8 +17,12 @@ KNOWN = {
     "BuffRules::CampOf",
     "Fix64::SinLut",
     "Fix64::TanLut",
+    # Per thread, or atomic; a remembered place is checked against the stamp of the keys before it is used.
+    "NewKeyStamp",
+    "LaunchKeyPlace",
 }
 WRITABLE_SECTION = re.compile(r"\.t?(bss|data)(?!\.rel\.ro)")
+ANONYMOUS = re.compile(r"^\(anonymous namespace\)::")
 OUR_NAME = re.compile(r"(?:Vantor|Nimbus|SkillSystem|GfxModule)::(.*)")
 
 
@@ -35,7 +39,7 @@ def main():
     found = set(writable_statics(sys.argv[1], sys.argv[2:]))
     if not found:
         sys.exit("not even the known statics were found")
-    unknown = sorted(name for name in found if name.split("(")[0] not in KNOWN)
+    unknown = sorted(name for name in found if ANONYMOUS.sub("", name).split("(")[0] not in KNOWN)
     if unknown:
         sys.exit("state that all battles would share:\n  " + "\n  ".join(unknown))
 

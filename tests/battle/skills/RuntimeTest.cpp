@@ -176,6 +176,22 @@ TEST_F(Runtime, OnlyScriptFiveRunsBesideAnotherAndOutlastsAnInterrupt) {
     EXPECT_THAT(log.TakeErrors(), testing::Contains("策划bug，找不到技能12， 路径normal.dsl"));
 }
 
+// The runner keeps its idle copies from one battle to the next, but not those of a script that has been loaded again.
+TEST_F(Runtime, ABattleAfterAReloadRunsTheNewScript) {
+    const auto play = [&](const std::string& effect, bool reload) {
+        if (reload) {
+            ASSERT_TRUE(LoadScripts("skill(1) { section(66) { skilleffect(" + effect + "); }; };"));
+        }
+        runner.Reset();
+        Cast(hero, Learn(hero));
+        Step(2);
+    };
+    play("1", true);
+    play("1", false);
+    play("2", true);
+    EXPECT_THAT(Effects(), ElementsAre(1, 1, 2));
+}
+
 // A run that is cut short is not finished, and when it ends later its stop handler stays out.
 TEST_F(Runtime, AnInterruptedRunIsNotAFinishedOne) {
     ASSERT_TRUE(

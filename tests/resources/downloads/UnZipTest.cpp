@@ -206,6 +206,23 @@ TEST_F(Decompressing, ReportsTheEndOrTheError) {
     EXPECT_EQ(Decompression::m_strdebug(), "OEMCodePage = 437 DefaultCodePage = 65001");
 }
 
+TEST_F(Decompressing, ANonArchiveHasCompletedWhenItsErrorIsToldAndADamagedOneHasNot) {
+    std::vector<bool> completeAtError;
+    Decompression::m_Error = [&](const std::string& error) {
+        completeAtError.push_back(Decompression::IsDecompressionComplete());
+        events.push_back("error " + error);
+    };
+    WriteFile(archive, "garbage");
+    Run(archive);
+    MakeArchive(archive, {{"a/file", "other"}});
+    std::string bytes = ReadFile(archive);
+    bytes.at(bytes.find("other")) = 'X';
+    WriteFile(archive, bytes);
+    Run(archive);
+    EXPECT_THAT(completeAtError, testing::ElementsAre(true, false));
+    EXPECT_FALSE(Decompression::IsDecompressionComplete());
+}
+
 TEST_F(Decompressing, ANewJobReplacesTheOneBefore) {
     MakeArchive(archive, {{"a/file", std::string(4 * 1024 * 1024, 'a')}});
     const std::string second = folder / "q.zip";

@@ -25,6 +25,9 @@ using testing::HasSubstr;
 constexpr char Tree[] = "/fenbao/android/resource1/";
 constexpr int MaxHoldMilliseconds = 10000;
 
+constexpr char Box[] = R"({"type": "Template", "children": [{"name": "lid"}]})";
+constexpr char LevelTwo[] = R"({"level": 2, "version": 5})";
+
 /// A content network on loopback that serves the bundles of the package folder, and a client above the level packages.
 class LevelPackagesTest : public EngineTest, public LevelPackageHost {
 protected:
@@ -99,6 +102,23 @@ protected:
         });
     }
 
+    /// Fetches level 2, with a crate and a barrel, and gives it these lists while the crate downloads: the fetch waits
+    /// for the crate before it reads the barrel's place in the list.
+    void FetchWhileTheListsChange(std::map<int, std::vector<std::string>> lists) {
+        Install({{"prefab/41_Crate.json", Box},
+                 {"prefab/41_Crate.json.meta", LevelTwo},
+                 {"prefab/42_Barrel.json", Box},
+                 {"prefab/42_Barrel.json.meta", LevelTwo}});
+        VersionResourceHelp& help = VersionResourceHelp::Instance();
+        hold = true;
+        VersionResourceHelp::LoadVersionResource(2);
+        ASSERT_TRUE(VersionResourceHelp::InDown());
+        Step(2);
+        NBResourceManager::m_resLevList() = std::move(lists);
+        hold = false;
+        ASSERT_TRUE(StepWhile([&] { return !help.Over; }));
+    }
+
     std::string first = "/good";
     bool sceneLoaded = true;
     std::vector<std::string> reports;
@@ -117,9 +137,6 @@ protected:
     LevelPackages::Wiring gateWiring{gate};
 };
 
-constexpr char Box[] = R"({"type": "Template", "children": [{"name": "lid"}]})";
-constexpr char LevelTwo[] = R"({"level": 2, "version": 5})";
-
 TEST_F(LevelPackagesTest, AModelAboveLevelOneDownloadsOnDemandAndLoads) {
     Install({{"prefab/41_Crate.json", Box}, {"prefab/41_Crate.json.meta", LevelTwo}});
     first = "/bad";
@@ -137,6 +154,42 @@ TEST_F(LevelPackagesTest, AModelAboveLevelOneDownloadsOnDemandAndLoads) {
     EXPECT_EQ(lastFields.at(2).second, "60001");
     EXPECT_TRUE(VersionResourceHandler::GetResDownloadStatus("prefab/crate_5")->State());
     EXPECT_FALSE(VersionResourceHelp::InDown());
+}
+
+TEST_F(LevelPackagesTest, TwoRequestsForABundleOnItsWayFetchItAsOftenAsOneAndHearBothAnswers) {
+    Install({{"prefab/41_Crate.json", Box},
+             {"prefab/41_Crate.json.meta", LevelTwo},
+             {"prefab/42_Barrel.json", Box},
+             {"prefab/42_Barrel.json.meta", LevelTwo}});
+    std::vector<std::string> answers;
+    const auto load = [&](std::uint32_t id) {
+        ResourceHelper::Load(ResourceMgr::m_ResMgr().get(), id, true,
+                             [&answers, id](bool done) { answers.push_back(Format("{0} {1}", id, done)); });
+    };
+    hold = true;
+    load(42);
+    load(41);
+    load(41);
+    Step(3);
+    hold = false;
+    ASSERT_TRUE(StepWhile([&] { return answers.size() < 3; }));
+    Step(5);
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("42 True", "41 True", "41 True"));
+    const std::lock_guard lock(requestsLock);
+    const int barrel = requests["good/fenbao/android/resource1/prefab/barrel_5.asset"];
+    EXPECT_GE(barrel, 1);
+    EXPECT_EQ(requests["good/fenbao/android/resource1/prefab/crate_5.asset"], barrel);
+}
+
+TEST_F(LevelPackagesTest, AFailedFetchAnswersTheHelpersLoadWithFalse) {
+    Install({{"prefab/41_Crate.json", Box}, {"prefab/41_Crate.json.meta", LevelTwo}});
+    // Both addresses fail: the bundle is missing from the server.
+    std::remove((Folders::Package() + "/resource/prefab/crate_5.asset").c_str());
+    std::vector<bool> answers;
+    ResourceHelper::Load(ResourceMgr::m_ResMgr().get(), 41, true, [&](bool done) { answers.push_back(done); });
+    ASSERT_TRUE(StepWhile([&] { return answers.empty(); }));
+    EXPECT_THAT(answers, ElementsAre(false));
+    TakeErrors();
 }
 
 TEST_F(LevelPackagesTest, AThirdFailureFailsTheWaitingRequestAndALaterOneStartsAgain) {
@@ -266,6 +319,19 @@ TEST_F(LevelPackagesTest, TheScriptsMayReplaceTheLevelListsWhileALevelIsFetched)
     EXPECT_EQ(help.m_curCount, 1);
     EXPECT_TRUE(requests.empty());
     EXPECT_TRUE(NBResourceManager::m_resLevList()[2].empty());
+}
+
+TEST_F(LevelPackagesTest, AListThatShrinksWhileABundleDownloadsEndsTheLevelThere) {
+    FetchWhileTheListsChange({{2, {"prefab/crate_5"}}});
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(FileExists(Installed("prefab/barrel_5.asset")));
+}
+
+TEST_F(LevelPackagesTest, AListThatGoesWhileABundleDownloadsEndsTheLevelThere) {
+    FetchWhileTheListsChange({});
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(FileExists(Installed("prefab/barrel_5.asset")));
+    EXPECT_FALSE(VersionResourceHelp::Instance().DownInBack);
 }
 
 TEST_F(LevelPackagesTest, PathsBecomeLowerCaseFoldersOfTheirOwnAndNeverLeaveTheResourceFolder) {

@@ -207,7 +207,8 @@ TEST_F(Loading, AManifestListsWhatIsMissingOnce) {
     Preferences::SetInt("3LevelResDownOver7", 1);
     const std::string depend = R"(<Depend Name="part" Version="3" Level="2" Size="5"/>)";
     List(Asset(1, "Far", 2, depend) + Asset(1, "twin", 2) + Asset(2, "Here", 2, depend) + Asset(3, "done", 3) +
-             Asset(4, "far") + Asset(5, "../../escape", 2),
+             Asset(4, "far") + Asset(5, "../../escape", 2) +
+             Asset(6, "inside", 2, R"(<Depend Name="../../../etc/part" Version="1" Level="2" Size="5"/>)"),
          true);
     EXPECT_TRUE(manager->Init());
     EXPECT_THAT(NBResourceManager::m_resLevList()[2], ElementsAre("prefab/shared/part_3", "prefab/Far_1"));
@@ -216,7 +217,9 @@ TEST_F(Loading, AManifestListsWhatIsMissingOnce) {
     EXPECT_EQ(manager->GetResourceID("FAR"), 1u);
     EXPECT_TRUE(manager->GetResourceID2("here_1") && manager->GetResourceID2("part_3"));
     EXPECT_FALSE(manager->GetResourceById(5));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("asset 5")));
+    // A dependency that leaves the folder refuses its asset, whose own name stays inside.
+    EXPECT_FALSE(manager->GetResourceById(6));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("asset 5"), HasSubstr("asset 6")));
 }
 
 TEST_F(Loading, ADamagedManifestKeepsWhatCameBeforeAndSaysWhy) {

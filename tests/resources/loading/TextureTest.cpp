@@ -1,4 +1,6 @@
 #include "platform/assets/Texture.h"
+#include "base/Files.h"
+#include "platform/assets/BundleFile.h"
 #include "platform/core/Entity.h"
 #include "resources/loading/NBRawImage.h"
 #include "resources/loading/ResourceMgr.h"
@@ -158,6 +160,29 @@ TEST_F(Textures, FillImagesFromEitherManager) {
     EXPECT_EQ(Uses(Word), 1u);
     RemoveTextureSubReference(&counted, 0, 0);
     EXPECT_EQ(Uses(Word), 0u);
+}
+
+TEST_F(Textures, ALoadThatEndsWithoutAnAssetStillCallsBackAndCountsNoUse) {
+    // A bundle whose one entry is a level, which loads as no asset at all.
+    constexpr std::uint32_t Scene = 41;
+    const std::vector<BundleEntry> entries{{"scene.json", R"({"type": "Level"})", "{}", true}};
+    WriteFile(folder / "package/resource/texture/scene_1.asset", BundleFile::Write(entries));
+    const RoutineHandle read = Start(m_UIResMgr()->InitConfigByText(
+        R"(<AssetList><A Id="41" Version="1" Name="scene" Level="1" Size="10" AssetType="Texture"/></AssetList>)",
+        "uiresources", 7, false));
+    ASSERT_TRUE(StepUntil([&] { return !read.IsRunning(); }));
+    auto& sprite = Entity::Create().AddComponent<Image>();
+    auto& raw = Entity::Create().AddComponent<RawImage>();
+    NBRawImage& counted = NewImage();
+    EXPECT_TRUE(SetTexture(&sprite, Scene, Heard()));
+    EXPECT_TRUE(SetTexture(&raw, Scene, Heard()));
+    EXPECT_TRUE(SetTextureAddReference(&counted, Scene, Heard()));
+    ASSERT_TRUE(StepUntil([&] { return heard == 3; }));
+    EXPECT_EQ(sprite.GetSprite(), nullptr);
+    EXPECT_EQ(raw.MainTexture(), nullptr);
+    EXPECT_EQ(counted.MainTexture(), nullptr);
+    EXPECT_EQ(counted.idResource, 0u);
+    EXPECT_EQ(Uses(Scene), 0u);
 }
 
 TEST_F(Textures, AnUnknownIdIsLoggedAndFillsNothing) {

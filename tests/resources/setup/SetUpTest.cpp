@@ -5,8 +5,10 @@
 #include "platform/core/Preferences.h"
 #include "resources/setup/ResourceLoadHandler.h"
 #include "resources/setup/SetUpPorts.h"
+#include "tables/records/SceneTables.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/resources/TestResources.h"
+#include "tests/support/tables/TestTables.h"
 
 namespace Nimbus {
 namespace {
@@ -92,6 +94,32 @@ TEST_F(ResourceSetUp, NeverFinishesWithADamagedManifest) {
     EXPECT_THAT(shown, HasSubstr("LoadABResourceXml找不到:scene/wwwResource.xml"));
     EXPECT_FALSE(ResourceLoadHandler::IsLoadDone());
     TakeErrors();
+}
+
+TEST_F(ResourceSetUp, ThePreloadWaitsAFrameAfterTheFirstRowAndEveryTwentiethThatItLoads) {
+    Boot();
+    struct Case {
+        std::uint8_t lastPreloads;
+        int frames;
+    };
+    // Twenty-one rows of the one box: the rows at 0 and 20 each end a frame, unless the last is not to be preloaded.
+    for (const Case& one : {Case{1, 2}, Case{0, 1}}) {
+        SCOPED_TRACE(one.frames);
+        TestTables tables;
+        for (int row = 0; row < 21; ++row) {
+            const std::uint8_t preloads = row == 20 ? one.lastPreloads : std::uint8_t{1};
+            tables.Add(CfgPreloadLoadRes{.type = "Res", .id = 1, .isPreload = preloads});
+        }
+        const RoutineHandle preload = Start(ResourceLoadHandler::PreLoadResource());
+        int frames = 0;
+        while (preload.IsRunning() && frames < 30) {
+            Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, one.frames);
+        // The box's bundle is not on the device, so each load that started ends in an error.
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("version error")));
+    }
 }
 
 } // namespace

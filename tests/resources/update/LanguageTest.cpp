@@ -1,7 +1,10 @@
 #include "base/Files.h"
 #include "config/ModuleSignals.h"
+#include "resources/downloads/MemoryState.h"
 #include "resources/update/UpdateMultiLanguageLoad.h"
 #include "tests/resources/update/UpdateFixture.h"
+
+#include <filesystem>
 
 namespace Nimbus {
 namespace {
@@ -88,6 +91,46 @@ TEST_F(LanguagePack, InGameOnlyAWrongStringTableIsFetched) {
     EXPECT_THAT(signals, ElementsAre("DownLoadZlanguageSuccess True cfgstring.txt", "DownLoadZlanguageComplete"));
     EXPECT_EQ(served.requests, 2);
     EXPECT_EQ(TryReadFile(Installed("resource/zlanguage/en/cfgstring.txt")), strings);
+}
+
+TEST_F(LanguagePack, InGameOnlyTheMissingOneOfTheBundleAndTheStringTableIsFetched) {
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    TakeErrors();
+    network.Add("cdn", "lan_en_3.asset", bundle);
+    network.Add("cdn", "cfgstring.txt", strings);
+    const std::pair<std::string, std::string> kept[] = {{"lan_en_3.asset", bundle}, {"cfgstring.txt", strings}};
+    for (const auto& [name, bytes] : kept) {
+        SCOPED_TRACE(name);
+        for (const char* file : {"lan_en_3.asset", "cfgstring.txt"}) {
+            std::filesystem::remove(Installed(std::string("resource/zlanguage/en/") + file));
+        }
+        WriteFile(Installed("resource/zlanguage/en/" + name), bytes);
+        signals.clear();
+        UpdateMultiLanguageLoad::StartLoadLan("en", {}, true);
+        ASSERT_TRUE(RunUntil([this] { return signals.size() >= 2; })) << testing::PrintToString(signals);
+        const std::string other = name == "cfgstring.txt" ? "lan_en_3.asset" : "cfgstring.txt";
+        EXPECT_THAT(signals, ElementsAre("DownLoadZlanguageSuccess True " + other, "DownLoadZlanguageComplete"));
+    }
+}
+
+TEST_F(LanguagePack, NoRoomForAFileInGameSendsTheFailureAtOnce) {
+    /// A device with no free byte.
+    struct Full final : MemoryState {
+        bool JudgeMemoryState(std::int64_t size) override { return size == 0; }
+    };
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    TakeErrors();
+    network.Add("cdn", "lan_en_3.asset", bundle);
+    network.Add("cdn", "cfgstring.txt", strings);
+    MemoryState::SetPlatform(std::make_shared<Full>());
+    UpdateMultiLanguageLoad::StartLoadLan("en", {}, true);
+    const bool told = RunUntil([this] { return !signals.empty(); });
+    MemoryState::SetPlatform(nullptr);
+    ASSERT_TRUE(told);
+    EXPECT_THAT(signals, ElementsAre("DownLoadZlanguageFaile True lan_en_3.asset"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("No room for the language file lan_en_3.asset")));
 }
 
 TEST_F(LanguagePack, FourFailuresInGameSendTheFailureAndALanguageCodeMayNotLeave) {

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <mutex>
+#include <ranges>
 
 namespace Nimbus {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -78,12 +80,14 @@ TEST_F(Update, TwoPatchesInstallInOrderThroughCutsIgnoredRangesABadCrcAndTheAlte
     EXPECT_FALSE(FileExists(Installed(second.fileName)));
     EXPECT_EQ(Preferences::GetInt("UpdateZipSize"), 2);
     EXPECT_EQ(secondPrimary.requests, 4) << "length and cut body, then length and body again";
-    // Each unpacked patch is reported with the version that it was installed over.
+    // Each patch's unpacking is reported as it starts (26) and once it is done (1), with the version that it was
+    // installed over.
     std::vector<std::string> unpacked;
     std::ranges::copy_if(steps, std::back_inserter(unpacked), [](const std::string& step) {
-        return step.starts_with(std::to_string(static_cast<int>(ERegisterProcessSts::UnzipSuccess)) + " ");
+        return step.starts_with(std::to_string(static_cast<int>(ERegisterProcessSts::UnzipSuccess)) + " ") ||
+               step.starts_with(std::to_string(static_cast<int>(ERegisterProcessSts::StartUnzip)) + " ");
     });
-    EXPECT_THAT(unpacked, ElementsAre("1 2100", "1 2101"));
+    EXPECT_THAT(unpacked, ElementsAre("26 2100", "1 2100", "26 2101", "1 2101"));
     // The first-progress event ("speed flag") needs a frame during the transfer, which a loopback transfer may not
     // give, so it is left out here.
     const std::string tail = " channel client_version marksign";
@@ -130,6 +134,31 @@ TEST_F(Update, WhileAPatchDownloadsTheVersionLineIsTheInstalledAndTheNewestVersi
     for (const std::string& version : screen.versions) {
         EXPECT_THAT(version, testing::StartsWith("Installed ")) << "the confirm label is no version line";
     }
+}
+
+TEST_F(Update, AFreshInstallReadsAsTheShippedVersionAndEachCheckStartsOnAnEmptyBar) {
+    Configure(2100, 0, 1);
+    Publish(Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101), 2101);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    ASSERT_EQ(GameConfig::instance().RealResVer(), 2101);
+    EXPECT_THAT(screen.labels, testing::Contains(std::pair(2100, 2101)));
+    EXPECT_THAT(screen.labels, testing::Contains(std::pair(2101, 2101)));
+    for (const auto& [installed, newest] : screen.labels) {
+        EXPECT_GE(installed, 2100) << "nothing installed reads as the shipped version, not as 0";
+    }
+    EXPECT_THAT(screen.versions, testing::Contains("Installed 2100, newest 2101"));
+    EXPECT_THAT(screen.versions, testing::Not(testing::Contains(HasSubstr("Installed 0"))));
+    // The second check follows the installed patch; its text must not stand over that patch's full bar.
+    ASSERT_EQ(std::ranges::count(screen.descriptions, "Checking"), 3) << "the screen's first text, then two checks";
+    for (const auto& [description, percent] : screen.shown) {
+        if (description == "Checking") {
+            EXPECT_FLOAT_EQ(percent, 0);
+        }
+    }
+    const auto lastCheck = std::ranges::find(std::views::reverse(screen.descriptions), "Checking");
+    const auto index = std::distance(lastCheck, screen.descriptions.rend()) - 1;
+    EXPECT_EQ(screen.labelsUnderDescriptions.at(index), std::pair(2101, 2101)) << "the patch is installed by then";
 }
 
 TEST_F(Update, TheLoadProgressFromScriptsIsHeldToAPercentage) {
@@ -197,6 +226,35 @@ TEST_F(Update, AFailedDownloadIsLoggedByAddressAndOnlyThePatchResumedKeepsItsPar
     TakeErrors();
 }
 
+/// The update offers one patch, of the kind that its file name's ending gives.
+class PatchKinds : public Update {
+protected:
+    void Offer(const std::string& ending) {
+        Configure(2100, 2100, 1);
+        Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
+        patch.fileName = "res_2101_1." + ending;
+        Publish(patch, 2101);
+        UpdateHandler::StartUpdate();
+        ASSERT_TRUE(RunUntil([this] { return !sdk.apks.empty() || !screen.tips.empty(); }));
+    }
+};
+
+TEST_F(PatchKinds, AnApkGoesToThePlatformToInstall) {
+    Offer("apk");
+    EXPECT_THAT(sdk.apks, ElementsAre(testing::EndsWith("res_2101_1.apk")));
+    EXPECT_THAT(screen.tips, IsEmpty());
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
+}
+
+TEST_F(PatchKinds, AnotherKindEndsTheUpdateWithTheFailureDialog) {
+    Offer("bin");
+    EXPECT_THAT(sdk.apks, IsEmpty());
+    ASSERT_EQ(screen.tips.size(), 1U);
+    EXPECT_EQ(screen.tips[0].content, "Download failed");
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("A patch of an unknown kind")));
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
+}
+
 TEST_F(Update, ThePackageArchiveCleansUpByTheInstalledVersion) {
     const Packer::Patch archive = Packer::MakePatch({}, ResourceVersion(2101), "package", 2150);
     WriteFile(folder / "package/res.zip", archive.bytes);
@@ -251,9 +309,12 @@ TEST_F(Update, AFailedPackageCopyShowsItsDialogAndKeepsTheVersion) {
         MemoryState::SetPlatform(check.fits ? nullptr : std::make_shared<Full>());
         Configure(2150, 2100, 1, "res.zip");
         screen.tips.clear();
+        steps.clear();
         UpdateHandler::StartUpdate();
         ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); })) << check.dialog;
 
+        // Step 35, the package's failed unpacking, reported with reason 0.
+        EXPECT_THAT(steps, Contains("35 0"));
         EXPECT_EQ(screen.descriptions.back(), "Copying failed");
         EXPECT_EQ(screen.tips.back().content, check.dialog);
         EXPECT_EQ(screen.tips.back().cancelText, "");

@@ -75,6 +75,23 @@ TEST_F(PopupHelperTest, BattleDialoguesQueueTheSpokenRowsAndAlwaysTheCompletionW
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(PopupHelperTest, TheShortBattleDialogueRunsOnTheBattleSettingsByTouchWithItsBackground) {
+    // The long form without touch leaves every setting otherwise first.
+    EXPECT_TRUE(PopupHelper::ShowBattleDialog(7201, false, 0U, {}));
+    DialogModel& model = DialogModel::Instance();
+    model.m_writerNumPerSecond = 0.3F;
+    model.m_excuteType = PlotExcuteType::kAuto;
+    Steps().clear();
+    EXPECT_TRUE(PopupHelper::ShowBattleDialog(7201, 0U, {}));
+    EXPECT_EQ(model.m_excuteType, PlotExcuteType::kManual);
+    EXPECT_FLOAT_EQ(model.m_intervalTime, 1.0F);
+    EXPECT_FLOAT_EQ(model.m_writerNumPerSecond, 0.05F);
+    EXPECT_TRUE(model.m_forceEnable);
+    EXPECT_TRUE(model.m_touchRunNextEnable);
+    EXPECT_TRUE(model.m_showWriterBg);
+    EXPECT_THAT(Contents(), ElementsAre("先说", "后说"));
+}
+
 TEST_F(PopupHelperTest, TheCharacterCreationPlotTypesAThirtyFifthOfASecondACharacter) {
     int completed = 0;
     PopupHelper::ShowCreateRolePlot(7201, true, [&] { ++completed; }, 3.5F, false);

@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/audio/AudioManager.h"
 #include "framework/oper/BasicOpers.h"
 #include "framework/oper/NBQueue.h"
@@ -9,6 +10,8 @@
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "sandbox/server/MapServer.h"
+#include "story/client/ClientStorySystem.h"
+#include "tables/managers/DBConfigManager.h"
 #include "tables/records/CharacterTables.h"
 #include "tables/records/SceneTables.h"
 #include "tests/support/net/GameConnection.h"
@@ -339,6 +342,65 @@ TEST_F(Switch, TheTransitionLiesOnThePopupLayersOriginInFrontOfIt) {
     // It goes once its time is up.
     ASSERT_TRUE(RunUntil([&] { return popup.Children().empty(); }));
     EXPECT_TRUE(SwitchedTo(Town, 1));
+}
+
+using StorySystem::RenderClientStorySystem;
+
+/// The client's story runner behind the world's story port, as the program wires it.
+struct RunnerStories final : SceneStory {
+    RunnerStories() {
+        static const bool registered = [] {
+            RenderClientStorySystem::Instance().Init();
+            return true;
+        }();
+        (void)registered;
+    }
+    ~RunnerStories() override {
+        RenderClientStorySystem::Instance().Reset();
+        RenderClientStorySystem::Instance().ClearStoryInstancePool();
+    }
+
+    void Reset() override { RenderClientStorySystem::Instance().Reset(); }
+    void ClearStoryInstancePool() override { RenderClientStorySystem::Instance().ClearStoryInstancePool(); }
+    void StartStory(int storyId) override { RenderClientStorySystem::Instance().StartStory(storyId); }
+};
+
+TEST_F(Switch, StopsTheRunningStoriesEmptiesTheirGlobalsAndPoolAndStartsStoryOne) {
+    constexpr std::uint32_t Storied = 1041;
+    RunnerStories stories;
+    const SceneStory::Wiring storyWiring{stories};
+    RenderClientStorySystem& runner = RenderClientStorySystem::Instance();
+    tables.Add(CfgSceneInfo{
+        .id = Storied, .name = "storied", .ini_index = Sample::Town, .luaFile = "0", .StoryDslFile = "Story/Switch"});
+    WriteFile(DBConfigManager::Instance().GetAbsolutePath("Story/Switch/Story.dsl"), R"(
+        story(1) { onmessage("start") { assign(@@started, 1); wait(100000); }; };
+        story(42) { onmessage("start") { wait(100000); }; };
+        story(43) { onmessage("start") { wait(100000); }; };
+    )");
+    scene->data.typeID = Storied;
+    std::int64_t now = 1000;
+    const auto tick = [&] {
+        now += 33;
+        runner.Tick(now);
+    };
+    runner.StartStory(42);
+    tick();
+    runner.StopStory(42);
+    ASSERT_EQ(runner.PooledCount(42), 1u);
+    runner.StartStory(43);
+    tick();
+    runner.GlobalVariables()["@@kept"] = 1;
+    ASSERT_THAT(runner.RunningStoryIds(), ElementsAre(43));
+
+    Request(Storied, 5);
+    ASSERT_TRUE(RunUntil([&] {
+        tick();
+        return scene->isLoadCompate && maps.EnteredCount() == 1 && runner.GlobalVariables().contains("@@started");
+    }));
+    EXPECT_THAT(runner.RunningStoryIds(), ElementsAre(1));
+    EXPECT_FALSE(runner.GlobalVariables().contains("@@kept"));
+    EXPECT_EQ(runner.PooledCount(42), 0u);
+    EXPECT_EQ(runner.PooledCount(43), 0u);
 }
 
 } // namespace

@@ -47,8 +47,8 @@ struct BattleTrace {
 
 /// The seeds, from 1, that the tests run.
 inline constexpr std::uint32_t SeededSeriesCount = 200;
-/// Those that the comparison of two CPUs runs: a thousand battles, as every tenth series holds three.
-inline constexpr std::uint32_t ComparedSeriesCount = 834;
+/// Those that the comparison of two CPUs runs: ten thousand battles, as every tenth series holds three.
+inline constexpr std::uint32_t ComparedSeriesCount = 8334;
 
 /// Runs a series with tapped ultimates, and resets the manager. An imitate battle gets a fixed number of frames.
 BattleTrace TraceSeries(FightManage& fight, const Series& series, const std::function<void()>& afterFrame = {});

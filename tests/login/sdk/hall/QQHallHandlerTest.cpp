@@ -200,6 +200,39 @@ TEST_F(Hall, TellsTheHallOfTheExitAfterTheSdkAndClosesTheSocket) {
     ASSERT_TRUE(StepUntil([&] { return hall.OpenConnections() == 0; }));
 }
 
+/// A Java side that writes each platform call among the log lines, so that its place among the link's own shows.
+struct LoggingJava final : JavaBridge {
+    explicit LoggingJava(std::vector<std::string>& lines) : lines(lines) {}
+
+    Value GetStaticField(const std::string& /*className*/, const std::string& /*field*/) override { return {}; }
+    Value CallStatic(const std::string& /*className*/, const std::string& method, const ValueList& arguments) override {
+        lines.push_back("java " + method + (arguments.empty() ? "" : " " + arguments.front().ToString()));
+        return {};
+    }
+    Value Call(const std::shared_ptr<JavaObject>& /*object*/, const std::string& /*method*/,
+               const ValueList& /*arguments*/) override {
+        return {};
+    }
+
+    std::vector<std::string>& lines;
+};
+
+TEST_F(Hall, LogsOutOfThePlatformBeforeItSendsTheExit) {
+    QQHallHandler& link = Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    JavaBridge::Install(std::make_unique<LoggingJava>(lines));
+    lines.clear();
+    link.GetEntity().DestroyNow();
+    std::vector<std::string> order;
+    for (const std::string& line : lines) {
+        if (line.starts_with("java ") || line.find("game_exit") != std::string::npos) {
+            order.push_back(line);
+        }
+    }
+    EXPECT_THAT(order, ElementsAre("java CallPlatformMethod GameLogout", HasSubstr(R"({"cmd":"game_exit"})")));
+    RecordingJava::Install();
+}
+
 TEST_F(Hall, ADroppedConnectionStaysClosedAndTheExitIsOnlyLogged) {
     QQHallHandler& link = Launch({"/opt/nimbus", "id=o-1", Port()});
     ASSERT_TRUE(Opened());

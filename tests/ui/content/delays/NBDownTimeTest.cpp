@@ -172,6 +172,17 @@ TEST_F(NBDownTimeTest, EnablingAfterASetUpWithoutStartUsesNoStampThatWasNeverTak
     EXPECT_EQ(loops, 3);
 }
 
+TEST_F(NBDownTimeTest, ACountStartedWhileHiddenKeepsItsOneTimerWhenShown) {
+    NBDownTime& count = MakeCountDown(30, false);
+    Start(count);
+    ASSERT_TRUE(count.IsTimerRunning());
+    Wait(0.3f);
+    count.GetEntity().SetActive(true);
+    Wait(3.05f);
+    EXPECT_EQ(loops, 3);
+    EXPECT_EQ(Shown(count), "00:00:27");
+}
+
 TEST_F(NBDownTimeTest, StartingACountSetUpWithoutStartRunsItsTimerFromThen) {
     NBDownTime& count = MakeCountDown(4);
     count.InitDownTime(NBDownTime::DefaultDelay, -1, [this](std::uint32_t) { ++loops; }, {}, false, "later");
@@ -189,14 +200,16 @@ TEST_F(NBDownTimeTest, StartingARunningCountOnlyStoresThePeriodAndTheRepeatCount
     NBDownTime& count = MakeCountDown(9);
     Start(count);
     const double stamp = count.recordTimeSpan;
-    Wait(0.5f);
+    // At 0.7 s a new stamp would round up a second, and the loop at 1 s would then take nothing off.
+    Wait(0.7f);
     count.StartTime(2000, 7);
     EXPECT_EQ(count.delay, 2000);
     EXPECT_EQ(count.repeatCount, 7);
     EXPECT_EQ(count.recordTimeSpan, stamp);
-    Wait(0.6f);
+    Wait(0.4f);
     EXPECT_EQ(Shown(count), "00:00:08");
     EXPECT_EQ(count.repeatCount, 6);
+    EXPECT_EQ(loops, 1);
 }
 
 TEST_F(NBDownTimeTest, ACompletionMayStartTheNextCountDown) {

@@ -158,6 +158,22 @@ TEST_F(LoadingUITest, TheGivenLayerIsUsedButTheGenericWindowAlwaysTakesThePopupL
     EXPECT_FALSE(manager.IsWindowOpened(&generic));
 }
 
+TEST_F(LoadingUITest, WithoutALayerTheWindowGoesOnTopOfThePopupLayer) {
+    Entity& other = Entity::Create("Other", &NBUIGlobals::app->removelayer->GetEntity());
+    other.AddComponent<LayoutRect>();
+    BaseWindow& below = other.AddComponent<BaseWindow>();
+    below.HideOnCreate();
+    manager.Open(&below);
+    loading->Show(nullptr, "", 0, nullptr);
+    EXPECT_TRUE(manager.IsContains(loading, NBUIGlobals::app->popuplayer.Get()));
+    EXPECT_GT(loading->GetEntity().SiblingIndex(), other.SiblingIndex());
+    // It belongs to flag group 0, so closing another group leaves it up.
+    manager.CloseByFlag(1, false);
+    EXPECT_TRUE(manager.IsContains(loading));
+    manager.CloseByFlag(0, false);
+    EXPECT_FALSE(manager.IsContains(loading));
+}
+
 TEST_F(LoadingUITest, AWindowThatUsesAnAdaptationMaskGetsMaterial4010InWhite) {
     loading->isAdaptMask = true;
     loading->Show(nullptr, "", 0, nullptr);

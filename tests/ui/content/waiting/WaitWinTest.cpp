@@ -134,13 +134,16 @@ TEST_F(WaitWinTest, TheLogoPicturesFadeAndShrinkInTurnThenGrowBackInTurn) {
     EXPECT_NEAR(first.GetEntity().GetTransform().LocalScale().x, 0.975f, Near);
     EXPECT_NEAR(first.GetEntity().GetTransform().LocalScale().y, 0.975f, Near);
     EXPECT_EQ(window.curIndex, 0);
-    // From 1 down to 0.3 in steps of 0.05 takes 14 steps, or 15 where the sum falls a hair above 0.3.
-    while (window.curIndex == 0) {
+    // From 1 down to 0.3 in single-precision steps of 0.05: the fourteenth ends a hair below 0.3.
+    for (int step = 2; step <= 13; ++step) {
         window.PlayImgList();
     }
-    EXPECT_LE(first.GetColor().a, 0.3f + Near);
+    EXPECT_EQ(window.curIndex, 0);
+    window.PlayImgList();
+    EXPECT_EQ(window.curIndex, 1);
+    EXPECT_NEAR(first.GetColor().a, 0.3f, Near);
     EXPECT_EQ(second.GetColor().a, 1);
-    while (window.curIndex == 1) {
+    for (int step = 1; step <= 14; ++step) {
         window.PlayImgList();
     }
     EXPECT_EQ(window.curIndex, 0);
@@ -151,6 +154,24 @@ TEST_F(WaitWinTest, TheLogoPicturesFadeAndShrinkInTurnThenGrowBackInTurn) {
     window.PlayImgList();
     EXPECT_NEAR(first.GetColor().a, alpha + 0.05f, Near);
     EXPECT_NEAR(first.GetEntity().GetTransform().LocalScale().x, scale + 0.025f, Near);
+}
+
+TEST_F(WaitWinTest, ThePicturesTurnAtExactlyThreeTenthsOnTheWayDownAndAtExactlyOneOnTheWayUp) {
+    WaitWin& window = MakeWaitWin(2);
+    Open(window, 30);
+    Image& first = *window.imgList[0];
+    // One single-precision step of 0.05 down from this sum lands on 0.3 exactly.
+    first.SetColor({1, 1, 1, 0.3f + 0.05f});
+    window.PlayImgList();
+    EXPECT_EQ(first.GetColor().a, 0.3f);
+    EXPECT_EQ(window.curIndex, 1);
+
+    window.curIndex = 0;
+    window.playHide = false;
+    first.SetColor({1, 1, 1, 0.95f});
+    window.PlayImgList();
+    EXPECT_EQ(first.GetColor().a, 1);
+    EXPECT_EQ(window.curIndex, 1);
 }
 
 TEST_F(WaitWinTest, ATemplateSetsTheWindowsOwnFieldsAndThoseOfEveryWindow) {
