@@ -6,6 +6,11 @@ scripts/install.sh build checks
 folders=$(find "fuzz/${2:-}" -name CMakeLists.txt -exec grep -l nimbus_fuzzer {} + | sort | xargs dirname)
 build asan $(tr / _ <<<"$folders")
 
+# The fuzzers that store files sync each write; in a folder in memory that costs no disk round trip per input.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
+
 fuzz_one() {
     local seconds=$1 folder=$2 name=${2//\//_}
     # The first folder receives new inputs, so the committed corpus stays as it is.

@@ -2,7 +2,6 @@
 
 #include "account/MWLoginInfo.h"
 #include "account/MWWebData.h"
-#include "base/OrderedMap.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +13,6 @@ namespace Nimbus {
 /// A reply of the account service, read from its deciphered text. It holds secrets (a token): never log it.
 class MWWebResponse : public Shared {
 public:
-    using Members = OrderedMap<std::string, std::string>;
-
     static constexpr std::uint32_t ErrorTextId = 446005;
     static constexpr char FAIL_STR[] = "fail";
 
@@ -32,8 +29,9 @@ protected:
     explicit MWWebResponse(const std::string& text);
 
     /// Reads `status` and `msg`, then what the class reads; nothing for an empty text, and the generic error text as
-    /// `msg` for a text that is not a JSON object. `substituteTextId`, when not 0, replaces the server's message on a
-    /// failure other than status "2".
+    /// `msg` for a text that is not a JSON object or has a member read of another kind than a text or a number (an
+    /// object for "data"), which also leaves `status` empty. `substituteTextId`, when not 0, replaces the server's
+    /// message on a failure other than status "2".
     template <class Read>
     void Parse(std::uint32_t substituteTextId, Read read);
 
@@ -141,9 +139,5 @@ public:
     /// A code login's record takes the token as its password; a successful login ends the account's new flag.
     MWWebResponse_UserLogin(const std::string& text, std::shared_ptr<MWLoginInfo> loginInfo);
 };
-
-/// The members of a JSON object, strings as their plain values and anything else as its JSON text; none when the
-/// text is not an object.
-std::optional<MWWebResponse::Members> ReadReplyMembers(std::string_view text);
 
 } // namespace Nimbus

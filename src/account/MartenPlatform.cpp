@@ -183,10 +183,9 @@ void MartenPlatform::OnFacebookLogin(const std::string& status, const std::strin
                                      const std::string& account, const std::string& uid, const std::string& token) {
     const std::optional<std::int32_t> code = ParseNumber<std::int32_t>(status);
     if (!code) {
-        Log::Write(LogLevel::WARN, "A Facebook login result without a numeric status is dropped");
-        return;
+        Log::Write(LogLevel::WARN, "A Facebook login result without a numeric status fails");
     }
-    if (*code != 0) {
+    if (code != 0) {
         OnLogin(Status::kFail, "", "");
         return;
     }

@@ -15,6 +15,10 @@ constexpr std::size_t BodyKeyLength = 8;
 
 using Type = MWWebRequestType;
 
+bool IsBodyKeySet() {
+    return PlatformSdkManager::Keys().bodyKey.size() == BodyKeyLength;
+}
+
 std::shared_ptr<MWWebResponse> MakeReply(Type type, const std::string& text, const std::shared_ptr<void>& extra) {
     const auto record = type == Type::kSetPassword ? nullptr : std::static_pointer_cast<MWLoginInfo>(extra);
     switch (type) {
@@ -54,52 +58,64 @@ void Fail(const std::string& error, const MWNotification& notification) {
 Routine WebReq(std::string url, std::string body, Type type, MWNotification notification, std::shared_ptr<void> extra,
                bool bShowWait) {
     const std::string& key = PlatformSdkManager::Keys().bodyKey;
-    std::shared_ptr<WebRequest> request;
-    if (key.size() == BodyKeyLength) {
-        request = WebRequest::Post(std::move(url), NBDESCrypto::Encrypt(body, key), "");
-    }
-    while (request && !request->IsDone()) {
+    const std::shared_ptr<WebRequest> request = WebRequest::Send({.url = std::move(url),
+                                                                  .body = NBDESCrypto::Encrypt(body, key),
+                                                                  .headers = {"Content-Type: "},
+                                                                  .timeout = MWWebRequest::TimeLimit,
+                                                                  .maxBytes = MWWebRequest::MaxReplyBytes});
+    while (!request->IsDone()) {
         co_await NextFrame();
     }
     if (bShowWait) {
         WaitMsgManager::Instance().Hide(false, MWWebRequest::WaitKey);
     }
-    if (!request) {
-        Log::Write(LogLevel::ERROR, "The account platform's body key is not set, so no request is sent");
-        co_return;
-    }
     if (!request->Error().empty()) {
+        Log::Write(LogLevel::WARN, "An account-service request failed: {0}", request->Error());
         Fail(request->Error(), notification);
         co_return;
     }
     if (!notification) {
         co_return;
     }
-    const std::optional<std::string> text = NBDESCrypto::Decrypt(request->Bytes(), key);
-    if (!text) {
-        // The reply itself may hold a token, so only its length is told.
-        Log::Write(LogLevel::ERROR, "An account-platform reply of {0} bytes does not decipher",
-                   request->Bytes().size());
+    const std::optional<std::shared_ptr<MWWebResponse>> reply = MWWebRequest::ReadReply(type, request->Bytes(), extra);
+    if (!reply) {
         Fail(MWWebResponse::ERR_STR(), notification);
         co_return;
+    }
+    if (*reply) {
+        notification("", *reply);
+    }
+}
+
+} // namespace
+
+std::optional<std::shared_ptr<MWWebResponse>> MWWebRequest::ReadReply(MWWebRequestType type, const std::string& bytes,
+                                                                      const std::shared_ptr<void>& extra) {
+    const std::optional<std::string> text = NBDESCrypto::Decrypt(bytes, PlatformSdkManager::Keys().bodyKey);
+    if (!text) {
+        // The reply itself may hold a token, so only its length is told.
+        Log::Write(LogLevel::ERROR, "An account-platform reply of {0} bytes does not decipher", bytes.size());
+        return std::nullopt;
     }
     if (type == Type::kVisitorLogin || type == Type::kUsetLogin) {
         MartenPlatformService::instance().loginWaiter.Clear();
     }
     const std::shared_ptr<MWWebResponse> reply = MakeReply(type, *text, extra);
-    if (!reply) {
-        co_return;
+    if (reply) {
+        reply->requestType = type;
     }
-    reply->requestType = type;
-    notification("", reply);
+    return reply;
 }
-
-} // namespace
 
 void MWWebRequest::Start(const MWWebData& request, MWNotification notification, std::shared_ptr<void> extra,
                          bool bShowWait) {
     if (request.IsRefused()) {
         Log::Write(LogLevel::WARN, "An account-platform request with \"&\" in a value is not sent");
+        Fail(MWWebResponse::ERR_STR(), notification);
+        return;
+    }
+    if (!IsBodyKeySet()) {
+        Log::Write(LogLevel::ERROR, "The account platform's body key is not set, so no request is sent");
         Fail(MWWebResponse::ERR_STR(), notification);
         return;
     }
@@ -117,7 +133,7 @@ void MWWebRequest::Start(const MWWebData& request, MWNotification notification, 
 
 void MartenPlatformService::SendLogin(const MWRecordRequest& request, MWNotification notification, bool bShowWait) {
     // A request that is refused or never sent gets no reply, which alone would end the cooldown.
-    if (request.IsRefused() || request.GetPostData().empty()) {
+    if (request.IsRefused() || request.GetPostData().empty() || !IsBodyKeySet()) {
         MWWebRequest::Start(request, std::move(notification), nullptr, bShowWait);
         return;
     }

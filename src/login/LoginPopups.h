@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Delegate.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,5 +20,8 @@ void FlowMessage(const std::string& text);
 /// The scripts' flow message, called by name.
 void ScriptFlowMessage(const std::string& text);
 std::string Text(std::uint32_t stringId);
+/// The message box with the texts of those ids and a confirm button, which runs `onConfirm` if it is set and closes
+/// the box. Without a box it logs the two texts.
+void ShowFailureBox(std::uint32_t titleId, std::uint32_t textId, Action onConfirm);
 
 } // namespace Nimbus::LoginPopups

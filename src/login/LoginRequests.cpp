@@ -48,6 +48,7 @@ std::int32_t ChannelNumber(const std::string& channel) {
 
 void LoginService::SendLogin_Sdk(const std::string& uid, const std::string& password, std::int16_t cmdType,
                                  const std::string& serverName) {
+    m_awaitingEntry = true;
     LoginPlatform& platform = LoginPlatform::Get();
     ByteBuffer body;
     body.writeShort(cmdType);
@@ -87,6 +88,7 @@ void LoginService::SendToGetServerList() {
 
 void LoginService::SendToEnterGame(const std::string& accountName, const std::string& missionWord,
                                    const std::string& serverName) {
+    m_awaitingEntry = true;
     LoginPlatform& platform = LoginPlatform::Get();
     const std::string appName = platform.GetAppName();
     ByteBuffer body;

@@ -1,6 +1,7 @@
 #include "login/LoginService.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "config/PlatformConfig.h"
 #include "config/StatisticsSteps.h"
 #include "framework/log/front/LogSystem.h"
@@ -11,6 +12,8 @@
 #include "login/messages/LoginReplies.h"
 #include "net/NetworkHelper.h"
 #include "net/Protocol.h"
+#include "net/transport/ByteBuffer.h"
+#include "net/transport/NetPacket.h"
 #include "platform/core/Preferences.h"
 #include "story/plot/PopupHelper.h"
 #include "ui/framework/windows/NBWindowManager.h"
@@ -49,6 +52,15 @@ void Dispatch(LoginSignal::LoginSignalType& signal) {
     signal.Dispatch({});
 }
 
+/// The start of an outside text that may be any length, for a log line.
+std::string LogHead(std::string_view text) {
+    constexpr std::size_t ShownBytes = 64;
+    if (text.size() <= ShownBytes) {
+        return std::string(text);
+    }
+    return Format("{0}… ({1} bytes)", ToValidUtf8(text.substr(0, ShownBytes)), text.size());
+}
+
 PacketHandler Handler(void (LoginService::*handle)(NetPacket&)) {
     return [handle](const std::shared_ptr<NetPacket>& packet) { (LoginService::instance().*handle)(*packet); };
 }
@@ -68,13 +80,17 @@ void LoginService::Init() {
     NetworkHelper::MapHandle(socket, CommandOf(EL_Protocol::MSG_ENTER_OLD_AC), Handler(&LoginService::Process_Old_AC));
     NetworkHelper::MapHandle(socket, CommandOf(EL_Protocol::MSG_CONNECT_EX),
                              Handler(&LoginService::Process_LoginError));
+    NetworkHelper::RegistCloseHandle(socket, Action(&LoginService::OnLoginSocketClosed));
     NBActor::Init();
 }
 
 void LoginService::ConnectLoginSocket(const std::string& address, int port, Action onConnect,
                                       Delegate<void(int, std::string)> onError) {
     const Action connected([onConnect] {
-        LoginService::instance().DropPartialServerList();
+        LoginService& service = LoginService::instance();
+        service.DropPartialServerList();
+        // What a request on the last connection waited for will not come on this one.
+        service.m_awaitingEntry = false;
         if (onConnect) {
             onConnect();
         }
@@ -101,7 +117,20 @@ void LoginService::SendRegistrationRecord(const std::string& accountId) {
 }
 
 void LoginService::Process_GetServerList(NetPacket& packet) {
-    LoginReplies::ServerListPacket read = LoginReplies::ReadServerList(packet.Bytes());
+    LoginReplies::ServerListPacket read;
+    try {
+        read = LoginReplies::ReadServerList(packet.Bytes());
+    } catch (const ProtocolReadError&) {
+        // The transport logs the packet that failed.
+        FailServerList(Format("A server-list packet (1070) of {0} bytes is cut short", packet.Message().size()));
+        throw;
+    }
+    if (read.dwTotalServerNum > MaxServerCount) {
+        FailServerList(Format("A server list (1070) that claims {0} servers, more than the {1} a list may have, is "
+                              "dropped",
+                              read.dwTotalServerNum, MaxServerCount));
+        return;
+    }
     if (read.nServerListVer > 0) {
         ReportStep(ERegisterProcessSts::RegistSuccess);
         SendRegistrationRecord(std::to_string(read.nServerListVer));
@@ -165,7 +194,15 @@ void LoginService::CompleteServerList() {
 }
 
 void LoginService::Process_EnterGame(NetPacket& packet) {
-    const ServerConnectInfo read = LoginReplies::ReadConnectInfo(packet.Bytes());
+    ServerConnectInfo read;
+    try {
+        read = LoginReplies::ReadConnectInfo(packet.Bytes());
+    } catch (const ProtocolReadError&) {
+        // The transport logs the packet that failed.
+        FailEntry(Format("An enter-game reply (1052) of {0} bytes is cut short", packet.Message().size()));
+        throw;
+    }
+    m_awaitingEntry = false;
     if (!m_serverConnectInfo) {
         m_serverConnectInfo = std::make_shared<ServerConnectInfo>();
     }
@@ -241,6 +278,8 @@ void LoginService::OnGameError(int code, const std::string& text) {
     const ServerConnectInfo& info = *m_serverConnectInfo;
     ReportStep(EStsStartProcess::ConnectGameFail,
                Format("{0}:{1},{2},{3}", info.gameServerIp, info.gameServerPort, code, text));
+    FailEntry(Format("The game server {0}:{1} that the login server named cannot be reached ({2}: {3})",
+                     LogHead(info.gameServerIp), info.gameServerPort, code, LogHead(text)));
 }
 
 void LoginService::Process_Old_AC(NetPacket& packet) {

@@ -22,6 +22,8 @@ class LoginService final : public NBActor, public NBSingleton<LoginService> {
 public:
     /// Stands for a credential in every send description.
     static constexpr char Mask[] = "******";
+    /// A list that claims more servers than this is no list of the login server's.
+    static constexpr std::int32_t MaxServerCount = 10000;
 
     /// Maps the four reply handlers of the login socket; a second call maps nothing new.
     void Init() override;
@@ -36,7 +38,8 @@ public:
     /// The statistics record of a new account.
     void SendRegistrationRecord(const std::string& accountId);
 
-    /// How many logins the login server has refused in this run; an attempt that sees it grow has ended.
+    /// How many logins the login server has refused in this run, or ended with a reply that could not be used or a
+    /// game server that could not be reached; an attempt that sees it grow has ended.
     std::uint32_t RefusalCount() const { return m_refusals; }
 
     /// Null until the first enter-game reply.
@@ -63,6 +66,11 @@ private:
     void Refuse(const ServerConnectInfo& info);
     void OnGameConnected();
     void OnGameError(int code, const std::string& text);
+    /// Each logs the line, shows the login's failure box and ends what was under way: the attempt, which returns to
+    /// the login, or the list, which the box asks for again.
+    void FailEntry(const std::string& line);
+    void FailServerList(const std::string& line);
+    static void OnLoginSocketClosed();
     static LoginData& Data();
 
     std::shared_ptr<ServerConnectInfo> m_serverConnectInfo;
@@ -71,6 +79,8 @@ private:
     /// The payloads of the list being assembled.
     std::size_t m_serverListBytes = 0;
     std::uint32_t m_refusals = 0;
+    /// From a login request until its reply.
+    bool m_awaitingEntry = false;
     static inline std::optional<std::uint32_t> s_rekeyConstant;
 };
 

@@ -1,6 +1,10 @@
 #include "account/MartenPlatformService.h"
 #include "base/Clock.h"
 #include "tests/account/AccountRoad.h"
+#include "tests/support/http/HttpServer.h"
+#include "ui/content/waiting/WaitMsgManager.h"
+
+#include <atomic>
 
 namespace Nimbus {
 namespace {
@@ -111,6 +115,76 @@ TEST_F(PlatformService, ARequestWithoutABodySendsNothing) {
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("MWWebRequest, param is null!")));
     EXPECT_THAT(accounts.Pages(), ElementsAre("register_new"));
+}
+
+TEST_F(PlatformService, WithoutTheBodyKeyEveryRequestFailsAtOnceAndNoCooldownStarts) {
+    PlatformSdkManager::SetKeys({keys.accountAppKey, keys.accountGameId, ""});
+    Login();
+    Send(MWUserRegist("no.key@nimbus.test", "pw-nk-8", keys.accountGameId, MWLoginType::kMail));
+    EXPECT_THAT(heard, ElementsAre("error", "error"));
+    EXPECT_EQ(MartenPlatformService::instance().loginWaiter.nextActiveTime, 0u);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("body key is not set"), HasSubstr("body key is not set")));
+    PumpFrames(20);
+    EXPECT_THAT(Flowed(), ElementsAre("网络错误", "网络错误"));
+    EXPECT_THAT(accounts.Pages(), ElementsAre("register_new"));
+
+    // With the key back, a login goes out at once.
+    PlatformSdkManager::SetKeys({keys.accountAppKey, keys.accountGameId, keys.logBody});
+    Login();
+    ASSERT_TRUE(Pump([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard[2], "0");
+}
+
+/// Answers every account page with too many bytes, or a byte at a time for 10 seconds at most.
+class UnboundedPages : public HttpServer {
+public:
+    UnboundedPages() {
+        Post("/interface/guanwang/token_new.php", [](const auto&, auto& reply) {
+            reply.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+                constexpr std::size_t MostBytes = 200;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                return offset < MostBytes && sink.write("t", 1);
+            });
+        });
+        Post("/interface/guanwang/checkEmail.php",
+             [this](const auto&, auto& reply) { reply.set_content(std::string(length, 'x'), "text/plain"); });
+        Start();
+    }
+
+    ~UnboundedPages() override { Stop(); }
+
+    std::atomic<std::size_t> length = 0;
+};
+
+TEST_F(PlatformService, AReplyPastItsSizeOrTimeLimitIsATransferError) {
+    UnboundedPages pages;
+    PlatformConfig::instance().WebHost = pages.Url("");
+    std::vector<std::string> errors;
+    const auto ask = [&](std::size_t length) {
+        pages.length = length;
+        MartenPlatformService::instance().SendIsMailRegist(
+            MWMailIsRegist("big@nimbus.test", keys.accountGameId),
+            [&](const std::string& error, const std::shared_ptr<MWWebResponse>&) { errors.push_back(error); });
+        EXPECT_TRUE(Pump([&] { return !errors.empty(); }));
+        return std::exchange(errors, {}).at(0);
+    };
+    // At the limit the bytes are read, and fail only as the cipher they are not.
+    EXPECT_EQ(ask(MWWebRequest::MaxReplyBytes), "网络错误");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("reply of 65536 bytes does not decipher")));
+    EXPECT_EQ(ask(MWWebRequest::MaxReplyBytes + 1), "An answer of 65537 bytes is more than the 65536 allowed: " +
+                                                        pages.Url("/interface/guanwang/checkEmail.php"));
+    EXPECT_THAT(ClientLines(), Contains(HasSubstr("An account-service request failed: An answer of 65537 bytes")));
+
+    // The trickle is cut at 30 s on the steady clock, which the frozen clock holds until it is moved.
+    Clock::Freeze(Clock::UtcNow());
+    Login();
+    PumpFrames(10);
+    EXPECT_THAT(heard, IsEmpty());
+    Clock::Advance(MWWebRequest::TimeLimit);
+    ASSERT_TRUE(Pump([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre("error"));
+    EXPECT_THAT(ClientLines(), Contains(HasSubstr("request failed: Timeout was reached")));
+    EXPECT_EQ(Flowed().size(), 3u);
 }
 
 } // namespace
@@ -241,6 +315,32 @@ TEST_F(PlatformPages, EachFailureReachesTheNotificationAsThePartsHandleIt) {
     EXPECT_EQ(login->msg, "网络错误");
     // The two errors were shown.
     EXPECT_EQ(Flowed().size(), 2u);
+}
+
+TEST_F(PlatformPages, EachRequestWithTheWaitDisplayReleasesItsKeyOnceAndAQuietOneNone) {
+    using Service = MartenPlatformService;
+    WaitMsgManager& wait = WaitMsgManager::Instance();
+    for (int shown = 0; shown < 3; ++shown) {
+        wait.Show(MWWebRequest::WaitKey, WaitMsgManager::m_nMaxShowTime);
+    }
+    const auto held = [&] { return std::ranges::count(wait.SendCmds(), MWWebRequest::WaitKey); };
+    AskFor<MWWebResponse_VisitorLogin>([&](Service& service, MWNotification heard) {
+        service.SendLogin_Visitor(MWVisitorLogin("dev-7f3a", game), heard, false);
+    });
+    EXPECT_EQ(held(), 3);
+    AskFor<MWWebResponse_MailIsRegist>([&](Service& service, MWNotification heard) {
+        service.SendIsMailRegist(MWMailIsRegist("w@nimbus.test", game), heard);
+    });
+    EXPECT_EQ(held(), 2);
+    AskFor<MWWebResponse_PhoneIsRegist>([&](Service& service, MWNotification heard) {
+        service.SendIsRegist_Phone(MWPhoneIsRegist("13912345678", game), heard);
+    });
+    EXPECT_EQ(held(), 1);
+    AskFor<MWWebResponse_MailCode>([&](Service& service, MWNotification heard) {
+        service.SendGetMailCode(MWCode_Mail("w@nimbus.test", game), heard);
+    });
+    EXPECT_EQ(held(), 0);
+    EXPECT_FALSE(wait.ShowProcess());
 }
 
 TEST_F(PlatformPages, ARefusedValueIsShownAndNotifiedWithoutAnythingSent) {

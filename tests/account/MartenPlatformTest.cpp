@@ -157,11 +157,16 @@ TEST_F(PlatformFront, AUserLoginThenExitLeavesTheChangeOfAccountToTheNextStart) 
 
 TEST_F(PlatformFront, AFacebookResultIsStoredOnlyWithStatusZero) {
     MartenPlatform& front = MartenPlatform::Instance();
-    front.OnFacebookLogin("x", "4", "fb.user", "fb-9", "fbtoken");
-    EXPECT_EQ(Model().loginHistory.GetHistoryCount(), 0u);
-    front.OnFacebookLogin("1", "4", "fb.user", "fb-9", "fbtoken");
-    EXPECT_EQ(Model().loginHistory.GetHistoryCount(), 0u);
-    EXPECT_EQ(Sdk().UID(), "");
+    TakeSteps();
+    // A status that is no number fails the login as any other but 0 does, with a line.
+    for (const char* status : {"x", "1", ""}) {
+        SCOPED_TRACE(status);
+        front.OnFacebookLogin(status, "4", "fb.user", "fb-9", "fbtoken");
+        EXPECT_EQ(Model().loginHistory.GetHistoryCount(), 0u);
+        EXPECT_EQ(Sdk().UID(), "");
+        EXPECT_THAT(TakeSteps(), ElementsAre("R 11 0", "S 52 _android|"));
+    }
+    EXPECT_THAT(ClientLines(), Contains(HasSubstr("Facebook login result without a numeric status fails")));
     front.OnFacebookLogin("0", "4", "fb.user", "fb-9", "fbtoken");
     const std::shared_ptr<MWLoginInfo> last = Model().loginHistory.GetLastUser();
     ASSERT_TRUE(last);

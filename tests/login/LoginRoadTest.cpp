@@ -4,6 +4,7 @@
 #include "login/EnterGameCommand.h"
 #include "login/LoginData.h"
 #include "login/LoginFacade.h"
+#include "login/LoginService.h"
 #include "login/LoginSignal.h"
 #include "net/GameClient.h"
 #include "platform/core/Folders.h"
@@ -250,19 +251,30 @@ protected:
     static inline DeadPort dead;
 };
 
-TEST_F(DeadGameRoad, ADeadGamePortEndsTheAttemptAfter600FramesWithAClearMessage) {
+TEST_F(DeadGameRoad, ADeadGamePortEndsTheAttemptAtOnceWithALineThatNamesIt) {
     Enter({false, "区服4", "s4", "trainer", "pw-9"});
-    const int frames = FramesUntilFlowed(EnterFailed);
-    // One frame before connecting, then at most 600 frames of waiting.
-    EXPECT_GE(frames, 600);
-    EXPECT_LE(frames, 603);
+    int frames = 0;
+    while (LoginService::instance().RefusalCount() == 0 && frames < 600) {
+        PumpFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        ++frames;
+    }
+    // It no longer waits out the 600 frames for an answer that cannot come.
+    EXPECT_LT(frames, 100);
+    const std::string address = "127.0.0.1:" + std::to_string(dead.Port());
     const std::vector<std::string> taken = TakeSteps();
     const auto refused = std::ranges::find(taken, "R 30 0");
     ASSERT_NE(refused, taken.end());
     ASSERT_NE(refused + 1, taken.end());
-    EXPECT_EQ(refused[1], "S 92 127.0.0.1:" + std::to_string(dead.Port()) + ",10061,ConnectionRefused");
-    EXPECT_FALSE(NetworkHelper::IsConnect(NetworkHelper::LoginSocket()));
+    EXPECT_EQ(refused[1], "S 92 " + address + ",10061,ConnectionRefused");
+    EXPECT_THAT(logs.TakeErrors(),
+                Contains(HasSubstr("The game server " + address + " that the login server named cannot be reached")));
     EXPECT_EQ(data.LoginStep(), 1);
+    // The next click starts another attempt, which logs in again.
+    PumpFrames(2);
+    Enter({false, "区服4", "s4", "trainer", "pw-9"});
+    EXPECT_TRUE(Pump([&] { return LoginService::instance().RefusalCount() == 2; }));
+    EXPECT_EQ(std::ranges::count(stand.LoginReceived(), 1093), 2);
 }
 
 TEST_F(LoginRoad, AStoppedAttemptEndsNothingOfTheOneThatReplacedIt) {

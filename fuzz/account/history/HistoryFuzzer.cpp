@@ -1,5 +1,7 @@
 #include "account/MWLoginHistory.h"
 #include "base/Files.h"
+#include "framework/log/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Folders.h"
 
 #include <cstdlib>
@@ -9,6 +11,10 @@ using namespace Nimbus;
 /// Any bytes as the stored history: what loads is written back whole and reads the same, and nothing is lost.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {
+        // The lines that the log keeps would grow with the inputs, and the leak checker would then look after each
+        // one, at many times the input's cost. The log's set-up reads the device's id from the engine's preferences.
+        static const Engine engine;
+        Log::Init("", "", "", 0, 0, LogLevel::END, 0);
         Folders::SetWritable(MakeTemporaryFolder("history-fuzz"));
         MWLoginHistory::SetKey("q7m3x9k2c8v4b6n1p5w0r2t8y4u6i3o9");
         return true;

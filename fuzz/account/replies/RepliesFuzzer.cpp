@@ -1,5 +1,8 @@
 #include "account/MWWebResponse.h"
+#include "base/BoundedJson.h"
 #include "framework/log/Log.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
@@ -74,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default: {
         const MWWebResponse_PhoneCode reply(text);
         // A text that is neither empty nor JSON always says why.
-        if (!text.empty() && reply.status.empty() && reply.msg.empty() && !ReadReplyMembers(reply.Data())) {
+        if (!text.empty() && reply.status.empty() && reply.msg.empty() &&
+            !ParseBoundedOrderedJson(reply.Data()).is_object()) {
             std::abort();
         }
         break;

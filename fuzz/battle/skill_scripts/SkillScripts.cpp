@@ -138,8 +138,14 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static SkillBattle* const battle = NewBattle();
     if (SkillBattle::LoadScripts(WithSmallNumbers({reinterpret_cast<const char*>(data), size}))) {
-        // The sample fills in the scripts that the input lacks.
-        SkillConfigManager::Instance().LoadSkill(SkillConfigManager::ScriptPath());
+        // The sample fills in the scripts that the input lacks; it is read once, since reading it took as long as
+        // the battle.
+        static const auto* const sample = [] {
+            auto* file = new ScriptableDataFile();
+            file->Load(SkillConfigManager::ScriptPath());
+            return file;
+        }();
+        SkillConfigManager::Instance().Load(*sample);
         budget = {};
         try {
             Fight(*battle, size);

@@ -1,6 +1,6 @@
 #include "framework/util/JsonTexts.h"
 
-#include "framework/util/BoundedJson.h"
+#include "base/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 

@@ -43,8 +43,11 @@ Routine PlatformSdkManager::StartSendFastLoginToken(std::uint32_t idAccount, std
                                "_" + account + "_" + sign;
     const PlatformConfig& config = PlatformConfig::instance();
     const std::shared_ptr<WebRequest> request =
-        WebRequest::Post(config.AutoLoginHost + config.AutoLoginInterface,
-                         ToBase64(NBDESCrypto::Encrypt(fields, keys.bodyKey)), "text/plain");
+        WebRequest::Send({.url = config.AutoLoginHost + config.AutoLoginInterface,
+                          .body = ToBase64(NBDESCrypto::Encrypt(fields, keys.bodyKey)),
+                          .headers = {"Content-Type: text/plain"},
+                          .timeout = FastLoginTimeLimit,
+                          .maxBytes = FastLoginMaxReplyBytes});
     while (!request->IsDone()) {
         co_await NextFrame();
     }

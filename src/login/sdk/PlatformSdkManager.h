@@ -5,6 +5,7 @@
 #include "config/PlatformConfig.h"
 #include "platform/core/Component.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ public:
     static constexpr char GetUserAgeMethod[] = "getUserAge";
     static constexpr char BindStateMethod[] = "accountBindState";
     static constexpr char FastLoginPreference[] = "IsSendFastLoginToken";
+    /// The auto-login service answers a token with a short status; a longer or later reply is a transfer error.
+    static constexpr std::int64_t FastLoginMaxReplyBytes = 4096;
+    static constexpr std::chrono::seconds FastLoginTimeLimit{30};
     /// Shown in place of a failed login's secret texts.
     static constexpr char SecretMask[] = "******";
     static constexpr int AgeGateTitle = 550302;

@@ -113,7 +113,8 @@ Routine SDKStatistics::Post(Record record) {
     HttpRequest request{.url = record->strUrl,
                         .body = EncodeForm({{"access_token", token}, {"data", data}}),
                         .headers = {"Content-Type: application/x-www-form-urlencoded"},
-                        .timeout = PostTimeout};
+                        .timeout = PostTimeout,
+                        .maxBytes = MaxReplyBytes};
     const std::shared_ptr<WebRequest> posting = WebRequest::Send(std::move(request));
     while (!posting->IsDone()) {
         co_await NextFrame();

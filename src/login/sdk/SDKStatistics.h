@@ -22,6 +22,8 @@ public:
     static constexpr int MaxRetries = 3;
     static constexpr float IdleSeconds = 1;
     static constexpr std::chrono::seconds PostTimeout{10};
+    /// The service answers with a short error code; a longer reply is a transfer error.
+    static constexpr std::int64_t MaxReplyBytes = 4096;
 
     bool isSendSts = true;
     std::string stsLog = "/MRLog.txt";

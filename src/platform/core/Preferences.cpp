@@ -1,5 +1,6 @@
 #include "platform/core/Preferences.h"
 
+#include "base/BoundedJson.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "platform/core/Engine.h"
@@ -24,7 +25,8 @@ public:
         if (!FileExists(m_path)) {
             return;
         }
-        Json stored = Json::parse(TryReadFile(m_path).value_or(""), nullptr, false);
+        // Bounded: a value nested deeper would overrun the stack when the file is written again.
+        Json stored = ParseBoundedJson(TryReadFile(m_path).value_or(""));
         if (stored.is_object()) {
             // Only numbers and texts are ever stored; anything else reads as absent, and a member nested deep would
             // overrun the stack when it is written back out.

@@ -1,8 +1,10 @@
 #include "platform/web/Http.h"
 
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/ScopeExit.h"
+#include "base/Text.h"
 
 #include <curl/curl.h>
 
@@ -16,6 +18,41 @@ namespace {
 constexpr long MaxRedirects = 10;
 constexpr long BufferSize = 256 * 1024;
 constexpr int PollMilliseconds = 20;
+constexpr long FirstRedirect = 300;
+constexpr long LastRedirect = 399;
+constexpr int TemporaryRedirect = 307;
+constexpr int PermanentRedirect = 308;
+
+/// What a redirect is judged by.
+struct Place {
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+/// Where `location` leads from `base`, or `base` itself without one; none when either cannot be read.
+std::optional<Place> PlaceOf(const char* base, const char* location) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, base, 0) != CURLUE_OK ||
+        (location && curl_url_set(url.get(), CURLUPART_URL, location, 0) != CURLUE_OK)) {
+        return std::nullopt;
+    }
+    const auto part = [&](CURLUPart which, unsigned int flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(url.get(), which, &text, flags) != CURLUE_OK) {
+            return std::nullopt;
+        }
+        const ScopeExit release([text] { curl_free(text); });
+        return ToLower(text);
+    };
+    const std::optional<std::string> scheme = part(CURLUPART_SCHEME, 0);
+    const std::optional<std::string> host = part(CURLUPART_HOST, 0);
+    const std::optional<std::string> port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port) {
+        return std::nullopt;
+    }
+    return Place{*scheme, *host, *port};
+}
 
 class Transfer {
 public:
@@ -38,7 +75,9 @@ public:
         }
 
         std::string cause;
-        if (m_result.head.status >= HttpStatus::FirstError) {
+        if (!m_refusal.empty()) {
+            cause = m_refusal;
+        } else if (m_result.head.status >= HttpStatus::FirstError) {
             cause = Format("HTTP {0}", m_result.head.status);
         } else if (m_result.cancelled) {
             cause = "Cancelled";
@@ -63,9 +102,10 @@ private:
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_BUFFERSIZE, BufferSize);
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_request.timeout.count()));
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Write);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &Transfer::Header);
+        Set(CURLOPT_HEADERDATA, this);
         if (!m_request.range.empty()) {
             Set(CURLOPT_RANGE, m_request.range.c_str());
         }
@@ -82,7 +122,8 @@ private:
     }
 
     CURLcode Pump() {
-        auto lastHeard = std::chrono::steady_clock::now();
+        const Clock::Duration started = Clock::Steady();
+        Clock::Duration lastHeard = started;
         curl_off_t moved = 0;
         while (true) {
             if (m_receiver.isCancelled && m_receiver.isCancelled()) {
@@ -96,7 +137,10 @@ private:
             if (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &count)) {
                 return message->data.result;
             }
-            const auto now = std::chrono::steady_clock::now();
+            const Clock::Duration now = Clock::Steady();
+            if (m_request.timeout.count() > 0 && now - started > m_request.timeout) {
+                return CURLE_OPERATION_TIMEDOUT;
+            }
             const curl_off_t total = Info(CURLINFO_SIZE_DOWNLOAD_T) + Info(CURLINFO_SIZE_UPLOAD_T);
             if (std::exchange(moved, total) != total) {
                 lastHeard = now;
@@ -133,8 +177,51 @@ private:
         m_result.cancelled = m_receiver.onHead && !m_receiver.onHead(m_result.head);
     }
 
+    /// Judges each answer once its head is complete: a redirect before it is followed, the announced length before
+    /// any of the body comes.
+    static std::size_t Header(char* data, std::size_t, std::size_t size, void* context) {
+        auto& self = *static_cast<Transfer*>(context);
+        const std::string_view line(data, size);
+        if (line != "\r\n" && line != "\n") {
+            return size;
+        }
+        long status = 0;
+        curl_easy_getinfo(self.m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        // An exception must not unwind through the C library.
+        try {
+            self.m_refusal =
+                status >= FirstRedirect && status <= LastRedirect ? self.RefusedRedirect(status) : self.RefusedLength();
+        } catch (const std::exception&) {
+            self.m_thrown = std::current_exception();
+        }
+        return self.m_refusal.empty() && !self.m_thrown ? size : 0;
+    }
+
+    std::string RefusedRedirect(long status) const {
+        curl_header* location = nullptr;
+        if (curl_easy_header(m_easy.get(), "Location", 0, CURLH_HEADER, -1, &location) != CURLHE_OK) {
+            return "";
+        }
+        char* current = nullptr;
+        curl_easy_getinfo(m_easy.get(), CURLINFO_EFFECTIVE_URL, &current);
+        return RedirectRefusal(current, location->value, static_cast<int>(status), m_request.body.has_value());
+    }
+
+    std::string RefusedLength() const {
+        const curl_off_t length = Info(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (m_request.maxBytes > 0 && length > m_request.maxBytes) {
+            return Format("An answer of {0} bytes is more than the {1} allowed", length, m_request.maxBytes);
+        }
+        return "";
+    }
+
     static std::size_t Write(char* data, std::size_t, std::size_t size, void* context) {
         auto& self = *static_cast<Transfer*>(context);
+        self.m_received += static_cast<std::int64_t>(size);
+        if (self.m_request.maxBytes > 0 && self.m_received > self.m_request.maxBytes) {
+            self.m_refusal = Format("An answer of more than the {0} bytes allowed", self.m_request.maxBytes);
+            return CURL_WRITEFUNC_ERROR;
+        }
         // An exception must not unwind through the C library.
         try {
             self.AnnounceHead();
@@ -154,6 +241,9 @@ private:
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> m_multi{curl_multi_init(), curl_multi_cleanup};
     HttpResult m_result;
     std::exception_ptr m_thrown;
+    /// Why the transfer was ended here; empty while nothing was refused.
+    std::string m_refusal;
+    std::int64_t m_received = 0;
     bool m_announced = false;
 };
 
@@ -169,6 +259,23 @@ HttpResult HttpFetch(const HttpRequest& request, const HttpReceiver& receiver) {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     return Transfer(request, receiver).Run();
+}
+
+std::string RedirectRefusal(const std::string& from, const std::string& location, int status, bool withBody) {
+    const std::optional<Place> source = PlaceOf(from.c_str(), nullptr);
+    const std::optional<Place> target = PlaceOf(from.c_str(), location.c_str());
+    if (!source || !target) {
+        return "A redirect to an address that cannot be read is not followed";
+    }
+    if (source->scheme == "https" && target->scheme != "https") {
+        return Format("A redirect from https to {0} is not followed", target->scheme);
+    }
+    // Only these two send the body again; the others go on without it.
+    const bool resends = withBody && (status == TemporaryRedirect || status == PermanentRedirect);
+    if (resends && (source->host != target->host || source->port != target->port)) {
+        return Format("A redirect that would send the body to {0}:{1} is not followed", target->host, target->port);
+    }
+    return "";
 }
 
 std::string PrintableUrl(std::string_view url) {

@@ -28,10 +28,12 @@ struct HttpRequest {
     std::vector<std::string> headers;
     /// "first-last" or "first-", in bytes.
     std::string range;
-    /// For the whole transfer; 0 means none.
+    /// For the whole transfer, redirects included; 0 means none. Both time-outs follow the steady clock.
     std::chrono::milliseconds timeout{0};
     /// For connecting, and for any silence after that.
     std::chrono::milliseconds silenceTimeout = std::chrono::seconds(60);
+    /// The most bytes the answer's body may have; 0 means no limit. A longer one fails before it is handed on.
+    std::int64_t maxBytes = 0;
 };
 
 struct HttpHead {
@@ -60,11 +62,16 @@ struct HttpResult {
     bool cancelled = false;
 };
 
-/// Streams one request and blocks until it is over: for worker threads. Redirects are followed.
+/// Streams one request and blocks until it is over: for worker threads. Redirects are followed, but none from https
+/// to another scheme, and none that would send the body again to another host: those end in an error.
 HttpResult HttpFetch(const HttpRequest& request, const HttpReceiver& receiver);
 
 /// Throws the transfer's error, or "HTTP <status>", unless the answer was the whole content or a part of it.
 void RequireContent(const HttpResult& result);
+
+/// Why a redirect of that status from `from` to `location` is not followed, or empty when it may be: it may not leave
+/// https, and one that sends the body again (307, 308) may not go to another host or port, whatever the scheme.
+std::string RedirectRefusal(const std::string& from, const std::string& location, int status, bool withBody);
 
 /// An address as it may be shown: without user, password, query and fragment.
 std::string PrintableUrl(std::string_view url);

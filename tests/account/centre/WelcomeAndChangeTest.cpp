@@ -326,5 +326,17 @@ TEST_F(ChangeWindow, AStoredCodeTokenLogsInWithoutARequest) {
     EXPECT_THAT(OpenViews(), ElementsAre("welcome"));
 }
 
+TEST_F(ChangeWindow, AStoredFacebookPasswordIsLeftToTheFacebookLogin) {
+    // Only a code login's token logs in without a request; a Facebook password is the SDK's to check.
+    Stored(MWLoginInfo("fb.trainer", MWLoginType::kFb, MWLoginStatus::kExit, MWPasswordType::kPassword, "fb-token-62",
+                       "", "fb-84"));
+    MWChangeAccUI& window = OpenChange();
+    Click(window.m_LoginBtn);
+    EXPECT_THAT(accounts.Pages(), IsEmpty());
+    EXPECT_EQ(Sdk().UID(), "");
+    EXPECT_EQ(Model().userCenter.token, "");
+    EXPECT_EQ(Model().loginHistory.GetLastUser()->loginStatus, MWLoginStatus::kExit);
+}
+
 } // namespace
 } // namespace Nimbus

@@ -94,6 +94,10 @@ struct RefusalCase {
 
 class FastLoginRefusal : public FastLogin, public testing::WithParamInterface<RefusalCase> {};
 
+/// A status of 0 that, read, would be accepted, padded one byte past the reply's limit.
+const std::string LongReply =
+    "{\"status\":0" + std::string(PlatformSdkManager::FastLoginMaxReplyBytes + 1 - 12, ' ') + "}";
+
 TEST_P(FastLoginRefusal, LeavesThePreferenceUnsetSoTheNextLoginSendsAgain) {
     AutoLoginService service(GetParam().reply);
     Point(service);
@@ -111,7 +115,9 @@ TEST_P(FastLoginRefusal, LeavesThePreferenceUnsetSoTheNextLoginSendsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(PlatformSdkManager, FastLoginRefusal,
                          testing::Values(RefusalCase{"NonZeroStatus", "{\"status\":3}", ""},
-                                         RefusalCase{"NotJson", "status=0", "not JSON"}),
+                                         RefusalCase{"NotJson", "status=0", "not JSON"},
+                                         RefusalCase{"TooLong", LongReply.c_str(),
+                                                     "error:An answer of 4097 bytes is more than the 4096 allowed"}),
                          [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(FastLogin, ANumericStatusOfZeroOrNoneAtAllIsAccepted) {

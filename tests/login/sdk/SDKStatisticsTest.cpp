@@ -103,6 +103,19 @@ TEST_F(Sender, DropsARecordAtOnceOnAnotherStatusOrAReplyThatIsNotJson) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("error:"), HasSubstr("B record is not JSON")));
 }
 
+TEST_F(Sender, DropsARecordWhoseReplyIsLongerThanItsLimit) {
+    // Read, this code would have the record posted three times more.
+    const std::string head = "{\"errcode\":1,\"pad\":\"";
+    const std::string padded = head + std::string(SDKStatistics::MaxReplyBytes + 1 - head.size() - 2, 'p') + "\"}";
+    StatisticsService service({{200, padded}});
+    SDKStatistics& sender = Started(service);
+    sender.send("RegisterProcess", Record);
+    ASSERT_TRUE(Drain(sender, service, 1));
+    Step(40);
+    EXPECT_EQ(service.Posts().size(), 1u);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("error:An answer of 4097 bytes is more than the 4096 allowed")));
+}
+
 TEST_F(Sender, IgnoresEmptyRecordsAndNothingAtAll) {
     SDKStatistics& sender = Entity::Create().AddComponent<SDKStatistics>();
     sender.send("", "{}");

@@ -124,10 +124,18 @@ TEST_F(Services, PreferencesOutlastTheRun) {
 
 TEST_F(Services, DamagedPreferencesAreSetAside) {
     const std::string path = Folders::Writable() + "/preferences.json";
-    WriteFile(path, "{\"a\": 1");
-    EXPECT_FALSE(Preferences::Has("a"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path)));
-    EXPECT_EQ(ReadFile(path + ".damaged"), "{\"a\": 1");
+    // Cut short, or a value nested so deep that writing it back out would overrun the stack.
+    const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& damaged : {std::string("{\"a\": 1"), "{\"a\": 1, \"deep\": " + nested + "}"}) {
+        SCOPED_TRACE(damaged.substr(0, 20));
+        RestartEngine();
+        WriteFile(path, damaged);
+        EXPECT_FALSE(Preferences::Has("a"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path)));
+        EXPECT_EQ(ReadFile(path + ".damaged"), damaged);
+        Preferences::SetInt("b", 2);
+        EXPECT_TRUE(Preferences::Save());
+    }
 }
 
 TEST_F(Services, AddressesBecomePlainPaths) {

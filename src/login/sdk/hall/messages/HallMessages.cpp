@@ -1,8 +1,8 @@
 #include "login/sdk/hall/messages/HallMessages.h"
 
+#include "base/BoundedJson.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "framework/util/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 

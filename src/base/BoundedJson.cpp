@@ -1,4 +1,4 @@
-#include "framework/util/BoundedJson.h"
+#include "base/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
