@@ -19,6 +19,9 @@ struct Route {
     /// Whether a second run on the same data follows.
     bool playsAgain = false;
     std::function<std::vector<Stage>(const TourSettings&)> stages;
+    /// Texts of the error lines that the route provokes: each must be in exactly one line, and no other error may
+    /// be logged.
+    std::vector<std::string> provokedErrors;
 };
 
 /// Null for an unknown name.
