@@ -260,7 +260,9 @@ TEST_F(Switch, ASwitchAfterASceneWithoutARowKeepsItsViewUntilItsOwnEnd) {
     ASSERT_TRUE(SwitchedTo(Town, 1));
     Step(1, 3.1f);
     Step(2);
-    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show -1"), StartsWith("show 1001"), "hide"));
+    // Without the server's hide signal the switch's view stays, and the tip's time closes it no more than before.
+    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show -1"), StartsWith("show 1001")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("4242")));
 }
 
 TEST_F(Switch, ALevelThatDoesNotLoadReleasesOnlyItsOwnLock) {
