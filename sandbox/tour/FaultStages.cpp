@@ -127,9 +127,11 @@ std::vector<Stage> FaultStages(const TourSettings& settings) {
              ClickButton("Login", "Enter");
          }},
     };
-    // The login window's road again, to a login server that answers garbage.
-    const std::vector<Stage> login = LoginWindowStages();
-    stages.insert(stages.end(), login.begin() + 1, login.end());
+    // The login window's road again, to a login server that answers garbage; the account window keeps what was typed.
+    auto framesSinceClick = std::make_shared<int>(0);
+    stages.push_back({"server list again", 20 * Seconds,
+                      [framesSinceClick] { return ServerListShown(*framesSinceClick); }, &PickTheServer});
+    stages.push_back({"account again", 20 * Seconds, &AccountKept, [] { ClickButton("AccountManager", "Enter"); }});
     stages.push_back({"login refused", 60 * Seconds, [] { return FindActive("MessageView") != nullptr; },
                       [] { ClickButton("MessageView", "Confirm"); }});
     stages.push_back({"login window again",
