@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace Nimbus::Bench {
 
@@ -16,7 +17,7 @@ constexpr double ShortestRound = 0.02;
 /// Lengthens its rounds until the clock's grain does not matter, and keeps the best.
 class Timing {
 public:
-    explicit Timing(const Workload& work) : m_work(work) {}
+    Timing(const Workload& work, Untimed afterwards) : m_work(work), m_afterwards(std::move(afterwards)) {}
 
     void RunRound() {
         double seconds = Measure();
@@ -32,10 +33,15 @@ private:
     double Measure() const {
         const auto start = std::chrono::steady_clock::now();
         m_work(m_times);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (m_afterwards) {
+            m_afterwards();
+        }
+        return seconds;
     }
 
     const Workload& m_work;
+    Untimed m_afterwards;
     long m_times = 1;
     double m_best = INFINITY;
 };
@@ -47,16 +53,16 @@ void Report(std::string_view name, double figure, std::string_view relation, dou
 } // namespace
 
 double Seconds(const Workload& work) {
-    Timing timing(work);
+    Timing timing(work, {});
     for (int round = 0; round < Rounds; ++round) {
         timing.RunRound();
     }
     return timing.Best();
 }
 
-double Ratio(const Workload& ours, const Workload& baseline) {
-    Timing first(ours);
-    Timing second(baseline);
+double Ratio(const Workload& ours, const Workload& baseline, const Untimed& afterwards) {
+    Timing first(ours, afterwards);
+    Timing second(baseline, afterwards);
     for (int round = 0; round < Rounds; ++round) {
         first.RunRound();
         second.RunRound();

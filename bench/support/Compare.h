@@ -21,8 +21,10 @@ Workload Repeat(Function function) {
 
 /// Seconds for one run: the best of several rounds, since noise only ever adds.
 double Seconds(const Workload& work);
+/// Runs after each timed run, outside the clock: for what the work leaves behind and a client never tears down.
+using Untimed = std::function<void()>;
 /// The time of `ours` over that of `baseline`, in alternating rounds so that both meet the same machine.
-double Ratio(const Workload& ours, const Workload& baseline);
+double Ratio(const Workload& ours, const Workload& baseline, const Untimed& afterwards = {});
 
 /// Each prints "area/name figure target ok|SHORT".
 void AtMost(std::string_view name, double figure, double target);

@@ -34,6 +34,7 @@ public:
     std::size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     bool contains(const Key& key) const { return m_index.contains(key); }
+    void reserve(std::size_t count) { m_index.reserve(count); }
 
     /// The value, or null.
     Mapped* Find(const Key& key) { return Locate(key); }

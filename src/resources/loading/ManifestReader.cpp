@@ -75,6 +75,7 @@ public:
                 throw DamagedManifest(parsed ? "it has no AssetList"
                                              : Format("{0} at byte {1}", parsed.description(), parsed.offset));
             }
+            reader->MakeRoom(document.child("AssetList"));
             for (pugi::xml_node asset = document.child("AssetList").first_child(); asset;
                  asset = asset.next_sibling()) {
                 if (asset.type() != pugi::node_element) {
@@ -93,6 +94,17 @@ public:
     }
 
 private:
+    /// A long manifest would otherwise grow its tables many times over while it is read.
+    void MakeRoom(pugi::xml_node list) const {
+        const auto assets = static_cast<std::size_t>(std::distance(list.begin(), list.end()));
+        manager->m_resourceList.reserve(manager->m_resourceList.size() + assets);
+        manager->mResourceStrList.reserve(manager->mResourceStrList.size() + assets);
+        if (remember) {
+            // Each asset lists its own bundle and, mostly, one it depends on.
+            manager->mResourceStrList2.reserve(manager->mResourceStrList2.size() + 2 * assets);
+        }
+    }
+
     void ReadAsset(pugi::xml_node node) {
         const auto id = ReadNumber<std::uint32_t>(node, "Id");
         const ListedBundle main(node);
