@@ -43,6 +43,7 @@ constexpr char RefusalNotice[] = "The battle could not start";
 constexpr float FlowRisenHeight = 40;
 constexpr char StoppedStory[] = "story 902 failed and ends";
 constexpr char LostTitle[] = "连接断开 Connection lost";
+constexpr char LostServer[] = "closed by the server";
 
 bool IsRunning(std::int32_t storyId) {
     const std::vector<std::int32_t> running = StorySystem::RenderClientStorySystem::Instance().RunningStoryIds();
@@ -155,7 +156,7 @@ std::vector<Stage> FaultRouteStages(const TourSettings& settings) {
 }
 
 std::vector<std::string> FaultErrors() {
-    return {RefusedFighters, RefusedBattle, StoppedStory};
+    return {RefusedFighters, RefusedBattle, StoppedStory, LostServer};
 }
 
 } // namespace Nimbus::Tour
