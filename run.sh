@@ -53,7 +53,7 @@ servers=$!
 trap 'kill $servers 2>/dev/null; wait $servers 2>/dev/null' EXIT
 sleep 0.5
 if ! kill -0 $servers 2>/dev/null; then
-    echo "The stand-in servers did not start; is another run.sh still using ports 47000 to 47005?" >&2
+    echo "The stand-in servers did not start; is another run.sh still using ports 47000 to 47007?" >&2
     exit 1
 fi
 # What the client installs and saves stays here, so that a second start skips it.

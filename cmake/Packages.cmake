@@ -51,6 +51,7 @@ nimbus_package(bullet MODULES bullet HEADERS btBullet Bullet LinearMath/)
 nimbus_package(recast LINK Recast Detour DetourCrowd DetourTileCache HEADERS recastnavigation/)
 
 nimbus_package(openal MODULES openal HEADERS AL/)
+nimbus_package(alsa MODULES alsa HEADERS alsa/)
 nimbus_package(sndfile MODULES sndfile HEADERS sndfile)
 nimbus_package(av MODULES libavformat libavcodec libavutil libswscale libswresample HEADERS libav libsw)
 

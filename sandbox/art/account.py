@@ -14,8 +14,8 @@ def title(words):
 
 
 def corner_buttons():
-    return [button("Close", "关闭", (110, 46), (-75, -40), ((1, 1), (1, 1)), 22),
-            button("Return", "返回", (110, 46), (75, -40), ((0, 1), (0, 1)), 22)]
+    return [button("Close", "关闭 Close", (120, 46), (-75, -40), ((1, 1), (1, 1)), 20),
+            button("Return", "返回 Back", (120, 46), (75, -40), ((0, 1), (0, 1)), 20)]
 
 
 def toggle(name, words, position, path, group=None):

@@ -53,7 +53,7 @@ def generate(content):
     next_button = node("Next", rect(), component("Image", color="#00000001"), component("Button"))
     skip = node("Skip", rect((1, 1), (1, 1), (140, 52), (-90, -46)), component("Image", sprite=BUTTON, mode=1),
                 component("Button"),
-                children=[node("Label", rect(), component("Text", text="跳过", fontSize=24, color="#FFFFFF",
+                children=[node("Label", rect(), component("Text", text="跳过 Skip", fontSize=22, color="#FFFFFF",
                                                           alignment=4))])
     parts = {"writer": "Bottom/Content/Writer", "writerBg": "Bottom/WriterBg", "writerLabel": "Bottom/Content/Writer",
              "nameLabel": "Bottom/Content/Name", "optionTran": "Choices", "optionImage": "Choices/Option",

@@ -1,6 +1,6 @@
 """The pieces of the exploration board: a room with four doors and walls that are revealed, and a road of planks."""
 from content import component
-from palette import AMBIENT, ROCK, STONE, SUN, WOOD
+from palette import AMBIENT, LEAF, ROCK, STONE, SUN, WOOD
 from reveal import road_clips, room_clips
 from shapes import BOX, Mesh
 
@@ -67,9 +67,21 @@ def fog(content):
                                        castShadows=False)])
 
 
+# The meadow that the board lies on, below its floors and roads, around the rooms' row and beyond the fog.
+MEADOW_SIDE = 140
+MEADOW_CENTRE = (19.5, -1.2, 0)
+
+
 def level(content):
-    """The exploration level: an empty root that the board is built under, and its light."""
+    """The exploration level: an empty root that the board is built under, the meadow around it, and its light."""
+    meadow = Mesh("Meadow")
+    meadow.add(BOX, LEAF, (0, 0, 0), (MEADOW_SIDE, 1, MEADOW_SIDE))
+    model = content.model("explore_meadow", [meadow])["asset"]
+    # No collider: a click on the meadow sends the trainer nowhere.
+    ground = {"name": "Meadow", "position": list(MEADOW_CENTRE), "components": [
+        component("MeshRenderer", mesh={"asset": f"{model}#Meadow"},
+                  materials=[content.material("explore_meadow", "Nimbus/Scenery")], castShadows=False)]}
     light = [{"name": "Sun", "rotation": [50, 30, 0],
               "components": [component("Light", color=SUN, intensity=0.7, shadows=2, shadowStrength=0.8)]},
              {"name": "Air", "components": [component("LevelLighting", ambient=AMBIENT)]}]
-    content.json("scene/4001_explore.json", type="Level", objects=[*light, {"name": "CJ"}])
+    content.json("scene/4001_explore.json", type="Level", objects=[*light, ground, {"name": "CJ"}])

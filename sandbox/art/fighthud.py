@@ -52,12 +52,23 @@ def kill_feed(content):
                  **node("FightCenter", rect(), component("FightCenterView", isFullScreen=False), children=[banner]))
 
 
-def flow_item(content, name, colour=WHITE, size=34, picture=False):
+# Where a flow text rises to over a fighter's head, in the UI's units: the hits of the two sides' kinds lean apart.
+RISE = (0, 70)
+LEFT_RISE = (-40, 60)
+RIGHT_RISE = (40, 60)
+
+
+def flow_item(content, name, colour=WHITE, size=34, picture=False, rise=RISE):
     """A flow text's template: "Root/Text", or "Root/Image" for the images."""
     part = node("Image", centred((64, 32)), image(None, hits=False), component("ImageAssets")) if picture else \
         node("Text", centred((200, 48)), text("", size, colour))
+    # Each item stands on its fighter's head, so the numbers of one moment would cover each other: each rises as it
+    # shows, and those that follow start below it.
+    motion = component("NBUIMoveAnimation", startPos=[rise[0], rise[1], 0], offsetPos=[-rise[0], -rise[1], 0],
+                       moveSeconds=0.6)
     # Hidden, as the view keeps the template itself under it; each item is shown as it is taken.
-    members = node(name, centred((0, 0)), active=False, children=[node("Root", centred((0, 0)), children=[part])])
+    members = node(name, centred((0, 0)), active=False,
+                   children=[node("Root", centred((0, 0)), motion, children=[part])])
     return content.json(f"ui/flow/{name.lower()}.json", type="Template", **members)
 
 
@@ -71,8 +82,9 @@ def kill_power(content):
 
 def flow_texts(content):
     # In the order of the item kinds, which index the templates.
-    templates = [flow_item(content, "HPReduceLeft"), flow_item(content, "HPReduceRight"),
-                 flow_item(content, "CritHPReduceLeft", GOLD, 44), flow_item(content, "CritHPReduceRight", GOLD, 44),
+    templates = [flow_item(content, "HPReduceLeft", rise=LEFT_RISE), flow_item(content, "HPReduceRight", rise=RIGHT_RISE),
+                 flow_item(content, "CritHPReduceLeft", GOLD, 44, rise=LEFT_RISE),
+                 flow_item(content, "CritHPReduceRight", GOLD, 44, rise=RIGHT_RISE),
                  flow_item(content, "HPAdd", "#7CE36A"), flow_item(content, "Power", "#7FD8FF", 28),
                  kill_power(content), flow_item(content, "MultiKill", GOLD), flow_item(content, "Buff", picture=True),
                  flow_item(content, "Shield", "#9FB8FF")]

@@ -17,6 +17,11 @@ def button(name, words, area, position, anchors=((0.5, 0.5), (0.5, 0.5)), size=2
                 component("NBButton"), children=[text("Label", words, size, area=area, colour="#FFFFFF")])
 
 
+def hidden(member):
+    member["active"] = False
+    return member
+
+
 def login_window(content):
     server = node("Server", centred((420, 64), (0, -40)), component("NBImage", sprite=SLOT, mode=1),
                   component("NBButton"), children=[text("Name", "", 28, area=(400, 56), colour=PAPER)])
@@ -27,13 +32,15 @@ def login_window(content):
         toggle, button("RuleBtn", "用户协议与隐私政策", (420, 36), (40, 0), size=20)])
     frame = node("Frame", centred((640, 420), (0, -60)), component("NBImage", sprite=FRAME, mode=1), children=[
         text("Title", "星灵物语 Nimbus", 40, ((0.5, 1), (0.5, 1)), (560, 56), (0, -50)),
-        text("Hint", "点击选择服务器 Tap to choose a server", 20, area=(560, 30), position=(0, 20)),
-        button("Account", "切换账号", (200, 60), (-120, -150)),
-        button("Enter", "进入游戏", (200, 60), (120, -150)),
+        # Where the server's name shows once one is chosen; until then a tap here opens the list (the sample's
+        # login script wires it).
+        button("Hint", "点击选择服务器 Tap to choose a server", (420, 64), (0, 20), size=22),
+        button("Account", "切换账号 Account", (220, 60), (-120, -130), size=22),
+        button("Enter", "进入游戏 Enter", (220, 60), (120, -130), size=22),
         text("Version", "", 18, ((0.5, 0), (0.5, 0)), (560, 28), (0, 22), PAPER)])
     age_tip = button("AgeTip", "适龄提示 12+", (150, 44), (-100, 40), ((1, 0), (1, 0)), 20)
     # Shown in place of the enter button when a platform SDK logs the player in.
-    sdk = button("sdkbtn", "进入游戏", (200, 60), (0, -170))
+    sdk = button("sdkbtn", "进入游戏 Enter", (220, 60), (0, -170), size=22)
     window = component("LoginUI", isFullScreen=True, m_serverBtn={"object": "Server"},
                        m_serverNameLbl={"object": "Server/Name"}, m_accountBtn={"object": "Frame/Account"},
                        m_intoBtn={"object": "Frame/Enter"}, m_rule={"object": "Rule"},
@@ -97,7 +104,7 @@ def server_list(content):
     frame = node("Frame", centred((1100, 640)), component("NBImage", sprite=FRAME, mode=1), children=[
         text("Title", "选择服务器 Servers", 34, ((0.5, 1), (0.5, 1)), (500, 50), (0, -40)),
         last, grid, servers, roles,
-        button("Back", "返回", (140, 52), (-90, -40), ((1, 1), (1, 1)), 24)])
+        button("Back", "返回 Back", (140, 52), (-90, -40), ((1, 1), (1, 1)), 22)])
     templates = node("Templates", rect(), children=[tab, server_row("ServerRow"), role_row("RoleRow")], active=False)
     window = component("ServerListUI", isFullScreen=True, m_bgImage={"object": "Bg"}, m_backBtn={"object": "Frame/Back"},
                        m_titleText={"object": "Frame/Title"}, m_serverGrid={"object": "Frame/Tabs"},
@@ -132,7 +139,8 @@ def change_word_panel():
               for name, hint, y in (("Account", "账号 Account", 90), ("Word", "旧密码 Old password", 20),
                                     ("NewWord", "新密码 New password", -50))]
     return node("ChangeWord", centred((560, 360)), component("NBImage", sprite=FRAME, mode=1), children=inputs + [
-        button("Sure", "确定", (160, 52), (90, -130)), button("Close", "取消", (160, 52), (-90, -130))], active=False)
+        button("Sure", "确定 OK", (160, 52), (90, -130), size=22),
+        button("Close", "取消 Cancel", (160, 52), (-90, -130), size=22)], active=False)
 
 
 def account_window(content):
@@ -144,10 +152,12 @@ def account_window(content):
         server,
         text_input("Account", "账号 Account", (0, 40)),
         text_input("Word", "密码 Password", (0, -30), masked=True),
-        button("Register", "注册", (160, 56), (-190, -130)),
-        button("Enter", "进入游戏", (200, 56), (60, -130)),
-        button("Close", "关闭", (120, 48), (-80, -40), ((1, 1), (1, 1)), 22),
-        button("ChangeWordBtn", "修改密码", (140, 40), (-110, 30), ((1, 0), (1, 0)), 20),
+        # Registering and changing the password need an account service that the sample does not have: their
+        # buttons stay in the layout, hidden.
+        hidden(button("Register", "注册 Register", (160, 56), (-190, -130), size=22)),
+        button("Enter", "进入游戏 Enter", (220, 56), (0, -130), size=22),
+        button("Close", "关闭 Close", (100, 44), (-65, -40), ((1, 1), (1, 1)), 20),
+        hidden(button("ChangeWordBtn", "修改密码 Password", (160, 40), (-110, 30), ((1, 0), (1, 0)), 18)),
         change_word_panel(),
         node("SdkPanel", rect(), active=False)])
     window = component("AccountManagerUI", isFullScreen=False, m_title={"object": "Frame/Title"},

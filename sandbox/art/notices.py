@@ -92,10 +92,11 @@ def wait_window(content):
 
 
 def flow_message(content):
-    words = text("text", "", 26, ((0, 0), (1, 1)), (0, 0), colour=PAPER)
+    words = text("text", "", 24, ((0, 0), (1, 1)), (0, 0), colour=PAPER)
     body = node("bg", rect(), component("NBImage", sprite=BANNER, mode=1, takesHits=False), children=[words])
     content.json("uiresources/24_flowmsg.json", type="Template",
-                 **node("FlowMsg", centred((560, 56)), component("WidgetGroup", takesHits=False),
+                 # Wide enough for a line in both languages.
+                 **node("FlowMsg", centred((820, 56)), component("WidgetGroup", takesHits=False),
                         component("MessageFlow", isFullScreen=False), children=[body]))
 
 
@@ -114,8 +115,8 @@ def message_box(content):
         area,
         node("CloseButton", rect((1, 1), (1, 1), (56, 56), (-16, -16)), component("NBImage", sprite=CLOSE),
              component("Button")),
-        button("Cancel", "取消", (-120, 50)),
-        button("Confirm", "确定", (120, 50))])
+        button("Cancel", "取消 Cancel", (-120, 50)),
+        button("Confirm", "确定 OK", (120, 50))])
     view = component("MessageView", isFullScreen=False, CloseButton={"object": "BG/CloseButton"},
                      m_titleText={"object": "BG/Title"},
                      m_messageText={"object": "BG/Bg/Viewport/Content/TextContent"},

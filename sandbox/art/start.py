@@ -153,7 +153,7 @@ def update_screen(content, picture):
                      ProgressSlider={"object": "UpdateProgress/Progress"}, Tip={"object": "UpdateProgress/Tip"},
                      ProgressBox={"object": "UpdateProgress/Progress/ProgressBox"},
                      **{field: {"object": "UpdateProgress/" + path} for field, path in texts.items()})
-    progress = node("UpdateProgress", rect(), canvas("UpdateCamera", match_height=0.5), view, children=children)
+    progress = node("UpdateProgress", rect(), canvas("UpdateCamera", match_height=0), view, children=children)
     content.json("builtin/UpdateHandler.json", type="Template", name="UpdateHandler", layer=UI_LAYER,
                  children=[camera("UpdateCamera", 8, False), progress])
 

@@ -222,16 +222,22 @@ def windows(content, sprites):
     # The sample scripts' window: buttons that ask for a hidden battle, a shown one and a boss fight, and the results
     # below them.
     battle = [node("Frame", rect((0, 1), (0, 1), (380, 420), (210, -230)), image(sprites["frame"], backdrop, sliced=True),
-                   children=[node("Version", rect((0.5, 1), (0.5, 1), (340, 40), (0, -36)), text("", 22)),
+                   children=[node("Version", rect((0.5, 1), (0.5, 1), (300, 40), (-16, -36)), text("", 22)),
                              labelled_button("Fight", "战斗 Fight", sprites, (-90, 132), (160, 52)),
-                             labelled_button("Timer", "倒计时 Timer", sprites, (90, 132), (160, 52)),
+                             labelled_button("Timer", "计时 Timer", sprites, (90, 132), (160, 52)),
                              labelled_button("Watch", "观战 Watch", sprites, (-90, 74), (160, 52)),
                              labelled_button("Boss", "首领 Boss", sprites, (90, 74), (160, 52)),
                              node("CountDown", rect((0.5, 0.5), (0.5, 0.5), (200, 32), (0, 30)),
                                   component("NBText", text="", fontSize=28, color="#3A2414", alignment=4),
                                   component("NBDownTime")),
                              node("CountDownEnded", rect((0.5, 0.5), (0.5, 0.5), (340, 26), (0, 0)), text("", 20)),
-                             node("Results", rect(size=(-40, -260), position=(0, -100)), text("", 22, alignment=1))])]
+                             node("Results", rect(size=(-40, -260), position=(0, -100)), text("", 22, alignment=1)),
+                             # Folds the window away to its tab, which opens it again.
+                             node("Close", rect((1, 1), (1, 1), (40, 40), (-26, -26)), image(sprites["close"]),
+                                  component("Button"))])]
+    battle.append(node("Tab", rect((0, 1), (0, 1), (200, 56), (120, -40)), image(sprites["button"], sliced=True),
+                       component("Button"), active=False,
+                       children=[node("Label", rect(), text("战斗 Battles", 26, "#FFFFFF"))]))
     # The trainer as a model rendered into a texture, on a clear background.
     battle.append(node("Portrait", rect((0, 1), (0, 1), (240, 300), (540, -180)),
                        image(sprites["frame"], backdrop, sliced=True),

@@ -1,6 +1,7 @@
 #include "sandbox/storage/LoopbackServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace Nimbus::Sandbox {
 
@@ -10,7 +11,15 @@ constexpr char Loopback[] = "127.0.0.1";
 
 } // namespace
 
-LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>()) {}
+LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>()) {
+    // The library's default shares the port with any other listener, so a second sandbox would start beside the
+    // first and each would get half of the connections. Reusing the address alone lets a restart bind the port
+    // while the last run's connections wait out their close.
+    m_server->set_socket_options([](socket_t listener) {
+        const int yes = 1;
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+}
 
 LoopbackServer::~LoopbackServer() {
     m_server->stop();

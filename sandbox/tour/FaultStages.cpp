@@ -1,8 +1,6 @@
 #include "sandbox/tour/FaultStages.h"
 
 #include "sandbox/tour/LoginStages.h"
-#include "sandbox/tour/NoticeStages.h"
-#include "sandbox/tour/SwitchStages.h"
 #include "sandbox/tour/input/TourInput.h"
 
 #include "app/GameInstance.h"
@@ -143,13 +141,7 @@ std::vector<Stage> FaultStages(const TourSettings& settings) {
 }
 
 std::vector<Stage> FaultRouteStages(const TourSettings& settings) {
-    std::vector<Stage> stages = StartStages(settings);
-    const std::vector<Stage> login = LoginWindowStages();
-    stages.insert(stages.end(), login.begin(), login.end());
-    stages.push_back(LoadingStage());
-    stages.push_back(SwitchingStage());
-    stages.push_back(EnteredStage(settings));
-    stages.push_back({"town", 60 * Seconds, [settings] { return IsInTown() && EnteredTheTown(settings); }, {}});
+    std::vector<Stage> stages = ToTheTown(settings);
     const std::vector<Stage> faults = FaultStages(settings);
     stages.insert(stages.end(), faults.begin(), faults.end());
     return stages;

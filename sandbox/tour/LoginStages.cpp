@@ -33,7 +33,8 @@ std::vector<Stage> LoginWindowStages() {
     auto framesSinceClick = std::make_shared<int>(0);
     auto typing = std::make_shared<Typing>();
     return {
-        {"login", 20 * Seconds, &LoginWindowShown, [] { ClickButton("Login", "Enter"); }},
+        // A first start has no server yet: the newcomer taps where its name will show.
+        {"login", 20 * Seconds, &LoginWindowShown, [] { ClickButton("Login", "Hint"); }},
         {"server list", 20 * Seconds, [framesSinceClick] { return ServerListShown(*framesSinceClick); },
          &PickTheServer},
         {"account", 20 * Seconds, [typing] { return AccountTyped(*typing); },
@@ -58,6 +59,13 @@ std::vector<Stage> SecondPassStages() {
          [] { ClickButton("Login", "Enter"); }},
         {"entered again", 60 * Seconds, &InTheGame, {}},
     };
+}
+
+std::vector<Stage> WatchedSecondPassStages() {
+    std::vector<Stage> stages = SecondPassStages();
+    stages.insert(stages.begin() + 1,
+                  {"logged in", 60 * Seconds, [] { return LoginModel::instance().loginData->LoginStep() == 3; }, {}});
+    return stages;
 }
 
 } // namespace Nimbus::Tour

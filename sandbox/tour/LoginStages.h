@@ -12,5 +12,7 @@ std::vector<Stage> LoginWindowStages();
 Stage EnteredStage(const TourSettings& settings);
 /// A second run on the same data folder: the login window shows the stored server, and one press enters the town.
 std::vector<Stage> SecondPassStages();
+/// The same, with a stage where the login has ended and the switch into the town begins.
+std::vector<Stage> WatchedSecondPassStages();
 
 } // namespace Nimbus::Tour

@@ -14,6 +14,7 @@
 #include "sandbox/server/LoginServer.h"
 #include "sandbox/server/MapServer.h"
 #include "sandbox/server/StandIns.h"
+#include "sandbox/tour/KillRounds.h"
 #include "sandbox/tour/LoginStages.h"
 #include "sandbox/tour/Routes.h"
 #include "sandbox/tour/Stages.h"
@@ -44,6 +45,11 @@ struct TourOptions {
     /// The data folder of a first run: this run is the second, against the servers of the first.
     std::string again;
     std::string route = "main";
+    /// For the route that kills starts: how many, and the seed of where.
+    int kills = 20;
+    unsigned seed = 36;
+    /// A second pass that also tells when its login has ended.
+    bool watched = false;
     /// The window's size, which sets what each frame costs the software renderer.
     int width = ClientOptions().width;
     int height = ClientOptions().height;
@@ -167,17 +173,22 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
     return outcome;
 }
 
+/// This program's words for a second pass on the same data folder.
+std::vector<std::string> SecondPassWords(const TourOptions& options, const std::string& data) {
+    return {"nimbus-tour",
+            "--package",
+            options.package,
+            "--again",
+            data,
+            "--width",
+            std::to_string(options.width),
+            "--height",
+            std::to_string(options.height)};
+}
+
 /// Runs this program again on the same data folder, as a player starts the game a second time, and waits for it.
 std::string PlayAgain(const TourOptions& options, const std::string& data) {
-    std::vector<std::string> words{"nimbus-tour",
-                                   "--package",
-                                   options.package,
-                                   "--again",
-                                   data,
-                                   "--width",
-                                   std::to_string(options.width),
-                                   "--height",
-                                   std::to_string(options.height)};
+    std::vector<std::string> words = SecondPassWords(options, data);
     if (!options.shots.empty()) {
         words.insert(words.end(), {"--shots", options.shots});
     }
@@ -197,13 +208,18 @@ std::string PlayAgain(const TourOptions& options, const std::string& data) {
     return {};
 }
 
-/// The second run logged in with the stored account by the account login, and the game server re-keyed it and
-/// counted as many login steps as for the first.
-std::string CheckSecondLogin(const Sandbox::LoginServer& logins, std::size_t firstSteps) {
+/// The last login was the stored account's, by the account login.
+bool LoggedInWithTheStoredAccount(const Sandbox::LoginServer& logins) {
     const auto all = logins.Logins();
     const std::vector<std::uint16_t> received = logins.LoginReceived();
     const std::pair<std::string, std::string> stored(Tour::TourAccount, Tour::TourWord);
-    if (all.size() != 2 || all.back() != stored || received.empty() || received.back() != 1093) {
+    return !all.empty() && all.back() == stored && !received.empty() && received.back() == 1093;
+}
+
+/// The second run logged in with the stored account by the account login, and the game server re-keyed it and
+/// counted as many login steps as for the first.
+std::string CheckSecondLogin(const Sandbox::LoginServer& logins, std::size_t firstSteps) {
+    if (logins.Logins().size() != 2 || !LoggedInWithTheStoredAccount(logins)) {
         return "the second run did not log in once, by the account login, with the stored account";
     }
     if (logins.CheckedEntries() != 2 || firstSteps == 0 || logins.ReKeyedSteps().size() != 2 * firstSteps) {
@@ -264,7 +280,32 @@ Outcome PlayBoth(const TourOptions& options) {
     });
     TakeProvokedErrors(*route, outcome.errors);
     WriteBattles(options, servers.Battles().Records());
-    if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty() || !route->playsAgain) {
+    if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty()) {
+        return outcome;
+    }
+    if (route->killRounds) {
+        const std::string logs = options.shots.empty() ? "" : options.shots + "/kills";
+        if (!logs.empty()) {
+            std::filesystem::create_directories(logs);
+        }
+        std::vector<std::string> words = SecondPassWords(options, data);
+        words.emplace_back("--watched");
+        const std::string failure = Tour::RunKillRounds({.kills = options.kills,
+                                                         .seed = options.seed,
+                                                         .secondPass = std::move(words),
+                                                         .logFolder = logs,
+                                                         .checkLastLogin = [&servers]() -> std::string {
+                                                             return LoggedInWithTheStoredAccount(servers.Logins())
+                                                                        ? ""
+                                                                        : "a start after a kill did not log in "
+                                                                          "with the stored account";
+                                                         }});
+        if (!failure.empty()) {
+            outcome.errors.push_back(failure);
+        }
+        return outcome;
+    }
+    if (!route->playsAgain) {
         return outcome;
     }
     const std::size_t firstSteps = servers.Logins().ReKeyedSteps().size();
@@ -292,6 +333,10 @@ int main(int count, char** arguments) {
     app.add_option("--route", options.route, "The road through the sample: " + Tour::RouteNames());
     app.add_option("--again", options.again, "Runs the second pass on the data folder of a first run")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--kills", options.kills, "How many starts the kill rounds end by SIGKILL")
+        ->check(CLI::Range(0, 1000));
+    app.add_option("--seed", options.seed, "The seed of where the kill rounds end the starts");
+    app.add_flag("--watched", options.watched, "A second pass that also tells when its login has ended");
     app.add_option("--width", options.width, "The window's width in pixels")->check(CLI::Range(64, 8192));
     app.add_option("--height", options.height, "The window's height in pixels")->check(CLI::Range(64, 8192));
     CLI11_PARSE(app, count, arguments);
@@ -300,9 +345,10 @@ int main(int count, char** arguments) {
 
     Outcome outcome;
     try {
-        outcome = options.again.empty()
-                      ? PlayBoth(options)
-                      : Play(options, options.again, [](const ErrorLines&) { return Tour::SecondPassStages(); });
+        outcome =
+            options.again.empty() ? PlayBoth(options) : Play(options, options.again, [&options](const ErrorLines&) {
+                return options.watched ? Tour::WatchedSecondPassStages() : Tour::SecondPassStages();
+            });
     } catch (const std::exception& error) {
         outcome.errors.emplace_back(error.what());
     }

@@ -75,6 +75,15 @@ bool IsFlowRisen() {
 
 } // namespace
 
+Stage OutcomeStage() {
+    return {"outcome", 10 * Seconds,
+            [] {
+                const std::string title = TextOf("MessageView", "BG/Title");
+                return IsBoxLaidOut() && (title.ends_with("Victory") || title.ends_with("Defeat"));
+            },
+            [] { ClickButton("MessageView", "Confirm"); }};
+}
+
 Stage LoadingStage() {
     return {"loading", 60 * Seconds, &IsLoadingShown, {}};
 }

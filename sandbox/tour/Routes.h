@@ -18,6 +18,8 @@ struct Route {
     int sdkType = 0;
     /// Whether a second run on the same data follows.
     bool playsAgain = false;
+    /// Whether starts on the same data follow that are killed in the login or the switch into the town.
+    bool killRounds = false;
     std::function<std::vector<Stage>(const TourSettings&)> stages;
     /// Texts of the error lines that the route provokes: each must be in exactly one line, and no other error may
     /// be logged.

@@ -110,23 +110,29 @@ std::vector<Stage> StartStages(const TourSettings& settings) {
     };
 }
 
+std::vector<Stage> ToTheTown(const TourSettings& settings) {
+    std::vector<Stage> stages = StartStages(settings);
+    const std::vector<Stage> login = LoginWindowStages();
+    stages.insert(stages.end(), login.begin(), login.end());
+    stages.insert(stages.end(),
+                  {LoadingStage(),
+                   SwitchingStage(),
+                   EnteredStage(settings),
+                   {"town", 60 * Seconds, [settings] { return IsInTown() && EnteredTheTown(settings); }, {}}});
+    return stages;
+}
+
 std::vector<Stage> MakeStages(const TourSettings& settings) {
     auto walk = std::make_shared<Walk>();
     auto sparkle = std::make_shared<int>(0);
 
-    std::vector<Stage> stages = StartStages(settings);
-    const std::vector<Stage> login = LoginWindowStages();
-    stages.insert(stages.end(), login.begin(), login.end());
+    std::vector<Stage> stages = ToTheTown(settings);
+    stages.back().action = [walk] {
+        const Vector3 from = GameInstance::mainChar()->Position();
+        *walk = {from, from + WalkOffset};
+        Click(Vector2(Camera::Main()->WorldToScreen(walk->to)));
+    };
     const std::vector<Stage> town{
-        LoadingStage(),
-        SwitchingStage(),
-        EnteredStage(settings),
-        {"town", 60 * Seconds, [settings] { return IsInTown() && EnteredTheTown(settings); },
-         [walk] {
-             const Vector3 from = GameInstance::mainChar()->Position();
-             *walk = {from, from + WalkOffset};
-             Click(Vector2(Camera::Main()->WorldToScreen(walk->to)));
-         }},
         {"touch", 5 * Seconds, [sparkle] { return SparkleSpread(*sparkle); }, {}},
         {"walk",
          20 * Seconds,
@@ -147,17 +153,18 @@ std::vector<Stage> MakeStages(const TourSettings& settings) {
                           const Entity* window = FindActive("Battle");
                           const Entity* results = window ? window->FindChild("Frame/Results") : nullptr;
                           const Text* text = results ? results->GetComponent<Text>() : nullptr;
-                          // A result says whose side won.
-                          return text && text->GetText().find("Battle 1: ") != std::string::npos;
+                          // One press, one battle, however many rounds it took.
+                          return text && text->GetText().starts_with("1. ") &&
+                                 text->GetText().find("\n2. ") == std::string::npos;
                       },
                       {}});
-    // The town's story opens its dialogue over the battle window while the result's flow message rises, and the
-    // player reads it before turning to the window again.
-    const std::vector<Stage> notices = ResultNoticeStages();
-    stages.push_back(notices.front());
+    // The outcome's box, which the player closes; then the town's story opens its dialogue over the battle window,
+    // and its end sends the trainer on with a flow message.
+    stages.push_back(OutcomeStage());
     const std::vector<Stage> dialogue = DialogueStages();
     stages.insert(stages.end(), dialogue.begin(), dialogue.end());
-    stages.insert(stages.end(), notices.begin() + 1, notices.end());
+    const std::vector<Stage> notices = ResultNoticeStages();
+    stages.insert(stages.end(), notices.begin(), notices.end());
     const std::vector<Stage> watching = BattleStages(settings);
     stages.insert(stages.end(), watching.begin(), watching.end());
     const std::vector<Stage> following = FollowStages(settings);

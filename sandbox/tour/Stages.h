@@ -51,6 +51,8 @@ bool IsInTown();
 Stage PrivacyStage();
 /// The stages in order, from the privacy clause through the login to the exploration. Made once the client exists.
 std::vector<Stage> MakeStages(const TourSettings& settings);
+/// From the privacy clause through the update, the boot and the first login into the town.
+std::vector<Stage> ToTheTown(const TourSettings& settings);
 /// From the privacy clause through the update to the end of the boot.
 std::vector<Stage> StartStages(const TourSettings& settings);
 

@@ -3,8 +3,12 @@
 #include "battle/flow/FightPorts.h"
 #include "config/QuitHelper.h"
 #include "lua/LuaScriptManager.h"
+#include "platform/core/Unsaved.h"
 #include "story/plot/PopupHelper.h"
 #include "tools/LogControl.h"
+#include "ui/content/messages/MessageView.h"
+#include "ui/framework/windows/NBWindowManager.h"
+#include "ui/framework/windows/UIManager.h"
 
 namespace Nimbus {
 
@@ -48,14 +52,35 @@ public:
     }
 };
 
+/// In the message box, with the confirm button only: play goes on while the player makes room.
+class MessageBoxDiskFull final : public DiskFullNotice {
+public:
+    static constexpr char Title[] = "存储空间已满 The disk is full";
+    static constexpr char Text[] = "未能保存的设置与日志暂存于内存，腾出空间后自动保存。\n"
+                                   "What could not be saved is kept, and is saved as soon as there is room.";
+
+    /// Before the UI is up, the notice waits for it.
+    bool Show() override {
+        const UIViewPtr& view = UIManager::instance().messageView;
+        if (!view) {
+            return false;
+        }
+        NBWindowManager::instance().Open(
+            *view, std::make_shared<MessageViewData>(Title, Text, false, true, Action(), Action()));
+        return true;
+    }
+};
+
 } // namespace
 
 struct NoticeWiring::Wired {
     ScriptQuitPrompt quitPrompt;
     ScriptFightNotices fightNotices;
+    MessageBoxDiskFull diskFull;
 
     QuitPrompt::Wiring quitPromptWiring{quitPrompt};
     Vantor::FightNotices::Wiring fightNoticesWiring{fightNotices};
+    DiskFullNotice::Wiring diskFullWiring{diskFull};
 };
 
 NoticeWiring::NoticeWiring() : m_wired(std::make_unique<Wired>()) {}

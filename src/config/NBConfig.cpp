@@ -7,6 +7,7 @@
 #include "framework/routines/CoroutineManager.h"
 #include "framework/singleton/Singleton.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Unsaved.h"
 
 #include <filesystem>
 #include <system_error>
@@ -24,16 +25,35 @@ bool IsText(std::string_view text) {
     return text.find('\0') == text.npos && ToValidUtf8(text) == text;
 }
 
-/// Moves a damaged file out of the way, as the preferences do, so that the defaults take over and are saved again;
-/// a file that cannot be moved stays as it is and unused.
-std::string SetAside(const std::string& file) {
+/// Moves a damaged or unreadable file out of the way, as the preferences do, so that the defaults take over and are
+/// saved again; a file that cannot be moved stays as it is and unused.
+void SetAside(const std::string& file, const std::string& fault) {
     const std::string aside = file + ".damaged";
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
-        throw std::system_error(error, file + " is not text and cannot be set aside");
+        throw std::system_error(error, file + " " + fault + ", and cannot be set aside");
     }
-    Log::Write(LogLevel::ERROR, "The saved configuration {0} is not text; it was set aside as {1}", file, aside);
+    Log::Write(LogLevel::ERROR, "The saved configuration {0} {1}; it was set aside as {2}", file, fault, aside);
+}
+
+/// The saved layer's text; empty when there is none, or when the file had to be set aside.
+std::string ReadSaved(const std::string& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
+        return "";
+    }
+    std::string text;
+    std::string fault;
+    try {
+        text = ReadFile(file);
+    } catch (const std::system_error& error) {
+        fault = "cannot be read (" + error.code().message() + ")";
+    }
+    if (fault.empty() && IsText(text)) {
+        return text;
+    }
+    SetAside(file, fault.empty() ? "is not text" : fault);
     return "";
 }
 
@@ -113,11 +133,7 @@ void NBConfig::OpenLayers(const std::string& path, const std::optional<std::stri
     }
     if (!persistentInis.contains(path)) {
         try {
-            // Only a missing file is an empty layer; one that is there but cannot be read is an error.
-            std::error_code missing;
-            const bool present = std::filesystem::exists(PersistentFile(path), missing);
-            const std::string text = present ? ReadFile(PersistentFile(path)) : "";
-            persistentInis[path] = std::make_shared<IniDocument>(IsText(text) ? text : SetAside(PersistentFile(path)));
+            persistentInis[path] = std::make_shared<IniDocument>(ReadSaved(PersistentFile(path)));
         } catch (const std::system_error& error) {
             // Left closed, so that no flush replaces settings that could not be read.
             Log::Write(LogLevel::ERROR, "The saved configuration is not used: {0}", error.what());
@@ -139,13 +155,18 @@ bool NBConfig::Flush(const std::string& path) {
     if (!document) {
         return false;
     }
+    const std::string file = PersistentFile(path);
     try {
-        WriteFile(PersistentFile(path), document->Text());
-        return true;
+        WriteFile(file, document->Text());
     } catch (const std::system_error& error) {
-        Log::Write(LogLevel::ERROR, "The configuration was not saved: {0}", error.what());
+        // The document keeps what was written to it; a closed one has nothing left to save.
+        Unsaved::Failed(file, error, [this, life = GetLife(), path] {
+            return !*life || !Find(persistentInis, path) || Flush(path);
+        });
         return false;
     }
+    Unsaved::Saved(file);
+    return true;
 }
 
 bool NBConfig::IsKeyExists(const std::string& path, const std::string& section, const std::string& key,

@@ -40,7 +40,8 @@ public:
     bool IsLoadDone() const { return m_isLoadDone; }
     void Open(const std::string& path, bool RunModel);
     void Close(const std::string& path, bool isSave);
-    /// False if the file is not open, or if it cannot be written, which is logged.
+    /// False if the file is not open, or if it cannot be written: the document then keeps its values, and is written
+    /// again until it is (`Unsaved`).
     bool Flush(const std::string& path);
 
     bool IsKeyExists(const std::string& path, const std::string& section, const std::string& key,

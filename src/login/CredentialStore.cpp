@@ -1,13 +1,16 @@
 #include "login/CredentialStore.h"
 
 #include "base/Files.h"
-#include "framework/log/front/LogSystem.h"
+#include "framework/util/BoundedJson.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Unsaved.h"
 
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
 
 namespace Nimbus::CredentialStore {
 
@@ -18,7 +21,22 @@ constexpr char FileName[] = "/credentials.json";
 struct Cache {
     std::string path;
     std::map<std::string, std::string> values;
+    /// Keys whose plain preference goes once the file holds them.
+    std::set<std::string> protecting;
 };
+
+/// A file that is there but cannot be read is named, since every credential in it is then missing. The console has it
+/// whatever the log switches say.
+std::optional<std::string> ReadStore(const std::string& path) {
+    try {
+        return ReadFile(path);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory) {
+            EngineLog::Error("{0} cannot be read, so no credential is read from it: {1}", path, error.code().message());
+        }
+        return std::nullopt;
+    }
+}
 
 /// Read again whenever the writable folder changes.
 Cache& Current() {
@@ -27,14 +45,14 @@ Cache& Current() {
     if (cache.path == path) {
         return cache;
     }
-    cache = Cache{path, {}};
-    const std::optional<std::string> text = TryReadFile(path);
+    cache = Cache{path, {}, {}};
+    const std::optional<std::string> text = ReadStore(path);
     if (!text) {
         return cache;
     }
-    const nlohmann::json stored = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json stored = ParseBoundedJson(*text);
     if (!stored.is_object()) {
-        LogSystem::Error("{0} is not a JSON object, so no credential is read from it", path);
+        EngineLog::Error("{0} is not a JSON object, so no credential is read from it", path);
         return cache;
     }
     for (const auto& [key, value] : stored.items()) {
@@ -45,16 +63,26 @@ Cache& Current() {
     return cache;
 }
 
-bool Write(const Cache& cache) {
+/// What cannot be written stays in memory, and is written again until it is.
+bool Write(Cache& cache) {
     try {
         FileReplacer file(cache.path, FileReplacer::Access::OwnerOnly);
-        file.Write(nlohmann::json(cache.values).dump());
+        file.Write(nlohmann::json(cache.values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         file.Commit();
-        return true;
-    } catch (const std::exception& error) {
-        LogSystem::Error("The protected storage cannot be written: {0}", error.what());
+    } catch (const std::system_error& error) {
+        const std::string path = cache.path;
+        // A store of another writable folder has nothing left to write here.
+        Unsaved::Failed(path, error, [path] {
+            Cache& current = Current();
+            return current.path != path || Write(current);
+        });
         return false;
     }
+    Unsaved::Saved(cache.path);
+    for (const std::string& key : std::exchange(cache.protecting, {})) {
+        Preferences::Remove(key);
+    }
+    return true;
 }
 
 } // namespace
@@ -67,22 +95,13 @@ std::optional<std::string> Get(const std::string& key) {
 
 bool Set(const std::string& key, const std::string& value) {
     Cache& cache = Current();
-    const std::optional<std::string> former = Get(key);
     cache.values[key] = value;
-    if (Write(cache)) {
-        return true;
-    }
-    LogSystem::Error("\"{0}\" is not kept in the protected storage", key);
-    if (former) {
-        cache.values[key] = *former;
-    } else {
-        cache.values.erase(key);
-    }
-    return false;
+    return Write(cache);
 }
 
 void Remove(const std::string& key) {
     Cache& cache = Current();
+    cache.protecting.erase(key);
     if (cache.values.erase(key) > 0) {
         Write(cache);
     }
@@ -96,11 +115,8 @@ std::string Lookup(const std::string& key) {
 }
 
 bool Protect(const std::string& key, const std::string& value) {
-    if (!Set(key, value)) {
-        return false;
-    }
-    Preferences::Remove(key);
-    return true;
+    Current().protecting.insert(key);
+    return Set(key, value);
 }
 
 } // namespace Nimbus::CredentialStore

@@ -278,8 +278,13 @@ void ServerListUI::UpdateBaseInfo() {
     // No list has arrived yet: the window shows an empty one.
     m_serverInfoList = data.serviceInfo ? data.serviceInfo->serverItemList : std::vector<ServerItemPtr>{};
     m_newServerInfoList = data.serviceInfo ? data.serviceInfo->newServerItemList : std::vector<ServerItemPtr>{};
-    SetText(m_lastServerLbl, StoredAccount::Read(LoginData::SAVE_SERVER_SHOW_NAME));
+    const std::string last = StoredAccount::Read(LoginData::SAVE_SERVER_SHOW_NAME);
+    SetText(m_lastServerLbl, last);
     SetText(m_lastServerStatusLbl, GetStateName(data.lastServerState));
+    // Before a first login there is no last server: its row would read as a closed one and choose nothing.
+    if (m_lastServerBtn) {
+        m_lastServerBtn->GetEntity().SetActive(!last.empty());
+    }
     UpdateServerToggleList();
     if (m_serverToggleList.empty()) {
         return;
@@ -422,7 +427,7 @@ void ServerListUI::UpdateMineServerList() {
 }
 
 void ServerListUI::OnClickLastServerBtn() {
-    if (!data().IsNothing()) {
+    if (!data().IsNothing() || StoredAccount::Read(LoginData::SAVE_SERVER_NAME).empty()) {
         return;
     }
     AccountInfo& account = *Data().userInfo();

@@ -92,7 +92,8 @@ int FileLoader::Load(State state, std::string_view name) const {
         const std::string path = root + (FileExists(root + file) ? file : ToLower(file));
         if (const std::optional<std::string> source = ReadScript(path)) {
             if (luaL_loadbuffer(state, source->data(), source->size(), ("@" + file).c_str()) != 0) {
-                throw LuaError(std::string(ReadText(state, lua_gettop(state))));
+                // An installed copy may be cut short or damaged, so the message says which copy it was.
+                throw LuaError(Format("The script {0} does not load: {1}", path, ReadText(state, lua_gettop(state))));
             }
             return 1;
         }

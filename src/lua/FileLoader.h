@@ -14,7 +14,8 @@ public:
     void Install(State state);
 
 private:
-    /// Pushes the chunk of "a.b", "a/b" or "a/b.lua"; or nil and where it looked. A syntax error throws.
+    /// Pushes the chunk of "a.b", "a/b" or "a/b.lua"; or nil and where it looked. One that does not load throws, with
+    /// the path of the copy that was read.
     int Load(State state, std::string_view name) const;
 
     std::vector<std::string> m_folders;

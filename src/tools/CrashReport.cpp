@@ -56,10 +56,11 @@ std::string CatchCrash::ReportText(const std::string& message, const std::string
 
 void CatchCrash::OnLog(const std::string& message, const std::string& stackTrace, LogKind type) {
     JavaBridge* java = JavaBridge::Installed();
-    if (type != LogKind::Exception || m_reporting || !java || !jo) {
+    // An exception that the Java calls log reaches this only after the report, since the engine's log holds back
+    // what a subscriber writes until it has returned.
+    if (type != LogKind::Exception || !java || !jo) {
         return;
     }
-    m_reporting = true;
     currentTime = getcurrentTime();
     try {
         const std::string device = java->Call(jo, "getDeviceInfo", {}).ToString();
@@ -68,7 +69,6 @@ void CatchCrash::OnLog(const std::string& message, const std::string& stackTrace
         // Not as an exception, which would come back here.
         EngineLog::Error("CatchCrash cannot hand the crash report over: {0}", error.what());
     }
-    m_reporting = false;
 }
 
 } // namespace Nimbus

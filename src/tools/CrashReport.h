@@ -38,8 +38,6 @@ protected:
 
 private:
     std::shared_ptr<JavaObject> jo;
-    /// A report whose Java calls log an exception makes no second one.
-    bool m_reporting = false;
 };
 
 } // namespace Nimbus

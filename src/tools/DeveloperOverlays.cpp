@@ -24,6 +24,8 @@ namespace Nimbus {
 namespace {
 
 constexpr float MemoryLineSeconds = 2;
+/// Frames per real second that no display shows; a frame counts at most this.
+constexpr float HighestFrameRate = 1000;
 constexpr float HighestTimeScale = 100;
 constexpr float TimeScaleStep = 1;
 constexpr float TimeScaleShrink = 0.8f;
@@ -93,8 +95,14 @@ Routine FPSM::ClearMemoryLine() {
 }
 
 void FPSM::OnFrame() {
+    // The meter is the developers': a player's screen has no room for it.
+    if (!PlatformConfig::instance().IsShowButton) {
+        HideLabels();
+        return;
+    }
     const float frameTime = Time::Delta();
-    const float rate = Time::Scale() / frameTime;
+    // A frame of next to no time, such as one right after a load, would outweigh a whole period of real ones.
+    const float rate = std::min(Time::Scale() / frameTime, HighestFrameRate);
     // A paused frame has no rate: it counts neither as a frame nor as time.
     if (!std::isfinite(rate)) {
         return;
@@ -107,6 +115,17 @@ void FPSM::OnFrame() {
     }
     if (Text* label = F_label.Get()) {
         label->SetText(Format("{0:F2}FPS", _accum / static_cast<float>(_frames)));
+    }
+    _accum = 0;
+    _frames = 0;
+    _timeLeft = _updateInterval;
+}
+
+void FPSM::HideLabels() {
+    for (Text* label : {F_label.Get(), M_label.Get()}) {
+        if (label && !label->GetText().empty()) {
+            label->SetText("");
+        }
     }
     _accum = 0;
     _frames = 0;

@@ -36,6 +36,8 @@ protected:
 private:
     void OnFrame() override;
     Routine ClearMemoryLine();
+    /// Empties both lines and starts the period afresh, for a meter that the developer switch keeps hidden.
+    void HideLabels();
 };
 
 /// The developers' hot keys for time scale, UI lock and sound, while the developer switch is on.

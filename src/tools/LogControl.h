@@ -90,6 +90,8 @@ public:
     float SendLogPeriodSecond() const { return m_fSendLogPeriodSecond; }
     /// The upload timer's period: the seconds times 1000, whole, within 32 bits.
     std::int32_t SendLogPeriodMilliseconds() const;
+    /// The size of one log file and the count of a system's files that are kept; settings with small defaults.
+    void SetFileLimits(LogFiles::Limits limits) { m_files->SetLimits(limits); }
     bool FileLogEnable() const { return m_files->Enabled(); }
     void SetFileLogEnable(bool enabled) { m_files->SetEnabled(enabled); }
     /// The "+"-joined names of the systems that are switched on.

@@ -2,12 +2,69 @@
 
 #include "base/Clock.h"
 #include "base/Format.h"
-#include "platform/core/EngineLog.h"
+#include "platform/core/Unsaved.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Nimbus {
+
+namespace {
+
+constexpr std::string_view NamePrefix = "Game_";
+constexpr std::string_view Extension = ".log";
+constexpr std::string_view OlderPart = ".old";
+constexpr std::size_t DateLength = std::string_view("yyyy-MM-dd").size();
+constexpr mode_t FileMode = 0600;
+constexpr mode_t FolderMode = 0700;
+
+[[noreturn]] void Fail(const std::string& path) {
+    throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+}
+
+/// Orders a system's files from the oldest: by the date, and the older part before the current one. Nothing for a
+/// file of another system or of another kind.
+std::optional<std::string> AgeOf(std::string_view name, std::string_view system) {
+    const std::string head = std::string(NamePrefix) + std::string(system) + "_";
+    if (!name.starts_with(head) || name.size() < head.size() + DateLength) {
+        return std::nullopt;
+    }
+    const std::string date(name.substr(head.size(), DateLength));
+    const std::string_view rest = name.substr(head.size() + DateLength);
+    if (rest == Extension) {
+        return date + "1";
+    }
+    if (rest == std::string(Extension) + std::string(OlderPart)) {
+        return date + "0";
+    }
+    return std::nullopt;
+}
+
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    constexpr unsigned char Delete = 0x7f;
+    return (byte < ' ' && c != '\t') || byte == Delete;
+}
+
+} // namespace
+
+LogFiles::Descriptor& LogFiles::Descriptor::operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+        Descriptor closing(std::exchange(value, std::exchange(other.value, -1)));
+    }
+    return *this;
+}
+
+LogFiles::Descriptor::~Descriptor() {
+    if (value >= 0) {
+        close(value);
+    }
+}
 
 LogFiles::~LogFiles() = default;
 
@@ -50,26 +107,169 @@ bool LogFiles::RemoteDetail() const {
     return m_isRemoteDetailLog;
 }
 
-std::string LogFiles::FileName(std::string_view system, std::string_view date) {
-    return "Game_" + std::string(system) + "_" + std::string(date) + ".log";
+void LogFiles::SetLimits(Limits limits) {
+    const std::lock_guard lock(m_fileLock);
+    m_limits = limits;
 }
 
-std::FILE* LogFiles::WriterFor(const std::string& system, bool& firstFailure) {
+std::string LogFiles::FileName(std::string_view system, std::string_view date) {
+    return std::string(NamePrefix) + std::string(system) + "_" + std::string(date) + std::string(Extension);
+}
+
+bool LogFiles::IsLogFile(std::string_view name) {
+    return name.starts_with(NamePrefix) &&
+           (name.ends_with(Extension) || name.ends_with(std::string(Extension) + std::string(OlderPart)));
+}
+
+std::string LogFiles::Escaped(std::string_view text) {
+    if (std::ranges::none_of(text, &IsControl)) {
+        return std::string(text);
+    }
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else if (IsControl(c)) {
+            escaped += Format("\\x{0:X2}", static_cast<int>(static_cast<unsigned char>(c)));
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+void LogFiles::MakeFolder() const {
+    std::error_code error;
+    std::filesystem::create_directories(m_logFileRoot, error);
+    struct stat status{};
+    // Only a folder of this user's own is closed to others; a shared one, such as the system's temporary folder,
+    // stays as it is, and the files keep their own mode there.
+    if (stat(m_logFileRoot.c_str(), &status) == 0 && status.st_uid == geteuid() && (status.st_mode & S_ISVTX) == 0 &&
+        (status.st_mode & ~S_IFMT & ~FolderMode) != 0) {
+        chmod(m_logFileRoot.c_str(), FolderMode);
+    }
+}
+
+LogFiles::Writer LogFiles::Open(const std::string& path) const {
+    Descriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, FileMode));
+    struct stat status{};
+    // A file from an earlier version may be open to others.
+    if (file.value < 0 || fstat(file.value, &status) != 0 || fchmod(file.value, FileMode) != 0) {
+        Fail(path);
+    }
+    return {std::move(file), path, static_cast<std::uint64_t>(status.st_size)};
+}
+
+void LogFiles::MoveAside(Writer& writer) const {
+    const std::string older = writer.path + std::string(OlderPart);
+    if (rename(writer.path.c_str(), older.c_str()) == 0) {
+        writer = Open(writer.path);
+        return;
+    }
+    // A file that cannot be moved starts again, so that it keeps its bound.
+    if (ftruncate(writer.file.value, 0) != 0) {
+        Fail(writer.path);
+    }
+    writer.size = 0;
+}
+
+void LogFiles::Prune(const std::string& system, const std::string& openPath) const {
+    const std::string openName = std::filesystem::path(openPath).filename().string();
+    std::vector<std::pair<std::string, std::filesystem::path>> others;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_logFileRoot, error)) {
+        const std::string name = entry.path().filename().string();
+        if (const std::optional<std::string> age = AgeOf(name, system); age && name != openName) {
+            others.emplace_back(*age, entry.path());
+        }
+    }
+    std::ranges::sort(others);
+    // The open file is one of those kept.
+    const std::size_t keptOthers = std::max<std::size_t>(m_limits.keptFiles, 1) - 1;
+    for (std::size_t i = 0; i + keptOthers < others.size(); ++i) {
+        std::filesystem::remove(others[i].second, error);
+    }
+}
+
+LogFiles::Writer& LogFiles::WriterFor(const std::string& system, std::size_t nextBytes) {
+    Writer& writer = OpenWriter(system);
+    if (writer.size > 0 && writer.size + nextBytes > m_limits.fileBytes) {
+        MoveAside(writer);
+        Prune(system, writer.path);
+    }
+    return writer;
+}
+
+LogFiles::Writer& LogFiles::OpenWriter(const std::string& system) {
+    const auto found = m_streamWritterDic.find(system);
+    std::string path;
+    if (found != m_streamWritterDic.end()) {
+        struct stat status{};
+        // A file deleted, with its folder or alone, would take lines that nobody sees again.
+        if (fstat(found->second.file.value, &status) == 0 && status.st_nlink > 0) {
+            return found->second;
+        }
+        path = found->second.path;
+        m_streamWritterDic.erase(found);
+    } else {
+        path = PathFor(system);
+    }
+    MakeFolder();
+    Writer writer = Open(path);
+    Prune(system, path);
+    return m_streamWritterDic.insert_or_assign(system, std::move(writer)).first->second;
+}
+
+std::string LogFiles::PathFor(const std::string& system) const {
     const auto found = m_streamWritterDic.find(system);
     if (found != m_streamWritterDic.end()) {
-        return found->second.get();
+        return found->second.path;
     }
-    const std::string date = Clock::FormatTime(Clock::LocalNow(), "yyyy-MM-dd");
-    const std::string path = m_logFileRoot + "/" + FileName(system, date);
-    std::error_code ignored;
-    std::filesystem::create_directories(m_logFileRoot, ignored);
-    Writer writer(std::fopen(path.c_str(), "ab"));
-    if (!writer) {
-        firstFailure = m_failedFiles.insert(system).second;
-        return nullptr;
+    return m_logFileRoot + "/" + FileName(system, Clock::FormatTime(Clock::LocalNow(), "yyyy-MM-dd"));
+}
+
+std::optional<LogFiles::Report> LogFiles::WriteWaiting(const std::string& system, Waiting& waiting) {
+    try {
+        Writer& writer = WriterFor(system, waiting.lines.size());
+        const auto writeAll = [&writer](std::string& bytes) {
+            while (!bytes.empty()) {
+                const ssize_t count = write(writer.file.value, bytes.data(), bytes.size());
+                if (count < 0 && errno != EINTR) {
+                    Fail(writer.path);
+                }
+                writer.size += static_cast<std::uint64_t>(std::max<ssize_t>(count, 0));
+                bytes.erase(0, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+            }
+        };
+        writeAll(waiting.lines);
+        if (waiting.dropped > 0) {
+            waiting.lines = Prefix() + Format("{0} lines were lost while this file could not be written\n",
+                                              std::exchange(waiting.dropped, 0));
+            writeAll(waiting.lines);
+        }
+    } catch (const std::system_error& error) {
+        if (!waiting.failedPath.empty()) {
+            return std::nullopt;
+        }
+        waiting.failedPath = PathFor(system);
+        return Report{waiting.failedPath, error};
     }
-    m_failedFiles.erase(system);
-    return m_streamWritterDic.emplace(system, std::move(writer)).first->second.get();
+    if (waiting.failedPath.empty()) {
+        return std::nullopt;
+    }
+    return Report{std::exchange(waiting.failedPath, {}), std::nullopt};
+}
+
+std::string LogFiles::Prefix() {
+    const Clock::LocalTime now = Clock::LocalNow();
+    const std::int64_t second = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
+    if (second != m_prefixSecond) {
+        m_prefixSecond = second;
+        m_prefix = Clock::FormatTime(now, "[yyyy-MM-dd HH:mm:ss] ");
+    }
+    return m_prefix;
 }
 
 void LogFiles::OnFileLog(std::string_view system, std::string_view format, ValueSpan arguments) {
@@ -84,35 +284,28 @@ void LogFiles::OnFileLog(std::string_view system, std::string_view format, Value
         }
     }
     const std::string name(system);
-    bool firstFailure = false;
-    std::string root;
+    std::vector<Report> reports;
     {
         const std::lock_guard lock(m_fileLock);
         const auto target = m_logSystemTargets.find(name);
         if (!m_fileLogEnable || target == m_logSystemTargets.end() || target->second != LogTarget::ConsoleAndFile) {
             return;
         }
-        std::FILE* writer = WriterFor(name, firstFailure);
-        root = m_logFileRoot;
-        if (writer) {
-            const Clock::LocalTime now = Clock::LocalNow();
-            const std::int64_t second = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
-            if (second != m_prefixSecond) {
-                m_prefixSecond = second;
-                m_prefix = Clock::FormatTime(now, "[yyyy-MM-dd HH:mm:ss] ");
-            }
-            text.insert(0, m_prefix);
-            text += '\n';
-            // A failed write loses this line only; the writer stays for the next.
-            std::fwrite(text.data(), 1, text.size(), writer);
-            std::fflush(writer);
-            std::clearerr(writer);
+        Waiting& waiting = m_waiting[name];
+        // The count of lost lines goes out before any later line.
+        if (waiting.dropped > 0) {
+            Collect(WriteWaiting(name, waiting), reports);
         }
+        const std::string line = Prefix() + Escaped(text) + '\n';
+        // A line always goes out when nothing waits; behind others it waits only within the bound.
+        if (waiting.dropped == 0 && (waiting.lines.empty() || waiting.lines.size() + line.size() <= WaitingBytes)) {
+            waiting.lines += line;
+        } else {
+            ++waiting.dropped;
+        }
+        Collect(WriteWaiting(name, waiting), reports);
     }
-    // Outside the lock, since the console may log again.
-    if (firstFailure) {
-        EngineLog::Error("The log file of {0} does not open in {1}, so its lines are dropped", name, root);
-    }
+    Deliver(reports);
 }
 
 void LogFiles::OnRemoteFileLog(std::string_view format, ValueSpan arguments) {
@@ -127,8 +320,30 @@ void LogFiles::OnRemoteFileLog(std::string_view format, ValueSpan arguments) {
 }
 
 void LogFiles::CloseLogFiles() {
-    const std::lock_guard lock(m_fileLock);
-    m_streamWritterDic.clear();
+    std::vector<Report> reports;
+    {
+        const std::lock_guard lock(m_fileLock);
+        for (auto& [system, waiting] : m_waiting) {
+            if (!waiting.lines.empty() || waiting.dropped > 0) {
+                Collect(WriteWaiting(system, waiting), reports);
+            }
+        }
+        m_streamWritterDic.clear();
+    }
+    Deliver(reports);
+}
+
+void LogFiles::Collect(std::optional<Report> report, std::vector<Report>& reports) {
+    if (report) {
+        reports.push_back(std::move(*report));
+    }
+}
+
+void LogFiles::Deliver(const std::vector<Report>& reports) {
+    // Outside the lock, since reporting logs again.
+    for (const Report& report : reports) {
+        report.error ? Unsaved::Failed(report.path, *report.error) : Unsaved::Saved(report.path);
+    }
 }
 
 } // namespace Nimbus

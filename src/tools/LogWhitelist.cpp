@@ -1,6 +1,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/crypto/Crypto.h"
+#include "framework/util/BoundedJson.h"
 #include "platform/web/WebRequest.h"
 #include "tools/LogControl.h"
 
@@ -12,7 +13,8 @@ namespace Nimbus {
 
 namespace {
 
-/// The value of a string or a number without quotes; empty when missing.
+/// The value of a string or a number without quotes; empty when missing. The reply was read with a bound on its
+/// depth, so an object or a list written back out here stays within the stack.
 std::string MemberText(const nlohmann::json& object, const char* name) {
     if (!object.is_object()) {
         return {};
@@ -87,14 +89,14 @@ Routine LogControl::IERequestLogWhitelist() {
 }
 
 bool LogControl::ApplyWhitelistReply(std::string_view reply) {
-    const nlohmann::json json = nlohmann::json::parse(reply, nullptr, false);
+    const nlohmann::json json = ParseBoundedJson(reply);
     if (json.is_discarded() || ParseNumber<std::int32_t>(MemberText(json, "code")) != 0) {
         return false;
     }
     const std::string data = MemberText(json, "data");
     for (const std::string_view piece : Split(data, ',', EmptyParts::Skip)) {
         // A piece that is not JSON is skipped like an entry that does not match.
-        const nlohmann::json entry = nlohmann::json::parse(piece, nullptr, false);
+        const nlohmann::json entry = ParseBoundedJson(piece);
         if (!entry.is_discarded() && ParseAccountInfo(MemberText(entry, "info"))) {
             return true;
         }

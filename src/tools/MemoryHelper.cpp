@@ -6,6 +6,7 @@
 #include "platform/assets/Bundle.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Folders.h"
+#include "tools/LogFiles.h"
 
 #include <filesystem>
 
@@ -22,8 +23,11 @@ constexpr int SettleFrames = 2;
 void ClearCache() {
     const std::string folder = Folders::Cache();
     std::error_code error;
-    // A link in the folder goes, not what it points at.
+    // A link in the folder goes, not what it points at. The log files share the folder, and are written on.
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (LogFiles::IsLogFile(entry.path().filename().string())) {
+            continue;
+        }
         std::error_code removeError;
         fs::remove_all(entry.path(), removeError);
         if (removeError) {

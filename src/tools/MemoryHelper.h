@@ -8,7 +8,8 @@
 /// Frees memory and stored content on a developer's request. Main thread only.
 namespace Nimbus::MemoryHelper {
 
-/// Empties the engine's cache of downloaded asset bundles, its cache folder; the folder itself stays.
+/// Empties the engine's cache of downloaded asset bundles, its cache folder; the folder itself and the log files in
+/// it stay.
 void ClearCache();
 /// Deletes the persistent data folder with everything in it. An empty or root folder, or one that is a link, is
 /// refused and logged; links inside are removed, not followed.

@@ -15,6 +15,8 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "tables/managers/DBConfigManager.h"
+#include "tests/support/disk/Damage.h"
+#include "tests/support/disk/SmallDisk.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <filesystem>
@@ -212,6 +214,56 @@ TEST_F(Configuration, ADamagedSavedConfigurationIsSetAsideAndTheDefaultsAreSaved
     Run(next.LoadOtherConfig());
     EXPECT_EQ(next.RealResVer(), 2103);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Configuration, ASavedConfigurationThatCannotBeReadIsSetAsideAndTheVersionSavedAgain) {
+    Ship(GameConfig::OTHER_SAVE_CONFIG_FILE, "");
+    const std::string saved = Saved(GameConfig::OTHER_SAVE_CONFIG_FILE);
+    for (const UnreadableFile& damage : UnreadableFiles()) {
+        if (!damage.Applies()) {
+            continue;
+        }
+        std::filesystem::remove_all(saved + ".damaged");
+        damage.make(saved);
+        GameConfig game;
+        Run(game.LoadOtherConfig());
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(testing::AllOf(HasSubstr(saved + " cannot be read"), HasSubstr(saved + ".damaged"))))
+            << damage.name;
+        EXPECT_TRUE(std::filesystem::exists(saved + ".damaged")) << damage.name;
+        EXPECT_EQ(game.RealResVer(), 0) << damage.name;
+        ASSERT_TRUE(game.SetRealResVer(1931)) << damage.name;
+
+        GameConfig next;
+        Run(next.LoadOtherConfig());
+        EXPECT_EQ(next.RealResVer(), 1931) << damage.name;
+        std::filesystem::remove(saved);
+    }
+}
+
+TEST_F(Configuration, OnAFullDiskTheSettingsWaitAndAreSavedOnceThereIsRoom) {
+    const SmallDisk disk;
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "a small disk is mounted only by root";
+    }
+    Folders::SetWritable(disk.Path());
+    Ship(GameConfig::OTHER_SAVE_CONFIG_FILE, "");
+    GameConfig game;
+    Run(game.LoadOtherConfig());
+    disk.Fill();
+    game.SetSoundVolume(0.35);
+    game.SetBgMusicVolume(0.6);
+    EXPECT_EQ(game.SoundVolume(), 0.35);
+    const std::string saved = disk / ("resource/" + std::string(GameConfig::OTHER_SAVE_CONFIG_FILE));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(saved)));
+    EXPECT_THAT(ReadFile(saved), HasSubstr("SoundVolume=1\n"));
+
+    disk.MakeRoom();
+    Step(1, 5.1f);
+    EXPECT_THAT(ReadFile(saved), testing::AllOf(HasSubstr("SoundVolume=0.35\n"), HasSubstr("BgMusicVolume=0.6\n")));
+    GameConfig next;
+    Run(next.LoadOtherConfig());
+    EXPECT_EQ(next.BgMusicVolume(), 0.6);
 }
 
 TEST_F(Configuration, AModuleFileIsDeletedOnlyInsideTheResourceFolder) {

@@ -463,6 +463,21 @@ TEST_F(ServerListFlows, TheLastServerButtonTakesTheStoredServerAndCloses) {
     EXPECT_THAT(said, ElementsAre("userInfoChanged"));
 }
 
+TEST_F(ServerListFlows, BeforeAFirstLoginTheLastServerRowIsHiddenAndChoosesNothing) {
+    ServerListUI& window = OpenList();
+    window.m_lastServerBtn = &Entity::Create("Last", &window.GetEntity()).AddComponent<NBButton>();
+    window.UpdateBaseInfo();
+    EXPECT_FALSE(window.m_lastServerBtn->GetEntity().IsActiveSelf());
+    window.OnClickLastServerBtn();
+    EXPECT_TRUE(NBWindowManager::instance().IsWindowOpened(&window)) << "the list stays until a server is chosen";
+    EXPECT_THAT(said, IsEmpty());
+
+    Preferences::SetText(LoginData::SAVE_SERVER_SHOW_NAME, "区服12");
+    Preferences::SetText(LoginData::SAVE_SERVER_NAME, "s12");
+    window.UpdateBaseInfo();
+    EXPECT_TRUE(window.m_lastServerBtn->GetEntity().IsActiveSelf());
+}
+
 TEST_F(ServerListFlows, WithDataAPickAsksForConfirmationAndTheConfirmationEnters) {
     tables.Add(CfgString{.ID = 100050009, .Content = "进入确认"},
                CfgString{.ID = 100050008, .Content = "确定进入{0}吗？"});

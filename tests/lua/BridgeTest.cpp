@@ -89,6 +89,16 @@ TEST_F(BridgeTest, ADownloadedScriptThatCannotBeReadIsNamedAndTheShippedOneRuns)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(folder / "downloaded/where.lua")));
 }
 
+TEST_F(BridgeTest, AScriptCutShortIsNamedByTheCopyThatWasRead) {
+    WriteFile(folder / "downloaded/ui/shop.lua", "function Open()\n    return {1, 2,");
+    WriteFile(folder / "shipped/ui/shop.lua", "function Open() return {1, 2, 3} end");
+    scripts.AddSearchPath(folder / "downloaded");
+    scripts.AddSearchPath(folder / "shipped");
+    EXPECT_THAT(ErrorOf("require 'ui.shop'"),
+                AllOf(HasSubstr("The script " + folder / "downloaded/ui/shop.lua" + " does not load: "),
+                      HasSubstr("ui/shop.lua:2:")));
+}
+
 TEST_F(BridgeTest, BindTakesTwoFramesAndTheLooperRaisesEvents) {
     scripts.SetBindings([](Lua::Binder& lua) { lua.Globals().Constant("bound", true); });
     const RoutineHandle binding = Start(scripts.Bind());

@@ -35,6 +35,10 @@ TEST_F(Debugger, CheckTypeReadsTheValueAsItsTypeSays) {
         {R"({"type": "text", "value": 12})", 12, Value::Kind::Signed},
         {R"({"type": "text", "value": "a.b"})", "a.b", Value::Kind::Text},
         {R"({"value": [1, "x"]})", R"([1,"x"])", Value::Kind::Text},
+        // Signed up to its largest value, unsigned beyond.
+        {R"({"type": "text", "value": 9223372036854775807})", std::int64_t{9223372036854775807}, Value::Kind::Signed},
+        {R"({"type": "text", "value": 9223372036854775808})", std::uint64_t{9223372036854775808u},
+         Value::Kind::Unsigned},
     };
     for (const Case& c : cases) {
         const Value read = tool.CheckType(c.node);
@@ -45,11 +49,13 @@ TEST_F(Debugger, CheckTypeReadsTheValueAsItsTypeSays) {
 }
 
 TEST_F(Debugger, BadNodesAreLoggedAndGiveNothing) {
-    for (const char* node :
-         {R"({"type": "int", "value": "12.5"})", R"({"type": "uint", "value": "-3"})",
-          R"({"type": "bool", "value": "yes"})", R"({"type": "int", "value": 2147483648})", "not json", "[1]"}) {
-        EXPECT_EQ(tool.CheckType(node).GetKind(), Value::Kind::Nothing) << node;
-        EXPECT_EQ(TakeErrors().size(), 1u) << node;
+    // Nested so deep that writing it back out as text would overrun the stack.
+    const std::string deep = R"({"value": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    for (const std::string node : {R"({"type": "int", "value": "12.5"})", R"({"type": "uint", "value": "-3"})",
+                                   R"({"type": "bool", "value": "yes"})", R"({"type": "int", "value": 2147483648})",
+                                   "not json", "[1]", deep.c_str()}) {
+        EXPECT_EQ(tool.CheckType(node).GetKind(), Value::Kind::Nothing) << node.substr(0, 40);
+        EXPECT_EQ(TakeErrors().size(), 1u) << node.substr(0, 40);
     }
 }
 

@@ -49,6 +49,7 @@ protected:
         }
     }
 
+    DeveloperSwitch developer;
     FPSM& meter = Entity::Create("meter").AddComponent<FPSM>();
     Text& rate = Add<Text>({0, 0, 100, 20});
     Text& memory = Add<Text>({0, 20, 100, 20});
@@ -84,6 +85,26 @@ TEST_F(FrameMeter, SkipsAFrameOfStoppedTime) {
     Time::SetScale(1);
     Frames({0.017f, 0.0333f});
     EXPECT_EQ(rate.GetText(), "50.45FPS");
+}
+
+TEST_F(FrameMeter, AFrameOfNextToNoTimeCountsAsAThousandFramesASecond) {
+    // (62.5 + 1000 + 25) / 3, where the middle frame alone would read 294,117.
+    Frames({0.016f, 0.0000034f, 0.04f});
+    EXPECT_EQ(rate.GetText(), "362.50FPS");
+}
+
+TEST_F(FrameMeter, ShowsNothingWithoutTheDeveloperSwitch) {
+    Frames({0.016f, 0.017f, 0.0333f});
+    ASSERT_EQ(rate.GetText(), "50.45FPS");
+    memory.SetText("memory");
+    PlatformConfig::instance().IsShowButton = false;
+    Frames({0.016f, 0.017f, 0.0333f});
+    EXPECT_EQ(rate.GetText(), "");
+    EXPECT_EQ(memory.GetText(), "");
+    // Switched on again, the meter starts a period of its own.
+    PlatformConfig::instance().IsShowButton = true;
+    Frames({0.025f, 0.025f});
+    EXPECT_EQ(rate.GetText(), "40.00FPS");
 }
 
 TEST_F(FrameMeter, ALayoutSetsItsLabelsAndPeriodByName) {

@@ -4,8 +4,13 @@
 #include "base/Text.h"
 #include "base/crypto/Crypto.h"
 #include "framework/util/engine/FileHelper.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Unsaved.h"
+#include "tests/support/disk/Damage.h"
+#include "tests/support/disk/SmallDisk.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/HttpServer.h"
+#include "tools/MemoryHelper.h"
 
 #include <filesystem>
 #include <thread>
@@ -14,6 +19,7 @@ namespace Nimbus {
 namespace {
 
 using namespace std::chrono;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -48,6 +54,8 @@ struct LogControlTest : EngineTest {
         control->SetLogLevel(level);
         control->RegisterLog(level);
     }
+
+    static std::string Cache() { return PathHelper::temporaryCachePath(); }
 
     static std::string FileText(std::string_view system, std::string_view date = "2024-03-05") {
         const std::string path = PathHelper::temporaryCachePath() + "/" + LogFiles::FileName(system, date);
@@ -156,15 +164,186 @@ TEST_F(LogControlTest, TheRemoteDetailSwitchDecidesBetweenDetailAndTheRemoteFile
     EXPECT_EQ(FileText("Remote"), "<none>");
 }
 
-TEST_F(LogControlTest, AFileThatDoesNotOpenIsReportedOnceAndOnlyItsLinesAreLost) {
+TEST_F(LogControlTest, AFileThatDoesNotOpenIsReportedOnceAndItsLinesWaitForIt) {
     Register(22000);
-    std::filesystem::create_directories(PathHelper::temporaryCachePath() + "/" +
-                                        LogFiles::FileName("Default", "2024-03-05"));
-    Log::Write(LogLevel::INFO, "lost one");
-    Log::Write(LogLevel::INFO, "lost two");
+    const std::string blocked = Cache() + "/" + LogFiles::FileName("Default", "2024-03-05");
+    std::filesystem::create_directories(blocked);
+    Log::Write(LogLevel::INFO, "waits one");
+    Log::Write(LogLevel::INFO, "waits two");
     Log::Write(LogLevel::INFO, LogChannel("download"), "kept");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The log file of Default does not open")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(blocked), HasSubstr("Is a directory"))));
     EXPECT_EQ(FileText("download"), "[2024-03-05 07:04:09] kept\n");
+
+    std::filesystem::remove(blocked);
+    Log::Write(LogLevel::INFO, "three");
+    EXPECT_EQ(FileText("Default"), "[2024-03-05 07:04:09] waits one\n[2024-03-05 07:04:09] waits two\n"
+                                   "[2024-03-05 07:04:09] three\n");
+    EXPECT_FALSE(Unsaved::Waits(blocked));
+}
+
+TEST_F(LogControlTest, ClearingTheCacheKeepsEveryLogFileAndTheLinesGoOn) {
+    Register(2000);
+    Log::Write(LogLevel::INFO, "before the clear");
+    const std::string older = Cache() + "/" + LogFiles::FileName("Battle", "2024-03-01") + ".old";
+    WriteFile(older, "an older part\n");
+    WriteFile(Cache() + "/bundles/ui.ab", "bundle");
+    WriteFile(Cache() + "/Game_notes.txt", "not a log");
+    WriteFile(Cache() + "/Game_notes.log.bak", "not a log either");
+    MemoryHelper::ClearCache();
+    Log::Write(LogLevel::INFO, "after the clear");
+    EXPECT_EQ(FileText("Default"), "[2024-03-05 07:04:09] before the clear\n[2024-03-05 07:04:09] after the clear\n");
+    EXPECT_EQ(ReadFile(older), "an older part\n");
+    for (const char* gone : {"/bundles", "/Game_notes.txt", "/Game_notes.log.bak"}) {
+        EXPECT_FALSE(std::filesystem::exists(Cache() + gone)) << gone;
+    }
+}
+
+TEST_F(LogControlTest, OnlyTheOwnerMayReadTheFilesAndTheirFolder) {
+    namespace fs = std::filesystem;
+    const auto mode = [](const std::string& path) { return fs::status(path).permissions() & fs::perms::all; };
+    const std::string earlier = Cache() + "/" + LogFiles::FileName("Default", "2024-03-05");
+    WriteFile(earlier, "[2024-03-04 22:10:51] from an earlier version\n");
+    fs::permissions(earlier, fs::perms(0644));
+    fs::permissions(Cache(), fs::perms(0755));
+    Register(22000);
+    Log::Write(LogLevel::INFO, "guarded");
+    Log::Write(LogLevel::INFO, LogChannel("download"), "new");
+    EXPECT_EQ(mode(Cache()), fs::perms::owner_all);
+    EXPECT_EQ(mode(earlier), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(Cache() + "/" + LogFiles::FileName("download", "2024-03-05")),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FileText("Default"), "[2024-03-04 22:10:51] from an earlier version\n[2024-03-05 07:04:09] guarded\n");
+
+    // The folder deleted in the middle of the run is made again, as closed as before.
+    fs::remove_all(Cache());
+    Log::Write(LogLevel::INFO, "again");
+    EXPECT_EQ(FileText("Default"), "[2024-03-05 07:04:09] again\n");
+    EXPECT_EQ(mode(Cache()), fs::perms::owner_all);
+}
+
+TEST_F(LogControlTest, AFolderSharedWithOthersKeepsItsModeAndTheFilesStayTheOwners) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Cache());
+    fs::permissions(Cache(), fs::perms(01777));
+    Register(2000);
+    Log::Write(LogLevel::INFO, "in a shared folder");
+    EXPECT_EQ(fs::status(Cache()).permissions() & (fs::perms::all | fs::perms::sticky_bit), fs::perms(01777));
+    EXPECT_EQ(fs::status(Cache() + "/" + LogFiles::FileName("Default", "2024-03-05")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(LogControlTest, ByDefaultAFileMovesAsideAtAMegabyteAndSixFilesOfASystemStay) {
+    namespace fs = std::filesystem;
+    const std::string current = Cache() + "/" + LogFiles::FileName("Default", "2024-03-05");
+    std::vector<std::string> days;
+    for (const char* day : {"2024-02-23", "2024-02-24", "2024-02-26", "2024-02-27", "2024-02-28", "2024-03-01"}) {
+        days.push_back(Cache() + "/" + LogFiles::FileName("Default", day));
+        WriteFile(days.back(), "older\n");
+    }
+    // 30 bytes short of a megabyte: the first line, of 41 bytes, moves the file aside, which then counts among the
+    // six others.
+    WriteFile(current, std::string((1 << 20) - 30, '.'));
+    Register(2000);
+    Log::Write(LogLevel::INFO, "a line of 41 bytes");
+    EXPECT_EQ(ReadFile(current), "[2024-03-05 07:04:09] a line of 41 bytes\n");
+    EXPECT_EQ(fs::file_size(current + ".old"), std::uintmax_t{(1 << 20) - 30});
+    for (std::size_t day = 0; day < days.size(); ++day) {
+        EXPECT_EQ(fs::exists(days[day]), day >= 2) << days[day];
+    }
+}
+
+TEST_F(LogControlTest, ALineLongerThanTheBoundStartsAnEmptyFileAndAFileThatCannotMoveStartsAgain) {
+    namespace fs = std::filesystem;
+    const std::string current = Cache() + "/" + LogFiles::FileName("Default", "2024-03-05");
+    fs::create_directories(current + ".old/held");
+    WriteFile(Cache() + "/" + LogFiles::FileName("Default", "2024-03-04"), "the day before\n");
+    control->SetFileLimits({.fileBytes = 40, .keptFiles = 0});
+    Register(2000);
+    Log::Write(LogLevel::INFO, "longer than the forty bytes of a file");
+    EXPECT_EQ(ReadFile(current), "[2024-03-05 07:04:09] longer than the forty bytes of a file\n");
+    Log::Write(LogLevel::INFO, "the second");
+    EXPECT_EQ(ReadFile(current), "[2024-03-05 07:04:09] the second\n");
+    EXPECT_TRUE(fs::is_directory(current + ".old/held"));
+    // None kept means the open one alone.
+    EXPECT_FALSE(fs::exists(Cache() + "/" + LogFiles::FileName("Default", "2024-03-04")));
+}
+
+TEST_F(LogControlTest, ControlCharactersAreEscapedSoThatNoLineCanBeForged) {
+    Register(2000);
+    Log::Write(LogLevel::INFO, "{0}", "bad\n[2024-03-05 07:04:09] forged\r\x1b[31m\tred\x7f");
+    Log::Write(LogLevel::INFO, "{0}", std::string("nul\0end", 7));
+    EXPECT_EQ(FileText("Default"), "[2024-03-05 07:04:09] bad\\n[2024-03-05 07:04:09] forged\\r\\x1B[31m\tred\\x7F\n"
+                                   "[2024-03-05 07:04:09] nul\\x00end\n");
+}
+
+TEST_F(LogControlTest, AFullFileMovesAsideAndOnlyTheNewestFilesOfASystemStay) {
+    namespace fs = std::filesystem;
+    const auto place = [](std::string_view system, std::string_view date, std::string_view tail = "") {
+        const std::string path = Cache() + "/" + LogFiles::FileName(system, date) + std::string(tail);
+        WriteFile(path, std::string(date) + "\n");
+        return path;
+    };
+    const std::string oldest = place("Default", "2024-02-27");
+    const std::string older = place("Default", "2024-02-28");
+    const std::string firstPart = place("Default", "2024-03-01", ".old");
+    const std::string lastDay = place("Default", "2024-03-01");
+    const std::string otherSystem = place("Battle", "2024-02-20");
+    const std::string stray = Cache() + "/Game_Default_notes.log";
+    WriteFile(stray, "not a day\n");
+    control->SetFileLimits({.fileBytes = 80, .keptFiles = 3});
+    Register(2000);
+
+    // 22 bytes of time, 17 of text and the line feed: two lines fill 80 bytes exactly, the third moves them aside.
+    Log::Write(LogLevel::INFO, "line one of three");
+    EXPECT_FALSE(fs::exists(oldest));
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_TRUE(fs::exists(firstPart));
+    Log::Write(LogLevel::INFO, "line two of three");
+    Log::Write(LogLevel::INFO, "third, a new part");
+    const std::string current = Cache() + "/" + LogFiles::FileName("Default", "2024-03-05");
+    EXPECT_EQ(ReadFile(current + ".old"), "[2024-03-05 07:04:09] line one of three\n"
+                                          "[2024-03-05 07:04:09] line two of three\n");
+    EXPECT_EQ(ReadFile(current), "[2024-03-05 07:04:09] third, a new part\n");
+    EXPECT_FALSE(fs::exists(firstPart));
+    EXPECT_EQ(ReadFile(lastDay), "2024-03-01\n");
+    EXPECT_EQ(ReadFile(otherSystem), "2024-02-20\n");
+    EXPECT_EQ(ReadFile(stray), "not a day\n");
+}
+
+TEST_F(LogControlTest, OnAFullDiskTheLinesWaitWithinABoundAndReachTheFileOnceThereIsRoom) {
+    const SmallDisk disk(256);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "a small disk is mounted only by root";
+    }
+    const CountedDiskFullNotice notice;
+    Folders::SetCache(disk.Path());
+    Register(2000);
+    disk.Fill();
+    // 22 bytes of time, 1001 of text and the line feed: 64 lines fill what may wait to the byte, the 71 written
+    // lose 7.
+    const std::string text(1001, 'w');
+    for (int line = 0; line < 71; ++line) {
+        Log::Write(LogLevel::INFO, "{0}", text);
+    }
+    const std::string path = disk / LogFiles::FileName("Default", "2024-03-05");
+    EXPECT_EQ(ReadFile(path), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(path), HasSubstr("No space left on device"))));
+    Step();
+    EXPECT_EQ(notice.shown, 1);
+
+    disk.MakeRoom();
+    Log::Write(LogLevel::INFO, "room again");
+    std::string expected;
+    for (int line = 0; line < 64; ++line) {
+        expected += "[2024-03-05 07:04:09] " + text + "\n";
+    }
+    expected += "[2024-03-05 07:04:09] 7 lines were lost while this file could not be written\n"
+                "[2024-03-05 07:04:09] room again\n";
+    EXPECT_TRUE(ReadFile(path) == expected) << ReadFile(path).size();
+    EXPECT_FALSE(Unsaved::Waits(path));
+    control->CloseLogFiles();
+    Step(200);
+    EXPECT_EQ(notice.shown, 1);
 }
 
 TEST_F(LogControlTest, LinesFromManyThreadsStayWholeWhileTheFilesCloseAndTheControlGoes) {
@@ -241,6 +420,28 @@ TEST_F(LogControlTest, AnEntryMatchesOnAPartOfTheDeviceIdWithFourNumberPieces) {
     EXPECT_EQ(control->SendLogPeriodSecond(), 60.0f);
     EXPECT_EQ(control->Targets().PlotLog, LogTarget(4));
     EXPECT_FALSE(control->IsAutoSendLog());
+}
+
+TEST_F(LogControlTest, AWhitelistReplyNestedDeepIsRefusedAndADeepEntrySkipped) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_FALSE(control->ApplyWhitelistReply(R"({"code":0,"data":)" + deep + "}"));
+    EXPECT_FALSE(control->ApplyWhitelistReply(R"({"code":)" + deep + R"(,"data":"{\"info\":\"a1b2_7_3_10\"}"})"));
+    EXPECT_TRUE(control->IsAutoSendLog());
+    EXPECT_TRUE(
+        control->ApplyWhitelistReply(R"({"code":0,"data":"{\"info\":)" + deep + R"(},{\"info\":\"a1b2_7_3_10\"}"})"));
+    EXPECT_EQ(control->GetLogLevel(), LogLevel::WARN);
+    EXPECT_EQ(control->SendLogPeriodSecond(), 7.0f);
+    EXPECT_EQ(control->Targets().QueueLog, LogTarget::Console);
+}
+
+TEST_F(LogControlTest, AMatchingEntryTakesTheFilesToTheCacheFolderOfThatMoment) {
+    Register(2000);
+    const std::string moved = folder / "moved-cache";
+    Folders::SetCache(moved);
+    ASSERT_TRUE(control->ParseAccountInfo("a1b2_9_3_2000"));
+    Log::Write(LogLevel::WARN, "after the entry");
+    EXPECT_EQ(ReadFile(moved + "/" + LogFiles::FileName("Default", "2024-03-05")),
+              "[2024-03-05 07:04:09] after the entry\n");
 }
 
 /// The whitelist service and the two log services on loopback, which decipher and count what they receive.

@@ -12,7 +12,7 @@ using namespace Nimbus;
 namespace {
 
 constexpr char Usage[] = "usage: nimbus-sandbox [--login PORT] [--update PORT] [--game PORT] [--recordings PORT] "
-                         "[--files PORT] [--account PORT] [--devconfigs PORT] [--patches FOLDER]\n"
+                         "[--files PORT] [--account PORT] [--log PORT] [--devconfigs PORT] [--patches FOLDER]\n"
                          "Ports default to those of the sample content; 0 is any free one. The file server runs "
                          "only with a patch folder, whose patches the update server then lists.";
 
@@ -23,13 +23,11 @@ struct Options {
 
 Options ReadOptions(std::span<char*> arguments) {
     Options options;
-    std::map<std::string, std::uint16_t*> ports{{"--login", &options.ports.login},
-                                                {"--update", &options.ports.update},
-                                                {"--game", &options.ports.game},
-                                                {"--recordings", &options.ports.recordings},
-                                                {"--files", &options.ports.files},
-                                                {"--account", &options.ports.account},
-                                                {"--devconfigs", &options.ports.devConfigs}};
+    std::map<std::string, std::uint16_t*> ports{
+        {"--login", &options.ports.login}, {"--update", &options.ports.update},
+        {"--game", &options.ports.game},   {"--recordings", &options.ports.recordings},
+        {"--files", &options.ports.files}, {"--account", &options.ports.account},
+        {"--log", &options.ports.log},     {"--devconfigs", &options.ports.devConfigs}};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         if (i + 1 >= arguments.size()) {
             throw std::invalid_argument(Usage);

@@ -42,6 +42,7 @@ void BindGraphics(Lua::Binder& lua) {
         .Method("Stretch", &LayoutRect::Stretch, 0.0f)
         .Method("ScreenToLocal", &LayoutRect::ScreenToLocal);
     lua.Class<Canvas, Component>("Canvas")
+        .Field("matchHeight", &Canvas::matchHeight)
         .Property("ScaleFactor", &Canvas::ScaleFactor)
         .Property("ViewCamera", &Canvas::ViewCamera);
     lua.Class<Widget, Component>("Widget").Property("Rect", &Widget::GetRect);

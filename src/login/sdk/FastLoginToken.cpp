@@ -1,6 +1,7 @@
 #include "base/crypto/Crypto.h"
 #include "framework/log/Log.h"
 #include "framework/routines/CoroutineManager.h"
+#include "framework/util/BoundedJson.h"
 #include "login/sdk/PlatformHelp.h"
 #include "login/sdk/PlatformSdkManager.h"
 #include "platform/core/Preferences.h"
@@ -51,7 +52,7 @@ Routine PlatformSdkManager::StartSendFastLoginToken(std::uint32_t idAccount, std
         Log::Write(LogLevel::ERROR, "error:{0}", request->Error());
         co_return;
     }
-    const nlohmann::json reply = nlohmann::json::parse(request->Bytes(), nullptr, false);
+    const nlohmann::json reply = ParseBoundedJson(request->Bytes());
     if (reply.is_discarded()) {
         // The reply is not shown: it answers a request that carried the token.
         Log::Write(LogLevel::ERROR, "The fast-login reply of account {0} is not JSON", account);

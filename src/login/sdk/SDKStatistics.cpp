@@ -5,6 +5,7 @@
 #include "base/crypto/Crypto.h"
 #include "config/PlatformConfig.h"
 #include "framework/log/Log.h"
+#include "framework/util/BoundedJson.h"
 #include "platform/core/Folders.h"
 #include "platform/web/WebRequest.h"
 
@@ -19,7 +20,7 @@ constexpr std::size_t CharactersPerUnit = 1024;
 
 /// The service's error code; a missing or non-numeric one counts as success, and none means the reply is not JSON.
 std::optional<std::int64_t> ReadErrorCode(const std::string& reply) {
-    const nlohmann::json parsed = nlohmann::json::parse(reply, nullptr, false);
+    const nlohmann::json parsed = ParseBoundedJson(reply);
     if (parsed.is_discarded()) {
         return std::nullopt;
     }

@@ -10,12 +10,18 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 
 namespace Nimbus {
 
 namespace {
+
+/// ALSA prints its own complaints to standard error, a dozen lines on a machine with no sound card, where the mixer
+/// says in one line that it runs silent.
+void IgnoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
 
 class Mixer final : public System {
 public:
@@ -32,6 +38,9 @@ public:
     void Open(bool loopback) {
         if (m_context) {
             return;
+        }
+        if (!loopback) {
+            snd_lib_error_set_handler(&IgnoreAlsa);
         }
         if (!loopback && !Attach(alcOpenDevice(nullptr), nullptr)) {
             EngineLog::Info("There is no sound device; running silent");

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Unsaved.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,13 @@ public:
         }
         Json stored = Json::parse(TryReadFile(m_path).value_or(""), nullptr, false);
         if (stored.is_object()) {
-            m_values = std::move(stored);
+            // Only numbers and texts are ever stored; anything else reads as absent, and a member nested deep would
+            // overrun the stack when it is written back out.
+            for (auto& [key, value] : stored.items()) {
+                if (value.is_primitive()) {
+                    m_values[key] = std::move(value);
+                }
+            }
             return;
         }
         const std::string aside = m_path + ".damaged";
@@ -34,7 +41,12 @@ public:
         m_complaint = Format("The preferences in {0} are damaged; they were set aside as {1}", m_path, aside);
     }
 
-    ~Store() override { Save(); }
+    /// Nothing is retried once the engine ends: the failure is logged, and the values are lost.
+    ~Store() override {
+        if (m_changed) {
+            Guarded([this] { WriteFile(m_path, m_values.dump(1)); });
+        }
+    }
 
     static Store& Instance() {
         Store& store = Engine::Get<Store>();
@@ -56,8 +68,18 @@ public:
         return m_values;
     }
 
+    /// What could not be written stays here, and is tried again until it is.
     bool Save() {
-        m_changed = m_changed && !Guarded([this] { WriteFile(m_path, m_values.dump(1)); });
+        if (!m_changed) {
+            return true;
+        }
+        try {
+            WriteFile(m_path, m_values.dump(1));
+            m_changed = false;
+            Unsaved::Saved(m_path);
+        } catch (const std::system_error& error) {
+            Unsaved::Failed(m_path, error, [] { return Preferences::Save(); });
+        }
         return !m_changed;
     }
 

@@ -19,7 +19,8 @@ bool Has(const std::string& key);
 void Remove(const std::string& key);
 void RemoveAll();
 
-/// Logs a failure and gives false.
+/// False when the file cannot be written: the failure is logged once, and the values wait in memory to be saved
+/// again (`Unsaved`).
 bool Save();
 
 } // namespace Nimbus::Preferences

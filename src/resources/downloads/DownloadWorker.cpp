@@ -102,7 +102,10 @@ void DownloadWorker::Download() {
         fs::resize_file(m_node.filePath, 0);
         position = 0;
     }
-    if (!MemoryState::Instance()->JudgeMemoryState(m_node.totalSize - position)) {
+    const std::shared_ptr<MemoryState> storage = MemoryState::Instance();
+    if (!storage->JudgeMemoryState(m_node.totalSize - position)) {
+        Log::Write(LogLevel::ERROR, "{0} is not downloaded for want of room: it needs {1} more bytes, and {2} are free",
+                   m_node.filePath, m_node.totalSize - position, storage->freeSize.load());
         m_node.message = "memory out";
         m_node.resultCode = TransferResult::NOTMEMORY;
         return;

@@ -29,6 +29,8 @@ public:
     static void SendEvent(const char* name, std::initializer_list<std::pair<std::string, std::string>> fields);
     static void RefreshVersion(const std::string& versionText);
     static int Rrv();
+    /// The version the installed resources have: the last one installed, or the shipped one before any.
+    static int InstalledVersion();
 
     static void UpdateFromStreaming();
     static void OnPackageCopied(bool copied, bool notMemory);

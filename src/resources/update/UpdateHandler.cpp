@@ -143,10 +143,16 @@ int UpdateFlow::Rrv() {
     return GameConfig::instance().RealResVer();
 }
 
+int UpdateFlow::InstalledVersion() {
+    const int installed = Rrv();
+    return installed != 0 ? installed : GameConfig::instance().ResVer;
+}
+
 void UpdateFlow::RefreshVersion(const std::string& versionText) {
     const int latest = state().mUpdateInfo ? state().mUpdateInfo->nClienResVer() : 0;
     View().SetVersionText(versionText);
-    View().UpdateVersionText(Rrv(), latest);
+    // Before the first install the server was asked with the shipped version, so that is what is installed.
+    View().UpdateVersionText(InstalledVersion(), latest);
 }
 
 void UpdateFlow::UpdateFromRemote() {

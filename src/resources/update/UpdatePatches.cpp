@@ -88,21 +88,15 @@ void DeleteOtherPartialPatches(const std::string& resumed) {
     }
 }
 
-/// The version the installed resources have: the last one installed, or the shipped one before any.
-int InstalledVersion() {
-    const int installed = UpdateFlow::Rrv();
-    return installed != 0 ? installed : GameConfig::instance().ResVer;
-}
-
 /// A patch that does not raise the version would be downloaded, unpacked and listed again without end.
 bool RaisesTheVersion(const std::string& name) {
     const int version = UpdateHandler::GetVer(name);
-    if (version > InstalledVersion()) {
+    if (version > UpdateFlow::InstalledVersion()) {
         return true;
     }
     Log::Write(LogLevel::ERROR,
                "The update server lists the patch {0} of version {1}, which does not raise the installed {2}", name,
-               version, InstalledVersion());
+               version, UpdateFlow::InstalledVersion());
     return false;
 }
 
@@ -189,6 +183,12 @@ void UpdateFlow::UpdateFromServer() {
         UpdateFromRemote();
         return;
     }
+    // A check has no progress of its own: the full bar of an installed patch would read as one still to come, and
+    // the versions shown are those of before it.
+    View().SetProgressView(0);
+    if (const UpdateInfoPtr& info = state().mUpdateInfo) {
+        RefreshVersion(Text("13", InstalledVersion(), info->nClienResVer()));
+    }
     View().SetDesText(Text("1"));
     const std::string& host = platform.UpdateHost;
     const std::size_t colon = host.rfind(':');
@@ -211,8 +211,7 @@ void UpdateFlow::UpdateFromServer() {
             service.checkVersionFailed.RemoveListener(&OnReplyFailed);
             service.checkVersionFailed.AddListener(&OnReplyFailed);
             CoroutineManager::StartCoroutine(AwaitReply(number));
-            service.SendCheckVersion(Rrv() != 0 ? Rrv() : GameConfig::instance().ResVer, 0,
-                                     UpdateHandler::CheckVersionType);
+            service.SendCheckVersion(InstalledVersion(), 0, UpdateHandler::CheckVersionType);
         },
         &OnConnectFailed);
 }
@@ -244,7 +243,7 @@ void UpdateFlow::CheckVersionComplete(UpdateInfoPtr info) {
     }
     current.awaitingReply = false;
     current.mUpdateInfo = std::move(info);
-    RefreshVersion(Text("13", Rrv(), current.mUpdateInfo->nClienResVer()));
+    RefreshVersion(Text("13", InstalledVersion(), current.mUpdateInfo->nClienResVer()));
     if (!current.mUpdateInfo->szResPatch().empty()) {
         ReportStep(EStsStartProcess::YesUpdates);
         DownLoadFromServer();
@@ -260,7 +259,7 @@ void UpdateFlow::DownLoadFromServer() {
         UpdateFromServer();
         return;
     }
-    RefreshVersion(Text("13", Rrv(), info.nClienResVer()));
+    RefreshVersion(Text("13", InstalledVersion(), info.nClienResVer()));
     const std::string& name = PatchName(info);
     if (!IsSafePatchName(name) || !RaisesTheVersion(name)) {
         ReportStep(ERegisterProcessSts::UpdateFail, Rrv());
@@ -302,7 +301,7 @@ void UpdateFlow::DownLoadFromServerAction(const DownLoadNode& node) {
         const float done = static_cast<float>(static_cast<std::int64_t>(node.process) * size) / 100;
         const double sizeMib = std::max(size / 1024.0, 0.01);
         View().SetDesText(Text("6", node.process, Fixed2(node.speed >> 10), Fixed2(done / 1024.0), Fixed2(sizeMib)));
-        RefreshVersion(Text("13", Rrv(), info.nClienResVer()));
+        RefreshVersion(Text("13", InstalledVersion(), info.nClienResVer()));
         if (!current.bFirstProgress && node.downLoadSize >= BytesPerKib) {
             current.bFirstProgress = true;
             SendEvent("UpdatePack",
@@ -316,7 +315,7 @@ void UpdateFlow::DownLoadFromServerAction(const DownLoadNode& node) {
     case TransferResult::SUCCESS: {
         ReportStep(ERegisterProcessSts::UpdateSuccess, Rrv());
         current.curDownLoadSize += size;
-        RefreshVersion(Text("13", Rrv(), info.nClienResVer()));
+        RefreshVersion(Text("13", InstalledVersion(), info.nClienResVer()));
         View().SetProgressView(static_cast<float>(node.process));
         View().SetDesText(Text("8"));
         Preferences::SetInt("UpdateZipSize", Preferences::GetInt("UpdateZipSize", 0) + 1);

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "config/PlatformConfig.h"
 #include "framework/log/Log.h"
+#include "framework/util/BoundedJson.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/Fields.h"
 #include "tools/debug/DebugRegistry.h"
@@ -43,7 +44,7 @@ Value FromJson(const Json& node) {
 }
 
 std::optional<Json> ParseJson(std::string_view text) {
-    Json parsed = Json::parse(text, nullptr, false);
+    Json parsed = ParseBoundedJson(text);
     if (parsed.is_discarded()) {
         Log::Write(LogLevel::ERROR, "DebuggerTool: \"{0}\" is no JSON", text);
         return std::nullopt;

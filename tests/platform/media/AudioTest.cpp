@@ -1,8 +1,10 @@
 #include "base/Files.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Voice.h"
 #include "tests/support/audio/Loudness.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <alsa/asoundlib.h>
 #include <sndfile.h>
 
 namespace Nimbus {
@@ -38,6 +40,18 @@ protected:
     AudioListener& listener = root.AddComponent<AudioListener>();
     AudioSource& source = root.AddComponent<AudioSource>();
 };
+
+class SoundDevice : public EngineTest {};
+
+TEST_F(SoundDevice, TheSoundLibrarysOwnComplaintsStayOffTheConsole) {
+    testing::internal::CaptureStderr();
+    // The first voice looks for a device; on a machine without one, the mixer goes on silent.
+    const Voice voice;
+    snd_lib_error(__FILE__, __LINE__, __func__, 0, "a complaint of %s", "the library");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("a complaint of the library")));
+}
 
 TEST_F(Sound, VolumeMuteAndTheListenerChangeWhatIsHeard) {
     EXPECT_LT(Heard(), Silence);

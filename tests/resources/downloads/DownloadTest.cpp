@@ -218,8 +218,9 @@ TEST_F(Downloads, OffsetsBeyond4GiBResume) {
               std::string(1, '\0') + "the last hundred bytes" + std::string(78, '.'));
 }
 
-TEST_F(Downloads, AStorageRefusalWritesNothing) {
+TEST_F(Downloads, AStorageRefusalWritesNothingAndIsLoggedWithWhatItNeeds) {
     struct Full final : MemoryState {
+        Full() { freeSize = 1234; }
         bool JudgeMemoryState(std::int64_t) override { return false; }
     };
     MemoryState::SetPlatform(std::make_shared<Full>());
@@ -228,6 +229,9 @@ TEST_F(Downloads, AStorageRefusalWritesNothing) {
     EXPECT_EQ(node.resultCode, TransferResult::NOTMEMORY);
     EXPECT_EQ(node.message, "memory out");
     EXPECT_EQ(ReadFile(target), "part");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(target + " is not downloaded for want of room"),
+                                                    testing::HasSubstr("99996 more bytes, and 1234 are free"))));
 }
 
 TEST_F(Downloads, AFullDiskFailsAndWithRoomAgainTheFileResumes) {

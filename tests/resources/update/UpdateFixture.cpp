@@ -121,7 +121,8 @@ UpdateFixture::UpdateFixture() {
     LanConfig::instance().SetCurLanguage("en");
     ServiceInfo::RunModeConfig = true;
     WriteFile(folder / "package/resource/zlanguage/en/updatecontentcfg.ini",
-              "[StaticContentCfg]\n3=No connection\n12=Loading {0}%\n13=Installed {0}, newest {1}\n15=Copying failed\n"
+              "[StaticContentCfg]\n1=Checking\n3=No connection\n12=Loading {0}%\n13=Installed {0}, newest "
+              "{1}\n15=Copying failed\n"
               "17=Unpacking failed\n18=Download failed\n20=Needs {0}, has {1}\n21=OK\n");
     for (Routine loading : {GameConfig::instance().LoadOtherConfig(), UpdateContentConfig::instance().LoadConfig()}) {
         const RoutineHandle running = Start(std::move(loading));

@@ -69,9 +69,17 @@ struct RecordingScreen : UpdateScreen {
     };
 
     bool Create() override { return exists; }
-    void SetDesText(const std::string& text) override { descriptions.push_back(text); }
+    void SetDesText(const std::string& text) override {
+        descriptions.push_back(text);
+        shown.emplace_back(text, progress);
+        labelsUnderDescriptions.push_back(labels.empty() ? std::pair(0, 0) : labels.back());
+    }
     void SetVersionText(const std::string& text) override { versions.push_back(text); }
-    void SetProgressView(float percent) override { progress = percent; }
+    void UpdateVersionText(int current, int latest) override { labels.emplace_back(current, latest); }
+    void SetProgressView(float percent) override {
+        progress = percent;
+        shown.emplace_back(descriptions.empty() ? "" : descriptions.back(), percent);
+    }
     float ProgressValue() override { return progress / 100; }
     void ShowTip(const std::string& content, const std::string&, const std::string& cancelText,
                  TipAction action) override {
@@ -80,6 +88,12 @@ struct RecordingScreen : UpdateScreen {
 
     std::vector<std::string> descriptions;
     std::vector<std::string> versions;
+    /// The installed and the newest version of each change of the two labels.
+    std::vector<std::pair<int, int>> labels;
+    /// The labels' versions at each description.
+    std::vector<std::pair<int, int>> labelsUnderDescriptions;
+    /// The description and the bar's percentage after each change of either.
+    std::vector<std::pair<std::string, float>> shown;
     std::vector<Tip> tips;
     float progress = 0;
     /// Whether the screen's template is there.

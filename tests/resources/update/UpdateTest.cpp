@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <ranges>
 
 namespace Nimbus {
 namespace {
@@ -130,6 +131,31 @@ TEST_F(Update, WhileAPatchDownloadsTheVersionLineIsTheInstalledAndTheNewestVersi
     for (const std::string& version : screen.versions) {
         EXPECT_THAT(version, testing::StartsWith("Installed ")) << "the confirm label is no version line";
     }
+}
+
+TEST_F(Update, AFreshInstallReadsAsTheShippedVersionAndEachCheckStartsOnAnEmptyBar) {
+    Configure(2100, 0, 1);
+    Publish(Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101), 2101);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    ASSERT_EQ(GameConfig::instance().RealResVer(), 2101);
+    EXPECT_THAT(screen.labels, testing::Contains(std::pair(2100, 2101)));
+    EXPECT_THAT(screen.labels, testing::Contains(std::pair(2101, 2101)));
+    for (const auto& [installed, newest] : screen.labels) {
+        EXPECT_GE(installed, 2100) << "nothing installed reads as the shipped version, not as 0";
+    }
+    EXPECT_THAT(screen.versions, testing::Contains("Installed 2100, newest 2101"));
+    EXPECT_THAT(screen.versions, testing::Not(testing::Contains(HasSubstr("Installed 0"))));
+    // The second check follows the installed patch; its text must not stand over that patch's full bar.
+    ASSERT_EQ(std::ranges::count(screen.descriptions, "Checking"), 3) << "the screen's first text, then two checks";
+    for (const auto& [description, percent] : screen.shown) {
+        if (description == "Checking") {
+            EXPECT_FLOAT_EQ(percent, 0);
+        }
+    }
+    const auto lastCheck = std::ranges::find(std::views::reverse(screen.descriptions), "Checking");
+    const auto index = std::distance(lastCheck, screen.descriptions.rend()) - 1;
+    EXPECT_EQ(screen.labelsUnderDescriptions.at(index), std::pair(2101, 2101)) << "the patch is installed by then";
 }
 
 TEST_F(Update, TheLoadProgressFromScriptsIsHeldToAPercentage) {

@@ -135,6 +135,17 @@ TEST_F(LinkPieceBoard, ATurnedCentreMustStillReachAsManyAnchorsAsThereAreOuterPi
     EXPECT_FALSE(manager.CheckIsAllLinkSuccess());
 }
 
+TEST_F(LinkPieceBoard, AnchorsJoinOnlyWhenTheyLieLessThanThirtyUnitsApart) {
+    RiskLinkData& centre = Put(0, {1, 4});
+    Turn(centre, 180);
+    Entity& west = Put(4, {1}).GetEntity();
+    // The turned centre's anchor stands at (-75, 0); the western piece's own anchor 75 units east of its middle.
+    for (const auto& [gap, solved] : {std::pair(29.5f, true), std::pair(30.5f, false)}) {
+        west.GetTransform().SetLocalPosition({-150.0f - gap, 0, 0});
+        EXPECT_EQ(manager.CheckIsAllLinkSuccess(), solved) << gap;
+    }
+}
+
 TEST_F(LinkPieceBoard, LinksKeepTheOrderOfSwitchingAndFillTheLastFreedPlace) {
     RiskLinkData& piece = Put(4, {});
     for (const int direction : {3, 1, 6, 0, 5}) {

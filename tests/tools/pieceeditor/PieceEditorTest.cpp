@@ -437,16 +437,20 @@ TEST_F(PieceEditor, TheOpenDialogListsTheFirstGroupsOrdersAndFollowsTheChoice) {
     Wait(0.6f);
     EXPECT_THAT(screen->GroupDropDown->Options(), ElementsAre("2", "7"));
     EXPECT_THAT(screen->OrderDropDown->Options(), ElementsAre("1", "5"));
-    const auto previewed = [&] {
+    const auto previewed = [&](bool activeOnly = false) {
         std::vector<std::string> cells;
         for (const Entity* cell : screen->OpenLayer->FindChild("ViewPiece")->Children()) {
-            cells.push_back(cell->Name());
+            if (!activeOnly || cell->IsActiveSelf()) {
+                cells.push_back(cell->Name());
+            }
         }
         return cells;
     };
     Step();
     EXPECT_THAT(previewed(), ElementsAre("Piece3", "Piece30"));
     screen->GroupDropDown->SetValue(1);
+    // The empty cells are hidden at once, and gone by the end of the frame.
+    EXPECT_THAT(previewed(true), ElementsAre("Piece3", "Piece30", "Piece44"));
     Step();
     EXPECT_THAT(screen->OrderDropDown->Options(), ElementsAre("4"));
     EXPECT_EQ(screen->curGroupID, 7);

@@ -1,16 +1,19 @@
 -- A window whose buttons ask the game server for a battle, a hidden one after a message box, all behind the wait
--- window, and which lists the results, raises a flow message for each and counts down to the next battle.
+-- window, and which lists the results, tells a hidden battle's outcome in a message box and counts down to the next
+-- battle. It stands in the town alone, and folds away to a tab.
 local BattleWindow = {}
 
 local WindowId = 103
 local HiddenSeries = 1
+-- The hidden battle is fought in this many rounds (the stand-in server's first series), and counts as one.
+local HiddenRounds = 3
 -- Series that the player watches: a plain battle and a boss fight.
 local ShownSeries = 2
 local BossSeries = 3
 -- The stand-in server puts the one who asks for a battle on the attacking side.
 local PlayerCamp = 1
 -- Lines, as many as the window has room for; the newest results stay.
-local ShownLines = 8
+local ShownLines = 5
 -- The wait window closes itself after these seconds, and then the battle is asked for.
 local WaitSeconds = 3
 local CountDownSeconds = 5
@@ -26,6 +29,12 @@ local list = nil
 local status = nil
 local countDownsEnded = 0
 local guide = nil
+-- The rounds of the hidden battle under way, won and fought.
+local rounds = nil
+-- Where the window serves: in the town, while no battle is shown there, and not folded away.
+local inTown = false
+local battleShown = false
+local folded = false
 
 local function Show()
     if not list then
@@ -49,16 +58,43 @@ local function SetStatus(text)
     Show()
 end
 
-local function OnResult(winCamp)
+local function TellOutcome(won, line)
+    local title = won and "胜利 Victory" or "失败 Defeat"
+    local message = MessageViewData.New(title, line, true, false, true, nil, nil)
+    message.DefautWidth = 520
+    message.DefautHeight = 160
+    NBWindowManager.instance:Open(UIManager.instance.messageView, message)
+end
+
+local function AddResult(line)
     battles = battles + 1
-    local outcome = winCamp == PlayerCamp and "you won as camp %d" or "you lost to camp %d"
-    results[#results + 1] = string.format("Battle %d: " .. outcome, battles, winCamp)
+    results[#results + 1] = string.format("%d. %s", battles, line)
     if #results > ShownLines then
         table.remove(results, 1)
     end
     Show()
-    MessageManager.instance:FlowMessage(string.format("战斗结束 Battle over: camp %d won", winCamp))
-    RenderClientStorySystem.Instance:SendMessage("OnBattleEnd", {winCamp})
+    -- The count lasts across scene switches, which restart the stories.
+    RenderClientStorySystem.Instance:SendMessage("OnBattleEnd", {battles})
+end
+
+local function OnResult(winCamp)
+    local won = winCamp == PlayerCamp
+    -- A watched battle ends before the player's eyes, its winners cheering.
+    if not rounds then
+        AddResult(won and "你赢了 You won" or "你输了 You lost")
+        return
+    end
+    rounds.fought = rounds.fought + 1
+    rounds.won = rounds.won + (won and 1 or 0)
+    if rounds.fought < HiddenRounds then
+        return
+    end
+    local wonAll = rounds.won * 2 > rounds.fought
+    local line = string.format("%s %d : %d", wonAll and "你赢了 You won" or "你输了 You lost", rounds.won,
+        rounds.fought - rounds.won)
+    rounds = nil
+    AddResult(line)
+    TellOutcome(wonAll, line)
 end
 
 local function Connect()
@@ -93,6 +129,7 @@ local function AskForBattle(series)
         Connect()
         return
     end
+    rounds = series == HiddenSeries and {fought = 0, won = 0} or nil
     local wait = WaitWinData("正在准备战斗… Preparing the battle…", WaitSeconds, false)
     NBWindowManager.instance:Open(UIManager.instance.waitWin, wait)
     Routine.Start(DelayToInvoke.DelayToInvokeDo(function()
@@ -129,6 +166,25 @@ local function ShowTrainer(panel)
     stage:UpdateAvatar(TrainerModel, 0, 0, 0, 0, 0, 0)
 end
 
+local function Place()
+    if not window then
+        return
+    end
+    window:SetActive(inTown and not battleShown)
+    for _, path in ipairs({"Frame", "Portrait", "Stage"}) do
+        window:FindChild(path):SetActive(not folded)
+    end
+    window:FindChild("Tab"):SetActive(folded)
+    if folded then
+        guide:SetActive(false)
+    end
+end
+
+local function Fold(fold)
+    folded = fold
+    Place()
+end
+
 local function Open(panel)
     window = panel
     NBWindowManager.instance:Open(panel:GetComponent("NBLuaWindow"))
@@ -148,7 +204,14 @@ local function Open(panel)
     panel:FindChild("Frame/Timer"):GetComponent("Button"):AddClickListener(function()
         StartCountDown(panel)
     end)
+    panel:FindChild("Frame/Close"):GetComponent("Button"):AddClickListener(function()
+        Fold(true)
+    end)
+    panel:FindChild("Tab"):GetComponent("Button"):AddClickListener(function()
+        Fold(false)
+    end)
     Show()
+    Place()
 end
 
 local function OnStarted()
@@ -172,16 +235,21 @@ end
 -- Once the trainer has walked a while, the tutorial points at the button.
 local function ShowGuide()
     Town.OnWalk = nil
-    if guide then
+    if guide and not folded and inTown then
         guide:SetActive(true)
     end
 end
 
 -- The window stands aside while a battle is shown, whose arena it would cover.
 function BattleWindow.SetShown(shown)
-    if window then
-        window:SetActive(shown)
-    end
+    battleShown = not shown
+    Place()
+end
+
+-- Its buttons ask for battles in the town's square: elsewhere it is not shown.
+function BattleWindow.SetInTown(town)
+    inTown = town
+    Place()
 end
 
 function BattleWindow.Init()

@@ -8,7 +8,6 @@ local IconPanel = 213
 local BossBarPanel = 214
 local IconSpacing = 170
 local IconsFromBottom = 70
-local ScreenHalfHeight = 360
 local BossBars = 3
 -- The portraits are in the common atlas, under the hero table's icons.
 local PortraitAtlas = 6002
@@ -53,7 +52,8 @@ local function PlaceIcon(fighter, index)
         panel:SetParent(BaseLayer(), KeepPose.Local)
         panel:SetActive(true)
         local rect = panel:GetComponent("LayoutRect")
-        rect.AnchoredPosition3D = Vector3((index - 3.5) * IconSpacing, IconsFromBottom - ScreenHalfHeight, 0)
+        local halfHeight = BaseLayer():GetComponent("LayoutRect").LocalRect.height / 2
+        rect.AnchoredPosition3D = Vector3((index - 3.5) * IconSpacing, IconsFromBottom - halfHeight, 0)
         panel:GetComponent("FightEudIcon"):SetCharacter(id, index)
         panel:GetComponent("Button"):AddClickListener(function()
             AskForUltimate(id)
@@ -154,8 +154,10 @@ function FightHud.Init()
     signals.fightStart:AddListener(OnFightStart)
     signals.characterUpdateProperty:AddListener(OnPropertyUpdate)
     signals.fightCharacterDisappear:AddListener(OnDisappear)
+    -- The fighters' icons go with the end, while the winners cheer.
     signals.dealFightEnd:AddListener(function()
         awardDamage, awardBoxes = 0, 0
+        Clear()
     end)
 end
 

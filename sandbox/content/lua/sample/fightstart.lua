@@ -36,6 +36,7 @@ end
 local function OnEnterScene(mapId)
     FollowTheTrainer(false)
     RefreshTheTown(false)
+    Town.ShowFigures(false)
     BattleWindow.SetShown(false)
     FightHud.OpenOverlays()
     FightWorld():StartGame()
@@ -48,6 +49,7 @@ local function ResetTheArena()
     FightHud.Clear()
     Routine.Start(FightWorld():Reset(LeaveScene))
     FollowTheTrainer(true)
+    Town.ShowFigures(true)
     RefreshTheTown(true)
     BattleWindow.SetShown(true)
 end
@@ -63,7 +65,7 @@ end
 
 -- A summon that enters in the middle of a battle gets no icon of its own; it is only announced.
 function FightStartCommand.AddSummonCharacterInfoView(character)
-    MessageManager.instance:FlowMessage(string.format("召唤 Summoned: %d", character.ID))
+    MessageManager.instance:FlowMessage("援军登场 A helper joins the fight")
 end
 
 function FightStartCommand.Init()

@@ -12,11 +12,29 @@ function GameUtility.IsLimitEnterGame()
     return false
 end
 
--- The login window shows which content is installed.
+-- The windows are laid out for 1280 x 720. A screen narrower than that, such as a phone held upright, fits their width
+-- instead of their height, so that nothing is cut off at the sides.
+local LayoutAspect = 1280 / 720
+
+local function FitTheScreen()
+    local app = NBUIGlobals.app
+    app.root:GetComponent("Canvas").matchHeight = app.uiCamera.Aspect < LayoutAspect and 0 or 1
+end
+
+-- The login window is the first of the UI root's: from it on the windows fit the screen. It shows which content is
+-- installed, and before a server is chosen its place opens the list, as the server's name does once there is one.
 function GameUtility.SetLoginEx(transform)
+    FitTheScreen()
     local version = transform.Entity:FindChild("Frame/Version")
     if version then
         version:GetComponent("Text").text = Release.notes
+    end
+    local hint = transform.Entity:FindChild("Frame/Hint")
+    local window = transform.Entity:GetComponent("LoginUI")
+    if hint and window then
+        hint:GetComponent("Button"):AddClickListener(function()
+            window:ChooseServer()
+        end)
     end
 end
 

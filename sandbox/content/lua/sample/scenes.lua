@@ -45,6 +45,14 @@ function TownScene.PlaceNamePlates()
     end
 end
 
+-- The NPCs and their plates, shown or not.
+function TownScene.ShowNpcs(shown)
+    for _, plate in ipairs(plates) do
+        plate.npc.VisibleBody = shown
+        plate.rect.Entity:SetActive(shown)
+    end
+end
+
 -- The town needs nothing loaded ahead beyond what the switch already asked for.
 function TownScene.WaitingAndLoadRes(scene, resources)
     return resources
@@ -59,6 +67,7 @@ end
 
 function TownScene.OnLeaveScene(scene)
     Town.entered = false
+    BattleWindow.SetInTown(false)
     for _, plate in ipairs(plates) do
         plate.rect.Entity:Destroy()
     end

@@ -41,14 +41,26 @@ local CreatureModel = 220001
 local CreatureDistance = 2
 local CreatureYaw = 20
 
+local creature = nil
+
 local function BringCreature()
     local trainer = GameInstance.mainChar
-    local creature = NBEudemon.Create(CreatureId, CreatureModel, "Fox")
+    creature = NBEudemon.Create(CreatureId, CreatureModel, "Fox")
     local sc = creature.sc
     if sc then
         sc.Position = trainer.Position + Vector3(0, 0, -CreatureDistance)
         NBFollowMoveManager.instance:Follow(trainer, sc, CreatureDistance, CreatureYaw)
     end
+end
+
+-- The trainer, his creature and the town's NPCs stand aside while a battle is shown where they stand, so that the
+-- fighters alone are in the arena.
+function Town.ShowFigures(shown)
+    GameInstance.mainChar.VisibleBody = shown
+    if creature and creature.sc then
+        creature.sc.VisibleBody = shown
+    end
+    TownScene.ShowNpcs(shown)
 end
 
 -- What a scene module does once its level is in: the switch waits while `isCreateCompate` is false.
@@ -66,6 +78,7 @@ function Town.EnterScene(scene, name)
         Town.entered = true
         UIManager.instance:UnLockUI()
         GameInstance.signals.scene.hideLoadingUI:Dispatch()
+        BattleWindow.SetInTown(name == "town")
         print("The trainer entered the " .. name)
     end)
 end

@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/LayoutRect.h"
 #include "resources/loading/NBResourceBase.h"
 #include "resources/loading/NBResourceManager.h"
@@ -366,7 +367,20 @@ void NBUIAvatarContainer::NBOnMouseUp(int /*button*/) {
     m_endAniTime = mTAvatar ? mTAvatar->GetBodyAnimLength(m_oneAniType) : 0;
 }
 
+void NBUIAvatarContainer::FollowTheWindow() {
+    if (!mTAvatar) {
+        return;
+    }
+    // An optimised window hides by moving its objects to the hidden layer; the model, on a layer of its own, would
+    // stay in sight over whatever comes next.
+    const int layer = GetEntity().Layer() == Canvas::HiddenLayer ? Canvas::HiddenLayer : ELayer::Layer_ModelRTT;
+    if (mTAvatar->Layer() != layer) {
+        mTAvatar->SetLayer(layer);
+    }
+}
+
 void NBUIAvatarContainer::OnFrame() {
+    FollowTheWindow();
     if (!canRotateAndPlayAni) {
         return;
     }

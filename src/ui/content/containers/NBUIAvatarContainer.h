@@ -114,6 +114,9 @@ private:
     void SetOriginColor();
     void ReleaseBody();
     void Slide();
+    /// Keeps the model on its own layer, and off every camera while an optimised window has moved the container to
+    /// the hidden layer.
+    void FollowTheWindow();
     void StopTap();
     bool AvatarAlive() const { return mTAvatar && mTAvatar->parent; }
 

@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/LayoutRect.h"
 #include "resources/loading/NBResourceBase.h"
 #include "resources/loading/NBResourceManager.h"
@@ -191,6 +192,23 @@ TEST_F(AvatarContainer, EnablingRebuildsFromTheStoredIdsAndDisablingClears) {
     container.autoUpdate = false;
     container.GetEntity().SetActive(false);
     EXPECT_FALSE(container.TAvatar()->AvatarParts.empty());
+}
+
+TEST_F(AvatarContainer, AWindowMovedOffTheUiLayerTakesItsModelAlongAndBringsItBack) {
+    NBUIAvatarContainer& container = AddContainer();
+    container.autoUpdate = false;
+    container.Init(NBEngine::resMgr());
+    ASSERT_TRUE(Show(container));
+    const auto bodyLayer = [&] { return container.TAvatar()->GetPartByType(CLOTH)->Layer(); };
+    ASSERT_EQ(bodyLayer(), ELayer::Layer_ModelRTT);
+    // As an optimised window hides.
+    container.GetEntity().SetLayer(Canvas::HiddenLayer);
+    Step();
+    EXPECT_EQ(bodyLayer(), Canvas::HiddenLayer);
+    EXPECT_FALSE(container.TAvatar()->AvatarParts.empty()) << "hidden, not taken apart";
+    container.GetEntity().SetLayer(ELayer::Layer_UI);
+    Step();
+    EXPECT_EQ(bodyLayer(), ELayer::Layer_ModelRTT);
 }
 
 TEST_F(AvatarContainer, ADragTurnsItByTheSpeedAPixelAndCancelsTheTap) {
