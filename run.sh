@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the client, packs the sample content and its patch, starts the stand-in servers and opens the client in a
 # window; closing it ends everything. `./run.sh --headless --shots DIR` plays the tour by injected input instead,
-# and so does `./run.sh` where there is no display; `--route NAME` picks the tour's road (main, debug, account).
+# and so does `./run.sh` where there is no display; `--route NAME` picks the tour's road (main, debug, account, faults).
 source "$(dirname "$0")/scripts/common.sh"
 
 usage="usage: ./run.sh [--headless [--shots DIR] [--route NAME]]"

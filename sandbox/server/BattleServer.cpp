@@ -5,6 +5,8 @@
 #include "net/messages/Entity.pb.h"
 #include "net/messages/ProtoBufHelper.h"
 
+#include <utility>
+
 namespace Nimbus::Sandbox {
 
 using namespace battle::protobuff;
@@ -35,12 +37,21 @@ void BattleServer::AddHandlers(PacketServer& game) {
 void BattleServer::OnCreateBattle(Connection& client, std::string_view body) {
     const SeriesPlan& plan = m_catalog.Plan(Deserialize<CAction::Info>(body).data());
     const std::lock_guard lock(m_mutex);
-    for (const BattleSetup& setup : m_catalog.Build(plan, m_nextBattleId)) {
+    for (BattleSetup& setup : m_catalog.Build(plan, m_nextBattleId)) {
+        if (std::exchange(m_spoilNext, false)) {
+            const std::uint32_t attacker = setup.sides[0].vecbatfighter(0).idrole();
+            setup.sides[1].mutable_vecbatfighter(0)->set_idrole(attacker);
+        }
         m_battles[m_nextBattleId++] = setup;
         for (const GamePacket& packet : setup.Packets()) {
             client.Send(packet.command, packet.sub, packet.body);
         }
     }
+}
+
+void BattleServer::SpoilNextSetUp() {
+    const std::lock_guard lock(m_mutex);
+    m_spoilNext = true;
 }
 
 void BattleServer::OnResult(Connection& client, std::string_view body) {

@@ -22,6 +22,8 @@ public:
     static constexpr std::uint32_t FirstBattleId = 7001;
 
     void AddHandlers(PacketServer& game);
+    /// The next series set up has a defender with the id of an attacker, which the client's battle model refuses.
+    void SpoilNextSetUp();
 
     /// In the order received.
     std::vector<Result> Results() const;
@@ -46,6 +48,7 @@ private:
     std::vector<BattleRecord> m_records;
     std::vector<Statistic> m_statistics;
     std::map<std::string, std::string> m_recordings;
+    bool m_spoilNext = false;
 };
 
 } // namespace Nimbus::Sandbox

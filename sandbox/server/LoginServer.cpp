@@ -8,6 +8,7 @@
 #include "net/transport/Cipher.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Nimbus::Sandbox {
 
@@ -27,6 +28,7 @@ constexpr int StatusCount = 4;
 constexpr char PlatformLoginType[] = "700";
 // Deterministic, so that every run issues the same pairs.
 constexpr std::uint32_t AuthorizeSeed = 0x2545f491;
+constexpr std::size_t GarbledReplyBytes = 6;
 
 std::string ServerName(int index) {
     return "s" + std::to_string(index + 1);
@@ -110,6 +112,11 @@ void LoginServer::CheckPlatformTokens(std::function<bool(const std::string&)> is
     m_platformTokens = std::move(issued);
 }
 
+void LoginServer::GarbleNextLogin() {
+    const std::lock_guard lock(m_mutex);
+    m_garbleNext = true;
+}
+
 void LoginServer::Refuse(const std::string& account) {
     const std::lock_guard lock(m_mutex);
     m_refused.insert(account);
@@ -147,6 +154,12 @@ void LoginServer::AnswerLogin(Connection& client, const std::string& account, co
                               const std::string& server, bool refused) {
     std::unique_lock lock(m_mutex);
     m_logins.emplace_back(account, word);
+    if (std::exchange(m_garbleNext, false)) {
+        lock.unlock();
+        // An account id and half of the authorisation.
+        client.Send(EnterGameCommand, std::string("\x00\x0c\x5a\x11\x7f\x03", GarbledReplyBytes));
+        return;
+    }
     ByteBuffer body;
     if (refused || word.empty() || m_refused.contains(account)) {
         lock.unlock();

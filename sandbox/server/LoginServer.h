@@ -26,6 +26,8 @@ public:
     void AddTo(PacketServer& login, PacketServer& game);
     /// Refuses that account's logins from now on.
     void Refuse(const std::string& account);
+    /// Answers the next login with a reply cut short, as a broken server might.
+    void GarbleNextLogin();
     /// From now on an SDK login of type 700 is let in only with a token that this says the account platform issued.
     void CheckPlatformTokens(std::function<bool(const std::string&)> issued);
 
@@ -63,6 +65,7 @@ private:
     std::vector<std::uint16_t> m_loginReceived;
     std::vector<std::vector<std::string>> m_messages;
     std::set<std::string> m_refused;
+    bool m_garbleNext = false;
     std::function<bool(const std::string&)> m_platformTokens;
     std::set<Issued> m_issued;
     std::vector<std::weak_ptr<Connection>> m_rekeyed;

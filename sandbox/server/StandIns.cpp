@@ -27,7 +27,8 @@ StandIns::StandIns(const StandInPorts& ports, const std::string& patches)
     m_login = std::make_unique<PacketServer>("login", ports.login);
     m_update = std::make_unique<PacketServer>("update", ports.update);
     m_game = std::make_unique<PacketServer>("game", ports.game);
-    m_logins = std::make_unique<LoginServer>(m_game->Port());
+    m_gamePort = m_game->Port();
+    m_logins = std::make_unique<LoginServer>(m_gamePort);
     m_logins->AddTo(*m_login, *m_game);
     m_logins->CheckPlatformTokens([this](const std::string& token) { return m_accounts->IsIssued(token); });
     m_battles->AddHandlers(*m_game);
@@ -46,11 +47,15 @@ StandIns::~StandIns() {
     m_login.reset();
 }
 
+void StandIns::StopGame() {
+    m_game.reset();
+}
+
 StandInPorts StandIns::Ports() const {
     const auto port = [](int number) { return static_cast<std::uint16_t>(number); };
     return {.login = port(m_login->Port()),
             .update = port(m_update->Port()),
-            .game = port(m_game->Port()),
+            .game = port(m_gamePort),
             .recordings = port(m_recordings->Port()),
             .files = port(m_files ? m_files->Port() : 0),
             .account = port(m_accounts->Port()),

@@ -58,6 +58,8 @@ public:
     LoginServer& Logins() const { return *m_logins; }
     AccountPlatformServer& Accounts() const { return *m_accounts; }
     LogServer& Logs() const { return *m_logs; }
+    /// Ends the game server as a crash would, closing every connection; its port then refuses connections.
+    void StopGame();
 
 private:
     // In the order of making: the servers' threads use what is above them, so those end first.
@@ -72,6 +74,8 @@ private:
     std::unique_ptr<PacketServer> m_login;
     std::unique_ptr<PacketServer> m_update;
     std::unique_ptr<PacketServer> m_game;
+    /// Also once the game server has stopped.
+    int m_gamePort = 0;
     std::unique_ptr<DevConfigHost> m_devConfigs;
 };
 

@@ -79,23 +79,44 @@ struct Outcome {
     std::vector<std::string> errors;
 };
 
-using StageMaker = std::function<std::vector<Tour::Stage>()>;
+/// The error lines of a run, from the client's log and from the shared library's, which battles may write on their
+/// workers.
+class ErrorLines {
+public:
+    void Add(std::string line) {
+        const std::lock_guard lock(m_mutex);
+        m_lines.push_back(std::move(line));
+    }
+    int Containing(const std::string& text) const {
+        const std::lock_guard lock(m_mutex);
+        return static_cast<int>(std::ranges::count_if(
+            m_lines, [&text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+    std::vector<std::string> Lines() const {
+        const std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+using StageMaker = std::function<std::vector<Tour::Stage>(const ErrorLines&)>;
 
 /// Steps the client through the stages; ends it at `quitAt` or at the first stage that is not reached.
 Outcome Play(const TourOptions& options, const std::string& data, const StageMaker& makeStages) {
     Outcome outcome;
-    const auto noteErrors = [&outcome](const std::string& message, const std::string& /*stack*/, LogKind kind) {
+    ErrorLines errors;
+    const auto noteErrors = [&errors](const std::string& message, const std::string& /*stack*/, LogKind kind) {
         if (kind == LogKind::Error || kind == LogKind::Assert || kind == LogKind::Exception) {
-            outcome.errors.push_back(message);
+            errors.Add(message);
         }
     };
-    // The client drops the shared library's messages, which battles may log on their workers.
-    std::mutex libraryMutex;
-    std::vector<std::string> libraryErrors;
-    const auto noteLibraryErrors = [&](Log_Type type, std::string_view format, ValueSpan arguments) {
+    // The client drops the shared library's messages.
+    const auto noteLibraryErrors = [&errors](Log_Type type, std::string_view format, ValueSpan arguments) {
         if (type == Log_Type::LT_Error) {
-            const std::lock_guard lock(libraryMutex);
-            libraryErrors.push_back(FormatValues(format, arguments));
+            errors.Add(FormatValues(format, arguments));
         }
     };
     const LogSystemOutputDelegation libraryHook(noteLibraryErrors);
@@ -110,7 +131,7 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
                           .headless = true,
                           .onLog = noteErrors});
     std::printf("tour: the client is up in %lld ms\n", MillisecondsSince(launch));
-    std::vector<Tour::Stage> stages = makeStages();
+    std::vector<Tour::Stage> stages = makeStages(errors);
     if (!options.quitAt.empty() &&
         std::ranges::none_of(stages, [&](const Tour::Stage& stage) { return stage.name == options.quitAt; })) {
         throw std::invalid_argument("no stage is called \"" + options.quitAt + "\"");
@@ -148,8 +169,7 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
         }
     }
     Engine::Current().Quit();
-    const std::lock_guard lock(libraryMutex);
-    outcome.errors.insert(outcome.errors.end(), libraryErrors.begin(), libraryErrors.end());
+    outcome.errors = errors.Lines();
     return outcome;
 }
 
@@ -221,16 +241,28 @@ void WriteBattles(const TourOptions& options, const std::vector<Sandbox::BattleR
     WriteFile(Format("{0}/{1}battles.txt", options.shots, route), text);
 }
 
+/// Takes each error that the route provoked out of the errors, and puts in their place a line for each that was not
+/// logged exactly once.
+void TakeProvokedErrors(const Tour::Route& route, std::vector<std::string>& errors) {
+    for (const std::string& provoked : route.provokedErrors) {
+        const auto count = std::erase_if(
+            errors, [&provoked](const std::string& line) { return line.find(provoked) != std::string::npos; });
+        if (count != 1) {
+            errors.push_back(Format("\"{0}\" was logged {1} times, not once", provoked, count));
+        }
+    }
+}
+
 Outcome PlayBoth(const TourOptions& options) {
     const Tour::Route* route = Tour::FindRoute(options.route);
     if (!route) {
         throw std::invalid_argument("no route is called \"" + options.route + "\"; there are " + Tour::RouteNames());
     }
-    const Sandbox::StandIns servers({}, options.patches);
+    Sandbox::StandIns servers({}, options.patches);
     const std::string data = MakeTemporaryFolder("nimbus-tour");
     const ScopeExit removeData([&data] { std::filesystem::remove_all(data); });
     PointAtServers(data, servers.Ports(), *route);
-    Outcome outcome = Play(options, data, [&options, &servers, route] {
+    Outcome outcome = Play(options, data, [&options, &servers, route](const ErrorLines& errors) {
         // The whitelist lists this client, whose identifier is there once the client is.
         servers.Logs().ListDevice(Device::Id());
         return route->stages(
@@ -240,8 +272,13 @@ Outcome PlayBoth(const TourOptions& options) {
              .battleResults = [&servers] { return servers.Battles().Results(); },
              .logins = [&servers] { return servers.Logins().Logins(); },
              .issuedByAccounts = [&servers](const std::string& token) { return servers.Accounts().IsIssued(token); },
-             .logUploads = [&servers] { return servers.Logs().Uploads(); }});
+             .logUploads = [&servers] { return servers.Logs().Uploads(); },
+             .errorsContaining = [&errors](const std::string& text) { return errors.Containing(text); },
+             .spoilNextBattle = [&servers] { servers.Battles().SpoilNextSetUp(); },
+             .stopGameServer = [&servers] { servers.StopGame(); },
+             .garbleNextLogin = [&servers] { servers.Logins().GarbleNextLogin(); }});
     });
+    TakeProvokedErrors(*route, outcome.errors);
     WriteBattles(options, servers.Battles().Records());
     if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty()) {
         return outcome;
@@ -308,9 +345,10 @@ int main(int count, char** arguments) {
 
     Outcome outcome;
     try {
-        outcome = options.again.empty() ? PlayBoth(options) : Play(options, options.again, [&options] {
-            return options.watched ? Tour::WatchedSecondPassStages() : Tour::SecondPassStages();
-        });
+        outcome =
+            options.again.empty() ? PlayBoth(options) : Play(options, options.again, [&options](const ErrorLines&) {
+                return options.watched ? Tour::WatchedSecondPassStages() : Tour::SecondPassStages();
+            });
     } catch (const std::exception& error) {
         outcome.errors.emplace_back(error.what());
     }

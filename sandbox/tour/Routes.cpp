@@ -2,6 +2,7 @@
 
 #include "sandbox/tour/AccountStages.h"
 #include "sandbox/tour/DebugStages.h"
+#include "sandbox/tour/FaultStages.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +14,8 @@ namespace {
 // Every client log system on the console from its errors up, so that the tour sees them.
 constexpr char ErrorsOnTheConsole[] = "LogLevel=4\nLogOption=111111\n";
 
-const std::array<Route, 4>& Routes() {
-    static const std::array<Route, 4> routes{{
+const std::array<Route, 5>& Routes() {
+    static const std::array<Route, 5> routes{{
         {.name = "main", .platformCfg = ErrorsOnTheConsole, .playsAgain = true, .stages = &MakeStages},
         // The developer switch and debug mode, with the battle log's errors in a file too.
         {.name = "debug",
@@ -23,6 +24,10 @@ const std::array<Route, 4>& Routes() {
          .stages = &DebugStages},
         {.name = "account", .platformCfg = ErrorsOnTheConsole, .sdkType = 1, .stages = &AccountStages},
         {.name = "kills", .platformCfg = ErrorsOnTheConsole, .killRounds = true, .stages = &ToTheTown},
+        {.name = "faults",
+         .platformCfg = ErrorsOnTheConsole,
+         .stages = &FaultRouteStages,
+         .provokedErrors = FaultErrors()},
     }};
     return routes;
 }

@@ -21,6 +21,9 @@ struct Route {
     /// Whether starts on the same data follow that are killed in the login or the switch into the town.
     bool killRounds = false;
     std::function<std::vector<Stage>(const TourSettings&)> stages;
+    /// Texts of the error lines that the route provokes: each must be in exactly one line, and no other error may
+    /// be logged.
+    std::vector<std::string> provokedErrors;
 };
 
 /// Null for an unknown name.

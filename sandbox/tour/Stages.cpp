@@ -51,12 +51,6 @@ bool WearsHat(const SceneCharacter& trainer) {
            glm::distance(hat->GameObject()->GetTransform().Position(), head->Position()) < HatSlack;
 }
 
-bool IsInTown() {
-    const std::shared_ptr<SceneCharacter>& trainer = GameInstance::mainChar();
-    return trainer->ID() != 0 && trainer->IsDone() && !GameInstance::scene().IsLoading && Camera::Main() &&
-           WearsHat(*trainer);
-}
-
 /// The battle window's portrait shows the trainer's model, placed before its camera.
 bool ShowsTheTrainer() {
     const Entity* window = FindActive("Battle");
@@ -91,6 +85,12 @@ bool GuideShown() {
 }
 
 } // namespace
+
+bool IsInTown() {
+    const std::shared_ptr<SceneCharacter>& trainer = GameInstance::mainChar();
+    return trainer->ID() != 0 && trainer->IsDone() && !GameInstance::scene().IsLoading && Camera::Main() &&
+           WearsHat(*trainer);
+}
 
 Stage PrivacyStage() {
     return {"privacy", 10 * Seconds, [] { return FindActive("PrivacyClause") != nullptr; },

@@ -36,8 +36,17 @@ struct TourSettings {
     std::function<bool(const std::string&)> issuedByAccounts;
     /// The log batches that the log host has accepted, in order.
     std::function<std::vector<Sandbox::LogUpload>()> logUploads;
+    /// How many of the error lines logged so far hold that text.
+    std::function<int(const std::string&)> errorsContaining;
+    /// The stand-ins' faults on command: the next battle set-up refused by the model, the game server ended, the
+    /// next login answered with garbage.
+    std::function<void()> spoilNextBattle;
+    std::function<void()> stopGameServer;
+    std::function<void()> garbleNextLogin;
 };
 
+/// The trainer stands in the loaded town, dressed, under the main camera.
+bool IsInTown();
 /// The privacy clause, which the tour agrees to.
 Stage PrivacyStage();
 /// The stages in order, from the privacy clause through the login to the exploration. Made once the client exists.

@@ -1,5 +1,6 @@
 #include "base/Format.h"
 
+#include "base/BoundedFormat.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 
@@ -120,11 +121,23 @@ std::string PrintItem(std::string_view item, ValueSpan arguments, std::string_vi
     return *width > 0 ? padding + text : text + padding;
 }
 
+// Checked before each item, since one item may add as much as a whole argument.
+void CheckLength(const std::string& result, std::size_t limit) {
+    if (result.size() > limit) {
+        throw std::length_error(fmt::format("a formatted text passes {} bytes", limit));
+    }
+}
+
 } // namespace
 
 std::string FormatValues(std::string_view pattern, ValueSpan arguments) {
+    return FormatValuesWithin(pattern, arguments, std::string::npos);
+}
+
+std::string FormatValuesWithin(std::string_view pattern, ValueSpan arguments, std::size_t limit) {
     std::string result;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
+        CheckLength(result, limit);
         const char c = pattern[i];
         if (c != '{' && c != '}') {
             result += c;
@@ -139,6 +152,7 @@ std::string FormatValues(std::string_view pattern, ValueSpan arguments) {
             i = end;
         }
     }
+    CheckLength(result, limit);
     return result;
 }
 

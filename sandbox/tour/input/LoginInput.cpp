@@ -100,9 +100,27 @@ void PickTheServer() {
     throw std::runtime_error(std::string("the server list shows no ") + TourServer);
 }
 
-bool AccountTyped(Typing& typing) {
+namespace {
+
+/// The window shows the server, the account and the masked word.
+bool ShowsWhatWasTyped(const AccountManagerUI& window) {
+    const Text* shownWord = window.m_missionInput->label.Get();
+    return window.m_serverNameLbl->GetText() == TourServer && window.m_accountInput->GetText() == TourAccount &&
+           window.m_missionInput->GetText() == TourWord && shownWord &&
+           shownWord->GetText() == std::string(std::string_view(TourWord).size(), '*');
+}
+
+AccountManagerUI* ShownAccountWindow() {
     AccountManagerUI* window = Shown<AccountManagerUI>("AccountManager");
-    if (!window || !window->m_accountInput || !window->m_missionInput || !window->m_serverNameLbl) {
+    const bool complete = window && window->m_accountInput && window->m_missionInput && window->m_serverNameLbl;
+    return complete ? window : nullptr;
+}
+
+} // namespace
+
+bool AccountTyped(Typing& typing) {
+    AccountManagerUI* window = ShownAccountWindow();
+    if (!window) {
         return false;
     }
     switch (typing.step++) {
@@ -121,10 +139,12 @@ bool AccountTyped(Typing& typing) {
     default:
         break;
     }
-    const Text* shownWord = window->m_missionInput->label.Get();
-    return window->m_serverNameLbl->GetText() == TourServer && window->m_accountInput->GetText() == TourAccount &&
-           window->m_missionInput->GetText() == TourWord && shownWord &&
-           shownWord->GetText() == std::string(std::string_view(TourWord).size(), '*');
+    return ShowsWhatWasTyped(*window);
+}
+
+bool AccountKept() {
+    const AccountManagerUI* window = ShownAccountWindow();
+    return window && ShowsWhatWasTyped(*window);
 }
 
 bool LoginWindowsClosed() {

@@ -29,6 +29,8 @@ using namespace Nimbus;
 namespace {
 
 constexpr int BossWaitFrames = 4;
+/// The winning camp of a battle that could not start.
+constexpr std::uint32_t NoWinner = 0;
 constexpr int SettleFrames = 3;
 constexpr float PreloadWait = 0.4f;
 constexpr float WalkInSeconds = 1;
@@ -96,6 +98,9 @@ Routine FightWorldSystem::ShowGame() {
         co_await NextFrame();
     }
     if (!shown.StartGame()) {
+        // No fighter stands and no camp won: the end signals give the scripts their reset, as after any battle.
+        shown.FightSignal().fightEnd().Dispatch(&shown, NoWinner, 0);
+        shown.FightSignal().dealFightEnd().Dispatch(NoWinner, 0);
         co_return;
     }
     m_isStarted = true;

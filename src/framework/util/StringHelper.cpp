@@ -1,5 +1,6 @@
 #include "framework/util/StringHelper.h"
 
+#include "base/BoundedFormat.h"
 #include "base/Escapes.h"
 #include "base/Text.h"
 #include "base/crypto/Crypto.h"
@@ -38,15 +39,18 @@ std::optional<char32_t> HexAt(std::string_view text, std::size_t at, std::size_t
 
 } // namespace
 
-std::string FormatValues(std::string_view format, ValueSpan arguments, std::string_view separator) {
+std::string FormatValues(std::string_view format, ValueSpan arguments, std::string_view separator, std::size_t limit) {
     try {
-        return Nimbus::FormatValues(format, arguments);
+        return FormatValuesWithin(format, arguments, limit);
+    } catch (const std::length_error&) {
+        throw;
     } catch (const std::exception&) {
         std::vector<std::string> texts;
         for (const Value& argument : arguments) {
             texts.push_back(argument.ToString());
         }
-        return Nimbus::Format("{0}{1}[{2}]", format, separator, Join(texts, ", "));
+        const ValueList parts{std::string(format), std::string(separator), Join(texts, ", ")};
+        return FormatValuesWithin("{0}{1}[{2}]", parts, limit);
     }
 }
 

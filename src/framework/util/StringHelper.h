@@ -6,8 +6,10 @@ namespace Nimbus::StringHelper {
 
 // The members that read the string table are in "helpers/StringTable.h".
 
-/// Never fails: a pattern that does not fit comes back with `separator` and the arguments after it.
-std::string FormatValues(std::string_view format, ValueSpan arguments, std::string_view separator = " ");
+/// A pattern that does not fit comes back with `separator` and the arguments after it. Throws `std::length_error`
+/// only where the text would pass `limit` bytes.
+std::string FormatValues(std::string_view format, ValueSpan arguments, std::string_view separator = " ",
+                         std::size_t limit = std::string::npos);
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... arguments) {

@@ -77,7 +77,7 @@ void StoryConfigManager::Register(const ScriptableDataFile& parsed, const std::s
                 m_StoryInstances.emplace(key, std::move(instance));
                 LogSystem::Debug("ParseStory {0}", key);
             }
-        } catch (const StoryParseError& error) {
+        } catch (const StoryError& error) {
             LogSystem::Error("Story file {0} stops loading: {1}", file, error.what());
             return;
         }

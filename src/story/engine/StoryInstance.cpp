@@ -105,6 +105,7 @@ void StoryInstance::SendMessage(std::string msgId, ValueList args) {
 void StoryInstance::Tick(std::int64_t time) {
     const std::int64_t delta = m_LastTickTime == 0 ? 0 : time - m_LastTickTime;
     m_LastTickTime = time;
+    m_IterationsThisTick = 0;
     const std::size_t count = m_MessageHandlers.size();
     DispatchMessage();
     for (std::size_t i = count; i-- > 0 && !m_IsHalted;) {

@@ -42,6 +42,12 @@ public:
     /// Dispatches at most one message and ticks the triggered handlers, the last declared first.
     void Tick(std::int64_t time);
 
+    /// Loop iterations that a story may start in one tick, nested ones included; its loops go on at the next tick.
+    /// A loop that never waits therefore costs a frame a bounded time.
+    static constexpr int MaxIterationsPerTick = 1000;
+    bool IterationsSpent() const { return m_IterationsThisTick >= MaxIterationsPerTick; }
+    void CountIteration() { ++m_IterationsThisTick; }
+
     std::int32_t StoryId() const { return m_StoryId; }
     bool IsTerminated() const { return m_IsTerminated; }
     /// Stops the run within the current tick: no further command runs until `Reset`. Its owner resets it once the
@@ -67,6 +73,7 @@ private:
     VariableMap m_LocalVariables;
     VariableMap* m_GlobalVariables = nullptr;
     std::int32_t m_StoryId = 0;
+    int m_IterationsThisTick = 0;
     bool m_IsTerminated = false;
     bool m_IsHalted = false;
 };

@@ -31,6 +31,7 @@ constexpr char LockReason[] = "切换场景ID:{0},MapID:{1}---------------------
 constexpr char StartTip[] = "开始切换场景";
 constexpr int FirstStory = 1;
 constexpr float StepDelaySeconds = 0.1f;
+constexpr float NoRowTipSeconds = 3;
 constexpr float PercentPerUnit = 100;
 
 namespace Progress {
@@ -101,16 +102,14 @@ void EnterSceneCommand::Switch(std::uint32_t templateId, std::uint32_t mapId) {
     }
     const CfgSceneInfo* row = DBConfigManager::Instance().cfgSceneInfoMgr().GetConfig(templateId);
     if (!row) {
-        ShowTransfer(nullptr, Format(NoRowTip, templateId), 0);
-        Log::Write(LogLevel::ERROR, "no switch to scene {0}, which has no row in CfgSceneInfo", templateId);
-        HideTransfer();
-        UIManager::instance().UnLockUI();
+        ShowNoRow(templateId);
         return;
     }
     m_switching = true;
+    ++m_switches;
     m_templateId = templateId;
     cfgScene = row;
-    UIManager::instance().LockUI(Format(LockReason, mapId, templateId));
+    m_lock = UIManager::instance().LockUI(Format(LockReason, mapId, templateId));
     const NBSceneInfo info{.ID = mapId, .typeID = templateId, .resID = row->ini_index, .name = row->name};
     Log::Write(LogLevel::INFO, "进入场景ID:{0}_{1}", row->name, mapId);
     scene->isRecieveHideLoad = false;
@@ -122,6 +121,21 @@ void EnterSceneCommand::Switch(std::uint32_t templateId, std::uint32_t mapId) {
     const auto self = SharedFrom(this);
     scene->loadScene(info, queue, {self, &EnterSceneCommand::OnCompleteHandler}, {self, &EnterSceneCommand::onProgress},
                      OnAddSceneObjHandle(), {self, &EnterSceneCommand::OnFailed});
+}
+
+void EnterSceneCommand::ShowNoRow(std::uint32_t templateId) {
+    ShowTransfer(nullptr, Format(NoRowTip, templateId), 0);
+    Log::Write(LogLevel::ERROR, "no switch to scene {0}, which has no row in CfgSceneInfo", templateId);
+    // The tip stays long enough to be read, and then leaves the scene that is still there; a switch begun since
+    // owns the view.
+    const auto self = SharedFrom(this);
+    const auto queue = std::make_shared<NBQueue>("NoSceneRow");
+    std::make_shared<DelayOper>(NoRowTipSeconds)->Commit(queue);
+    Commit(queue, [self, switches = m_switches] {
+        if (self->m_switches == switches) {
+            self->HideTransfer();
+        }
+    });
 }
 
 void EnterSceneCommand::CommitLeaving(const NBQueuePtr& queue, const CfgSceneInfo& row, NBGameScene& scene) {
@@ -237,7 +251,8 @@ void EnterSceneCommand::OnFailed() {
     Log::Write(LogLevel::ERROR, "the switch to scene {0} failed: its level did not load", m_templateId);
     HideTransfer();
     SceneSignal::Instance().hideLoadingUI().RemoveListener({this, &EnterSceneCommand::RecieveHideLoading});
-    UIManager::instance().UnLockUI();
+    // Only the switch's own lock: a script may have taken the UI since.
+    UIManager::instance().ReleaseLock(m_lock);
     cfgScene = nullptr;
     if (NBGameScene* scene = NBGameScene::Current()) {
         Finish(*scene);

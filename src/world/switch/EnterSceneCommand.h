@@ -30,6 +30,7 @@ public:
 
 private:
     void Switch(std::uint32_t templateId, std::uint32_t mapId);
+    void ShowNoRow(std::uint32_t templateId);
     void CommitLeaving(const std::shared_ptr<class NBQueue>& queue, const CfgSceneInfo& row, NBGameScene& scene);
     void OnCompleteHandler();
     void OnFailed();
@@ -42,6 +43,10 @@ private:
     static Routine OnAddSceneObjHandle();
 
     std::uint32_t m_templateId = 0;
+    /// The UI lock that the running switch took.
+    std::uint64_t m_lock = 0;
+    /// Switches begun, so that a tip shown before one does not close its view.
+    std::uint64_t m_switches = 0;
     bool m_switching = false;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> m_pending;
 };

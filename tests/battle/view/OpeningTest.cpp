@@ -89,6 +89,40 @@ TEST_F(Opening, WaitsForTheBattleTablesBeforeStartingTheModel) {
     EXPECT_EQ(world.GetAllFightCharacterList().size(), 12u);
 }
 
+TEST_F(Opening, ASetUpThatTheModelRefusesEndsWithNoWinnerAndTheNextBattleRuns) {
+    // A defender with an attacker's id, as a server might send it.
+    const Sandbox::SeriesPlan::Lists sides{{{1, 2}, {3, 4}}};
+    const Sandbox::SeriesPlan plan{.mode = 4, .seconds = 90, .battles = {sides}};
+    Sandbox::BattleSetup setup = SampleCatalog().Build(plan, 1049)[0];
+    setup.sides[1].mutable_vecbatfighter(0)->set_idrole(setup.sides[0].vecbatfighter(1).idrole());
+    SetUpSeries(shown, {setup});
+    world.SetIsRun(true);
+    std::vector<std::string> events;
+    shown.FightSignal().fightStart().AddListener(
+        [&](std::uint32_t step) { events.push_back(Format("start {0}", step)); });
+    shown.FightSignal().fightEnd().AddListener([&](FightManage* manager, std::uint32_t camp, std::uint32_t seconds) {
+        events.push_back(Format("end {0} {1} {2}", manager == &shown, camp, seconds));
+    });
+    // The sample resets within the signal, while the opening that raised it still runs.
+    shown.FightSignal().dealFightEnd().AddListener([&](std::uint32_t camp, std::uint32_t seconds) {
+        events.push_back(Format("dealt {0} {1}", camp, seconds));
+        Start(world.Reset(true));
+    });
+    world.StartGame();
+    RunFrames(10);
+    EXPECT_THAT(events, ElementsAre("end True 0 0", "dealt 0 0"));
+    EXPECT_FALSE(world.IsTick());
+    EXPECT_TRUE(world.GetAllFightCharacterList().empty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("two fighters have the id"), "battle 1049 does not start"));
+
+    events.clear();
+    RunFrames(3);
+    EXPECT_FALSE(world.IsRun());
+    SetUp(4);
+    ASSERT_TRUE(Open());
+    EXPECT_THAT(events, ElementsAre("start 0", "start 1"));
+}
+
 TEST_F(Opening, ASecondStartDuringTheOpeningLeavesItToRunOnce) {
     SetUp(4);
     std::vector<std::uint32_t> created;

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/Format.h"
 #include "story/engine/StoryCommandManager.h"
 #include "story/engine/StoryConfigManager.h"
 #include "story/engine/commands/ClonedCommand.h"
@@ -200,6 +201,36 @@ TEST_F(Runner, AFailingStoryIsLoggedWithItsNumberAndEndsAlone) {
     Tick();
     EXPECT_THAT(Said(), ElementsAre("191 goes on"));
     EXPECT_EQ(runner.PooledCount(190), 1u);
+}
+
+TEST_F(Runner, AStoryWhoseTextOutgrowsTheLimitEndsAndTheOthersGoOn) {
+    struct Case {
+        std::int32_t storyId;
+        std::string_view grows;
+        std::string_view error;
+    };
+    // Three bytes doubled reach 49152; the next doubling, 98304, passes 65536.
+    const Case cases[] = {
+        {231, "@s = @s + @s;", "story 231 failed and ends: a text of 98304 bytes passes the limit of 65536"},
+        {232, R"(@s = format("{0}{0}", @s);)", "story 232 failed and ends: a formatted text passes the limit of 65536"},
+    };
+    std::string stories = R"(story(230) { onmessage("start") { while (1) { log("230 ticks"); wait(0); }; }; };)";
+    for (const Case& test : cases) {
+        stories += Format(R"(story({0}) {{ local {{ @s("abc"); }}; onmessage("start") {{ while (1) {{ {1} }}; }}; }};)",
+                          test.storyId, test.grows);
+    }
+    WriteStories(stories);
+    for (const Case& test : cases) {
+        runner.StartStory(230);
+        runner.StartStory(test.storyId);
+        Tick();
+        EXPECT_THAT(Errors(), ElementsAre(HasSubstr(test.error))) << test.grows;
+        EXPECT_THAT(runner.RunningStoryIds(), ElementsAre(230)) << test.grows;
+        Said();
+        Tick(3);
+        EXPECT_THAT(Said(), testing::Contains("230 ticks")) << test.grows;
+        runner.StopStory(230);
+    }
 }
 
 TEST_F(Runner, ALuaErrorIsTheBridgesAndTheStoryGoesOn) {

@@ -237,9 +237,37 @@ TEST_F(Commands, ALocalMessageIsSeenOnTheNextTick) {
 TEST_F(Commands, AWhileThatNeverWaitsRereadsItsConditionAndGivesUpTheTick) {
     RunOnce("@n(0); @m(0);", R"(while (@n < 5) { inc(@n); }; log("out {0}", @n); while (1) { inc(@m); };)");
     EXPECT_THAT(Logged(), ElementsAre("out 5"));
-    EXPECT_EQ(Local("@m"), Format("int {0}", CommonCommands::WhileCommand::MaxIterationsWithoutWait));
+    // The five iterations of the first while count against the same budget of the tick.
+    EXPECT_EQ(Local("@m"), "int 995");
     Tick();
-    EXPECT_EQ(Local("@m"), Format("int {0}", 2 * CommonCommands::WhileCommand::MaxIterationsWithoutWait));
+    EXPECT_EQ(Local("@m"), "int 1995");
+}
+
+TEST_F(Commands, LoopsStartAtMostAThousandIterationsATickNestedOnesIncluded) {
+    struct Case {
+        std::string_view body;
+        std::vector<std::string> counts;
+        bool ends;
+    };
+    // 2345 iterations take three ticks; an outer iteration counts as one. Forty outer iterations of thirty inner
+    // ones start 31 each: after 32 of them the 33rd starts the 993rd, its inner loop stops at the 1000th with
+    // 32 * 30 + 7 counted, and the other 240 follow in the second tick.
+    const Case cases[] = {
+        {"loop(2345) { inc(@n); };", {"int 1000", "int 2000", "int 2345"}, true},
+        {"foreach(7) { loop(2345) { inc(@n); }; };", {"int 999", "int 1999", "int 2345"}, true},
+        {"loop(40) { loop(30) { inc(@n); }; };", {"int 967", "int 1200", "int 1200"}, true},
+        {"looplist(intlist(@ids)) { while (1) { inc(@n); }; };", {"int 999", "int 1999", "int 2999"}, false},
+    };
+    for (const Case& test : cases) {
+        RunOnce(R"(@n(0); @ids("4,5");)", Format(R"({0} log("done");)", test.body));
+        std::vector<std::string> counts{Local("@n")};
+        for (int tick = 1; tick < 3; ++tick) {
+            Tick();
+            counts.push_back(Local("@n"));
+        }
+        EXPECT_EQ(counts, test.counts) << test.body;
+        EXPECT_EQ(Logged().size(), test.ends ? 1u : 0u) << test.body;
+    }
 }
 
 TEST_F(Commands, ALogFormatIsStoryTextThatCannotFail) {

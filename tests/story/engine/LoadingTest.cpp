@@ -56,7 +56,10 @@ TEST_F(Loading, AFileThatCannotBeReadAsStoriesKeepsTheStoriesBeforeTheFault) {
         std::string_view fault;
         std::string_view named;
     };
+    const std::string half(40'004, 'x');
+    const std::string tooLong = Format(R"(story(2) {{ local {{ @a("{0}" + "{0}"); }}; }})", half);
     const Case cases[] = {
+        {tooLong, "a text of 80008 bytes"},
         {"story(x2) {}", "x2"},
         {"story(2) { onmessage(\"start\") { @a = 1.2.3; }; }", "1.2.3"},
         {"story(2) { onmessage(\"start\") { wait(0x); }; }", "\"0x\""},

@@ -241,13 +241,39 @@ TEST_F(Switch, ALevelThatDoesNotLoadEndsTheSwitchUnlockedWithTheViewClosedAndNoR
     EXPECT_TRUE(SwitchedTo(Town, 1));
 }
 
-TEST_F(Switch, ASceneWithoutARowShowsWhyAndLeavesTheUIUnlocked) {
+TEST_F(Switch, ASceneWithoutARowShowsWhyForThreeSecondsAndLeavesAnotherLockAlone) {
     UIManager::instance().LockUI("a request before");
     Request(4242, 1);
-    EXPECT_THAT(loading->events, ElementsAre("show -1 进入场景失败,找不到场景类型配置ID:4242 0", "hide"));
-    EXPECT_FALSE(UIManager::instance().IsLock());
+    EXPECT_THAT(loading->events, ElementsAre("show -1 进入场景失败,找不到场景类型配置ID:4242 0"));
+    EXPECT_TRUE(UIManager::instance().IsLock());
     EXPECT_TRUE(scene->isLoadCompate);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("4242")));
+    Step(1, 2.9f);
+    Step(2);
+    EXPECT_THAT(loading->events, SizeIs(1));
+    Step(1, 0.2f);
+    Step(2);
+    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show -1"), "hide"));
+    EXPECT_TRUE(UIManager::instance().IsLock());
+}
+
+TEST_F(Switch, ASwitchAfterASceneWithoutARowKeepsItsViewUntilItsOwnEnd) {
+    Request(4242, 1);
+    Request(Town, 6);
+    ASSERT_TRUE(SwitchedTo(Town, 1));
+    Step(1, 3.1f);
+    Step(2);
+    // Without the server's hide signal the switch's view stays, and the tip's time closes it no more than before.
+    EXPECT_THAT(loading->events, ElementsAre(StartsWith("show -1"), StartsWith("show 1001")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("4242")));
+}
+
+TEST_F(Switch, ALevelThatDoesNotLoadReleasesOnlyItsOwnLock) {
+    Request(Unregistered, 5);
+    UIManager::instance().LockUI("a script's window");
+    ASSERT_TRUE(RunUntil([&] { return scene->isLoadCompate; }));
+    EXPECT_TRUE(UIManager::instance().IsLock());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the switch to scene 77 failed")));
 }
 
 TEST_F(Switch, RequestsDuringASwitchWaitAndOnlyTheNewestRuns) {

@@ -109,8 +109,18 @@ local function Connect()
     end)
 end
 
+-- A lost game server ends the game: the player is told, and the login follows, from which the game is entered
+-- again.
 local function OnClosed()
     SetStatus("The game server is gone")
+    local message = MessageViewData.New("连接断开 Connection lost", "与游戏服务器的连接已断开。 The game server is gone.",
+        false, true, nil, function()
+            BattleWindow.SetShown(false)
+            NBWindowManager.instance:Open(UIManager.instance.loginUI)
+        end)
+    message.DefautWidth = 520
+    message.DefautHeight = 160
+    NBWindowManager.instance:Open(UIManager.instance.messageView, message)
 end
 
 local function AskForBattle(series)

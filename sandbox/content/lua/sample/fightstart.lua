@@ -42,15 +42,25 @@ local function OnEnterScene(mapId)
     FightWorld():StartGame()
 end
 
+-- No camp wins a battle that could not start.
+local NoWinner = 0
+
+local function ResetTheArena()
+    FightHud.Clear()
+    Routine.Start(FightWorld():Reset(LeaveScene))
+    FollowTheTrainer(true)
+    Town.ShowFigures(true)
+    RefreshTheTown(true)
+    BattleWindow.SetShown(true)
+end
+
 local function OnDealFightEnd(winCamp, seconds)
-    Routine.Start(DelayToInvoke.DelayToInvokeDo(function()
-        FightHud.Clear()
-        Routine.Start(FightWorld():Reset(LeaveScene))
-        FollowTheTrainer(true)
-        Town.ShowFigures(true)
-        RefreshTheTown(true)
-        BattleWindow.SetShown(true)
-    end, ResetSeconds))
+    if winCamp == NoWinner then
+        MessageManager.instance:FlowMessage("战斗无法开始 The battle could not start")
+        ResetTheArena()
+        return
+    end
+    Routine.Start(DelayToInvoke.DelayToInvokeDo(ResetTheArena, ResetSeconds))
 end
 
 -- A summon that enters in the middle of a battle gets no icon of its own; it is only announced.

@@ -2,6 +2,7 @@
 
 #include "framework/script/SyntaxTree.h"
 #include "story/engine/StoryCommandManager.h"
+#include "story/engine/StoryInstance.h"
 
 namespace Nimbus::StorySystem::CommonCommands {
 
@@ -24,18 +25,22 @@ void CompositeCommand::LoadFunction(const FunctionData& function) {
 
 bool CompositeCommand::ExecCommand(StoryInstance& instance, std::int64_t delta) {
     bool startedHere = false;
-    int iterationsWithoutWait = 0;
     while (true) {
         if (m_CommandQueue.Run(instance, delta)) {
             return true;
         }
-        if (startedHere && !ContinueWithoutWait(instance, ++iterationsWithoutWait)) {
+        if (startedHere) {
+            AfterIterationWithoutWait(instance);
+        }
+        // With the story's budget spent, even a loop at its end waits for the next tick to say so.
+        if (instance.IterationsSpent()) {
             return true;
         }
         Value iterator;
         if (!NextIteration(iterator)) {
             return false;
         }
+        instance.CountIteration();
         m_CommandQueue.Fill(m_LoadedCommands);
         m_CommandQueue.Prepare(instance, iterator, m_Arguments);
         startedHere = true;
@@ -91,12 +96,8 @@ bool WhileCommand::NextIteration(Value& iterator) {
     return true;
 }
 
-bool WhileCommand::ContinueWithoutWait(StoryInstance& instance, int iterations) {
-    if (iterations >= MaxIterationsWithoutWait) {
-        return false;
-    }
+void WhileCommand::AfterIterationWithoutWait(StoryInstance& instance) {
     m_Condition.Evaluate(instance);
-    return true;
 }
 
 void ForeachCommand::LoadParams(const CallData& call) {

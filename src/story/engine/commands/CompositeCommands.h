@@ -8,7 +8,7 @@
 namespace Nimbus::StorySystem::CommonCommands {
 
 /// A block command that runs its body once per iteration. Iterations whose body does not wait run back to back in
-/// one execution; one whose body waits resumes in later ticks.
+/// one execution, until the story's budget for the tick is spent; one whose body waits resumes in later ticks.
 class CompositeCommand : public AbstractStoryCommand {
 protected:
     CompositeCommand() = default;
@@ -24,8 +24,8 @@ protected:
     virtual void LoadParams(const CallData& call) = 0;
     /// Whether another iteration starts, and what "$$" reads in it.
     virtual bool NextIteration(Value& iterator) = 0;
-    /// After an iteration that started and finished in this execution; false ends the execution for this tick.
-    virtual bool ContinueWithoutWait(StoryInstance& /*instance*/, int /*iterations*/) { return true; }
+    /// After an iteration that started and finished in this execution.
+    virtual void AfterIterationWithoutWait(StoryInstance& /*instance*/) {}
     virtual void ResetIterations() = 0;
 
     ValueList m_Arguments;
@@ -50,17 +50,14 @@ private:
 };
 
 /// Runs its body while the condition is not 0. A body that does not wait has the condition read again after each
-/// iteration, and gives the tick up after `MaxIterationsWithoutWait` of them, so a loop without a wait cannot hang.
+/// iteration.
 class WhileCommand final : public ClonedCommand<WhileCommand, CompositeCommand> {
-public:
-    static constexpr int MaxIterationsWithoutWait = 1000;
-
 protected:
     void UpdateArguments(const Value& iterator, ValueSpan arguments) override;
     void UpdateVariables(StoryInstance& instance) override;
     void LoadParams(const CallData& call) override;
     bool NextIteration(Value& iterator) override;
-    bool ContinueWithoutWait(StoryInstance& instance, int iterations) override;
+    void AfterIterationWithoutWait(StoryInstance& instance) override;
     void ResetIterations() override { m_CurCount = 0; }
 
 private:

@@ -1,5 +1,7 @@
 #include "story/engine/values/Operators.h"
 
+#include "story/engine/StoryErrors.h"
+
 namespace Nimbus::StorySystem::CommonValues {
 
 namespace {
@@ -81,7 +83,11 @@ std::optional<Value> Calculate(Arithmetic operation, const Value& x, const Value
     if (operation == Arithmetic::Add && (x.IsText() || y.IsText())) {
         const std::optional<std::string> a = CastTo<std::string>(x);
         const std::optional<std::string> b = CastTo<std::string>(y);
-        return a && b ? std::optional<Value>(*a + *b) : std::nullopt;
+        if (!a || !b) {
+            return std::nullopt;
+        }
+        CheckStoryTextSize(a->size() + b->size());
+        return *a + *b;
     }
     if (x.GetKind() == Value::Kind::Signed && y.GetKind() == Value::Kind::Signed) {
         const std::optional<std::int32_t> a = CastTo<std::int32_t>(x);

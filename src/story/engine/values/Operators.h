@@ -6,7 +6,8 @@ namespace Nimbus::StorySystem::CommonValues {
 
 enum class Arithmetic { Add, Sub, Mul };
 
-/// Integers when both operands are 32-bit signed integers (wrapping), floats otherwise; "+" joins texts.
+/// Integers when both operands are 32-bit signed integers (wrapping), floats otherwise; "+" joins texts, and throws
+/// `StoryLimitError` where the joined text would pass the story's limit.
 std::optional<Nimbus::Value> Calculate(Arithmetic operation, const Nimbus::Value& x, const Nimbus::Value& y);
 
 /// "+" and "-" also take one operand, with 0 on the left.

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "framework/util/StringHelper.h"
+#include "story/engine/StoryErrors.h"
 
 #include <algorithm>
 #include <limits>
@@ -48,7 +49,11 @@ std::optional<Value> FormatValue::Compute() const {
     for (std::size_t i = 1; i < OperandCount(); ++i) {
         values.push_back(Operand(i));
     }
-    return StringHelper::FormatValues(*format, values);
+    try {
+        return StringHelper::FormatValues(*format, values, " ", MaxStoryTextBytes);
+    } catch (const std::length_error&) {
+        throw StoryLimitError(Format("a formatted text passes the limit of {0} bytes", MaxStoryTextBytes));
+    }
 }
 
 void SubstringValue::InitFromDsl(const ISyntaxComponent& node) {

@@ -5,7 +5,8 @@
 namespace Nimbus::StorySystem::CommonValues {
 
 /// The format text with "{0}", "{1}" and so on filled from the further operands. A format that does not fit its
-/// arguments comes back with them after it, never as a failure.
+/// arguments comes back with them after it, never as a failure; a text past the story's limit throws
+/// `StoryLimitError`.
 class FormatValue final : public OperandsValue<FormatValue, Nimbus::Value> {
 public:
     static constexpr std::string_view Keyword = "format";

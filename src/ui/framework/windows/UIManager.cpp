@@ -40,9 +40,11 @@ void UIManager::Init() {
     }
 }
 
-void UIManager::LockUI(const std::string& reason) {
+std::uint64_t UIManager::LockUI(const std::string& reason) {
     mIsLock = true;
+    const std::uint64_t lock = ++m_lockNumber;
     CommonUISignal::Instance().LockUI().Dispatch(reason);
+    return lock;
 }
 
 void UIManager::UnLockUI() {
@@ -51,6 +53,12 @@ void UIManager::UnLockUI() {
     }
     mIsLock = false;
     CommonUISignal::Instance().UnLockUI().Dispatch();
+}
+
+void UIManager::ReleaseLock(std::uint64_t lock) {
+    if (lock == m_lockNumber) {
+        UnLockUI();
+    }
 }
 
 Entity* UIManager::CreateUI(std::uint32_t panelId) {

@@ -31,9 +31,12 @@ public:
     /// Gives the labels the string table, then makes the views of the client's own windows; no panel loads.
     void Init();
 
-    /// Dispatched on every call, locked already or not.
-    void LockUI(const std::string& reason);
+    /// Dispatched on every call, locked already or not. The number names this lock for `ReleaseLock`.
+    std::uint64_t LockUI(const std::string& reason);
     void UnLockUI();
+    /// Unlocks only while the lock is still the one that `LockUI` numbered so: not one taken since, by a script or
+    /// another caller.
+    void ReleaseLock(std::uint64_t lock);
     bool IsLock() const { return mIsLock; }
 
     /// Loads the panel now; null, with an error, when there is none.
@@ -97,6 +100,7 @@ private:
     void ForgetDestroyed();
 
     bool mIsLock = false;
+    std::uint64_t m_lockNumber = 0;
     OrderedMap<std::uint32_t, std::vector<Ref<DisplayObject>>> UIDir;
     OrderedMap<int, Record> UIResId;
 };

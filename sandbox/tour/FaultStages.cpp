@@ -1,0 +1,154 @@
+#include "sandbox/tour/FaultStages.h"
+
+#include "sandbox/tour/LoginStages.h"
+#include "sandbox/tour/input/TourInput.h"
+
+#include "app/GameInstance.h"
+#include "battle/view/FightWorldSystem.h"
+#include "engine/scene/SceneCharacter.h"
+#include "platform/render/Camera.h"
+#include "platform/widgets/text/Text.h"
+#include "story/client/ClientStorySystem.h"
+#include "story/engine/StoryConfigManager.h"
+#include "ui/content/messages/MessageManager.h"
+#include "ui/content/messages/MessageView.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Nimbus::Tour {
+
+namespace {
+
+constexpr int Seconds = 30;
+constexpr std::int32_t SpinningStory = 901;
+constexpr std::int32_t GrowingStory = 902;
+/// A hot update could bring these: one story loops for ever without a wait, the other doubles a text in its loop.
+constexpr char FaultyStories[] = R"(
+    story(901) { onmessage("start") { @@spins = 0; while (1) { inc(@@spins); }; }; };
+    story(902) { local { @s("abc"); }; onmessage("start") { while (1) { @s = @s + @s; }; }; };
+)";
+/// Ticks of the spinning story, of 1,000 iterations each, that the town must live through.
+constexpr std::int32_t SpunTicks = 30;
+constexpr std::int32_t IterationsPerTick = 1000;
+/// How far the trainer is sent while the stories run, and how far he must get, in metres.
+constexpr Vector3 WalkOffset{-2, 0, 2.5f};
+constexpr float WalkedEnough = 1;
+
+constexpr char RefusedBattle[] = "does not start";
+constexpr char RefusedFighters[] = "two fighters have the id";
+constexpr char RefusalNotice[] = "The battle could not start";
+constexpr float FlowRisenHeight = 40;
+constexpr char StoppedStory[] = "story 902 failed and ends";
+constexpr char LostTitle[] = "连接断开 Connection lost";
+constexpr char LostServer[] = "closed by the server";
+
+bool IsRunning(std::int32_t storyId) {
+    const std::vector<std::int32_t> running = StorySystem::RenderClientStorySystem::Instance().RunningStoryIds();
+    return std::ranges::find(running, storyId) != running.end();
+}
+
+std::int32_t Spins() {
+    StorySystem::VariableMap& globals = StorySystem::RenderClientStorySystem::Instance().GlobalVariables();
+    const auto found = globals.find("@@spins");
+    return found == globals.end() ? 0 : static_cast<std::int32_t>(found->second.AsInteger());
+}
+
+/// The message box, with that title.
+bool BoxTitled(std::string_view title) {
+    const Entity* box = FindActive("MessageView");
+    const MessageView* view = box ? box->GetComponent<MessageView>() : nullptr;
+    return view && view->m_titleText && view->m_titleText->GetText() == title;
+}
+
+/// A flow message that holds that text has risen into sight.
+bool FlowShows(std::string_view text) {
+    for (const MessageFlow* flow : Entity::FindAll<MessageFlow>()) {
+        const bool risen =
+            flow->GetEntity().IsActive() && flow->GetEntity().GetTransform().LocalPosition().y > FlowRisenHeight;
+        if (risen && flow->m_content && flow->m_content->GetText().find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The battle window is back over the town, the player is told, and the refusal was logged.
+bool BackFromTheRefusedBattle(const TourSettings& settings) {
+    const Vantor::FightWorldSystem& world = Vantor::FightWorldSystem::Instance();
+    return settings.errorsContaining(RefusedBattle) > 0 && !world.IsRun() && !world.IsTick() &&
+           FindActive("Battle") != nullptr && IsInTown() && FlowShows(RefusalNotice);
+}
+
+/// Where the trainer started to walk while the stories ran.
+struct Walk {
+    Vector3 from{0};
+};
+
+void StartTheFaultyStories(Walk& walk) {
+    StorySystem::StoryConfigManager::Instance().LoadStoryText(FaultyStories, "hot update", 0);
+    StorySystem::RenderClientStorySystem& stories = StorySystem::RenderClientStorySystem::Instance();
+    stories.StartStory(SpinningStory);
+    stories.StartStory(GrowingStory);
+    walk.from = GameInstance::mainChar()->Position();
+    Click(Vector2(Camera::Main()->WorldToScreen(walk.from + WalkOffset)));
+}
+
+/// The growing story has been stopped with its line, the other still spins, and the trainer walked meanwhile.
+bool StoryStopped(const TourSettings& settings, const Walk& walk) {
+    const bool walked = glm::distance(GameInstance::mainChar()->Position(), walk.from) > WalkedEnough;
+    return settings.errorsContaining(StoppedStory) > 0 && !IsRunning(GrowingStory) && IsRunning(SpinningStory) &&
+           Spins() >= SpunTicks * IterationsPerTick && walked && IsInTown();
+}
+
+} // namespace
+
+std::vector<Stage> FaultStages(const TourSettings& settings) {
+    auto walk = std::make_shared<Walk>();
+    std::vector<Stage> stages{
+        {"battle window", 20 * Seconds, [] { return FindActive("Battle") != nullptr; },
+         [settings] {
+             settings.spoilNextBattle();
+             ClickButton("Battle", "Watch");
+         }},
+        {"battle refused", 60 * Seconds, [settings] { return BackFromTheRefusedBattle(settings); },
+         [walk] { StartTheFaultyStories(*walk); }},
+        {"story stopped", 60 * Seconds, [settings, walk] { return StoryStopped(settings, *walk); },
+         [settings] {
+             StorySystem::RenderClientStorySystem::Instance().StopStory(SpinningStory);
+             settings.stopGameServer();
+         }},
+        {"server lost", 60 * Seconds, [] { return BoxTitled(LostTitle); },
+         [] { ClickButton("MessageView", "Confirm"); }},
+        {"back at the login", 20 * Seconds, &LoginWindowShown,
+         [settings] {
+             settings.garbleNextLogin();
+             ClickButton("Login", "Enter");
+         }},
+    };
+    // The login window's road again, to a login server that answers garbage; the account window keeps what was typed.
+    auto framesSinceClick = std::make_shared<int>(0);
+    stages.push_back({"server list again", 20 * Seconds,
+                      [framesSinceClick] { return ServerListShown(*framesSinceClick); }, &PickTheServer});
+    stages.push_back({"account again", 20 * Seconds, &AccountKept, [] { ClickButton("AccountManager", "Enter"); }});
+    stages.push_back({"login refused", 60 * Seconds, [] { return FindActive("MessageView") != nullptr; },
+                      [] { ClickButton("MessageView", "Confirm"); }});
+    stages.push_back({"login window again",
+                      20 * Seconds,
+                      [] { return LoginWindowShown() && FindActive("MessageView") == nullptr; },
+                      {}});
+    return stages;
+}
+
+std::vector<Stage> FaultRouteStages(const TourSettings& settings) {
+    std::vector<Stage> stages = ToTheTown(settings);
+    const std::vector<Stage> faults = FaultStages(settings);
+    stages.insert(stages.end(), faults.begin(), faults.end());
+    return stages;
+}
+
+std::vector<std::string> FaultErrors() {
+    return {RefusedFighters, RefusedBattle, StoppedStory, LostServer};
+}
+
+} // namespace Nimbus::Tour
