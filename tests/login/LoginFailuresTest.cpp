@@ -205,5 +205,26 @@ TEST_F(LoginFailures, AListPacketCutShortShowsTheBox) {
     EXPECT_THAT(ErrorsWith("A server-list packet (1070) of "), Not(IsEmpty()));
 }
 
+TEST_F(LoginFailures, AListClosedMidwayShowsTheBox) {
+    listAnswer = [](Connection& client) {
+        client.Send(ServerListCommand, ServerListHead(25, 10));
+        client.Close();
+    };
+    AskForTheList();
+    EXPECT_EQ(Boxed(), Box(ChooseServer, LoginWentWrong));
+    EXPECT_THAT(ErrorsWith("The login server closed the connection after 10 of the 25 servers of its list"),
+                Not(IsEmpty()));
+    EXPECT_EQ(data.serviceInfo, nullptr);
+}
+
+TEST_F(LoginFailures, ALoginClosedBeforeItsReplyShowsTheBox) {
+    loginAnswer = [](Connection& client) { client.Close(); };
+    Enter();
+    EXPECT_EQ(Boxed(), Box(EnterFailed, LoginWentWrong));
+    EXPECT_THAT(ErrorsWith("The login server closed the connection before its enter-game reply (1052)"),
+                Not(IsEmpty()));
+    EXPECT_EQ(LoginService::instance().RefusalCount(), 1u);
+}
+
 } // namespace
 } // namespace Nimbus

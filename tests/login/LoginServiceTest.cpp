@@ -143,7 +143,7 @@ TEST_F(LoginService_, AListThatPassesAMegabyteIsDroppedWithALineAndTheLoginServe
     tables.Add(CfgString{.ID = 502011, .Content = "登录服错误"});
     // A head of 13 bytes, and one entry of 7 bytes beside its display name.
     const auto packetOf = [](std::size_t size) {
-        return ServerList(0, 2'000'000'000, {{std::string(size - 20, 'n'), "s"}});
+        return ServerList(0, 9'999, {{std::string(size - 20, 'n'), "s"}});
     };
     // 32 packets of 32,000 bytes and one of 24,576 reach the limit, 1,048,576 bytes, exactly.
     for (int packet = 0; packet < 32; ++packet) {
@@ -155,7 +155,7 @@ TEST_F(LoginService_, AListThatPassesAMegabyteIsDroppedWithALineAndTheLoginServe
 
     Receive(ServerListCommand, packetOf(22));
     EXPECT_THAT(logs.TakeErrors(),
-                ElementsAre(HasSubstr("The server list is dropped: 33 of its 2000000000 servers came in more than "
+                ElementsAre(HasSubstr("The server list is dropped: 33 of its 9999 servers came in more than "
                                       "1048576 bytes")));
     EXPECT_THAT(Flowed(), ElementsAre("登录服错误"));
     EXPECT_EQ(data.serviceInfo, nullptr);
