@@ -120,17 +120,13 @@ std::vector<Stage> FaultStages(const TourSettings& settings) {
          }},
         {"server lost", 60 * Seconds, [] { return BoxTitled(LostTitle); },
          [] { ClickButton("MessageView", "Confirm"); }},
-        {"back at the login", 20 * Seconds, &LoginWindowShown,
+        {"back at the login", 20 * Seconds, &LoginWindowWithTheServer,
          [settings] {
              settings.garbleNextLogin();
              ClickButton("Login", "Enter");
          }},
     };
-    // The login window's road again, to a login server that answers garbage; the account window keeps what was typed.
-    auto framesSinceClick = std::make_shared<int>(0);
-    stages.push_back({"server list again", 20 * Seconds,
-                      [framesSinceClick] { return ServerListShown(*framesSinceClick); }, &PickTheServer});
-    stages.push_back({"account again", 20 * Seconds, &AccountKept, [] { ClickButton("AccountManager", "Enter"); }});
+    // The stored account logs in again with one press, to a login server that answers garbage.
     stages.push_back({"login refused", 60 * Seconds, [] { return FindActive("MessageView") != nullptr; },
                       [] { ClickButton("MessageView", "Confirm"); }});
     stages.push_back({"login window again",

@@ -51,12 +51,7 @@ Stage EnteredStage(const TourSettings& settings) {
 
 std::vector<Stage> SecondPassStages() {
     return {
-        {"login again", 60 * Seconds,
-         [] {
-             const LoginUI* login = Shown<LoginUI>("Login");
-             return LoginWindowShown() && login->m_serverNameLbl && login->m_serverNameLbl->GetText() == TourServer;
-         },
-         [] { ClickButton("Login", "Enter"); }},
+        {"login again", 60 * Seconds, &LoginWindowWithTheServer, [] { ClickButton("Login", "Enter"); }},
         {"entered again", 60 * Seconds, &InTheGame, {}},
     };
 }

@@ -142,9 +142,9 @@ bool AccountTyped(Typing& typing) {
     return ShowsWhatWasTyped(*window);
 }
 
-bool AccountKept() {
-    const AccountManagerUI* window = ShownAccountWindow();
-    return window && ShowsWhatWasTyped(*window);
+bool LoginWindowWithTheServer() {
+    const LoginUI* login = Shown<LoginUI>("Login");
+    return LoginWindowShown() && login->m_serverNameLbl && login->m_serverNameLbl->GetText() == TourServer;
 }
 
 bool LoginWindowsClosed() {

@@ -23,8 +23,8 @@ struct Typing {
 };
 /// Takes the next step of the typing; holds once the window shows the server, the account and the masked word.
 bool AccountTyped(Typing& typing);
-/// The account window of a later login, which still shows what was typed for the first.
-bool AccountKept();
+/// The login window of a later start, which names the server chosen before and logs in with one press.
+bool LoginWindowWithTheServer();
 
 bool LoginWindowsClosed();
 
