@@ -142,9 +142,7 @@ TEST_F(LoginService_, AListThatPassesAMegabyteIsDroppedWithALineAndTheLoginServe
     TestTables tables;
     tables.Add(CfgString{.ID = 502011, .Content = "登录服错误"});
     // A head of 13 bytes, and one entry of 7 bytes beside its display name.
-    const auto packetOf = [](std::size_t size) {
-        return ServerList(0, 9'999, {{std::string(size - 20, 'n'), "s"}});
-    };
+    const auto packetOf = [](std::size_t size) { return ServerList(0, 9'999, {{std::string(size - 20, 'n'), "s"}}); };
     // 32 packets of 32,000 bytes and one of 24,576 reach the limit, 1,048,576 bytes, exactly.
     for (int packet = 0; packet < 32; ++packet) {
         Receive(ServerListCommand, packetOf(32'000));
