@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "framework/script/ScriptableDataFile.h"
 #include "story/engine/StoryConfigManager.h"
+#include "story/engine/StoryInstance.h"
 #include "story/engine/commands/CompositeCommands.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ private:
             return 100;
         }
         if (id == "while") {
-            return CommonCommands::WhileCommand::MaxIterationsWithoutWait;
+            return StoryInstance::MaxIterationsPerTick;
         }
         if (id == "foreach") {
             return call ? std::max(call->GetParamNum(), 1) : 1;
