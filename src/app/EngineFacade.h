@@ -23,7 +23,8 @@ class LoadRecCompleteComand final : public Command {};
 /// The boot's model. The client uses none of it.
 class LoadModel final : public NBActor {
 public:
-    enum LoadOrder {
+    // A fixed type, since a script may store any number in `CurLoadOrder`.
+    enum LoadOrder : int {
         LoadOrder_LoadNone,
         LoadOrder_LoadLang,
         LoadOrder_LoadResConfig,
