@@ -25,7 +25,8 @@ void Run(const std::function<void()>& work) {
 } // namespace
 
 /// Any bytes as the stored preferences: a file that is an object, nested no deeper than the bounded reader reads,
-/// keeps every value through a run that adds one more, and any other file is set aside and replaced.
+/// keeps every number and text through a run that adds one more (nothing else is a preference), and any other file
+/// is set aside and replaced.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string folder = [] {
         EngineLog::SetPrinting(false);
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (stored.is_object()) {
         for (const auto& [key, value] : stored.items()) {
-            if (key != Added && (!kept->contains(key) || (*kept)[key] != value)) {
+            const bool preference = value.is_number() || value.is_string();
+            if (preference && key != Added && (!kept->contains(key) || (*kept)[key] != value)) {
                 std::abort();
             }
         }

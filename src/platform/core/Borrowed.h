@@ -11,18 +11,22 @@ template <class T>
 class Borrowed {
 public:
     Borrowed() {
-        std::vector<std::vector<T>>& spares = Spares();
-        if (!spares.empty()) {
-            m_list = std::move(spares.back());
-            spares.pop_back();
+        std::vector<std::vector<T>>* spares = Spares();
+        if (spares && !spares->empty()) {
+            m_list = std::move(spares->back());
+            spares->pop_back();
         }
     }
     Borrowed(const Borrowed&) = delete;
     Borrowed& operator=(const Borrowed&) = delete;
     ~Borrowed() {
         m_list.clear();
+        std::vector<std::vector<T>>* spares = Spares();
+        if (!spares) {
+            return;
+        }
         try {
-            Spares().push_back(std::move(m_list));
+            spares->push_back(std::move(m_list));
         } catch (const std::bad_alloc&) {
             // Only a spare is lost.
         }
@@ -32,9 +36,15 @@ public:
     std::vector<T>* operator->() { return &m_list; }
 
 private:
-    static std::vector<std::vector<T>>& Spares() {
-        thread_local std::vector<std::vector<T>> spares;
-        return spares;
+    /// Null once the thread's spares are gone: objects that a thread's last destructors destroy still walk.
+    static std::vector<std::vector<T>>* Spares() {
+        thread_local bool gone = false;
+        struct Keeper {
+            std::vector<std::vector<T>> lists;
+            ~Keeper() { gone = true; }
+        };
+        thread_local Keeper keeper;
+        return gone ? nullptr : &keeper.lists;
     }
 
     std::vector<T> m_list;
