@@ -24,12 +24,14 @@ void Text::MarkUnshaped() {
 
 const TextLayout& Text::Layout() {
     const Vector2 size = GetRect().LocalRect().Size();
-    if (!m_shaped) {
-        m_layout.Shape(GetText(), m_font, m_fontSize, m_readsTags);
+    if (m_shaped && size == m_box.size) {
+        return m_layout;
     }
-    if (!std::exchange(m_shaped, true) || size != m_box.size) {
-        m_box.size = size;
+    m_box.size = size;
+    if (std::exchange(m_shaped, true)) {
         m_layout.Arrange(m_box);
+    } else {
+        m_layout.Shape(GetText(), m_font, m_fontSize, m_readsTags, m_box);
     }
     return m_layout;
 }

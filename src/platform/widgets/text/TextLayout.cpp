@@ -29,7 +29,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 } // namespace
 
-void TextLayout::Shape(std::string_view text, std::shared_ptr<Font> font, int fontSize, bool readsTags) {
+void TextLayout::Shape(std::string_view text, std::shared_ptr<Font> font, int fontSize, bool readsTags,
+                       const Box& box) {
     fontSize = Clamp(fontSize, 1, MaxFontSize);
     m_font = font ? std::move(font) : Font::Default();
     m_markup = Markup::Parse(text, readsTags);
@@ -45,7 +46,11 @@ void TextLayout::Shape(std::string_view text, std::shared_ptr<Font> font, int fo
         }
         first = end + 1;
     }
-    Arrange({});
+    Arrange(box);
+}
+
+void TextLayout::Shape(std::string_view text, std::shared_ptr<Font> font, int fontSize, bool readsTags) {
+    Shape(text, std::move(font), fontSize, readsTags, Box{});
 }
 
 void TextLayout::ShapeParagraph(std::size_t first, std::size_t end, int fontSize) {
@@ -140,7 +145,11 @@ void TextLayout::Arrange(const Box& box) {
     }
 
     m_placed = m_shaped;
-    std::ranges::stable_sort(m_placed, {}, [&](const Glyph& glyph) { return lineOf[glyph.character]; });
+    const auto byLine = [&](const Glyph& glyph) { return lineOf[glyph.character]; };
+    // Only text that runs against the line order needs sorting, and sorting costs more than this check.
+    if (!std::ranges::is_sorted(m_placed, {}, byLine)) {
+        std::ranges::stable_sort(m_placed, {}, byLine);
+    }
     for (Glyph& glyph : m_placed) {
         const std::size_t line = lineOf[glyph.character];
         glyph.pen = {pens[line], m_lines[line].origin.y - m_ascent};

@@ -40,7 +40,8 @@ public:
         float lineSpacing = 1;
     };
 
-    /// A null font stands for the default one.
+    /// A null font stands for the default one. The text is then arranged in `box`, or in an unlimited one.
+    void Shape(std::string_view text, std::shared_ptr<Font> font, int fontSize, bool readsTags, const Box& box);
     void Shape(std::string_view text, std::shared_ptr<Font> font, int fontSize, bool readsTags);
     /// How large it would be in that box; this leaves the arrangement as it is.
     Vector2 Measure(const Box& box) const;

@@ -173,15 +173,13 @@ bool InlineText::AddSprite(std::string& output, std::string_view idText, std::st
     // A sprite that would break over a line starts the next one.
     const TextLayout::Box box{.size = GetRect().LocalRect().Size(), .wraps = Wraps(), .lineSpacing = LineSpacing()};
     TextLayout before;
-    before.Shape(output, GetFont(), FontSize(), ReadsTags());
-    before.Arrange(box);
+    before.Shape(output, GetFont(), FontSize(), ReadsTags(), box);
     std::string with = output;
     for (int i = 0; i < count; ++i) {
         with += Placeholder;
     }
     TextLayout after;
-    after.Shape(with, GetFont(), FontSize(), ReadsTags());
-    after.Arrange(box);
+    after.Shape(with, GetFont(), FontSize(), ReadsTags(), box);
     if (after.Lines().size() > before.Lines().size()) {
         output += ' ';
     }
