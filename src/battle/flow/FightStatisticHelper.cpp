@@ -75,13 +75,46 @@ struct SkillTotals {
     }
 };
 
+/// One flat object, written as the JSON library's compact dump of it: members in the order added, and texts escaped
+/// by that library, broken UTF-8 replaced. Building the library's tree for every fighter cost more than the battle.
+class CompactObject {
+public:
+    CompactObject& Add(std::string_view key, std::integral auto value) {
+        AddKey(key);
+        m_text += std::to_string(value);
+        return *this;
+    }
+
+    CompactObject& Add(std::string_view key, std::string_view text) {
+        AddKey(key);
+        m_text += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return *this;
+    }
+
+    std::string Close() {
+        m_text += m_text.empty() ? "{}" : "}";
+        return std::move(m_text);
+    }
+
+private:
+    /// The keys are this file's own, which need no escaping.
+    void AddKey(std::string_view key) {
+        m_text += m_text.empty() ? '{' : ',';
+        m_text += '"';
+        m_text += key;
+        m_text += "\":";
+    }
+
+    std::string m_text;
+};
+
 std::string HeroName(const ReportedFighter& fighter) {
     const CfgHeroBase* hero = DBConfigManager::Instance().cfgHeroBaseMgr().GetConfig(fighter.record->IdType);
     return hero ? FightServices::Get().ParseText(hero->name) : "";
 }
 
-Record MakeRecord(CMsgStatistical::SubType kind, const Json& json) {
-    return {static_cast<std::uint16_t>(kind), json.dump(-1, ' ', false, Json::error_handler_t::replace)};
+Record MakeRecord(CMsgStatistical::SubType kind, std::string json) {
+    return {static_cast<std::uint16_t>(kind), std::move(json)};
 }
 
 /// The figures of one camp.
@@ -107,77 +140,78 @@ struct CampReport {
         });
     }
 
-    Json BattleHeroData(const ReportedFighter& fighter) const {
+    std::string BattleHeroData(const ReportedFighter& fighter) const {
         const CombatCounters& own = fighter.user->CombatStatisticInfo();
         const CharacterProperty& actual = fighter.user->ActualProperty();
         const auto share = [&](Counter counter) { return Ratio(own.*counter, Percent, Total(counter)); };
         const Fix64 hpLeft = actual.HpMax() > Fix64::Zero ? Fix64::Hundred * actual.Hp() / actual.HpMax() : Fix64();
         UltimateCasts ultimates;
         ultimates.Add(*fighter.user);
-        return {
-            {"id", fighter.record->Id},
-            {"typeId", fighter.record->IdType},
-            {"winCamp", winCamp},
-            {"winFormationId", winFormationId},
-            {"name", HeroName(fighter)},
-            {"camp", fighter.record->Camp},
-            {"damage", own.Damage},
-            {"dotDamage", own.DotDamage},
-            {"compositeCure", own.CompositeCure},
-            {"validCure", own.ValidCure},
-            {"validShield", own.ValidShield},
-            {"validBlood", own.ValidBlood},
-            {"compositeHurt", own.CompositeHurt},
-            {"damageAdv", Ratio(own.Damage, PerSecond, own.AliveTime)},
-            {"hurt", own.Hurt},
-            {"hurtAdv", Ratio(own.Hurt, PerSecond, own.AliveTime)},
-            {"cure", own.Cure},
-            {"cureAdv", Ratio(own.Cure, PerSecond, own.AliveTime)},
-            {"beCure", own.BeCure},
-            {"addPower", own.AddPower},
-            {"reducePower", own.ReducePower},
-            {"shield", own.Shield},
-            {"firstBigTime", ultimates.firstTime},
-            {"hpBelow50Time", own.HpBelow50},
-            {"hpBelow25Time", own.HpBelow25},
-            {"aliveTime", own.AliveTime},
-            {"dogeCount", own.DogeCount},
-            {"beControlTime", own.BeControlTime},
-            {"controlTime", own.ControlTime},
-            {"damagePer", share(&CombatCounters::Damage)},
-            {"hurtPer", share(&CombatCounters::Hurt)},
-            {"curePer", share(&CombatCounters::Cure)},
-            {"shieldPer", share(&CombatCounters::Shield)},
-            {"deadIndex", own.DeadIndex},
-            {"hpRemainPer", hpLeft.ToUInt()},
-            {"killCount", own.KillCount},
-        };
+        return CompactObject()
+            .Add("id", fighter.record->Id)
+            .Add("typeId", fighter.record->IdType)
+            .Add("winCamp", winCamp)
+            .Add("winFormationId", winFormationId)
+            .Add("name", HeroName(fighter))
+            .Add("camp", fighter.record->Camp)
+            .Add("damage", own.Damage)
+            .Add("dotDamage", own.DotDamage)
+            .Add("compositeCure", own.CompositeCure)
+            .Add("validCure", own.ValidCure)
+            .Add("validShield", own.ValidShield)
+            .Add("validBlood", own.ValidBlood)
+            .Add("compositeHurt", own.CompositeHurt)
+            .Add("damageAdv", Ratio(own.Damage, PerSecond, own.AliveTime))
+            .Add("hurt", own.Hurt)
+            .Add("hurtAdv", Ratio(own.Hurt, PerSecond, own.AliveTime))
+            .Add("cure", own.Cure)
+            .Add("cureAdv", Ratio(own.Cure, PerSecond, own.AliveTime))
+            .Add("beCure", own.BeCure)
+            .Add("addPower", own.AddPower)
+            .Add("reducePower", own.ReducePower)
+            .Add("shield", own.Shield)
+            .Add("firstBigTime", ultimates.firstTime)
+            .Add("hpBelow50Time", own.HpBelow50)
+            .Add("hpBelow25Time", own.HpBelow25)
+            .Add("aliveTime", own.AliveTime)
+            .Add("dogeCount", own.DogeCount)
+            .Add("beControlTime", own.BeControlTime)
+            .Add("controlTime", own.ControlTime)
+            .Add("damagePer", share(&CombatCounters::Damage))
+            .Add("hurtPer", share(&CombatCounters::Hurt))
+            .Add("curePer", share(&CombatCounters::Cure))
+            .Add("shieldPer", share(&CombatCounters::Shield))
+            .Add("deadIndex", own.DeadIndex)
+            .Add("hpRemainPer", hpLeft.ToUInt())
+            .Add("killCount", own.KillCount)
+            .Close();
     }
 
-    Json BattleSkillData(const ReportedFighter& fighter, std::uint32_t skillId, const SkillTotals& totals) const {
+    std::string BattleSkillData(const ReportedFighter& fighter, std::uint32_t skillId,
+                                const SkillTotals& totals) const {
         const SkillInfo* skill = fighter.user->SkillStateInfo().GetSkill(skillId);
         const std::uint32_t aliveTime = fighter.user->CombatStatisticInfo().AliveTime;
-        return {
-            {"formationId", formationId},
-            {"camp", camp},
-            {"eudId", fighter.record->Id},
-            {"eudName", HeroName(fighter)},
-            {"skillId", skillId},
-            {"skillName", skill ? FightServices::Get().ParseText(skill->Data().Name) : ""},
-            {"times", totals.times},
-            {"damageAdv", totals.totalDamage / totals.times},
-            {"maxDamage", totals.maxDamage},
-            {"shield", totals.shield},
-            {"blood", totals.blood},
-            {"cure", totals.cure},
-            {"damagePerSecond", Ratio(totals.totalDamage, PerSecond, aliveTime != 0 ? aliveTime : seconds)},
-            {"addPower", 0},
-            {"reducePower", totals.reducePower},
-            {"totalDamage", totals.totalDamage},
-        };
+        return CompactObject()
+            .Add("formationId", formationId)
+            .Add("camp", camp)
+            .Add("eudId", fighter.record->Id)
+            .Add("eudName", HeroName(fighter))
+            .Add("skillId", skillId)
+            .Add("skillName", skill ? FightServices::Get().ParseText(skill->Data().Name) : "")
+            .Add("times", totals.times)
+            .Add("damageAdv", totals.totalDamage / totals.times)
+            .Add("maxDamage", totals.maxDamage)
+            .Add("shield", totals.shield)
+            .Add("blood", totals.blood)
+            .Add("cure", totals.cure)
+            .Add("damagePerSecond", Ratio(totals.totalDamage, PerSecond, aliveTime != 0 ? aliveTime : seconds))
+            .Add("addPower", 0)
+            .Add("reducePower", totals.reducePower)
+            .Add("totalDamage", totals.totalDamage)
+            .Close();
     }
 
-    Json BattleFormationData() const {
+    std::string BattleFormationData() const {
         UltimateCasts ultimates;
         std::uint32_t firstDeadTime = 0;
         std::uint32_t lastDeadTime = 0;
@@ -197,26 +231,26 @@ struct CampReport {
             deadOrder.push_back(text);
         }
         const std::size_t survivors = fighters.size() - deaths.size();
-        return {
-            {"id", formationId},
-            {"campName", camp == FightCamp::Atk ? "攻击方" : "防守方"},
-            {"winFlag", camp == winCamp ? 1 : 0},
-            {"damage", Total(&CombatCounters::Damage)},
-            {"damageAdv", seconds == 0 ? 0 : Total(&CombatCounters::Damage) / seconds},
-            {"aliveCount15", CountAliveAfter(FifteenSeconds)},
-            {"killCount15", Total(&CombatCounters::KillCount15)},
-            {"aliveCount30", CountAliveAfter(ThirtySeconds)},
-            {"killCount30", Total(&CombatCounters::KillCount30)},
-            {"endAliveCount", survivors},
-            {"hurt", Total(&CombatCounters::Hurt)},
-            {"cure", Total(&CombatCounters::Cure)},
-            {"shield", Total(&CombatCounters::Shield)},
-            {"bigSkillCount", ultimates.count},
-            {"firstBigTime", ultimates.firstTime},
-            {"firstDeadTime", firstDeadTime},
-            {"allDeadTime", survivors == 0 ? lastDeadTime : 0},
-            {"deadOrder", Join(deadOrder, "|")},
-        };
+        return CompactObject()
+            .Add("id", formationId)
+            .Add("campName", camp == FightCamp::Atk ? "攻击方" : "防守方")
+            .Add("winFlag", camp == winCamp ? 1 : 0)
+            .Add("damage", Total(&CombatCounters::Damage))
+            .Add("damageAdv", seconds == 0 ? 0 : Total(&CombatCounters::Damage) / seconds)
+            .Add("aliveCount15", CountAliveAfter(FifteenSeconds))
+            .Add("killCount15", Total(&CombatCounters::KillCount15))
+            .Add("aliveCount30", CountAliveAfter(ThirtySeconds))
+            .Add("killCount30", Total(&CombatCounters::KillCount30))
+            .Add("endAliveCount", survivors)
+            .Add("hurt", Total(&CombatCounters::Hurt))
+            .Add("cure", Total(&CombatCounters::Cure))
+            .Add("shield", Total(&CombatCounters::Shield))
+            .Add("bigSkillCount", ultimates.count)
+            .Add("firstBigTime", ultimates.firstTime)
+            .Add("firstDeadTime", firstDeadTime)
+            .Add("allDeadTime", survivors == 0 ? lastDeadTime : 0)
+            .Add("deadOrder", Join(deadOrder, "|"))
+            .Close();
     }
 
     void AddHeroRecords(std::vector<Record>& records) const {
@@ -266,13 +300,13 @@ std::vector<Record> FightStatisticHelper::GetStatisticData(const FightManage& fi
             (camp.*add)(records);
         }
     }
-    const Json battleResultData = {
-        {"atkFormationId", formationOf(FightCamp::Atk)},
-        {"defFormationId", formationOf(FightCamp::Def)},
-        {"winCamp", winner},
-        {"battleTime", timeElapse},
-    };
-    records.push_back(MakeRecord(CMsgStatistical::MSGSTATISTICAL_BATTLERESULT, battleResultData));
+    std::string battleResultData = CompactObject()
+                                       .Add("atkFormationId", formationOf(FightCamp::Atk))
+                                       .Add("defFormationId", formationOf(FightCamp::Def))
+                                       .Add("winCamp", winner)
+                                       .Add("battleTime", timeElapse)
+                                       .Close();
+    records.push_back(MakeRecord(CMsgStatistical::MSGSTATISTICAL_BATTLERESULT, std::move(battleResultData)));
     return records;
 }
 
