@@ -46,11 +46,27 @@ std::string SkillBattle::SampleScripts() {
     return TryReadFile(SourcePath("sandbox/content/config/skilldsl/normal.dsl")).value();
 }
 
+namespace {
+
+/// The sample's calls that a script may name as "$damage" and so on, found once: the sample is large.
+const std::vector<std::pair<std::string, std::string>>& SampleCalls() {
+    static const auto calls = [] {
+        const std::string sample = SkillBattle::SampleScripts();
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const std::string keyword : {"damage", "tracedamage", "linkdamage", "moveskillmove", "sprintskillmove"}) {
+            const std::size_t start = sample.find(" " + keyword + "(");
+            found.emplace_back("$" + keyword, sample.substr(start, sample.find(')', start) + 1 - start));
+        }
+        return found;
+    }();
+    return calls;
+}
+
+} // namespace
+
 bool SkillBattle::LoadScripts(std::string text) {
-    static const std::string sample = SampleScripts();
-    for (const std::string keyword : {"damage", "tracedamage", "linkdamage", "moveskillmove", "sprintskillmove"}) {
-        const std::size_t start = sample.find(" " + keyword + "(");
-        text = ReplaceAll(text, "$" + keyword, sample.substr(start, sample.find(')', start) + 1 - start));
+    for (const auto& [name, call] : SampleCalls()) {
+        text = ReplaceAll(text, name, call);
     }
     ScriptableDataFile file;
     const bool parses = file.LoadFromString(text, "test.dsl");
