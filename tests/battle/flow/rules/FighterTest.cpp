@@ -3,6 +3,7 @@
 #include "battle/model/IBuffSystem.h"
 #include "battle/skills/SkillInfo.h"
 #include "tables/records/BuffTables.h"
+#include "tables/records/CharacterTables.h"
 #include "tables/records/CorrectionTables.h"
 #include "tables/records/TowerTables.h"
 #include "tests/battle/flow/rules/FlowFixture.h"
@@ -277,6 +278,18 @@ TEST_F(Flow, StatisticsAreCompactJsonInAFixedOrder) {
               R"("deadOrder":"1201,1|1202,1|1203,3"})");
     EXPECT_EQ(records[8].json,
               R"({"atkFormationId":1000001,"defFormationId":2000001,"winCamp":1000001,"battleTime":2})");
+}
+
+TEST_F(Flow, StatisticsEscapeAHeroNameAndReplaceItsBrokenBytes) {
+    tables.Add(CfgHeroBase{.id = 1, .name = "Boulderback", .hero_tag = "1|11"},
+               CfgHeroBase{.id = 2, .name = "Ram\"horn\\\xff", .hero_tag = "2|11"},
+               CfgHeroBase{.id = 3, .name = "Cinderwing", .hero_tag = "3|11"});
+    Start(1);
+    Tick();
+    const auto records = FightStatisticHelper::GetStatisticData(fight, 1, 2);
+    EXPECT_THAT(records, Contains(Field(&FightStatisticHelper::Record::json,
+                                        HasSubstr("{\"id\":1102,\"typeId\":2,\"winCamp\":1,\"winFormationId\":1000001,"
+                                                  "\"name\":\"Ram\\\"horn\\\\\xEF\xBF\xBD\",\"camp\":1,"))));
 }
 
 } // namespace
