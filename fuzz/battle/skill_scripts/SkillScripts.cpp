@@ -153,8 +153,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Nothing is wrong with a battle that only asks for too much.
         }
     }
+    // All that the input made goes with it: memory left over from one input to the next makes every run look like
+    // a leak, and each is then run twice over.
     battle->Clear();
     battle->trace.Clear();
     battle->log.Take();
+    SkillConfigManager::Instance().Clear();
     return 0;
 }
