@@ -102,10 +102,13 @@ std::optional<Fix64Vector3> SearchGrid(const CharacterInfo& self, const Characte
     const Lines rows(start.Z, -bounds.HalfBoundHeight, bounds.MaxZ(context.IsNormalBossFight()), targetPos.Z, range);
 
     const Crowd crowd = context.Characters().GetCrowd(&self, target);
+    // An unlimited range squares by the slow path, so once for all points.
+    const Fix64 rangeSquare = Square(range);
+    constexpr Fix64 BossSquare = Square(ArenaBounds::BossInterval);
     Choice choice;
     VisitRings(columns, rows, Lines::Below(reach), [&](const Fix64Vector3& point) {
         const Fix64 square = Fix64Vector3::GroundDistanceSquare(point, centre);
-        if (square > Square(range) || (aroundBoss && square <= Square(ArenaBounds::BossInterval))) {
+        if (square > rangeSquare || (aroundBoss && square <= BossSquare)) {
             return false;
         }
         return choice.Offer(point, crowd.SumAround(point, ArenaBounds::Interval));
