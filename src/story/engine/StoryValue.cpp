@@ -59,8 +59,8 @@ const Value* FindVariable(const VariableMap* variables, const std::string& name)
 
 StoryValueSource::StoryValueSource(const StoryValueSource& other)
     : m_ArgIndex(other.m_ArgIndex),
-      m_LocalName(other.m_LocalName),
-      m_GlobalName(other.m_GlobalName),
+      m_Variable(other.m_Variable),
+      m_Name(other.m_Name),
       m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr) {}
 
 StoryValueSource& StoryValueSource::operator=(const StoryValueSource& other) {
@@ -116,12 +116,14 @@ void StoryValueSource::SetArgument(int index) {
 
 void StoryValueSource::SetLocal(const std::string& name) {
     *this = {};
-    m_LocalName = name;
+    m_Variable = Variable::Local;
+    m_Name = name;
 }
 
 void StoryValueSource::SetGlobal(const std::string& name) {
     *this = {};
-    m_GlobalName = name;
+    m_Variable = Variable::Global;
+    m_Name = name;
 }
 
 void StoryValueSource::SetProxy(std::unique_ptr<IStoryValue> proxy) {
@@ -146,11 +148,11 @@ const Value* StoryValueSource::Take(const Value& iterator, ValueSpan arguments) 
 }
 
 const Value* StoryValueSource::Take(StoryInstance& instance) const {
-    if (m_LocalName) {
-        return FindVariable(&instance.LocalVariables(), *m_LocalName);
+    if (m_Variable == Variable::Local) {
+        return FindVariable(&instance.LocalVariables(), m_Name);
     }
-    if (m_GlobalName) {
-        return FindVariable(instance.GlobalVariables(), *m_GlobalName);
+    if (m_Variable == Variable::Global) {
+        return FindVariable(instance.GlobalVariables(), m_Name);
     }
     if (m_Proxy) {
         m_Proxy->Evaluate(instance);

@@ -8,17 +8,20 @@
 
 namespace Nimbus::StorySystem {
 
-/// Where a parameter takes its value from. Exactly one source is set; none at all is a constant.
+/// Where a parameter takes its value from. Exactly one source is set; none at all is a constant. A story keeps many
+/// of these and reads them every tick, so a variable's name is the only text.
 struct StoryValueSource {
     static constexpr int NotArgument = -1;
     static constexpr int Iterator = -2;
 
+    enum class Variable : std::uint8_t { None, Local, Global };
+
     /// −1: not an argument; −2: the iterator "$$"; 0 or more: that message argument.
     int m_ArgIndex = NotArgument;
-    /// With its "@".
-    std::optional<std::string> m_LocalName;
-    /// With its "@@".
-    std::optional<std::string> m_GlobalName;
+    /// Which variables `m_Name` names, if any.
+    Variable m_Variable = Variable::None;
+    /// With its "@" or "@@".
+    std::string m_Name;
     std::unique_ptr<IStoryValue> m_Proxy;
 
     StoryValueSource() = default;
