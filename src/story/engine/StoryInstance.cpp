@@ -99,7 +99,7 @@ void StoryInstance::Start() {
 }
 
 void StoryInstance::SendMessage(std::string msgId, ValueList args) {
-    m_MessageQueue.push_back({std::move(msgId), std::move(args)});
+    m_MessageQueue.push_back(std::make_unique<MessageInfo>(std::move(msgId), std::move(args)));
 }
 
 void StoryInstance::Tick(std::int64_t time) {
@@ -120,7 +120,7 @@ void StoryInstance::DispatchMessage() {
         return;
     }
     // The head stays queued while its handlers run their preparation, which copies what it needs.
-    const MessageInfo& message = m_MessageQueue.front();
+    const MessageInfo& message = *m_MessageQueue.front();
     bool started = false;
     bool busy = false;
     for (std::size_t i = m_MessageHandlers.size(); i-- > 0;) {
@@ -136,7 +136,7 @@ void StoryInstance::DispatchMessage() {
         }
     }
     if (started || !busy) {
-        m_MessageQueue.pop_front();
+        m_MessageQueue.erase(m_MessageQueue.begin());
     }
 }
 

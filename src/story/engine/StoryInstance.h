@@ -3,7 +3,7 @@
 #include "story/engine/StoryMessageHandler.h"
 #include "story/engine/StoryValueHelper.h"
 
-#include <deque>
+#include <vector>
 
 namespace Nimbus {
 class StatementData;
@@ -69,7 +69,9 @@ private:
     // What every tick reads comes first, so that it shares the fewest cache lines.
     std::int64_t m_LastTickTime = 0;
     std::vector<std::unique_ptr<StoryMessageHandler>> m_MessageHandlers;
-    std::deque<MessageInfo> m_MessageQueue;
+    /// Each message on its own, so that the head stays where it is while its handlers queue more; an empty queue,
+    /// as most are, takes no memory.
+    std::vector<std::unique_ptr<MessageInfo>> m_MessageQueue;
     VariableMap m_LocalVariables;
     VariableMap* m_GlobalVariables = nullptr;
     std::int32_t m_StoryId = 0;
