@@ -65,24 +65,6 @@ bool Schema::Read(void* row, TabFile& file) const {
     return true;
 }
 
-[[gnu::flatten]] bool Schema::Read(void* row, BinaryReaderTabFile& source) const {
-    // A write to the row might alias the caller's reader, but not this copy, which can stay in registers.
-    BinaryReaderTabFile reader = source;
-    const ByType read{
-        [&](std::uint8_t& value) { value = reader.Read_byte(); },
-        [&](int& value) { value = reader.Read_int(); },
-        [&](std::uint32_t& value) { value = reader.Read_uint(); },
-        [&](float& value) { value = reader.Read_float(); },
-        [&](std::string& value) { SetText(value, reader.Read_string()); },
-        [&](ConfigVector3& value) { value = ConfigVector3::String2Vector3(reader.Read_string()); },
-    };
-    for (const Column& column : m_columns) {
-        column.Visit(row, read);
-    }
-    source = reader;
-    return true;
-}
-
 void Schema::Write(const void* row, BinaryWriterTabFile& writer) const {
     for (const Column& column : m_columns) {
         WriteCell(column, row, writer);

@@ -85,8 +85,8 @@ public:
     const std::vector<Column>& Columns() const { return m_columns; }
     const std::vector<std::string>& Titles() const { return m_titles; }
 
+    /// The binary form is read by `ReadBinaryRow`.
     bool Read(void* row, TabFile& file) const;
-    bool Read(void* row, BinaryReaderTabFile& source) const;
     void Write(const void* row, BinaryWriterTabFile& writer) const;
     std::string Write(const void* row, const TxtWriterTabFile& writer) const;
 
@@ -106,6 +106,42 @@ void CollectColumn(std::vector<Column>& columns) {
     if constexpr (requires { Record::ColumnAt(ColumnLine<Line>()); }) {
         columns.push_back(Record::ColumnAt(ColumnLine<Line>()));
     }
+}
+
+template <class Record, int Line, class Reader>
+void ReadBinaryCell(Record& row, Reader& reader) {
+    if constexpr (requires { Record::ColumnAt(ColumnLine<Line>()); }) {
+        constexpr Column column = Record::ColumnAt(ColumnLine<Line>());
+        char* field = reinterpret_cast<char*>(&row) + column.offset;
+        if constexpr (column.type == ColumnType::Byte) {
+            *reinterpret_cast<std::uint8_t*>(field) = reader.Read_byte();
+        } else if constexpr (column.type == ColumnType::Int) {
+            *reinterpret_cast<int*>(field) = reader.Read_int();
+        } else if constexpr (column.type == ColumnType::Uint) {
+            *reinterpret_cast<std::uint32_t*>(field) = reader.Read_uint();
+        } else if constexpr (column.type == ColumnType::Float) {
+            *reinterpret_cast<float*>(field) = reader.Read_float();
+        } else if constexpr (column.type == ColumnType::Text) {
+            // Cheaper than assigning, which has to allow for overlap.
+            std::string& text = *reinterpret_cast<std::string*>(field);
+            text.clear();
+            text.append(reader.Read_string());
+        } else {
+            *reinterpret_cast<ConfigVector3*>(field) = ConfigVector3::String2Vector3(reader.Read_string());
+        }
+    }
+}
+
+/// Reads a row of the binary form in column order, with each column's type and place known when compiled: tables
+/// load by the ten thousand rows, and a choice by type at every cell costs as much as reading it.
+template <class Record, class Reader>
+void ReadBinaryRow(Record& row, Reader& source) {
+    // A write to the row might alias the caller's reader, but not this copy, which can stay in registers.
+    Reader reader = source;
+    [&]<int... Line>(std::integer_sequence<int, Line...>) {
+        (ReadBinaryCell<Record, Line>(row, reader), ...);
+    }(std::make_integer_sequence<int, MaxRecordLines>());
+    source = reader;
 }
 
 template <class Record>
@@ -129,7 +165,12 @@ const Schema& SchemaOf() {
     }                                                                                                                  \
     template <class Reader, class Self = Record>                                                                       \
     bool ReadItem(Reader& reader) {                                                                                    \
-        return ::Nimbus::SchemaOf<Self>().Read(this, reader);                                                          \
+        if constexpr (std::is_same_v<Reader, ::Nimbus::BinaryReaderTabFile>) {                                         \
+            ::Nimbus::ReadBinaryRow(static_cast<Self&>(*this), reader);                                                \
+            return true;                                                                                               \
+        } else {                                                                                                       \
+            return ::Nimbus::SchemaOf<Self>().Read(this, reader);                                                      \
+        }                                                                                                              \
     }                                                                                                                  \
     template <class Writer, class Self = Record>                                                                       \
     auto WriteItem(Writer&& writer) const {                                                                            \
@@ -150,7 +191,7 @@ const Schema& SchemaOf() {
 
 #define NIMBUS_COLUMN_AT(title, Type, offset)                                                                          \
     static constexpr const char* _KEY_##title = #title;                                                                \
-    static ::Nimbus::Column ColumnAt(::Nimbus::ColumnLine<__LINE__ - FirstLine>) {                                     \
+    static constexpr ::Nimbus::Column ColumnAt(::Nimbus::ColumnLine<__LINE__ - FirstLine>) {                           \
         return {_KEY_##title, ::Nimbus::ColumnTypeOf(static_cast<Type*>(nullptr)), offset};                            \
     }                                                                                                                  \
     static_assert(__LINE__ - FirstLine < ::Nimbus::MaxRecordLines)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/format/BinaryTabFile.h"
 #include "tables/format/TabFile.h"
 #include "tables/managers/IConfigManager.h"
 
