@@ -3,6 +3,7 @@
 #include "base/Value.h"
 #include "framework/signals/ListenerList.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -114,6 +115,10 @@ protected:
     void Add(ListKind kind, ListenerList::Entry entry);
     void Remove(ListKind kind, const DelegateKey& key);
     State& GetState() const { return *m_state; }
+    /// Nobody to call, nor any entry left to tidy.
+    bool IsUnheard() const {
+        return std::ranges::all_of(m_state->lists, [](const ListenerList& list) { return list.IsEmpty(); });
+    }
 
 private:
     static void Tidy(State& state);

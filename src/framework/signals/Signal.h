@@ -18,6 +18,10 @@ public:
     void RemoveOnceListener(const Listener& listener) { Remove(Once, listener.Key()); }
 
     void Dispatch(Args... args) {
+        // Some signals are raised every frame with nobody listening.
+        if (IsUnheard()) {
+            return;
+        }
         const Dispatching dispatching(*this);
         State& state = dispatching.state;
         const auto call = [&](const void* listener) {
