@@ -80,7 +80,8 @@ void Members::Add(Role role, std::string_view name, const Native& native, std::i
     }
     const bool isSetter = role == Role::Setter || role == Role::StaticSetter;
     const bool required = std::ranges::any_of(native.parameters, [](Parameter it) { return it.kinds & RequiredMark; });
-    Function::Candidate candidate{native.thunk, native.parameters, {}, defaults, required && !isSetter};
+    Function::Candidate candidate{
+        native.thunk, native.parameters, {}, defaults, required && !isSetter, role, native.results};
     std::memcpy(candidate.callable.data(), native.callable, native.size);
     Machine::Enter([&](State state) {
         // An area may be bound twice, by itself and by one that builds on it.
@@ -91,7 +92,8 @@ void Members::Add(Role role, std::string_view name, const Native& native, std::i
     });
 }
 
-void Members::AddConstant(std::string_view name, const Value& value) {
+void Members::AddConstant(std::string_view name, const Value& value, TypeWriter written) {
+    m_info.constants[std::string(name)] = {value, written};
     Machine::Enter([&](State state) {
         PushValue(state, value);
         Store(state, m_info, Role::Static, name);
@@ -138,6 +140,7 @@ ClassInfo& Binder::PublishTable(std::string_view name) {
 }
 
 void Binder::AddEnumerator(ClassInfo& info, std::string_view name, std::int64_t value, bool limits) {
+    info.isEnum = true;
     Members(info).AddConstant(name, value);
     if (limits) {
         const auto [least, most] = info.range.value_or(std::pair(value, value));

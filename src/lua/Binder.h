@@ -48,7 +48,8 @@ public:
     explicit Members(ClassInfo& info) : m_info(info) {}
 
     void Add(Role role, std::string_view name, const Native& native, std::initializer_list<Value> defaults = {});
-    void AddConstant(std::string_view name, const Value& value);
+    /// `written` is for the stubs, where the value has no literal form.
+    void AddConstant(std::string_view name, const Value& value, TypeWriter written = nullptr);
     void AddBase(const Inheritance& inheritance);
     /// How an object of this class goes into a `Value`, unless it is `Shared` or an engine object.
     void SetPacker(Value (*pack)(const void*));
@@ -122,7 +123,7 @@ public:
     }
 
     ClassBinder& Constant(std::string_view name, const auto& value) {
-        AddConstant(name, Value::From(value));
+        AddConstant(name, Value::From(value), &WriteType<std::decay_t<decltype(value)>>);
         return *this;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "lua/Binder.h"
 
 #include <lua.hpp>
@@ -30,6 +31,13 @@ struct ClassInfo {
     bool isInline = false;
     /// For an enumeration.
     std::optional<std::pair<std::int64_t, std::int64_t>> range;
+    bool isEnum = false;
+    /// Also those of an enumeration, for the stubs.
+    struct Constant {
+        Value value;
+        TypeWriter written;
+    };
+    OrderedMap<std::string, Constant> constants;
 };
 
 /// The overloads of one name.
@@ -41,6 +49,9 @@ struct Function {
         ValueList defaults;
         /// Whether a parameter has `RequiredMark` and no default.
         bool refusesNil;
+        /// For the stubs: a static function and a method of one name are overloads of each other.
+        Role role;
+        std::span<const TypeWriter> results;
     };
 
     const ClassInfo* owner;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lua/LuaTable.h"
+#include "lua/TypeText.h"
 
 /// The one piece of code that is made for each signature: it reads the arguments, calls, and pushes the results.
 namespace Nimbus::Lua {
@@ -9,6 +9,7 @@ struct Parameter {
     unsigned kinds;
     /// For messages; given only with `RequiredMark`.
     const std::type_info* type;
+    TypeWriter written;
 };
 
 /// A call from a script in progress.
@@ -36,6 +37,8 @@ struct Native {
 
     void (*thunk)(Call&);
     std::span<const Parameter> parameters;
+    /// The result, if any, then the out arguments.
+    std::span<const TypeWriter> results;
     const void* callable;
     std::size_t size;
 };
@@ -49,12 +52,25 @@ template <class Arg>
 constexpr Parameter ParameterOf() {
     using Type = std::remove_cvref_t<Arg>;
     if constexpr (OutArgument<Arg>) {
-        return {(Codec<Type>::Kinds & ~RequiredMark) | NilKind, nullptr};
+        return {(Codec<Type>::Kinds & ~RequiredMark) | NilKind, nullptr, &WriteType<Type>};
     } else if constexpr ((Codec<Type>::Kinds & RequiredMark) != 0) {
-        return {Codec<Type>::Kinds, &typeid(typename Codec<Type>::Class)};
+        return {Codec<Type>::Kinds, &typeid(typename Codec<Type>::Class), &WriteType<Type>};
     } else {
-        return {Codec<Type>::Kinds, nullptr};
+        return {Codec<Type>::Kinds, nullptr, &WriteType<Type>};
     }
+}
+
+/// What a call gives back, in order, with a terminator so that there is always an element.
+template <class R, class... Args>
+constexpr auto ResultsOf() {
+    constexpr std::size_t count = std::size_t{!std::is_void_v<R>} + (std::size_t{OutArgument<Args>} + ... + 0);
+    std::array<TypeWriter, count + 1> results{};
+    std::size_t next = 0;
+    if constexpr (!std::is_void_v<R>) {
+        results[next++] = &WriteType<R>;
+    }
+    ((OutArgument<Args> ? void(results[next++] = &WriteType<Args>) : void()), ...);
+    return results;
 }
 
 template <std::size_t Position, class Arg>
@@ -96,6 +112,7 @@ struct Thunk;
 template <class Function, class R, std::size_t... Positions, class... Args>
 struct Thunk<Function, R, std::index_sequence<Positions...>, Args...> : Slot<Positions, Args>... {
     static constexpr Parameter Parameters[] = {ParameterOf<Args>()..., {}};
+    static constexpr auto Results = ResultsOf<R, Args...>();
 
     explicit Thunk([[maybe_unused]] Call& call) : Slot<Positions, Args>(call)... {}
 
@@ -118,7 +135,11 @@ Native MakeNative(const Function& function) {
     static_assert(sizeof function <= Native::Capacity && std::is_trivially_copyable_v<Function>,
                   "capture only a few pointers or numbers");
     using Made = Thunk<Function, R, std::index_sequence_for<Args...>, Args...>;
-    return {&Made::Run, {Made::Parameters, sizeof...(Args)}, &function, sizeof function};
+    return {&Made::Run,
+            {Made::Parameters, sizeof...(Args)},
+            {Made::Results.data(), Made::Results.size() - 1},
+            &function,
+            sizeof function};
 }
 
 // Each result points at its argument. `Self` is the bound class, which may inherit the function from an unbound one.
@@ -163,6 +184,11 @@ auto Plain(Function function) {
 template <class T>
 struct Member {
     const T& value;
+};
+
+template <class T>
+struct LuaTypeOf<Member<T>> {
+    static TypeText Write() { return WriteType<T>(); }
 };
 
 template <class T>

@@ -1,0 +1,8 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class CatchCrash: Component
+---@field HOST string static
+CatchCrash = {}
+
+function CatchCrash:registerException() end

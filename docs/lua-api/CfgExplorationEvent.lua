@@ -1,0 +1,107 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class CfgExplorationEvent
+---@field animation unknown
+---@field cameramove unknown
+---@field dialog unknown
+---@field drop_list unknown
+---@field event_group unknown
+---@field event_mode1 unknown
+---@field event_mode2 unknown
+---@field event_mode3 unknown
+---@field event_mode4 unknown
+---@field event_name unknown
+---@field event_param1 unknown
+---@field event_param2 unknown
+---@field event_param3 unknown
+---@field event_param4 unknown
+---@field event_paramex1 unknown
+---@field event_paramex2 unknown
+---@field event_paramex3 unknown
+---@field event_paramex4 unknown
+---@field event_type unknown
+---@field freezeevent_id unknown
+---@field halo unknown
+---@field id unknown
+---@field lockdialog unknown
+---@field lockroadid unknown
+---@field logid unknown
+---@field main_evnet unknown
+---@field npc_dir unknown
+---@field npc_model unknown
+---@field npc_name unknown
+---@field npc_scale unknown
+---@field npc_show_mode unknown
+---@field npc_speak unknown
+---@field options_text unknown
+---@field pos_x unknown
+---@field pox_y unknown
+---@field pre_event unknown
+---@field show_map unknown
+---@field show_type unknown
+---@field soundeffects unknown
+---@field statistics_flag unknown
+---@field statisticstype unknown
+---@field status_id unknown
+---@field topicon unknown
+---@field trigger_area unknown
+---@field trigger_times unknown
+---@field triggerevent_id unknown
+---@field unlockroadid unknown
+---@overload fun(): CfgExplorationEvent
+CfgExplorationEvent = {}
+
+CfgExplorationEvent._KEY_animation = "animation"
+CfgExplorationEvent._KEY_cameramove = "cameramove"
+CfgExplorationEvent._KEY_dialog = "dialog"
+CfgExplorationEvent._KEY_drop_list = "drop_list"
+CfgExplorationEvent._KEY_event_group = "event_group"
+CfgExplorationEvent._KEY_event_mode1 = "event_mode1"
+CfgExplorationEvent._KEY_event_mode2 = "event_mode2"
+CfgExplorationEvent._KEY_event_mode3 = "event_mode3"
+CfgExplorationEvent._KEY_event_mode4 = "event_mode4"
+CfgExplorationEvent._KEY_event_name = "event_name"
+CfgExplorationEvent._KEY_event_param1 = "event_param1"
+CfgExplorationEvent._KEY_event_param2 = "event_param2"
+CfgExplorationEvent._KEY_event_param3 = "event_param3"
+CfgExplorationEvent._KEY_event_param4 = "event_param4"
+CfgExplorationEvent._KEY_event_paramex1 = "event_paramex1"
+CfgExplorationEvent._KEY_event_paramex2 = "event_paramex2"
+CfgExplorationEvent._KEY_event_paramex3 = "event_paramex3"
+CfgExplorationEvent._KEY_event_paramex4 = "event_paramex4"
+CfgExplorationEvent._KEY_event_type = "event_type"
+CfgExplorationEvent._KEY_freezeevent_id = "freezeevent_id"
+CfgExplorationEvent._KEY_halo = "halo"
+CfgExplorationEvent._KEY_id = "id"
+CfgExplorationEvent._KEY_lockdialog = "lockdialog"
+CfgExplorationEvent._KEY_lockroadid = "lockroadid"
+CfgExplorationEvent._KEY_logid = "logid"
+CfgExplorationEvent._KEY_main_evnet = "main_evnet"
+CfgExplorationEvent._KEY_npc_dir = "npc_dir"
+CfgExplorationEvent._KEY_npc_model = "npc_model"
+CfgExplorationEvent._KEY_npc_name = "npc_name"
+CfgExplorationEvent._KEY_npc_scale = "npc_scale"
+CfgExplorationEvent._KEY_npc_show_mode = "npc_show_mode"
+CfgExplorationEvent._KEY_npc_speak = "npc_speak"
+CfgExplorationEvent._KEY_options_text = "options_text"
+CfgExplorationEvent._KEY_pos_x = "pos_x"
+CfgExplorationEvent._KEY_pox_y = "pox_y"
+CfgExplorationEvent._KEY_pre_event = "pre_event"
+CfgExplorationEvent._KEY_show_map = "show_map"
+CfgExplorationEvent._KEY_show_type = "show_type"
+CfgExplorationEvent._KEY_soundeffects = "soundeffects"
+CfgExplorationEvent._KEY_statistics_flag = "statistics_flag"
+CfgExplorationEvent._KEY_statisticstype = "statisticstype"
+CfgExplorationEvent._KEY_status_id = "status_id"
+CfgExplorationEvent._KEY_topicon = "topicon"
+CfgExplorationEvent._KEY_trigger_area = "trigger_area"
+CfgExplorationEvent._KEY_trigger_times = "trigger_times"
+CfgExplorationEvent._KEY_triggerevent_id = "triggerevent_id"
+CfgExplorationEvent._KEY_unlockroadid = "unlockroadid"
+
+---@return integer
+function CfgExplorationEvent:GetKey1() end
+
+---@return CfgExplorationEvent
+function CfgExplorationEvent.New() end

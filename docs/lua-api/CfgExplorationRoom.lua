@@ -1,0 +1,35 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class CfgExplorationRoom
+---@field door_0 unknown
+---@field door_1 unknown
+---@field door_2 unknown
+---@field door_3 unknown
+---@field floor unknown
+---@field fog unknown
+---@field id unknown
+---@field map_type unknown
+---@field reborn_x unknown
+---@field reborn_y unknown
+---@field resID unknown
+---@overload fun(): CfgExplorationRoom
+CfgExplorationRoom = {}
+
+CfgExplorationRoom._KEY_door_0 = "door_0"
+CfgExplorationRoom._KEY_door_1 = "door_1"
+CfgExplorationRoom._KEY_door_2 = "door_2"
+CfgExplorationRoom._KEY_door_3 = "door_3"
+CfgExplorationRoom._KEY_floor = "floor"
+CfgExplorationRoom._KEY_fog = "fog"
+CfgExplorationRoom._KEY_id = "id"
+CfgExplorationRoom._KEY_map_type = "map_type"
+CfgExplorationRoom._KEY_reborn_x = "reborn_x"
+CfgExplorationRoom._KEY_reborn_y = "reborn_y"
+CfgExplorationRoom._KEY_resID = "resID"
+
+---@return integer
+function CfgExplorationRoom:GetKey1() end
+
+---@return CfgExplorationRoom
+function CfgExplorationRoom.New() end

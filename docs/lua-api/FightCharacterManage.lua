@@ -1,0 +1,7 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class FightCharacterManage
+---@field AtkNpc UserInfo? read-only
+---@field DefNpc UserInfo? read-only
+FightCharacterManage = {}

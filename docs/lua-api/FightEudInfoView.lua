@@ -1,0 +1,12 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class FightEudInfoView: BaseWindow, Component
+---@field BuffStateIcon Image?
+---@field m_hpPower FightEudHpPower?
+FightEudInfoView = {}
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 boolean
+function FightEudInfoView:SetBuffState(arg1, arg2, arg3) end

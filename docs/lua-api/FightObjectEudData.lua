@@ -1,0 +1,59 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class FightObjectEudData
+---@field AccurateOdds integer read-only
+---@field ArtifactEquipLv integer read-only
+---@field Atk integer read-only
+---@field Avoid integer read-only
+---@field BeTreatmentEffect integer read-only
+---@field BigSkillTimes integer read-only
+---@field Block integer read-only
+---@field Camp integer read-only
+---@field CritDamage integer read-only
+---@field CritOdds integer read-only
+---@field CritResist integer read-only
+---@field Def integer read-only
+---@field DodgeOdds integer read-only
+---@field EudType integer read-only
+---@field FlameInjury integer read-only
+---@field FlameResistance integer read-only
+---@field FrostInjury integer read-only
+---@field FrostResistance integer read-only
+---@field HP integer read-only
+---@field HolyInjury integer read-only
+---@field HolyResistance integer read-only
+---@field Id integer read-only
+---@field IdType integer read-only
+---@field Level integer read-only
+---@field LightningInjury integer read-only
+---@field LightningResistance integer read-only
+---@field MagicHurtLessenOdds integer read-only
+---@field MagicPassThrough integer read-only
+---@field MaxHp integer read-only
+---@field Name string read-only
+---@field OwnId integer read-only
+---@field PassThrough integer read-only
+---@field PhysicalHurtLessenOdds integer read-only
+---@field PhysicalPassThrough integer read-only
+---@field Pos integer read-only
+---@field Power integer read-only
+---@field Precise integer read-only
+---@field PveHurtAdd integer read-only
+---@field PveHurtLess integer read-only
+---@field PvpHurtAdd integer read-only
+---@field PvpHurtLess integer read-only
+---@field Reply integer read-only
+---@field ShadowInjury integer read-only
+---@field ShadowResistance integer read-only
+---@field Speed integer read-only
+---@field ToxicityInjury integer read-only
+---@field ToxicityResistance integer read-only
+---@field TreatmentEffect integer read-only
+---@field VampireLev integer read-only
+---@field Ward integer read-only
+---@field WaveIndex integer read-only
+FightObjectEudData = {}
+
+---@return FightObjectEudSkillData[]
+function FightObjectEudData:GetMagics() end

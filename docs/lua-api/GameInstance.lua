@@ -1,0 +1,26 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class GameInstance
+---@field ClientTime integer static
+---@field CurTimeStamp integer static, read-only
+---@field LoginServiceIns LoginService? static, read-only
+---@field OnlineTime integer static, read-only
+---@field ServerTime integer static
+---@field UnloadResource Routine|function static, read-only
+---@field audioMgr AudioManager static, read-only
+---@field configs DBConfigManager static, read-only
+---@field eventMgr EventManager static, read-only
+---@field fightPlaybackMgr FightPlaybackMgr static, read-only
+---@field hero NBMainPlayer static, read-only
+---@field mainChar SceneCharacter static, read-only
+---@field mgrs ManagerInstance static, read-only
+---@field model ModelInstance static, read-only
+---@field modelObjectPool NBObjectPool static, read-only
+---@field scene NBGameScene static, read-only
+---@field signals SignalInstance static, read-only
+---@field strConfig StrDBConfigManager static
+---@field strConfigs StrDBConfigManager static, read-only
+---@field uim UIManager static, read-only
+---@field waitMsg WaitMsgManager static, read-only
+GameInstance = {}

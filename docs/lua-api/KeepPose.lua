@@ -1,0 +1,8 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@enum KeepPose
+KeepPose = {
+    World = 0,
+    Local = 1,
+}

@@ -1,0 +1,24 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class MWLoginUI: BaseWindow, Component
+---@field loginSignal MWLoginSignal read-only
+---@field m_CloseBtn NBButton?
+---@field m_GetMailCodeBtn NBButton?
+---@field m_GetPhoneCodeBtn NBButton?
+---@field m_LoginBtn NBButton?
+---@field m_MailCodeNum NBText?
+---@field m_MailPassword NBInputField?
+---@field m_MailVerCode NBInputField?
+---@field m_PasswordToggle NBToggle?
+---@field m_PhoneCodeNum NBText?
+---@field m_PhoneNum NBText?
+---@field m_PhonePassword NBInputField?
+---@field m_PhoneVerCode NBInputField?
+---@field m_RetrunBtn NBButton?
+---@field m_VerCodeToggle NBToggle?
+---@field mailPWNode Entity?
+---@field mailVerNode Entity?
+---@field phonePWNode Entity?
+---@field phoneVerNode Entity?
+MWLoginUI = {}

@@ -1,0 +1,8 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class NBVideoPlayer: Component
+---@field onPlayFinish fun()
+---@field onPlayStart fun()
+---@field videoName string
+NBVideoPlayer = {}

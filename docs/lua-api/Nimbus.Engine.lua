@@ -1,0 +1,4 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+Nimbus.Engine = {}

@@ -1,0 +1,8 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@enum PetrifiedType
+PetrifiedType = {
+    Hide = 0,
+    Shader = 1,
+}

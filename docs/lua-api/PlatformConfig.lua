@@ -1,0 +1,42 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class PlatformConfig: NBConfig
+---@field AgreementType integer
+---@field AutoAgreement integer
+---@field AutoLoginHost string
+---@field AutoLoginInterface string read-only
+---@field BugSendUrl string read-only
+---@field CDNHost string
+---@field FenbaoPath string
+---@field IsAutoSendLog boolean read-only
+---@field IsDebugModel boolean
+---@field IsShowButton boolean
+---@field LogHost string
+---@field LogInterface string read-only
+---@field LogLevel integer read-only
+---@field LogOption integer read-only
+---@field LoginHost string
+---@field RemoteHost string read-only
+---@field SDKChannelID string read-only
+---@field SDKCmpType integer read-only
+---@field SDKExtData string read-only
+---@field SDKName string read-only
+---@field SDK_TYPE SDKType
+---@field ServerType integer
+---@field SpecialOptions integer read-only
+---@field StsApiInterface string read-only
+---@field StsAppid string read-only
+---@field StsHostLogic string read-only
+---@field StsHostStartUp string read-only
+---@field StsSecret string read-only
+---@field StsUseInterface string read-only
+---@field UpdateHost string
+---@field UpdateMode integer
+---@field WebHost string
+---@field instance PlatformConfig static, read-only
+---@field showLog boolean
+PlatformConfig = {}
+
+---@return Routine|function
+function PlatformConfig:LoadConfig() end

@@ -1,0 +1,7 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class PlatformDefine
+PlatformDefine = {}
+
+PlatformDefine.MESSAGE_COMMAND_UPDATE = 1504

@@ -1,0 +1,9 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class PlotIdle: Plot
+---@overload fun(): PlotIdle
+PlotIdle = {}
+
+---@return PlotIdle
+function PlotIdle.New() end

@@ -1,0 +1,7 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class RenderBuffInfo
+---@field Character NBFightCharacter read-only
+---@field EffectId integer read-only
+RenderBuffInfo = {}

@@ -1,0 +1,5 @@
+---@meta
+-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
+
+---@class SpriteRenderer: Renderer, Component
+SpriteRenderer = {}
