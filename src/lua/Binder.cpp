@@ -80,8 +80,8 @@ void Members::Add(Role role, std::string_view name, const Native& native, std::i
     }
     const bool isSetter = role == Role::Setter || role == Role::StaticSetter;
     const bool required = std::ranges::any_of(native.parameters, [](Parameter it) { return it.kinds & RequiredMark; });
-    Function::Candidate candidate{
-        native.thunk, native.parameters, {}, defaults, required && !isSetter, role, native.results};
+    Function::Candidate candidate{native.thunk, native.parameters, {}, defaults, required && !isSetter,
+                                  role,         native.results};
     std::memcpy(candidate.callable.data(), native.callable, native.size);
     Machine::Enter([&](State state) {
         // An area may be bound twice, by itself and by one that builds on it.

@@ -16,8 +16,9 @@ constexpr std::string_view Heading =
     "-- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.\n";
 constexpr std::string_view GlobalsFile = "_G.lua";
 
-constexpr std::array Keywords{"and",  "break", "do",  "else", "elseif", "end",    "false", "for",  "function", "goto", "if",
-                              "in",   "local", "nil", "not",  "or",     "repeat", "return", "then", "true", "until", "while"};
+constexpr std::array Keywords{"and",      "break",  "do",   "else", "elseif", "end",  "false", "for",
+                              "function", "goto",   "if",   "in",   "local",  "nil",  "not",   "or",
+                              "repeat",   "return", "then", "true", "until",  "while"};
 
 /// A class that was never bound still has a name, for messages.
 bool IsPublished(const ClassInfo& info) {
@@ -226,7 +227,8 @@ void WriteEnum(std::string& out, const ClassInfo& info) {
     std::ranges::sort(values);
     out += "\n---@enum " + info.name + "\n" + info.name + " = {\n";
     for (const auto& [value, name] : values) {
-        out += "    " + (IsIdentifier(name) ? name : "[" + Quoted(name) + "]") + " = " + fmt::format("{}", value) + ",\n";
+        out +=
+            "    " + (IsIdentifier(name) ? name : "[" + Quoted(name) + "]") + " = " + fmt::format("{}", value) + ",\n";
     }
     out += "}\n";
 }
@@ -351,7 +353,8 @@ std::string KindsType(unsigned kinds) {
 std::string FunctionType(std::initializer_list<std::string> arguments, const std::string& result) {
     std::vector<std::string> parameters;
     for (const std::string& argument : arguments) {
-        parameters.push_back(argument == "..." ? "...: any" : fmt::format("arg{}: {}", parameters.size() + 1, argument));
+        parameters.push_back(argument == "..." ? "...: any"
+                                               : fmt::format("arg{}: {}", parameters.size() + 1, argument));
     }
     return FunType(parameters, result.empty() ? std::vector<std::string>() : std::vector{result});
 }

@@ -49,7 +49,8 @@ TEST_F(LuaStubsTest, TheCommittedStubsAreWhatTheClientBinds) {
 
 TEST_F(LuaStubsTest, EveryStubIsLuaThatLoads) {
     for (const auto& [name, text] : Lua::WriteStubs()) {
-        const ValueList results = LuaScriptManager::instance().CallFunction("loadstring", ValueList{text, name}).value();
+        const ValueList results =
+            LuaScriptManager::instance().CallFunction("loadstring", ValueList{text, name}).value();
         EXPECT_FALSE(results.front().IsNothing()) << results.back().ToString();
     }
 }

@@ -40,21 +40,19 @@ void BindKites(Lua::Binder& lua) {
         .WriteOnly("Colour", [](Kite&, const std::string&) {})
         .StaticProperty("count", [] { return 9; })
         .Method("Fly", [](Kite&, std::optional<Wind>, const std::vector<Tail*>&) {})
-        .Method(
-            "Reel",
-            [](Kite&, int turns, int& left, std::string& note) {
-                left = turns - 1;
-                note = "reeled";
-                return turns > 0;
-            })
+        .Method("Reel",
+                [](Kite&, int turns, int& left, std::string& note) {
+                    left = turns - 1;
+                    note = "reeled";
+                    return turns > 0;
+                })
         .Static("Pick", [](int) { return 1; })
         .Method("Pick", [](Kite&, std::string_view) { return "text"; })
         .Method("Lift", &Kite::Lift, true)
         .Static("Watch", [](Delegate<bool(const Kite&, double)>) {})
         .Static("Hear", [](Delegate<void(int, ValueSpan)>) {})
-        .Static("Index", [](const std::map<std::string, std::pair<int, Wind>>& index) {
-            return static_cast<int>(index.size());
-        })
+        .Static("Index",
+                [](const std::map<std::string, std::pair<int, Wind>>& index) { return static_cast<int>(index.size()); })
         .Method("end", [](Kite&, Vector3) {})
         .Constant("Ratio", 0.35f)
         .Constant("Motto", "up \"high\"\n")
