@@ -2,19 +2,19 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgBuildBaseInfo
----@field area unknown
----@field belong unknown
----@field building_area unknown
----@field building_name unknown
----@field building_type unknown
----@field effect unknown
----@field funtion_type unknown
----@field important unknown
----@field model unknown
----@field order unknown
----@field pos unknown
----@field stament unknown
----@field unlock_type unknown
+---@field area integer
+---@field belong integer
+---@field building_area integer
+---@field building_name string
+---@field building_type integer
+---@field effect integer
+---@field funtion_type integer
+---@field important integer
+---@field model integer
+---@field order integer
+---@field pos ConfigVector3
+---@field stament string
+---@field unlock_type integer
 ---@overload fun(): CfgBuildBaseInfo
 CfgBuildBaseInfo = {}
 

@@ -2,23 +2,23 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgBuildLevelInfo
----@field building_id unknown
----@field building_type unknown
----@field cur_stament unknown
----@field curlevel unknown
----@field icon unknown
----@field model unknown
----@field pos unknown
----@field pre_building_1 unknown
----@field pre_building_2 unknown
----@field unlock_effect unknown
----@field upgrade_money1 unknown
----@field upgrade_money1_num unknown
----@field upgrade_money2 unknown
----@field upgrade_money2_num unknown
----@field upgrade_money3 unknown
----@field upgrade_money3_num unknown
----@field upgrade_time unknown
+---@field building_id integer
+---@field building_type integer
+---@field cur_stament string
+---@field curlevel integer
+---@field icon integer
+---@field model integer
+---@field pos ConfigVector3
+---@field pre_building_1 integer
+---@field pre_building_2 integer
+---@field unlock_effect integer
+---@field upgrade_money1 integer
+---@field upgrade_money1_num integer
+---@field upgrade_money2 integer
+---@field upgrade_money2_num integer
+---@field upgrade_money3 integer
+---@field upgrade_money3_num integer
+---@field upgrade_time integer
 ---@overload fun(): CfgBuildLevelInfo
 CfgBuildLevelInfo = {}
 

@@ -2,20 +2,20 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgExplorationRoad
----@field back_flag unknown
----@field endDoorIndex unknown
----@field end_room unknown
----@field id unknown
+---@field back_flag integer
+---@field endDoorIndex integer
+---@field end_room integer
+---@field id integer
 ---@field resID integer[]
----@field resID_5_0 unknown
----@field resID_5_1 unknown
----@field resID_5_2 unknown
----@field resID_5_3 unknown
----@field resID_5_4 unknown
----@field road_index unknown
----@field road_length unknown
----@field startDoorIndex unknown
----@field start_room unknown
+---@field resID_5_0 integer
+---@field resID_5_1 integer
+---@field resID_5_2 integer
+---@field resID_5_3 integer
+---@field resID_5_4 integer
+---@field road_index integer
+---@field road_length integer
+---@field startDoorIndex integer
+---@field start_room integer
 ---@overload fun(): CfgExplorationRoad
 CfgExplorationRoad = {}
 

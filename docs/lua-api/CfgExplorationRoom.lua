@@ -2,17 +2,17 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgExplorationRoom
----@field door_0 unknown
----@field door_1 unknown
----@field door_2 unknown
----@field door_3 unknown
----@field floor unknown
----@field fog unknown
----@field id unknown
----@field map_type unknown
----@field reborn_x unknown
----@field reborn_y unknown
----@field resID unknown
+---@field door_0 integer
+---@field door_1 integer
+---@field door_2 integer
+---@field door_3 integer
+---@field floor integer
+---@field fog integer
+---@field id integer
+---@field map_type integer
+---@field reborn_x integer
+---@field reborn_y integer
+---@field resID integer
 ---@overload fun(): CfgExplorationRoom
 CfgExplorationRoom = {}
 

@@ -2,17 +2,17 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgLevelEntry
----@field ModeID unknown
----@field Name unknown
----@field PosX unknown
----@field PosZ unknown
----@field SceneID unknown
----@field TargetID unknown
----@field TargetPosX unknown
----@field TargetPosZ unknown
----@field id unknown
----@field instancetemplte unknown
----@field level unknown
+---@field ModeID integer
+---@field Name string
+---@field PosX number
+---@field PosZ number
+---@field SceneID integer
+---@field TargetID integer
+---@field TargetPosX number
+---@field TargetPosZ number
+---@field id integer
+---@field instancetemplte integer
+---@field level integer
 ---@overload fun(): CfgLevelEntry
 CfgLevelEntry = {}
 

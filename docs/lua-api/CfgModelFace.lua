@@ -2,16 +2,16 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgModelFace
----@field backModelId unknown
----@field bodyModelId unknown
----@field chestOffset unknown
----@field headCenterOffset unknown
----@field headModelId unknown
----@field id unknown
----@field lHandModelId unknown
----@field mountId unknown
----@field rHandModelId unknown
----@field skinMatId unknown
+---@field backModelId integer
+---@field bodyModelId integer
+---@field chestOffset ConfigVector3
+---@field headCenterOffset ConfigVector3
+---@field headModelId integer
+---@field id integer
+---@field lHandModelId integer
+---@field mountId integer
+---@field rHandModelId integer
+---@field skinMatId integer
 ---@overload fun(): CfgModelFace
 CfgModelFace = {}
 

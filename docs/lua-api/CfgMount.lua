@@ -2,16 +2,16 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgMount
----@field ModelId unknown
----@field MountAtlas unknown
----@field MountColorLevel unknown
----@field MountIcon unknown
----@field MountIndex unknown
----@field MountName unknown
----@field MountTips unknown
----@field MountType unknown
----@field scale unknown
----@field speed unknown
+---@field ModelId integer
+---@field MountAtlas integer
+---@field MountColorLevel integer
+---@field MountIcon integer
+---@field MountIndex integer
+---@field MountName string
+---@field MountTips string
+---@field MountType integer
+---@field scale number
+---@field speed integer
 ---@overload fun(): CfgMount
 CfgMount = {}
 

@@ -2,20 +2,20 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgNpcBase
----@field bAutoShow unknown
----@field cellx unknown
----@field celly unknown
----@field describe unknown
----@field dir unknown
----@field faction_tag unknown
----@field id unknown
----@field lookface unknown
----@field magic_amend_id unknown
----@field mapid unknown
----@field modelId unknown
----@field name unknown
----@field path unknown
----@field speed unknown
+---@field bAutoShow integer
+---@field cellx integer
+---@field celly integer
+---@field describe string
+---@field dir number
+---@field faction_tag string
+---@field id integer
+---@field lookface integer
+---@field magic_amend_id integer
+---@field mapid integer
+---@field modelId integer
+---@field name string
+---@field path string
+---@field speed number
 ---@overload fun(): CfgNpcBase
 CfgNpcBase = {}
 

@@ -2,22 +2,22 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgPlotDiaog
----@field audio unknown
----@field audioType unknown
----@field audio_boy unknown
----@field audio_girl unknown
----@field bTimeScale unknown
----@field charPerSecond unknown
----@field defaultCamera unknown
----@field dialog unknown
----@field expression unknown
----@field intervalTime unknown
----@field nGroup unknown
----@field name unknown
----@field talk_object unknown
----@field trigger_option unknown
----@field trigger_type unknown
----@field type unknown
+---@field audio integer
+---@field audioType integer
+---@field audio_boy integer
+---@field audio_girl integer
+---@field bTimeScale integer
+---@field charPerSecond number
+---@field defaultCamera integer
+---@field dialog string
+---@field expression integer
+---@field intervalTime number
+---@field nGroup integer
+---@field name string
+---@field talk_object integer
+---@field trigger_option integer
+---@field trigger_type integer
+---@field type integer
 ---@overload fun(): CfgPlotDiaog
 CfgPlotDiaog = {}
 

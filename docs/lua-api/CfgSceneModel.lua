@@ -2,8 +2,8 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgSceneModel
----@field id unknown
----@field lowmodelid unknown
+---@field id integer
+---@field lowmodelid integer
 ---@overload fun(): CfgSceneModel
 CfgSceneModel = {}
 

@@ -2,8 +2,8 @@
 -- Written by the build target lua_stubs from what the client binds: change the bindings, not this file.
 
 ---@class CfgString
----@field Content unknown
----@field ID unknown
+---@field Content string
+---@field ID integer
 ---@overload fun(): CfgString
 CfgString = {}
 

@@ -117,6 +117,10 @@ void Members::AddBase(const Inheritance& inheritance) {
     });
 }
 
+void Members::SetPropertyType(std::string_view name, TypeWriter written) {
+    m_info.propertyTypes[std::string(name)] = written;
+}
+
 void Members::SetPacker(Value (*pack)(const void*)) {
     m_info.pack = pack;
 }

@@ -51,6 +51,8 @@ public:
     /// `written` is for the stubs, where the value has no literal form.
     void AddConstant(std::string_view name, const Value& value, TypeWriter written = nullptr);
     void AddBase(const Inheritance& inheritance);
+    /// For the stubs: the type of a property whose getter gives values of no one type.
+    void SetPropertyType(std::string_view name, TypeWriter written);
     /// How an object of this class goes into a `Value`, unless it is `Shared` or an engine object.
     void SetPacker(Value (*pack)(const void*));
     void SetInline();
@@ -120,6 +122,12 @@ public:
     ClassBinder& StaticField(std::string_view name, Data* data) {
         return StaticProperty(
             name, [data]() -> const Data& { return *data; }, [data](const Data& value) { *data = value; });
+    }
+
+    /// What the stubs give as the type of a property that is bound already: `&Lua::WriteType<int>`.
+    ClassBinder& PropertyType(std::string_view name, TypeWriter written) {
+        SetPropertyType(name, written);
+        return *this;
     }
 
     ClassBinder& Constant(std::string_view name, const auto& value) {

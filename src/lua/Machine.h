@@ -38,6 +38,7 @@ struct ClassInfo {
         TypeWriter written;
     };
     OrderedMap<std::string, Constant> constants;
+    std::map<std::string, TypeWriter, std::less<>> propertyTypes;
 };
 
 /// The overloads of one name.

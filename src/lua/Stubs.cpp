@@ -194,10 +194,13 @@ struct Property {
     const Function* setter = nullptr;
 };
 
-/// A property's type is its getter's result, or else what its setter takes.
-void WriteField(std::string& out, const std::string& name, bool isStatic, const Property& property) {
+/// A property's type is the one given for it, or its getter's result, or else what its setter takes.
+void WriteField(std::string& out, const ClassInfo& info, const std::string& name, bool isStatic,
+                const Property& property) {
     TypeText text{"unknown"};
-    if (property.getter && !property.getter->candidates.front().results.empty()) {
+    if (const auto given = info.propertyTypes.find(name); given != info.propertyTypes.end()) {
+        text = given->second();
+    } else if (property.getter && !property.getter->candidates.front().results.empty()) {
         text = property.getter->candidates.front().results.front()();
     } else if (property.setter && !property.setter->candidates.front().parameters.empty()) {
         text = property.setter->candidates.front().parameters.back().written();
@@ -254,7 +257,7 @@ void WriteClass(std::string& out, const ClassInfo& info, const std::vector<const
         }
     }
     for (const auto& [key, property] : properties) {
-        WriteField(out, key.first, key.second, property);
+        WriteField(out, info, key.first, key.second, property);
     }
     // `Name(...)` constructs as `Name.New(...)` does.
     for (const Function* function : functions) {

@@ -39,6 +39,8 @@ void BindKites(Lua::Binder& lua) {
         .Field("serial", &Kite::serial)
         .WriteOnly("Colour", [](Kite&, const std::string&) {})
         .StaticProperty("count", [] { return 9; })
+        .Property("Gauge", [](const Kite& kite) { return Value(kite.knots); })
+        .PropertyType("Gauge", &Lua::WriteType<int>)
         .Method("Fly", [](Kite&, std::optional<Wind>, const std::vector<Tail*>&) {})
         .Method("Reel",
                 [](Kite&, int turns, int& left, std::string& note) {
@@ -72,6 +74,7 @@ TEST_F(StubsTest, AClassListsItsPropertiesConstantsAndEachOverloadWithItsTypes) 
     EXPECT_EQ(files["Kite.lua"], std::string(Heading) + R"(
 ---@class Kite
 ---@field Colour string write-only
+---@field Gauge integer read-only
 ---@field Height number
 ---@field count integer static, read-only
 ---@field serial integer|string

@@ -39,11 +39,13 @@ auto BindRecord(Lua::Binder& lua, const std::string& name) {
     if constexpr (requires { &Row::GetKey1; }) {
         bound.Method("GetKey1", &Row::GetKey1);
     }
+    const Row sample{};
     for (const Column& column : SchemaOf<Row>().Columns()) {
         bound.Constant("_KEY_" + std::string(column.title), column.title);
         bound.Property(
             column.title, [column = &column](const Row& row) { return Cell{column, &row}; },
             [column = &column](Row& row, Lua::StackValue given) { SetCell(*column, &row, given); });
+        column.Visit(&sample, [&]<class T>(const T&) { bound.PropertyType(column.title, &Lua::WriteType<T>); });
     }
     return bound;
 }
