@@ -53,6 +53,11 @@ std::string Quoted(std::string_view text) {
     return quoted + '"';
 }
 
+/// A key in a table constructor, and a field's name: `name` or `["name"]`.
+std::string TableKey(const std::string& name) {
+    return IsIdentifier(name) ? name : "[" + Quoted(name) + "]";
+}
+
 /// `Owner.name` or `Owner["name"]`; a global's `Owner` is empty.
 std::string MemberPath(const std::string& owner, const std::string& name) {
     if (owner.empty()) {
@@ -218,7 +223,7 @@ void WriteField(std::string& out, const ClassInfo& info, const std::string& name
     if (!text.note.empty()) {
         notes.push_back(text.note);
     }
-    out += "---@field " + (IsIdentifier(name) ? name : "[" + Quoted(name) + "]") + " " + text.type;
+    out += "---@field " + TableKey(name) + " " + text.type;
     out += notes.empty() ? "\n" : " " + Joined(notes) + "\n";
 }
 
@@ -230,8 +235,7 @@ void WriteEnum(std::string& out, const ClassInfo& info) {
     std::ranges::sort(values);
     out += "\n---@enum " + info.name + "\n" + info.name + " = {\n";
     for (const auto& [value, name] : values) {
-        out +=
-            "    " + (IsIdentifier(name) ? name : "[" + Quoted(name) + "]") + " = " + fmt::format("{}", value) + ",\n";
+        out += "    " + TableKey(name) + " = " + fmt::format("{}", value) + ",\n";
     }
     out += "}\n";
 }

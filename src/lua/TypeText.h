@@ -47,8 +47,8 @@ std::string TypeOf() {
     return WriteType<T>().type;
 }
 
-/// An object reaches scripts as its most derived bound class, so a class that is not bound itself is written as the
-/// nearest base that is certain.
+/// A component reaches scripts as its most derived bound class, so one whose own class is not bound is at least a
+/// `Component`.
 template <class T>
 std::string ClassType() {
     if (std::string name = BoundName(KeyOf<T>); !name.empty()) {
@@ -56,8 +56,6 @@ std::string ClassType() {
     }
     if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>) {
         return ClassType<Component>();
-    } else if constexpr (std::is_base_of_v<Object, T> && !std::is_same_v<Object, T>) {
-        return ClassType<Object>();
     } else {
         return "unknown";
     }

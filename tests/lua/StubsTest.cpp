@@ -57,7 +57,15 @@ void BindKites(Lua::Binder& lua) {
                 [](const std::map<std::string, std::pair<int, Wind>>& index) { return static_cast<int>(index.size()); })
         .Method("end", [](Kite&, Vector3) {})
         .Constant("Ratio", 0.35f)
-        .Constant("Motto", "up \"high\"\n")
+        .Static("Serials",
+                [](const std::vector<std::int64_t>& all) {
+                    return all.empty() ? std::nullopt : std::optional(all.front());
+                })
+        .Static("Tag", [](const Value&) {})
+        .Constant("Motto", "up \"high\"\\\n7")
+        .Constant("Fast", true)
+        .Constant("Mask", 4000000000U)
+        .Constant("Huge", std::numeric_limits<double>::infinity())
         .Constant("Up", Vector3(0, 1, 0));
     lua.Class<BoxKite, Kite>("Sky.BoxKite").Method("Part", [](BoxKite&) -> TestHost* { return nullptr; });
     lua.Enum<Wind>("Wind", {{"Calm", Wind::Calm}, {"Gale", Wind::Gale}});
@@ -82,7 +90,10 @@ TEST_F(StubsTest, AClassListsItsPropertiesConstantsAndEachOverloadWithItsTypes) 
 ---@overload fun(arg1?: integer): Kite
 Kite = {}
 
-Kite.Motto = "up \"high\"\010"
+Kite.Fast = true
+Kite.Huge = math.huge
+Kite.Mask = 4000000000
+Kite.Motto = "up \"high\"\\\0107"
 Kite.Ratio = 0.35
 ---@type Vector3
 Kite.Up = nil
@@ -118,6 +129,13 @@ function Kite.Pick(arg1) end
 ---@return integer
 ---@return string
 function Kite:Reel(arg1, arg2, arg3) end
+
+---@param arg1 (integer|string)[]
+---@return (integer|string)?
+function Kite.Serials(arg1) end
+
+---@param arg1? any
+function Kite.Tag(arg1) end
 
 ---@param arg1? fun(arg1: Kite, arg2: number): boolean
 function Kite.Watch(arg1) end
