@@ -9,6 +9,7 @@ struct Parameter {
     unsigned kinds;
     /// For messages; given only with `RequiredMark`.
     const std::type_info* type;
+    /// How the stubs give its type.
     TypeWriter written;
 };
 
