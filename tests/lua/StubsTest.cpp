@@ -11,8 +11,9 @@ using testing::HasSubstr;
 
 enum class Wind { Calm = 3, Gale = -1 };
 
-/// Never bound.
+/// Never bound; but "Tail" is the name of another class.
 struct Tail {};
+struct Ribbon {};
 
 struct Kite : Shared {
     explicit Kite(int knots = 4) : knots(knots) {}
@@ -68,6 +69,7 @@ void BindKites(Lua::Binder& lua) {
         .Constant("Huge", std::numeric_limits<double>::infinity())
         .Constant("Up", Vector3(0, 1, 0));
     lua.Class<BoxKite, Kite>("Sky.BoxKite").Method("Part", [](BoxKite&) -> TestHost* { return nullptr; });
+    lua.Class<Ribbon>("Tail");
     lua.Enum<Wind>("Wind", {{"Calm", Wind::Calm}, {"Gale", Wind::Gale}});
     lua.Globals().Static("Launch", [](ValueSpan rest) { return static_cast<int>(rest.size()); });
 }
@@ -164,6 +166,12 @@ Wind = {
     Calm = 3,
 }
 )");
+}
+
+TEST_F(StubsTest, AClassThatScriptsMetButNoOneBoundStaysUnknownThoughItsNameIsTaken) {
+    const Tail tail;
+    Run("local tail = ...", &tail);
+    EXPECT_THAT(Lua::WriteStubs()["Kite.lua"], HasSubstr("\n---@param arg2 unknown[]\nfunction Kite:Fly("));
 }
 
 TEST_F(StubsTest, GlobalsGoInTheirOwnFile) {
