@@ -338,12 +338,9 @@ std::string KindsType(unsigned kinds) {
     if ((kinds & AnyKind) == AnyKind) {
         return "any";
     }
-    constexpr std::array<std::pair<Kind, const char*>, 6> Names{{{BoolKind, "boolean"},
-                                                                 {NumberKind, "number"},
-                                                                 {TextKind, "string"},
-                                                                 {TableKind, "table"},
-                                                                 {FunctionKind, "function"},
-                                                                 {ObjectKind, "userdata"}}};
+    constexpr std::pair<Kind, const char*> Names[] = {{BoolKind, "boolean"},      {NumberKind, "number"},
+                                                      {TextKind, "string"},       {TableKind, "table"},
+                                                      {FunctionKind, "function"}, {ObjectKind, "userdata"}};
     std::vector<std::string> names;
     for (const auto& [kind, name] : Names) {
         if (kinds & kind) {

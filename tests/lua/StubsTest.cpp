@@ -65,7 +65,7 @@ void BindKites(Lua::Binder& lua) {
         .Static("Tag", [](const Value&) {})
         .Constant("Motto", "up \"high\"\\\n7")
         .Constant("Fast", true)
-        .Constant("Mask", 4000000000U)
+        .Constant("MAX_SPAN", 4000000000U)
         .Constant("Huge", std::numeric_limits<double>::infinity())
         .Constant("Up", Vector3(0, 1, 0));
     lua.Class<BoxKite, Kite>("Sky.BoxKite").Method("Part", [](BoxKite&) -> TestHost* { return nullptr; });
@@ -94,7 +94,7 @@ Kite = {}
 
 Kite.Fast = true
 Kite.Huge = math.huge
-Kite.Mask = 4000000000
+Kite.MAX_SPAN = 4000000000
 Kite.Motto = "up \"high\"\\\0107"
 Kite.Ratio = 0.35
 ---@type Vector3
