@@ -25,6 +25,9 @@ const PropertyId DestinationBlendProperty("_DstBlend");
 
 constexpr int HighestShadowLevel = 3;
 constexpr int ShadowMapSideAtLevelZero = 256;
+/// How far the shadow map's box reaches towards the light and away from it, in radii of the region it covers.
+constexpr float LightBehind = 3;
+constexpr float LightBeyond = 1.5f;
 /// Shader time wraps, since a float that grows for hours makes waves stutter.
 constexpr double ShaderTimePeriod = 1000 * std::numbers::pi;
 
@@ -181,14 +184,19 @@ const Light* CameraPainter::ShadowLight(const Camera& camera) const {
 std::shared_ptr<RenderTexture> CameraPainter::PaintShadows(const Camera& camera, const Light& light) {
     const Quality& quality = m_system.quality;
     const int side = ShadowMapSideAtLevelZero << std::min(quality.level, HighestShadowLevel);
-    const auto [center, radius] = AroundView(camera, std::min(quality.shadowDistance, camera.farClipPlane));
+    const float distance = std::min(quality.shadowDistance, camera.farClipPlane);
+    const auto [center, radius] = AroundView(camera, distance);
     const float texel = 2 * radius / static_cast<float>(side);
 
     // Moved in whole texels, or the edges of shadows would crawl.
     const Quaternion toLight = Inverse(light.GetTransform().Rotation());
     const Matrix4 view = ComposeMatrix(-glm::round(toLight * center / texel) * texel, toLight, Vector3(1));
-    const Matrix4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -3 * radius, 1.5f * radius);
+    const Matrix4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -LightBehind * radius,
+                                               LightBeyond * radius);
     m_casters.Begin(camera, view, projection);
+    // A caster is drawn only if its shadow may fall where the camera sees, anywhere along the light's box.
+    const float depth = (LightBehind + LightBeyond) * radius;
+    m_casters.CastInto(m_list, distance, light.GetTransform().Forward() * depth);
     Gather(m_casters, camera.cullingMask & light.cullingMask, true);
 
     GlDevice& device = *m_system.device;

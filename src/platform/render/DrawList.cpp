@@ -1,5 +1,7 @@
 #include "platform/render/DrawList.h"
 
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 
 #include <glm/matrix.hpp>
@@ -16,6 +18,7 @@ void DrawList::Begin(const Camera& camera, const Matrix4& view, const Matrix4& p
     m_plainMaterial = &RenderSystem::Get().plainMaterial;
     m_calls.clear();
     m_items.clear();
+    m_receivers.reset();
     const Matrix4 rows = glm::transpose(projection * view);
     for (int axis = 0; axis < 3; ++axis) {
         m_planes[2 * axis] = rows[3] + rows[axis];
@@ -28,12 +31,29 @@ void DrawList::SetOwner(int instanceId, int layer) {
     m_layer = layer;
 }
 
+void DrawList::CastInto(const DrawList& receivers, float distance, Vector3 reach) {
+    const Transform& eye = receivers.GetCamera().GetTransform();
+    const Vector3 forward = eye.Forward();
+    m_receivers = receivers.m_planes;
+    // The far plane is pulled in to where shadows end.
+    m_receivers->back() = {-forward, glm::dot(forward, eye.Position()) + distance};
+    m_reach = reach;
+}
+
 bool DrawList::IsVisible(const Bounds& worldBounds) const {
     const Vector4 center(worldBounds.center, 1);
+    const Vector4 swept(worldBounds.center + m_reach, 1);
     const Vector3 extents = worldBounds.Extents();
-    return std::ranges::all_of(m_planes, [&](const Vector4& plane) {
+    const auto inside = [&](const Vector4& plane) {
         return glm::dot(plane, center) + glm::dot(glm::abs(Vector3(plane)), extents) >= 0;
-    });
+    };
+    // The sweep is the hull of the box where it starts and where it ends, which lies wholly outside a plane only
+    // when both ends do.
+    const auto reached = [&](const Vector4& plane) {
+        return std::max(glm::dot(plane, center), glm::dot(plane, swept)) + glm::dot(glm::abs(Vector3(plane)), extents) >=
+               0;
+    };
+    return std::ranges::all_of(m_planes, inside) && (!m_receivers || std::ranges::all_of(*m_receivers, reached));
 }
 
 void DrawList::Add(const DrawCall& call, Vector3 center) {

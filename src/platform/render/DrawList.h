@@ -3,6 +3,7 @@
 #include "platform/render/DrawCall.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Nimbus {
@@ -27,12 +28,16 @@ public:
     };
 
     const Camera& GetCamera() const { return *m_camera; }
+    /// Inside the view; in a light's list, also casting its shadow into the region that `CastInto` gave.
     bool IsVisible(const Bounds& worldBounds) const;
     /// `center` is the world point whose distance counts. Calls that must keep their order give the same one.
     void Add(const DrawCall& call, Vector3 center);
 
     /// For the render loop.
     void Begin(const Camera& camera, const Matrix4& view, const Matrix4& projection);
+    /// Makes this a light's list after `Begin`: only what may shade the other list's view, up to `distance` from its
+    /// camera, when swept along `reach`, is visible.
+    void CastInto(const DrawList& receivers, float distance, Vector3 reach);
     void SetOwner(int instanceId, int layer);
     void Sort();
     const std::vector<Item>& Items() const { return m_items; }
@@ -43,6 +48,8 @@ private:
     const Material* m_plainMaterial = nullptr;
     Matrix4 m_view;
     std::array<Vector4, 6> m_planes;
+    std::optional<std::array<Vector4, 6>> m_receivers;
+    Vector3 m_reach{0};
     std::vector<DrawCall> m_calls;
     std::vector<Item> m_items;
     int m_owner = 0;

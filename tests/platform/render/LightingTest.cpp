@@ -137,11 +137,27 @@ TEST_F(LightingTest, TheSunCastsShadowsUnlessOneOfTheSwitchesIsOff) {
     EXPECT_THAT(GroundAt(2), LooksLike(Lit));
 }
 
-TEST_F(LightingTest, ACasterOutOfViewStillShadesWhatIsInView) {
-    AddFloatingCube().GetTransform().SetPosition({-20, 20, 0});
+TEST_F(LightingTest, ACasterOutOfViewIsDrawnForTheShadowOnlyIfItFallsInView) {
     sun.shadows = LightShadows::Soft;
     Step();
+    // The ground, in view and in the shadow pass.
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+
+    // Beside the view, and well inside the region that the shadow map covers, but its shadow falls further out.
+    AddFloatingCube().GetTransform().SetPosition({0, 2, 9});
+    // Up in the sun's way, where its shadow falls on the middle of the view.
+    MeshRenderer& high = AddFloatingCube();
+    high.GetTransform().SetPosition({-20, 20, 0});
+    Step();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
     EXPECT_THAT(GroundAt(0), LooksLike(Shaded));
+    EXPECT_THAT(GroundAt(-3), LooksLike(Lit));
+
+    // Past the view's edge on the sun's side, where its shadow falls further on.
+    high.GetTransform().SetPosition({6, 2, 0});
+    Step();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+    EXPECT_THAT(GroundAt(0), LooksLike(Lit));
 }
 
 TEST_F(LightingTest, APlanarShadowDarkensOnceAndGoesWithTheLevelOfDetail) {
