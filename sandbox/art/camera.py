@@ -1,14 +1,18 @@
 """The scene camera's rig, the lights that characters take their lighting from, and what the render look loads:
 the post-processing volumes and the shadow receiver's material."""
 from content import component
-from palette import SUN
+from palette import SKY, SUN
 from shapes import BOX, Mesh
 
 DEPTH_ONLY = 1
 GAME_OBJECT, MAIN_PLAYER, PRE_GAME_OBJECT, PRE_EFFECT, MODEL_RTT = 9, 13, 15, 16, 12
-# The main camera sees all but what the front camera draws over it.
+# The main camera sees all but what the front camera draws over it, and the models that windows show, which stand
+# in the world at the side of their own cameras.
 FRONT_LAYERS = (1 << PRE_GAME_OBJECT) | (1 << PRE_EFFECT)
 EVERYTHING = -1
+SCENE_LAYERS = EVERYTHING & ~FRONT_LAYERS & ~(1 << MODEL_RTT)
+# The models in windows have a light of their own.
+NOT_PORTRAITS = EVERYTHING & ~(1 << MODEL_RTT)
 
 
 def generate(content):
@@ -20,7 +24,8 @@ def generate(content):
     black = content.material("camera_black", "Nimbus/Effect Tinted", _TintColor=[0.4245283, 0.4245283, 0.4245283,
                                                                                  0.3490196])
     rig = dict(tag="MainCamera", components=[
-        component("Camera", cullingMask=EVERYTHING & ~FRONT_LAYERS, farClipPlane=300),
+        # Behind the hills lies the sky that the levels' fog fades into.
+        component("Camera", cullingMask=SCENE_LAYERS, farClipPlane=300, backgroundColor=[*SKY, 1]),
         component("CameraDepth"),
         component("PostProcessLayer"),
         component("PostProcessLayerItem", m_enableWhenActive=True, m_isMainScene=True),
@@ -39,10 +44,9 @@ def generate(content):
     for number, name in ((250001, "CameraRig"), (1, "SceneCamera"), (11, "SceneCameraHigh")):
         content.prefab(number, name, **rig)
 
-    everyone_but_portraits = EVERYTHING & ~(1 << MODEL_RTT)
     lights = [
         {"name": "Directional light", "rotation": [40, 26, 0],
-         "components": [component("Light", color=SUN, intensity=0.62, cullingMask=everyone_but_portraits)]},
+         "components": [component("Light", color=SUN, intensity=0.62, cullingMask=NOT_PORTRAITS)]},
         {"name": "ObjectUI_light", "rotation": [20, 160, 0],
          "components": [component("Light", intensity=0.8, cullingMask=1 << MODEL_RTT)]},
     ]

@@ -3,7 +3,7 @@ import random
 from math import atan2, cos, degrees, hypot, pi, sin
 
 from palette import BLOSSOM, GOLD, GRASS, LEAF, MEADOW, SAND, STONE, TERRACOTTA, WHITE, mix, shade
-from shapes import BOX, Mesh, lathe, taper
+from shapes import BOX, Mesh, lathe, top_of, taper
 
 GREEN_RADIUS = 24
 SQUARE_RADIUS = 7.5
@@ -13,6 +13,9 @@ POND_RADIUS = 5.5
 WATER_LEVEL = -0.25
 SIDE = 132
 CELL = 1.5
+# Past the green and its edge the hills are only seen from afar, in cells four times as wide.
+FINE_REACH = 30
+HILL_CELL = 6
 
 
 def ramp(value, start, end):
@@ -44,20 +47,35 @@ def height(x, z):
     return hills - 1.1 * ramp(from_pond(x, z), POND_RADIUS, POND_RADIUS - 3)
 
 
+def grid_lines():
+    """Where the rows and the columns of the ground's cells lie, with the width of the cells on either side."""
+    hills = [FINE_REACH + HILL_CELL * i for i in range(1, round((SIDE / 2 - FINE_REACH) / HILL_CELL) + 1)]
+    green = [CELL * i - FINE_REACH for i in range(round(2 * FINE_REACH / CELL) + 1)]
+    lines = [-line for line in reversed(hills)] + green + hills
+    return [(line, min(abs(line - other) for other in lines if other != line)) for line in lines]
+
+
 def ground():
     chance = random.Random(1)
-    steps = [CELL * i - SIDE / 2 for i in range(int(SIDE / CELL) + 1)]
-    flat = [[(x + chance.uniform(-0.4, 0.4), z + chance.uniform(-0.4, 0.4)) for x in steps] for z in steps]
+    lines = grid_lines()
+    # Each corner moves by up to a quarter of its cell, so that the ground does not look ruled.
+    flat = [[(x + chance.uniform(-0.27, 0.27) * width, z + chance.uniform(-0.27, 0.27) * depth)
+             for x, width in lines] for z, depth in lines]
     grid = [[(x, height(x, z), z) for x, z in row] for row in flat]
     mesh = Mesh("Ground")
     for near, far in zip(grid, grid[1:]):
-        for i in range(len(steps) - 1):
+        for i in range(len(lines) - 1):
             for triangle in ((near[i], far[i], near[i + 1]), (near[i + 1], far[i], far[i + 1])):
                 x, _, z = (sum(axis) / 3 for axis in zip(*triangle))
                 color = mix(GRASS, MEADOW, ramp(swell(1.7 * x, 1.7 * z), -0.5, 1))
                 color = mix(color, SAND, ramp(from_pond(x, z), POND_RADIUS + 0.3, POND_RADIUS - 0.8))
                 mesh.add([triangle], shade(color, chance.uniform(0.98, 1.02)))
     return mesh
+
+
+# Paving lies on the ground and barely stands out of it, so only its top is drawn.
+SLAB = top_of(BOX)
+STEPPING_STONE = top_of(taper(0.85, 6))
 
 
 def paving():
@@ -70,7 +88,7 @@ def paving():
         for i in range(count):
             angle = 2 * pi * (i + 0.5 * ring) / count
             color = mix(TERRACOTTA, SAND, 0.55) if ring in (1, 6) else mix(STONE, SAND, chance.uniform(0.3, 1))
-            mesh.add(BOX, shade(color, chance.uniform(0.96, 1.04)), (radius * sin(angle), 0.02, radius * cos(angle)),
+            mesh.add(SLAB, shade(color, chance.uniform(0.96, 1.04)), (radius * sin(angle), 0.02, radius * cos(angle)),
                      (0.86, 0.05, 0.69), (0, degrees(angle), 0))
     for sign in (-1, 1):
         add_lane(mesh, chance, lambda along, across: (bend(sign * along) + sign * across, sign * along))
@@ -89,18 +107,23 @@ def add_lane(mesh, chance, place):
         mesh.add([(near[0], far[0], far[1], near[1])], shade(SAND, chance.uniform(0.985, 1.015)))
     for step in range(26):
         size = chance.uniform(0.35, 0.7)
-        mesh.add(taper(0.85, 6), mix(STONE, SAND, 0.45), point(8.3 + 0.55 * step, chance.uniform(-1, 1), 0.02),
+        mesh.add(STEPPING_STONE, mix(STONE, SAND, 0.45), point(8.3 + 0.55 * step, chance.uniform(-1, 1), 0.02),
                  (size, 0.03 + 0.001 * step, size * 0.8), (0, chance.uniform(0, 360), 0))
+
+
+# Seen from above: a blade open at its foot, and a bloom without its underside.
+FLOWER_BLADE = lathe([(0.5, -0.5), (0, 0.5)], 3)
+FLOWER_BLOOM = lathe([(0.5, 0), (0, 0.25)], 5)
 
 
 def flowers():
     chance = random.Random(3)
     mesh = Mesh("Flowers")
-    blade, bloom = taper(0, 3), lathe([(0, -0.3), (0.5, 0), (0, 0.25)], 5)
-    for _ in range(260):
+    blade, bloom = FLOWER_BLADE, FLOWER_BLOOM
+    for _ in range(200):
         centre = chance.uniform(-27, 27), chance.uniform(-27, 27)
         color = chance.choice((WHITE, GOLD, BLOSSOM, None, None))
-        for _ in range(5):
+        for _ in range(4):
             x, z = (axis + chance.uniform(-0.5, 0.5) for axis in centre)
             if from_paving(x, z) > 0.4 and from_pond(x, z) > POND_RADIUS:
                 y = height(x, z)

@@ -4,7 +4,7 @@ from math import atan2, degrees, hypot
 
 from palette import (CREAM, GOLD, INK, LEAF, PINE, RED, ROCK, SKY, SLATE, STONE, TEAL, TERRACOTTA, TIMBER, WHITE, WOOD,
                      mix, shade)
-from shapes import BOULDER, BOX, CONE, CYLINDER, GABLE, Mesh, add, lathe, rotate, taper
+from shapes import BOULDER, BOX, BUD, CONE, CYLINDER, GABLE, LUMP, Mesh, add, lathe, rotate, taper
 
 
 def rising(color, bottom, top, dark=0.78, light=1.1):
@@ -21,7 +21,7 @@ def add_window(mesh, at, yaw, shutter):
                                 (WOOD, (0, -0.54, 0.1), (0.9, 0.18, 0.26))):
         mesh.add(BOX, color, add(at, rotate(offset, (0, yaw, 0))), size, (0, yaw, 0))
     for x, color in ((-0.28, RED), (0, LEAF), (0.28, GOLD)):
-        mesh.add(BOULDER, color, add(at, rotate((x, -0.4, 0.14), (0, yaw, 0))), 0.26)
+        mesh.add(BUD, color, add(at, rotate((x, -0.4, 0.14), (0, yaw, 0))), 0.26)
 
 
 def add_roof(mesh, color, width, depth, eaves, rise):
@@ -59,7 +59,7 @@ def house(name, roof, shutter, width, depth, floors):
     door = -width * 0.22
     mesh.add(BOX, TIMBER, (door, 1.15, front), (1.2, 1.95, 0.14))
     mesh.add(BOX, shutter, (door, 1.1, front + 0.03), (0.94, 1.8, 0.14))
-    mesh.add(BOULDER, GOLD, (door + 0.3, 1.1, front + 0.13), 0.12)
+    mesh.add(LUMP, GOLD, (door + 0.3, 1.1, front + 0.13), 0.12)
     mesh.add(BOX, STONE, (door, 0.1, front + 0.35), (1.4, 0.24, 0.7))
     for color, size in ((TIMBER, (0.75, depth + 0.1, 0.75)), (GOLD, (0.52, depth + 0.16, 0.52))):
         mesh.add(CYLINDER, color, (0, eaves + rise * 0.38, 0), size, (90, 0, 0))
@@ -113,7 +113,7 @@ def stall(name, stripe, wares):
         mesh.add(BOX, color, (0.4 * (i - 3), 2.24, 0), (0.4, 0.06, 1.9), (16, 0, 0))
         mesh.add(BOX, color, (0.4 * (i - 3), 1.87, 0.91), (0.4, 0.24, 0.04))
     for i in range(18):
-        mesh.add(BOULDER, wares[i // 6], (-1 + 0.25 * (i // 2), 0.9, 0.15 + 0.28 * (i % 2)), 0.26)
+        mesh.add(BUD, wares[i // 6], (-1 + 0.25 * (i // 2), 0.9, 0.15 + 0.28 * (i % 2)), 0.26)
     return mesh
 
 
@@ -144,36 +144,46 @@ def barrel():
     return mesh
 
 
-def clump(mesh, color, lumps):
+def clump(mesh, color, lumps, solid=BOULDER, at=(0, 0, 0)):
     chance = random.Random(mesh.name)
     top = max(y + size / 2 for _, y, _, size in lumps)
     bottom = min(y - size / 2 for _, y, _, size in lumps)
     for x, y, z, size in lumps:
-        mesh.add(BOULDER, rising(color, bottom, top), (x, y, z), (size, size * 0.9, size),
+        mesh.add(solid, rising(color, at[1] + bottom, at[1] + top), add(at, (x, y, z)), (size, size * 0.9, size),
                  (chance.uniform(-25, 25), chance.uniform(0, 360), 0))
     return mesh
 
 
-def tree(name, color):
+# The lumps of a broad-leaved tree's crown, and the fewer and coarser ones of a tree seen only from afar, which keep
+# its outline.
+CROWN = ((0, 3.1, 0, 2.9), (0.95, 2.4, 0.3, 1.9), (-0.9, 2.5, 0.45, 1.8), (-0.1, 2.4, -0.95, 1.9))
+FAR_CROWN = ((0, 3.1, 0, 2.9), (0.75, 2.4, 0.4, 2.1), (-0.7, 2.45, -0.45, 2.1))
+
+
+def add_tree(mesh, color, far=False, at=(0, 0, 0)):
+    mesh.add(lathe([(0.4, -0.4), (0.22, 0.4), (0.16, 2.2)], 4 if far else 6), TIMBER, at)
+    return clump(mesh, color, FAR_CROWN if far else CROWN, LUMP if far else BOULDER, at)
+
+
+def tree(name, color, far=False):
+    return add_tree(Mesh(name), color, far)
+
+
+def pine(name="Pine", far=False):
+    """Far off it has three tiers of six sides in place of four of seven."""
     mesh = Mesh(name)
-    mesh.add(lathe([(0.4, -0.4), (0.22, 0.4), (0.16, 2.2)], 6), TIMBER)
-    return clump(mesh, color, ((0, 3.1, 0, 2.9), (0.95, 2.4, 0.3, 1.9), (-0.9, 2.5, 0.45, 1.8),
-                               (-0.1, 2.4, -0.95, 1.9)))
-
-
-def pine():
-    mesh = Mesh("Pine")
-    mesh.add(taper(0.6, 6), TIMBER, (0, 0.4, 0), (0.5, 1.8, 0.5))
-    for tier in range(4):
-        width = 3 - 0.6 * tier
-        mesh.add(taper(0, 7), rising(PINE, 1, 5, 0.85, 1.25), (0, 1.9 + 0.85 * tier, 0), (width, 1.8, width),
-                 (0, 25 * tier, 0))
+    tiers, sides = (3, 6) if far else (4, 7)
+    mesh.add(taper(0.6, 4 if far else 6), TIMBER, (0, 0.4, 0), (0.5, 1.8, 0.5))
+    for tier in range(tiers):
+        width = 3 - 0.6 * tier * 4 / tiers
+        mesh.add(taper(0, sides), rising(PINE, 1, 5, 0.85, 1.25), (0, 1.9 + 0.85 * tier * 4 / tiers, 0),
+                 (width, 1.8, width), (0, 25 * tier, 0))
     return mesh
 
 
 def bush():
-    return clump(Mesh("Bush"), LEAF, ((0, 0.35, 0, 1.2), (0.55, 0.25, 0.15, 0.8), (-0.5, 0.22, 0.2, 0.7)))
+    return clump(Mesh("Bush"), LEAF, ((0, 0.35, 0, 1.2), (0.55, 0.25, 0.15, 0.8), (-0.5, 0.22, 0.2, 0.7)), LUMP)
 
 
 def rock():
-    return clump(Mesh("Rock"), ROCK, ((0, 0.15, 0, 1.1), (0.6, 0.05, 0.3, 0.55)))
+    return clump(Mesh("Rock"), ROCK, ((0, 0.15, 0, 1.1), (0.6, 0.05, 0.3, 0.55)), LUMP)

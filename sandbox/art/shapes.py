@@ -63,11 +63,19 @@ def prism(outline):
     return [front, back[::-1]] + [(back[i - 1], back[i], front[i], front[i - 1]) for i in range(len(outline))]
 
 
+def top_of(solid):
+    """Its upper face alone, for what barely stands out of the ground."""
+    return [polygon for polygon in solid if all(point[1] == 0.5 for point in polygon)]
+
+
 BOX = prism([(-0.5, -0.5), (0.5, -0.5), (0.5, 0.5), (-0.5, 0.5)])
 GABLE = prism([(-0.5, -0.5), (0.5, -0.5), (0, 0.5)])
 BALL = ball(12, 8)
 BEAD = ball(8, 5)
 BOULDER = ball(7, 4, twist=0.5)
+# For what is small or far: half a boulder's triangles, and a fifth.
+LUMP = ball(5, 3, twist=0.5)
+BUD = ball(4, 2, twist=0.5)
 CYLINDER = taper(1, 10)
 CONE = taper(0, 8)
 

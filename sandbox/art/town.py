@@ -2,6 +2,7 @@
 import random
 from math import atan2, cos, degrees, hypot, radians, sin
 
+import camera
 import effects
 import land
 import props
@@ -43,10 +44,10 @@ class Town:
         return component("MeshRenderer", mesh={"asset": f"art/town.glb#{mesh.name}"},
                          materials=[material or self.material], **fields)
 
-    def put(self, mesh, x, z, yaw=None, scale=1, footprint=None, children=()):
+    def put(self, mesh, x, z, yaw=None, scale=1, footprint=None, children=(), **fields):
         """It faces the square unless a yaw is given. A footprint of width, height and depth is in a walker's way."""
         yaw = degrees(atan2(-x, -z)) if yaw is None else yaw
-        components = [self.shown(mesh)]
+        components = [self.shown(mesh, **fields)]
         if footprint:
             components.append(component("BoxCollider", center=[0, footprint[1] / 2, 0], size=footprint))
             self.blocks.add(BOX, WHITE, (x, BLOCK_HEIGHT / 2, z), (footprint[0], BLOCK_HEIGHT, footprint[2]),
@@ -109,14 +110,14 @@ class Town:
         for angle in (125, 138, 151, 209, 222, 235):
             self.put(fence, 8.8 * sin(radians(angle)), 8.8 * cos(radians(angle)), footprint=(2, 0.8, 0.2))
 
-    def scatter(self, meshes, count, nearest, farthest, room, footprint):
+    def scatter(self, meshes, count, nearest, farthest, room, footprint, **fields):
         while count:
             x, z = self.chance.uniform(-farthest, farthest), self.chance.uniform(-farthest, farthest)
             free = all(hypot(x - a, z - b) > radius + room for a, b, radius in self.taken)
             if nearest < hypot(x, z) < farthest and free and land.from_paving(x, z) > room:
                 near = hypot(x, z) < land.GREEN_RADIUS + 2
                 self.put(self.chance.choice(meshes), x, z, self.chance.uniform(0, 360), self.chance.uniform(0.8, 1.3),
-                         footprint if near else None)
+                         footprint if near else None, **fields)
                 self.taken.append((x, z, room))
                 count -= 1
 
@@ -126,14 +127,21 @@ class Town:
         trunk = (0.6, 2, 0.6)
         for name, x, z in TREES:
             self.put(trees[name], x, z, footprint=trunk)
-        self.scatter([props.bush()] * 3 + [props.rock()], 40, 9, 24, 0.8, (1.2, 0.8, 1.1))
-        self.scatter([trees["Pine"]] * 5 + [trees["Oak"]] * 4 + [trees["Maple"]], 260, 23, 56, 1.4, trunk)
+        # Bushes and rocks are too low for their shadows to be missed.
+        self.scatter([props.bush()] * 3 + [props.rock()], 40, 9, 24, 0.8, (1.2, 0.8, 1.1), castShadows=False)
+        # The wood on the hills is only ever seen from the green, so its trees are the coarser ones, and their shadows,
+        # which fall on the far slopes, are left out.
+        far_pine = props.pine("FarPine", far=True)
+        far_oak = props.tree("FarOak", LEAF, far=True)
+        far_maple = props.tree("FarMaple", AUTUMN, far=True)
+        self.scatter([far_pine] * 5 + [far_oak] * 4 + [far_maple], 200, 23, 56, 1.4, trunk, castShadows=False)
 
 
 def lighting():
     return [
         {"name": "Sun", "rotation": [40, 26, 0],
-         "components": [component("Light", color=SUN, intensity=0.62, shadows=2, shadowStrength=0.95)]},
+         "components": [component("Light", color=SUN, intensity=0.62, shadows=2, shadowStrength=0.95,
+                                  cullingMask=camera.NOT_PORTRAITS)]},
         {"name": "Air", "components": [
             component("LevelLighting", ambient=AMBIENT, fog=True, fogColor=SKY, fogStart=34, fogEnd=105),
             component("PostProcessVolume", bloomIntensity=0.2, bloomThreshold=0.92, saturation=1.06, vignette=0.18)]},
