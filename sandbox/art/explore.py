@@ -1,8 +1,14 @@
-"""The pieces of the exploration board: a room with four doors and walls that are revealed, and a road of planks."""
+"""The pieces of the exploration board: a room with four doors and walls that are revealed, and a road of planks.
+The rooms are islands afloat in the sky, and the fog over what is not yet explored is a cloud of the sky's colour."""
+import random
+from math import cos, pi, sin
+
+import camera
+import props
 from content import component
-from palette import AMBIENT, LEAF, ROCK, STONE, SUN, WOOD
+from palette import AMBIENT, BLOSSOM, GRASS, LEAF, ROCK, SKY, STONE, SUN, TIMBER, WHITE, WOOD, mix, shade
 from reveal import road_clips, room_clips
-from shapes import BOX, Mesh
+from shapes import BOULDER, BOX, Mesh, taper
 
 GROUND_LAYER = 11
 WALKABLE_LAYER = 14
@@ -17,17 +23,51 @@ SQUARE = [[(-0.5, -0.5, 0), (0.5, -0.5, 0), (0.5, 0.5, 0), (-0.5, 0.5, 0)]]
 CORNERS = ((-3.3, -3.3), (3.3, -3.3), (3.3, 3.3), (-3.3, 3.3))
 
 
+def room_floor():
+    """A lawn with a paved square in it, on a slab of stone."""
+    floor = Mesh("RoomFloor")
+    floor.add(BOX, STONE, (0, -0.1, 0), (ROOM_SIDE, 0.2, ROOM_SIDE))
+    floor.add(BOX, GRASS, (0, 0.005, 0), (ROOM_SIDE - 0.3, 0.01, ROOM_SIDE - 0.3))
+    floor.add(BOX, mix(STONE, WHITE, 0.25), (0, 0.015, 0), (5.2, 0.01, 5.2))
+    for x, z in ((0, 0), (ROOM_SIDE / 2 - 1.6, 0), (-ROOM_SIDE / 2 + 1.6, 0), (0, ROOM_SIDE / 2 - 1.6),
+                 (0, -ROOM_SIDE / 2 + 1.6)):
+        floor.add(BOX, mix(STONE, WHITE, 0.25), (x, 0.015, z), (2, 0.01, 2))
+    return floor
+
+
+def room_underside():
+    """The earth and rock that the island's lawn lies on, narrowing below it."""
+    under = Mesh("RoomUnderside")
+    under.add(taper(0.55, 8), shade(ROCK, 0.85), (0, -1.6, 0), (ROOM_SIDE * 1.3, 2.8, ROOM_SIDE * 1.3), (180, 22.5, 0))
+    under.add(taper(0.2, 6), shade(ROCK, 0.7), (0, -4.2, 0), (ROOM_SIDE * 0.7, 2.6, ROOM_SIDE * 0.7), (180, 0, 0))
+    return under
+
+
+def room_wall():
+    """A low stone planter with a shrub in it, at each corner."""
+    wall = props.clump(Mesh("RoomWall"), LEAF, ((0, 1.5, 0, 1.5), (0.45, 1.2, 0.3, 1), (-0.4, 1.25, -0.3, 1)))
+    wall.add(BOX, ROCK, (0, 0.45, 0), (2.2, 0.9, 2.2))
+    wall.add(BOX, shade(ROCK, 1.15), (0, 0.95, 0), (2.4, 0.14, 2.4))
+    wall.add(BOULDER, BLOSSOM, (0.5, 1.75, -0.35), 0.45)
+    return wall
+
+
+def road_plank():
+    """Boards across two beams, as a bridge's deck is laid."""
+    plank = Mesh("RoadPlank")
+    for x in (-1.35, 1.35):
+        plank.add(BOX, TIMBER, (x, -0.12, 0), (0.3, 0.16, 3.4))
+    for i in range(5):
+        plank.add(BOX, shade(WOOD, 1.04 - 0.04 * (i % 2)), (0, -0.03, -1.36 + 0.68 * i), (3.4, 0.06, 0.62))
+    return plank
+
+
 def generate(content):
     fog(content)
     level(content)
     material = content.material("explore", "Nimbus/Scenery")
-    floor = Mesh("RoomFloor")
-    floor.add(BOX, STONE, (0, -0.1, 0), (ROOM_SIDE, 0.2, ROOM_SIDE))
-    wall = Mesh("RoomWall")
-    wall.add(BOX, ROCK, (0, 0.6, 0), (2.2, 1.2, 2.2))
-    plank = Mesh("RoadPlank")
-    plank.add(BOX, WOOD, (0, -0.05, 0), (3.4, 0.1, 3.4))
-    model = content.model("explore", [floor, wall, plank])["asset"]
+    floor, under, wall, plank = room_floor(), room_underside(), room_wall(), road_plank()
+    model = content.model("explore", [floor, under, wall, plank])["asset"]
     wall_rise, wall_sink = room_clips(content)
     plank_rise, plank_sink = road_clips(content)
 
@@ -47,6 +87,8 @@ def generate(content):
                  children=[{"name": "Floor", "layer": WALKABLE_LAYER,
                             "components": [shown("RoomFloor"),
                                            component("MeshCollider", mesh={"asset": f"{model}#RoomFloor"})]},
+                           # Off the walkable layer, so that the board's walkable mesh is the floor's alone.
+                           {"name": "Underside", "components": [shown("RoomUnderside")]},
                            {"name": "Walls", "children": walls}, *doors])
     # The road's collider, which the board lays along it, takes the clicks that send the trainer over the road.
     content.json("scene/100131_road.json", type="Template", name="Road", layer=WALKABLE_LAYER,
@@ -61,27 +103,58 @@ def fog(content):
     quad = Mesh("FogQuad", uv=lambda place: [0.5 - place[0] / FOG_SIDE, 0.5 + place[1] / FOG_SIDE])
     quad.add(SQUARE, (1, 1, 1), size=(FOG_SIDE, FOG_SIDE, 1))
     model = content.model("fog", [quad])["asset"]
-    material = content.material("fog", "Nimbus/Fog Of War")
+    # The sky's own colour, so that the fog's edge cannot be told from the sky beyond it.
+    material = content.material("fog", "Nimbus/Fog Of War", _Unexplored=[*SKY, 1], _Explored=[*SKY, 0.45])
     content.json("builtin/FOWRender.json", type="Template", name="FOWRender",
                  components=[component("MeshRenderer", mesh={"asset": f"{model}#FogQuad"}, materials=[material],
                                        castShadows=False)])
 
 
-# The meadow that the board lies on, below its floors and roads, around the rooms' row and beyond the fog.
-MEADOW_SIDE = 140
-MEADOW_CENTRE = (19.5, -1.2, 0)
+# Clouds drift below the islands, and a few islets float further off, all around the rooms' row.
+CLOUDS = 14
+ISLETS = ((-22, -6, 30), (62, -4, 26), (8, -9, 52), (44, -7, 58), (-14, -8, 60), (70, -10, 54))
+BOARD_CENTRE = 19.5
+
+
+def cloud():
+    return props.clump(Mesh("Cloud"), mix(WHITE, SKY, 0.2), ((0, 0, 0, 4), (2.6, -0.4, 0.6, 3), (-2.4, -0.3, -0.4, 3),
+                                                         (0.6, 0.3, -1.8, 2.6)))
+
+
+def islet():
+    """A small island with a tree on it."""
+    mesh = Mesh("Islet")
+    mesh.add(BOX, GRASS, (0, -0.15, 0), (4, 0.3, 4), (0, 45, 0))
+    mesh.add(taper(0.3, 6), shade(ROCK, 0.8), (0, -1.5, 0), (4.6, 2.4, 4.6), (180, 0, 0))
+    props.add_tree(mesh, LEAF, far=True, at=(0.6, 0, 0.3))
+    props.add_tree(mesh, BLOSSOM, far=True, at=(-0.9, 0, -0.5))
+    return mesh
 
 
 def level(content):
-    """The exploration level: an empty root that the board is built under, the meadow around it, and its light."""
-    meadow = Mesh("Meadow")
-    meadow.add(BOX, LEAF, (0, 0, 0), (MEADOW_SIDE, 1, MEADOW_SIDE))
-    model = content.model("explore_meadow", [meadow])["asset"]
-    # No collider: a click on the meadow sends the trainer nowhere.
-    ground = {"name": "Meadow", "position": list(MEADOW_CENTRE), "components": [
-        component("MeshRenderer", mesh={"asset": f"{model}#Meadow"},
-                  materials=[content.material("explore_meadow", "Nimbus/Scenery")], castShadows=False)]}
+    """The exploration level: an empty root that the board is built under, the sky around it, and its light."""
+    chance = random.Random(5)
+    far = [cloud(), islet()]
+    model = content.model("explore_sky", far)["asset"]
+    material = content.material("explore_sky", "Nimbus/Scenery")
+
+    def shown(name):
+        return component("MeshRenderer", mesh={"asset": f"{model}#{name}"}, materials=[material], castShadows=False)
+
+    # No colliders: a click on the sky sends the trainer nowhere.
+    sky = []
+    for i in range(CLOUDS):
+        angle = 2 * pi * i / CLOUDS + chance.uniform(-0.2, 0.2)
+        reach = chance.uniform(20, 44)
+        sky.append({"name": "Cloud", "position": [BOARD_CENTRE + reach * cos(angle), chance.uniform(-12, -7),
+                                                  reach * sin(angle) + 10],
+                    "rotation": [0, chance.uniform(0, 360), 0], "scale": [chance.uniform(0.8, 1.6)] * 3,
+                    "components": [shown("Cloud")]})
+    for x, y, z in ISLETS:
+        sky.append({"name": "Islet", "position": [x, y, z], "rotation": [0, chance.uniform(0, 360), 0],
+                    "components": [shown("Islet")]})
     light = [{"name": "Sun", "rotation": [50, 30, 0],
-              "components": [component("Light", color=SUN, intensity=0.7, shadows=2, shadowStrength=0.8)]},
+              "components": [component("Light", color=SUN, intensity=0.7, shadows=2, shadowStrength=0.8,
+                                       cullingMask=camera.NOT_PORTRAITS)]},
              {"name": "Air", "components": [component("LevelLighting", ambient=AMBIENT)]}]
-    content.json("scene/4001_explore.json", type="Level", objects=[*light, ground, {"name": "CJ"}])
+    content.json("scene/4001_explore.json", type="Level", objects=[*light, *sky, {"name": "CJ"}])

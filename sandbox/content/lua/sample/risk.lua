@@ -34,11 +34,11 @@ end
 -- the way out of the map lies in the last room.
 local RoomHalfSide = 4.5
 local OneWay = 0
--- The camera looks along +z, so that the rooms, which lie in a row along +x, follow one another to the right, and
--- from further out than in the town, so that the next room shows whole.
+-- The camera looks along +z, so that the rooms, which lie in a row along +x, follow one another to the right: near
+-- enough that the room the trainer stands in fills the middle of the screen, with the road on to the next beside it.
 local CameraYaw = 0
-local CameraDistance = 26
-local CameraHeight = 15
+local CameraDistance = 17
+local CameraHeight = 11
 
 local function RoomUnder(position)
     local board = Nimbus.TreeMap.NBTreeMapMgr.instance
