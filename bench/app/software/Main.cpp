@@ -1,0 +1,79 @@
+#include "bench/app/Town.h"
+#include "bench/app/software/Floor.h"
+#include "bench/support/Compare.h"
+#include "platform/core/Engine.h"
+#include "platform/host/Window.h"
+#include "platform/render/Graphics.h"
+#include "tests/support/Paths.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace Nimbus;
+
+namespace {
+
+/// The software renderer's threads on a player's machine without a GPU.
+constexpr const char* RendererThreads = "2";
+/// Frames for the town to settle after the switch: the arrival's camera flight, the fountain's spray.
+constexpr int SettleFrames = 150;
+/// The pixels that the town frame shades, in screens: the scene with what stands on the ground, the shadow map's
+/// casters, the post-processing passes and the window's copy of the screen. The driver cannot count them for an
+/// OpenGL ES context, so this is the count of one frame taken apart pass by pass.
+constexpr double ShadedScreens = 3.1;
+constexpr double MostTriangles = 60'000;
+constexpr double MostOverFloor = 1.2;
+
+/// The most that the frames drew.
+Bench::FrameLoad Settle(Window& window) {
+    Bench::FrameLoad load{.screens = ShadedScreens};
+    for (int frame = 0; frame < SettleFrames; ++frame) {
+        window.RunFrame(Bench::FrameSeconds);
+        const DrawStatistics drawn = Graphics::Statistics();
+        load.draws = std::max(load.draws, drawn.drawCalls);
+        load.triangles = std::max(load.triangles, drawn.triangles);
+    }
+    return load;
+}
+
+void Measure() {
+    // Before the driver is loaded, which reads it once.
+    setenv("LP_NUM_THREADS", RendererThreads, 0);
+    const Sandbox::StandIns servers({}, BuildPath("sandbox/patches"));
+    const TempFolder data;
+    Bench::PointAtServers(data.Path(), servers.Ports());
+    ClientProgram client(Bench::TownClient(data.Path()));
+    Bench::ReachTown(client);
+    Window& window = client.GetWindow();
+    const Bench::FrameLoad load = Settle(window);
+    SDL_Window* const scene = SDL_GL_GetCurrentWindow();
+    SDL_GLContext const context = SDL_GL_GetCurrentContext();
+
+    Bench::Floor floor(Bench::Width, Bench::Height, load);
+    // Both show their frame and wait for the driver to finish it, which the off-screen driver would otherwise leave
+    // for later.
+    const Bench::Workload town = Bench::Repeat([&] {
+        SDL_GL_MakeCurrent(scene, context);
+        window.RunFrame(Bench::FrameSeconds);
+        glFinish();
+    });
+    const Bench::Workload bare = Bench::Repeat([&floor] { floor.DrawFrame(); });
+    const double ratio = Bench::Ratio(town, bare);
+    const double milliseconds = 1000 * Bench::Seconds(town);
+    SDL_GL_MakeCurrent(scene, context);
+
+    Bench::Inform("app/town_frame_milliseconds_on_the_software_renderer", milliseconds);
+    Bench::Inform("app/town_frame_draws", load.draws);
+    Bench::AtMost("app/town_frame_triangles", static_cast<double>(load.triangles), MostTriangles);
+    Bench::AtMost("app/town_frame_on_the_software_renderer", ratio, MostOverFloor);
+    Engine::Current().Quit();
+}
+
+} // namespace
+
+int main() {
+    return Bench::RunReporting("app/software", &Measure);
+}
