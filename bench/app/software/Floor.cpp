@@ -3,66 +3,91 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace Nimbus::Bench {
 
 namespace {
 
-const char* const VertexShader = R"(#version 300 es
-in vec2 a_corner;
-uniform vec4 u_place;
-uniform float u_depth;
+const char* const PlainVertex = R"(#version 300 es
+in vec4 a_position;
 void main() {
-    gl_Position = vec4(u_place.xy + a_corner * u_place.zw, u_depth, 1.0);
+    gl_Position = a_position;
 }
 )";
 
-const char* const FragmentShader = R"(#version 300 es
+const char* const PlainFragment = R"(#version 300 es
 precision mediump float;
+uniform vec4 u_tint;
 out vec4 o_color;
 void main() {
-    o_color = vec4(0.5, 0.7, 0.4, 1.0);
+    o_color = u_tint;
 }
 )";
+
+const char* const CopyVertex = R"(#version 300 es
+in vec4 a_position;
+out vec2 v_uv;
+void main() {
+    v_uv = a_position.xy * 0.5 + 0.5;
+    gl_Position = a_position;
+}
+)";
+
+const char* const CopyFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_screen;
+in vec2 v_uv;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_screen, v_uv);
+}
+)";
+
+const Vector4 WholeScreen[] = {{-1, -1, 0, 1}, {1, -1, 0, 1}, {1, 1, 0, 1}, {-1, -1, 0, 1}, {1, 1, 0, 1}, {-1, 1, 0, 1}};
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error("the floor program could not " + what + ": " + SDL_GetError());
 }
 
-unsigned Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) {
-        Fail("compile its shader");
+        Fail("compile its shaders");
     }
     return shader;
 }
 
-/// A band across the unit square, cut into that many triangles side by side.
-std::vector<float> Band(int triangles) {
-    const int quads = std::max(1, (triangles + 1) / 2);
-    std::vector<float> corners;
-    for (int i = 0; i < quads; ++i) {
-        const float left = static_cast<float>(i) / static_cast<float>(quads);
-        const float right = static_cast<float>(i + 1) / static_cast<float>(quads);
-        corners.insert(corners.end(), {left, 0, right, 0, right, 1, left, 0, right, 1, left, 1});
-    }
-    corners.resize(static_cast<std::size_t>(triangles) * 6);
-    return corners;
+GLuint Link(const char* vertex, const char* fragment) {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, vertex));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, fragment));
+    glBindAttribLocation(program, 0, "a_position");
+    glLinkProgram(program);
+    return program;
+}
+
+GLuint DepthTexture(int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return texture;
 }
 
 } // namespace
 
-Floor::Floor(int width, int height, const FrameLoad& load) : m_width(width), m_height(height), m_load(load) {
-    if (load.draws <= 0 || load.triangles == 0 || load.screens <= 0) {
+Floor::Floor(int width, int height, const CapturedFrame& frame, int otherDraws)
+    : m_width(width), m_height(height), m_shadowSide(frame.shadowSide), m_otherDraws(otherDraws) {
+    if (frame.draws.empty()) {
         throw std::invalid_argument("the floor program has nothing to draw");
     }
     m_window = SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
@@ -74,55 +99,109 @@ Floor::Floor(int width, int height, const FrameLoad& load) : m_width(width), m_h
     if (!m_context) {
         Fail("start OpenGL ES 3");
     }
-    Build();
+    Build(frame);
 }
 
 Floor::~Floor() {
     SDL_GL_MakeCurrent(m_window, m_context);
+    const GLuint textures[] = {m_screenColor, m_shadowDepth};
+    glDeleteTextures(2, textures);
+    glDeleteRenderbuffers(1, &m_screenDepth);
+    const GLuint frames[] = {m_screen, m_shadow};
+    glDeleteFramebuffers(2, frames);
     glDeleteBuffers(1, &m_buffer);
     glDeleteVertexArrays(1, &m_array);
     glDeleteProgram(m_program);
+    glDeleteProgram(m_copy);
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
 }
 
-void Floor::Build() {
-    m_program = glCreateProgram();
-    glAttachShader(m_program, Compile(GL_VERTEX_SHADER, VertexShader));
-    glAttachShader(m_program, Compile(GL_FRAGMENT_SHADER, FragmentShader));
-    glBindAttribLocation(m_program, 0, "a_corner");
-    glLinkProgram(m_program);
-    m_place = glGetUniformLocation(m_program, "u_place");
-    m_depth = glGetUniformLocation(m_program, "u_depth");
-    m_trianglesEach = static_cast<int>(m_load.triangles / static_cast<std::size_t>(m_load.draws));
-    const std::vector<float> band = Band(m_trianglesEach);
+void Floor::Build(const CapturedFrame& frame) {
+    m_program = Link(PlainVertex, PlainFragment);
+    m_copy = Link(CopyVertex, CopyFragment);
+    m_tint = glGetUniformLocation(m_program, "u_tint");
+
+    std::vector<Vector4> corners;
+    for (const CapturedDraw& draw : frame.draws) {
+        m_runs.push_back({static_cast<int>(corners.size()), static_cast<int>(draw.corners.size()), draw.shadow});
+        corners.insert(corners.end(), draw.corners.begin(), draw.corners.end());
+    }
+    m_quad = static_cast<int>(corners.size());
+    corners.insert(corners.end(), std::begin(WholeScreen), std::end(WholeScreen));
     glGenVertexArrays(1, &m_array);
     glBindVertexArray(m_array);
     glGenBuffers(1, &m_buffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(band.size() * sizeof(float)), band.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vector4)), corners.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+
+    glGenFramebuffers(1, &m_screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_screen);
+    glGenTextures(1, &m_screenColor);
+    glBindTexture(GL_TEXTURE_2D, m_screenColor);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_width, m_height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_screenColor, 0);
+    glGenRenderbuffers(1, &m_screenDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_screenDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m_width, m_height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_screenDepth);
+    if (m_shadowSide > 0) {
+        glGenFramebuffers(1, &m_shadow);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_shadow);
+        m_shadowDepth = DepthTexture(m_shadowSide, m_shadowSide);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowDepth, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Fail("make its frame buffers");
+    }
+}
+
+void Floor::Target(bool shadow) {
+    if (shadow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_shadow);
+        glViewport(0, 0, m_shadowSide, m_shadowSide);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_screen);
+        glViewport(0, 0, m_width, m_height);
+    }
 }
 
 void Floor::DrawFrame() {
     SDL_GL_MakeCurrent(m_window, m_context);
-    glViewport(0, 0, m_width, m_height);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glUseProgram(m_program);
     glBindVertexArray(m_array);
-    // The bands of one screen lie one under the other; the next screen's cover them again, nearer.
-    const int bandsEachScreen = static_cast<int>(std::ceil(m_load.draws / m_load.screens));
-    const float bandHeight = 2.0f / static_cast<float>(bandsEachScreen);
-    for (int draw = 0; draw < m_load.draws; ++draw) {
-        const float top = 1 - bandHeight * static_cast<float>(draw % bandsEachScreen);
-        glUniform4f(m_place, -1, top - bandHeight, 2, bandHeight);
-        glUniform1f(m_depth, 1 - 2 * static_cast<float>(draw + 1) / static_cast<float>(m_load.draws + 1));
-        glDrawArrays(GL_TRIANGLES, 0, m_trianglesEach * 3);
+    glUseProgram(m_program);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    bool cleared[2] = {false, false};
+    for (std::size_t i = 0; i < m_runs.size(); ++i) {
+        const Run& run = m_runs[i];
+        if (i == 0 || run.shadow != m_runs[i - 1].shadow) {
+            Target(run.shadow);
+            if (!cleared[run.shadow]) {
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                cleared[run.shadow] = true;
+            }
+        }
+        // A state of its own for each draw, as each of the frame's has its material.
+        glUniform4f(m_tint, 0.5f, static_cast<float>(i % 7) / 7, 0.4f, 1);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
+    Target(false);
+    glDisable(GL_DEPTH_TEST);
+    for (int i = 0; i < m_otherDraws; ++i) {
+        glDrawArrays(GL_TRIANGLES, m_quad, 6);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_width, m_height);
+    glUseProgram(m_copy);
+    glBindTexture(GL_TEXTURE_2D, m_screenColor);
+    glDrawArrays(GL_TRIANGLES, m_quad, 6);
     SDL_GL_SwapWindow(m_window);
     glFinish();
 }

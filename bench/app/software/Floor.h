@@ -1,46 +1,53 @@
 #pragma once
 
-#include <cstddef>
+#include "bench/app/software/Capture.h"
 
 struct SDL_Window;
 
 namespace Nimbus::Bench {
 
-/// What a frame asks of the graphics driver.
-struct FrameLoad {
-    int draws = 0;
-    std::size_t triangles = 0;
-    /// Pixels shaded, in screens.
-    double screens = 0;
-};
-
-/// The least that a program must do to draw a frame's load: a window of its own with one plain shader, whose draws
-/// share the triangles and tile the screen as often as the load says, each draw nearer than the last so that every
-/// pixel is shaded. It leaves its context current.
+/// The least that a program must do to draw a captured frame: a window of its own with one plain shader that draws
+/// the same triangles, where the frame placed them, into a shadow map and a screen of its own, the frame's other
+/// draws as quads over that screen, and the screen into the window. It leaves its context current.
 class Floor {
 public:
-    Floor(int width, int height, const FrameLoad& load);
+    /// `otherDraws` are the frame's draws that were not captured: image effects and the screen's copies.
+    Floor(int width, int height, const CapturedFrame& frame, int otherDraws);
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
     ~Floor();
 
-    /// Draws the load, shows it and waits until the driver is done.
+    /// Draws the frame, shows it and waits until the driver is done.
     void DrawFrame();
 
 private:
-    void Build();
+    struct Run {
+        int first;
+        int count;
+        bool shadow;
+    };
+
+    void Build(const CapturedFrame& frame);
+    void Target(bool shadow);
 
     int m_width;
     int m_height;
-    FrameLoad m_load;
+    int m_shadowSide;
+    int m_otherDraws;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     unsigned m_program = 0;
+    unsigned m_copy = 0;
     unsigned m_buffer = 0;
     unsigned m_array = 0;
-    int m_place = -1;
-    int m_depth = -1;
-    int m_trianglesEach = 0;
+    unsigned m_screen = 0;
+    unsigned m_screenColor = 0;
+    unsigned m_screenDepth = 0;
+    unsigned m_shadow = 0;
+    unsigned m_shadowDepth = 0;
+    int m_tint = -1;
+    int m_quad = 0;
+    std::vector<Run> m_runs;
 };
 
 } // namespace Nimbus::Bench

@@ -20,23 +20,19 @@ namespace {
 constexpr const char* RendererThreads = "2";
 /// Frames for the town to settle after the switch: the arrival's camera flight, the fountain's spray.
 constexpr int SettleFrames = 150;
-/// The pixels that the town frame shades, in screens: the scene with what stands on the ground, the shadow map's
-/// casters, the post-processing passes and the window's copy of the screen. The driver cannot count them for an
-/// OpenGL ES context, so this is the count of one frame taken apart pass by pass.
-constexpr double ShadedScreens = 3.1;
 constexpr double MostTriangles = 60'000;
 constexpr double MostOverFloor = 1.2;
 
 /// The most that the frames drew.
-Bench::FrameLoad Settle(Window& window) {
-    Bench::FrameLoad load{.screens = ShadedScreens};
+DrawStatistics Settle(Window& window) {
+    DrawStatistics most;
     for (int frame = 0; frame < SettleFrames; ++frame) {
         window.RunFrame(Bench::FrameSeconds);
         const DrawStatistics drawn = Graphics::Statistics();
-        load.draws = std::max(load.draws, drawn.drawCalls);
-        load.triangles = std::max(load.triangles, drawn.triangles);
+        most.drawCalls = std::max(most.drawCalls, drawn.drawCalls);
+        most.triangles = std::max(most.triangles, drawn.triangles);
     }
-    return load;
+    return most;
 }
 
 void Measure() {
@@ -48,11 +44,15 @@ void Measure() {
     ClientProgram client(Bench::TownClient(data.Path()));
     Bench::ReachTown(client);
     Window& window = client.GetWindow();
-    const Bench::FrameLoad load = Settle(window);
+    const DrawStatistics most = Settle(window);
     SDL_Window* const scene = SDL_GL_GetCurrentWindow();
     SDL_GLContext const context = SDL_GL_GetCurrentContext();
 
-    Bench::Floor floor(Bench::Width, Bench::Height, load);
+    // The next frame's draws, and the draws of that frame that were not captured.
+    const Bench::CapturedFrame captured = Bench::CaptureFrame();
+    window.RunFrame(Bench::FrameSeconds);
+    const int others = std::max(0, Graphics::Statistics().drawCalls - static_cast<int>(captured.draws.size()));
+    Bench::Floor floor(Bench::Width, Bench::Height, captured, others);
     // Both show their frame and wait for the driver to finish it, which the off-screen driver would otherwise leave
     // for later.
     const Bench::Workload town = Bench::Repeat([&] {
@@ -66,8 +66,8 @@ void Measure() {
     SDL_GL_MakeCurrent(scene, context);
 
     Bench::Inform("app/town_frame_milliseconds_on_the_software_renderer", milliseconds);
-    Bench::Inform("app/town_frame_draws", load.draws);
-    Bench::AtMost("app/town_frame_triangles", static_cast<double>(load.triangles), MostTriangles);
+    Bench::Inform("app/town_frame_draws", most.drawCalls);
+    Bench::AtMost("app/town_frame_triangles", static_cast<double>(most.triangles), MostTriangles);
     Bench::AtMost("app/town_frame_on_the_software_renderer", ratio, MostOverFloor);
     Engine::Current().Quit();
 }

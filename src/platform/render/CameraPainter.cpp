@@ -181,8 +181,7 @@ const Light* CameraPainter::ShadowLight(const Camera& camera) const {
     return brightest;
 }
 
-std::shared_ptr<RenderTexture> CameraPainter::PaintShadows(const Camera& camera, const Light& light) {
-    const Quality& quality = m_system.quality;
+ShadowBox ShadowBoxOf(const Camera& camera, const Light& light, const Quality& quality) {
     const int side = ShadowMapSideAtLevelZero << std::min(quality.level, HighestShadowLevel);
     const float distance = std::min(quality.shadowDistance, camera.farClipPlane);
     const auto [center, radius] = AroundView(camera, distance);
@@ -193,10 +192,16 @@ std::shared_ptr<RenderTexture> CameraPainter::PaintShadows(const Camera& camera,
     const Matrix4 view = ComposeMatrix(-glm::round(toLight * center / texel) * texel, toLight, Vector3(1));
     const Matrix4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -LightBehind * radius,
                                                LightBeyond * radius);
+    // A caster's shadow may fall anywhere along the box.
+    const Vector3 reach = light.GetTransform().Forward() * (LightBehind + LightBeyond) * radius;
+    return {view, projection, side, texel, reach, distance};
+}
+
+std::shared_ptr<RenderTexture> CameraPainter::PaintShadows(const Camera& camera, const Light& light) {
+    const auto [view, projection, side, texel, reach, distance] = ShadowBoxOf(camera, light, m_system.quality);
     m_casters.Begin(camera, view, projection);
-    // A caster is drawn only if its shadow may fall where the camera sees, anywhere along the light's box.
-    const float depth = (LightBehind + LightBeyond) * radius;
-    m_casters.CastInto(m_list, distance, light.GetTransform().Forward() * depth);
+    // A caster is drawn only if its shadow may fall where the camera sees.
+    m_casters.CastInto(m_list, distance, reach);
     Gather(m_casters, camera.cullingMask & light.cullingMask, true);
 
     GlDevice& device = *m_system.device;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawList.h"
+#include "platform/render/Light.h"
 #include "platform/render/gl/GlDevice.h"
 
 namespace Nimbus {
@@ -9,6 +10,19 @@ class RenderSystem;
 
 /// The pass's state, as the material overrides it.
 RenderState StateOf(const ShaderPass& pass, const Material& material);
+
+/// Where a light's shadow map lies for a camera: a box around the camera's view out to the shadow distance, seen
+/// along the light.
+struct ShadowBox {
+    Matrix4 view;
+    Matrix4 projection;
+    int side;
+    float texel;
+    /// How far a caster's shadow may fall along the light, and to where from the camera shadows are drawn.
+    Vector3 reach;
+    float distance;
+};
+ShadowBox ShadowBoxOf(const Camera& camera, const Light& light, const Quality& quality);
 
 /// Draws one camera's view: shadow map, opaque things, depth texture, transparent things. It keeps its lists from frame
 /// to frame, so that it need not allocate.
