@@ -103,6 +103,15 @@ void ReachTown(ClientProgram& client) {
     }
 }
 
+TownVisit::TownVisit()
+    : m_servers({}, BuildPath("sandbox/patches")),
+      m_client([this] {
+          PointAtServers(m_data.Path(), m_servers.Ports());
+          return TownClient(m_data.Path());
+      }()) {
+    ReachTown(m_client);
+}
+
 int RunReporting(std::string_view name, const std::function<void()>& benchmark) {
     try {
         benchmark();

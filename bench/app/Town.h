@@ -2,6 +2,7 @@
 
 #include "app/ClientProgram.h"
 #include "sandbox/server/StandIns.h"
+#include "tests/support/Paths.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +22,20 @@ ClientOptions TownClient(const std::string& data);
 /// loaded the town and the trainer stands there. Throws, naming the last window answered, if the client ends first or
 /// takes minutes.
 void ReachTown(ClientProgram& client);
+/// The stand-in servers, a data folder of its own pointed at them, and the headless client on the sample package,
+/// which the constructor takes to the town as `ReachTown` does.
+class TownVisit {
+public:
+    TownVisit();
+
+    Window& GetWindow() { return m_client.GetWindow(); }
+
+private:
+    Sandbox::StandIns m_servers;
+    TempFolder m_data;
+    ClientProgram m_client;
+};
+
 /// Runs a benchmark and gives its exit code: 1, with the failure printed after `name`, if it throws.
 int RunReporting(std::string_view name, const std::function<void()>& benchmark);
 

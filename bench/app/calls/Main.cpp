@@ -4,7 +4,6 @@
 #include "lua/Reference.h"
 #include "platform/core/Engine.h"
 #include "platform/host/Window.h"
-#include "tests/support/Paths.h"
 
 #include <lua.hpp>
 
@@ -129,12 +128,8 @@ std::shared_ptr<LuaReference> HandWritten(lua_State* state, const std::vector<Ca
 }
 
 void Measure() {
-    const Sandbox::StandIns servers({}, BuildPath("sandbox/patches"));
-    const TempFolder data;
-    Bench::PointAtServers(data.Path(), servers.Ports());
-    ClientProgram client(Bench::TownClient(data.Path()));
-    Bench::ReachTown(client);
-    Window& window = client.GetWindow();
+    Bench::TownVisit visit;
+    Window& window = visit.GetWindow();
     Lua::WatchCalls(&Record);
     for (int frame = 0; frame < RecordedFrames; ++frame) {
         window.RunFrame(Bench::FrameSeconds);

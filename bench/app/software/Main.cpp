@@ -4,7 +4,6 @@
 #include "platform/core/Engine.h"
 #include "platform/host/Window.h"
 #include "platform/render/Graphics.h"
-#include "tests/support/Paths.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -38,12 +37,8 @@ DrawStatistics Settle(Window& window) {
 void Measure() {
     // Before the driver is loaded, which reads it once.
     setenv("LP_NUM_THREADS", RendererThreads, 0);
-    const Sandbox::StandIns servers({}, BuildPath("sandbox/patches"));
-    const TempFolder data;
-    Bench::PointAtServers(data.Path(), servers.Ports());
-    ClientProgram client(Bench::TownClient(data.Path()));
-    Bench::ReachTown(client);
-    Window& window = client.GetWindow();
+    Bench::TownVisit visit;
+    Window& window = visit.GetWindow();
     const DrawStatistics most = Settle(window);
     SDL_Window* const scene = SDL_GL_GetCurrentWindow();
     SDL_GLContext const context = SDL_GL_GetCurrentContext();

@@ -7,7 +7,6 @@
 #include "platform/core/Engine.h"
 #include "platform/host/Window.h"
 #include "tables/records/CharacterTables.h"
-#include "tests/support/Paths.h"
 #include "world/characters/NBNPC.h"
 #include "world/scene/NBGameScene.h"
 #include "world/scene/SceneModels.h"
@@ -85,12 +84,8 @@ std::vector<Vector3> Positions(const std::vector<std::shared_ptr<SceneCharacter>
 }
 
 void Measure() {
-    const Sandbox::StandIns servers({}, BuildPath("sandbox/patches"));
-    const TempFolder data;
-    Bench::PointAtServers(data.Path(), servers.Ports());
-    ClientProgram client(Bench::TownClient(data.Path()));
-    Bench::ReachTown(client);
-    Window& window = client.GetWindow();
+    Bench::TownVisit visit;
+    Window& window = visit.GetWindow();
     const Bench::Workload frames = Bench::Repeat([&window] { window.RunFrame(Bench::FrameSeconds); });
     const double empty = Bench::Seconds(frames);
 
