@@ -104,8 +104,7 @@ void ReachTown(ClientProgram& client) {
 }
 
 TownVisit::TownVisit()
-    : m_servers({}, BuildPath("sandbox/patches")),
-      m_client([this] {
+    : m_servers({}, BuildPath("sandbox/patches")), m_client([this] {
           PointAtServers(m_data.Path(), m_servers.Ports());
           return TownClient(m_data.Path());
       }()) {

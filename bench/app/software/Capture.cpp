@@ -6,10 +6,10 @@
 #include "platform/render/CameraPainter.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Geometry.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shader.h"
 #include "platform/render/ShaderDefinition.h"
-#include "platform/render/Material.h"
 
 #include <algorithm>
 
@@ -99,7 +99,8 @@ const Light* ShadowLight(const Camera& camera, const DrawList& list) {
     const Light* brightest = nullptr;
     for (const Light* light : RenderSystem::Get().lights) {
         const bool casts = light->type == LightType::Directional && light->shadows != LightShadows::None;
-        if (casts && (light->cullingMask & camera.cullingMask) && (!brightest || light->intensity > brightest->intensity)) {
+        if (casts && (light->cullingMask & camera.cullingMask) &&
+            (!brightest || light->intensity > brightest->intensity)) {
             brightest = light;
         }
     }

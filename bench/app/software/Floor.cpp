@@ -45,7 +45,8 @@ void main() {
 }
 )";
 
-const Vector4 WholeScreen[] = {{-1, -1, 0, 1}, {1, -1, 0, 1}, {1, 1, 0, 1}, {-1, -1, 0, 1}, {1, 1, 0, 1}, {-1, 1, 0, 1}};
+const Vector4 WholeScreen[] = {{-1, -1, 0, 1}, {1, -1, 0, 1}, {1, 1, 0, 1},
+                               {-1, -1, 0, 1}, {1, 1, 0, 1},  {-1, 1, 0, 1}};
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error("the floor program could not " + what + ": " + SDL_GetError());
@@ -90,8 +91,8 @@ Floor::Floor(int width, int height, const CapturedFrame& frame, int otherDraws)
     if (frame.draws.empty()) {
         throw std::invalid_argument("the floor program has nothing to draw");
     }
-    m_window = SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                SDL_WINDOW_OPENGL);
+    m_window =
+        SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, SDL_WINDOW_OPENGL);
     if (!m_window) {
         Fail("open a window");
     }

@@ -190,8 +190,8 @@ ShadowBox ShadowBoxOf(const Camera& camera, const Light& light, const Quality& q
     // Moved in whole texels, or the edges of shadows would crawl.
     const Quaternion toLight = Inverse(light.GetTransform().Rotation());
     const Matrix4 view = ComposeMatrix(-glm::round(toLight * center / texel) * texel, toLight, Vector3(1));
-    const Matrix4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -LightBehind * radius,
-                                               LightBeyond * radius);
+    const Matrix4 projection =
+        glm::orthoLH_NO(-radius, radius, -radius, radius, -LightBehind * radius, LightBeyond * radius);
     // A caster's shadow may fall anywhere along the box.
     const Vector3 reach = light.GetTransform().Forward() * (LightBehind + LightBeyond) * radius;
     return {view, projection, side, texel, reach, distance};

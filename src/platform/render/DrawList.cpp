@@ -50,7 +50,8 @@ bool DrawList::IsVisible(const Bounds& worldBounds) const {
     // The sweep is the hull of the box where it starts and where it ends, which lies wholly outside a plane only
     // when both ends do.
     const auto reached = [&](const Vector4& plane) {
-        return std::max(glm::dot(plane, center), glm::dot(plane, swept)) + glm::dot(glm::abs(Vector3(plane)), extents) >=
+        return std::max(glm::dot(plane, center), glm::dot(plane, swept)) +
+                   glm::dot(glm::abs(Vector3(plane)), extents) >=
                0;
     };
     return std::ranges::all_of(m_planes, inside) && (!m_receivers || std::ranges::all_of(*m_receivers, reached));
