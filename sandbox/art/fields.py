@@ -42,7 +42,11 @@ def ground(name, color):
     """Flat where it is walked, and with a meadow's patches of colour."""
     chance = random.Random(name)
     steps = [LAND_CELL * i - LAND_SIDE / 2 for i in range(round(LAND_SIDE / LAND_CELL) + 1)]
-    grid = [[(x, hill_height(x, z), z) for x in steps] for z in steps]
+    # The corners inside move by up to a quarter of a cell, so that the ground does not look ruled.
+    jitter = [0] + [LAND_CELL / 4] * (len(steps) - 2) + [0]
+    grid = [[(x + chance.uniform(-a, a), 0, z + chance.uniform(-b, b)) for x, a in zip(steps, jitter)]
+            for z, b in zip(steps, jitter)]
+    grid = [[(x, hill_height(x, z), z) for x, _, z in row] for row in grid]
     mesh = Mesh(f"{name}_ground")
     for near, far in zip(grid, grid[1:]):
         for i in range(len(steps) - 1):
