@@ -5,10 +5,11 @@ from math import cos, pi, sin
 
 import camera
 import props
+from props import rising
 from content import component
 from palette import AMBIENT, BLOSSOM, GRASS, LEAF, ROCK, SKY, STONE, SUN, TIMBER, WHITE, WOOD, mix, shade
 from reveal import road_clips, room_clips
-from shapes import BOULDER, BOX, Mesh, taper
+from shapes import BOX, Mesh, taper
 
 GROUND_LAYER = 11
 WALKABLE_LAYER = 14
@@ -36,19 +37,19 @@ def room_floor():
 
 
 def room_underside():
-    """The earth and rock that the island's lawn lies on, narrowing below it."""
+    """The rock that the island's lawn lies on, in two steps that narrow below it."""
     under = Mesh("RoomUnderside")
-    under.add(taper(0.55, 8), shade(ROCK, 0.85), (0, -1.6, 0), (ROOM_SIDE * 1.3, 2.8, ROOM_SIDE * 1.3), (180, 22.5, 0))
-    under.add(taper(0.2, 6), shade(ROCK, 0.7), (0, -4.2, 0), (ROOM_SIDE * 0.7, 2.6, ROOM_SIDE * 0.7), (180, 0, 0))
+    under.add(BOX, shade(ROCK, 0.85), (0, -1.2, 0), (ROOM_SIDE - 0.6, 2, ROOM_SIDE - 0.6), (0, 8, 0))
+    under.add(BOX, shade(ROCK, 0.7), (0, -3, 0), (ROOM_SIDE * 0.55, 1.8, ROOM_SIDE * 0.55), (0, 30, 0))
     return under
 
 
 def room_wall():
-    """A low stone planter with a shrub in it, at each corner."""
-    wall = props.clump(Mesh("RoomWall"), LEAF, ((0, 1.5, 0, 1.5), (0.45, 1.2, 0.3, 1), (-0.4, 1.25, -0.3, 1)))
+    """A low stone planter with a trimmed hedge in it, at each corner."""
+    wall = Mesh("RoomWall")
     wall.add(BOX, ROCK, (0, 0.45, 0), (2.2, 0.9, 2.2))
     wall.add(BOX, shade(ROCK, 1.15), (0, 0.95, 0), (2.4, 0.14, 2.4))
-    wall.add(BOULDER, BLOSSOM, (0.5, 1.75, -0.35), 0.45)
+    wall.add(BOX, rising(LEAF, 1, 2), (0, 1.5, 0), (1.8, 1, 1.8))
     return wall
 
 

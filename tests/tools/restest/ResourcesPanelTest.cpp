@@ -33,14 +33,17 @@ using testing::IsEmpty;
 
 using namespace std::chrono_literals;
 
-// The sample room: a floor and four walls, each a flat-shaded box of 6 faces, 4 corners and 2 triangles a face.
+// The sample room, all of flat-shaded boxes of 6 faces, 4 corners and 2 triangles a face: a floor of eight (its
+// slab, lawn, paving and five tiles), an underside of two and four planters of three (box, rim and hedge).
 constexpr std::uint32_t Room = 100130;
 constexpr int BoxVertices = 6 * 4;
 constexpr int BoxIndices = 6 * 2 * 3;
-constexpr int RoomVertices = 5 * BoxVertices;
-constexpr int RoomIndices = 5 * BoxIndices;
-// The road: one plank.
+constexpr int RoomBoxes = 8 + 2 + 4 * 3;
+constexpr int RoomVertices = RoomBoxes * BoxVertices;
+constexpr int RoomIndices = RoomBoxes * BoxIndices;
+// The road: one plank, of two beams and five boards.
 constexpr std::uint32_t Road = 100131;
+constexpr int RoadBoxes = 2 + 5;
 // The town's loading picture, in the UI's resources.
 constexpr std::uint32_t Picture = 20008;
 
@@ -288,8 +291,9 @@ TEST_F(ResourcesPanel, ASecondRunStopsTheFirstAndReportsOnlyItself) {
     for (const ModelLine& line : lines) {
         EXPECT_EQ(line.start, "02-09-08 :706");
     }
-    const int vertices = RoomVertices + BoxVertices;
-    EXPECT_THAT(Report(), HasSubstr(fmt::format("  总点数 {} 总面数 {}\n", vertices, RoomIndices + BoxIndices)));
+    const int vertices = RoomVertices + RoadBoxes * BoxVertices;
+    const int indices = RoomIndices + RoadBoxes * BoxIndices;
+    EXPECT_THAT(Report(), HasSubstr(fmt::format("  总点数 {} 总面数 {}\n", vertices, indices)));
     EXPECT_THAT(Report(), HasSubstr("加载模型数量： 1  加载图片数量：0"));
     EXPECT_THAT(Report(), HasSubstr("开始时间 ： 02-09-08:706 结束时间 "));
     EXPECT_THAT(TakeMatching("开始加载"),
