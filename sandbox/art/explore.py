@@ -1,5 +1,5 @@
 """The pieces of the exploration board: a room with four doors and walls that are revealed, and a road of planks.
-The rooms are islands afloat in the sky, and the fog over what is not yet explored is a cloud of the sky's colour."""
+The rooms are islands afloat in the sky."""
 import random
 from math import cos, pi, sin
 
@@ -104,8 +104,7 @@ def fog(content):
     quad = Mesh("FogQuad", uv=lambda place: [0.5 - place[0] / FOG_SIDE, 0.5 + place[1] / FOG_SIDE])
     quad.add(SQUARE, (1, 1, 1), size=(FOG_SIDE, FOG_SIDE, 1))
     model = content.model("fog", [quad])["asset"]
-    # The sky's own colour, so that the fog's edge cannot be told from the sky beyond it.
-    material = content.material("fog", "Nimbus/Fog Of War", _Unexplored=[*SKY, 1], _Explored=[*SKY, 0.45])
+    material = content.material("fog", "Nimbus/Fog Of War")
     content.json("builtin/FOWRender.json", type="Template", name="FOWRender",
                  components=[component("MeshRenderer", mesh={"asset": f"{model}#FogQuad"}, materials=[material],
                                        castShadows=False)])
@@ -137,10 +136,13 @@ def level(content):
     chance = random.Random(5)
     far = [cloud(), islet()]
     model = content.model("explore_sky", far)["asset"]
-    material = content.material("explore_sky", "Nimbus/Scenery")
+    # Clouds glow as the sky does, unshaded.
+    materials = {"Cloud": content.material("explore_cloud", "Nimbus/Unlit"),
+                 "Islet": content.material("explore_sky", "Nimbus/Scenery")}
 
     def shown(name):
-        return component("MeshRenderer", mesh={"asset": f"{model}#{name}"}, materials=[material], castShadows=False)
+        return component("MeshRenderer", mesh={"asset": f"{model}#{name}"}, materials=[materials[name]],
+                         castShadows=False)
 
     # No colliders: a click on the sky sends the trainer nowhere.
     sky = []
