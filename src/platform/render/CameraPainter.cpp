@@ -241,7 +241,11 @@ void CameraPainter::Draw(const DrawList::Item& item, const Light* shadowLight) {
     if (call.lightmapIndex >= 0 && call.lightmapIndex < std::ssize(lightmaps) && lightmaps[call.lightmapIndex].color) {
         light.lightmap = &lightmaps[call.lightmapIndex];
     }
-    m_system.device->Draw(call, pass, StateOf(pass, *call.material), light);
+    RenderState state = StateOf(pass, *call.material);
+    if (call.ignoresDepth && state.depthTest != DepthTest::Off) {
+        state.depthTest = DepthTest::Always;
+    }
+    m_system.device->Draw(call, pass, state, light);
 }
 
 } // namespace Nimbus

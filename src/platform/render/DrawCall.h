@@ -35,6 +35,8 @@ struct DrawCall {
     /// In the x and y of the vertices' own space. The interface shaders honour it.
     std::optional<Rect> clip;
     int sortingOrder = 0;
+    /// Drawn over all that came before it, whatever its depth: a screen's layers are stacked by their order alone.
+    bool ignoresDepth = false;
 
     /// From the mesh's space to the world, for each bone.
     std::span<const Matrix4> bones;

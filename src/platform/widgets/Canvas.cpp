@@ -36,6 +36,11 @@ Camera* Canvas::ViewCamera() const {
     return own ? own : Camera::Main();
 }
 
+bool Canvas::FillsItsView() const {
+    const Camera* own = Root().camera.Get();
+    return own && own->orthographic;
+}
+
 void Canvas::Submit(DrawList& list) {
     const Camera* only = Root().camera.Get();
     if (IsSorted() && (!only || only == &list.GetCamera())) {

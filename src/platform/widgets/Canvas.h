@@ -25,6 +25,8 @@ public:
     float ScaleFactor() const { return Root().m_scaleFactor; }
     /// It is the root, or has an order of its own.
     bool IsSorted() const { return m_overridesSorting || &Root() == this; }
+    /// Its root fills the view of an orthographic camera, as a screen's windows do.
+    bool FillsItsView() const;
 
     void Submit(DrawList& list) override;
 

@@ -175,6 +175,8 @@ void CanvasContent::Append(const Item& item) {
 
 void CanvasContent::Submit(const Canvas& canvas, DrawList& list) const {
     const Transform& transform = canvas.GetTransform();
+    // A model shown in a window stands in front of the windows above it; they cover it all the same.
+    const bool ignoresDepth = canvas.FillsItsView();
     for (const Batch& batch : m_batches) {
         list.Add({.geometry = &m_geometry,
                   .firstIndex = batch.firstIndex,
@@ -183,7 +185,8 @@ void CanvasContent::Submit(const Canvas& canvas, DrawList& list) const {
                   .texture = batch.paint.texture.get(),
                   .localToWorld = transform.LocalToWorld(),
                   .clip = batch.paint.clip,
-                  .sortingOrder = canvas.sortingOrder},
+                  .sortingOrder = canvas.sortingOrder,
+                  .ignoresDepth = ignoresDepth},
                  transform.Position());
     }
 }

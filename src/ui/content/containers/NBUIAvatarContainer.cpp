@@ -36,6 +36,9 @@ constexpr float UncappedScale = 64;
 constexpr float SlideThreshold = 0.01f;
 /// Euler angles that face the viewer.
 constexpr Vector3 FacingViewer{0, 180, 0};
+/// A solid model sorts before the see-through graphics of its own order, so it stands one above its window's canvas,
+/// below the next window (`BaseWindow::SortingStep` above).
+constexpr int AboveTheWindow = 1;
 
 /// A drag lasts while anything is held down, a key as well as a button.
 bool AnyKeyOrButtonHeld() {
@@ -244,13 +247,27 @@ void NBUIAvatarContainer::FitClickBox() const {
     box->center = Vector3(0, BoxSize.y * 0.5f, 0) * k;
 }
 
-void NBUIAvatarContainer::ApplyDeep() const {
-    if (uiDeep == DeepNotSet) {
+void NBUIAvatarContainer::ApplyDeep() {
+    m_appliedOrder = RenderOrder();
+    if (!m_appliedOrder) {
         return;
     }
     for (Renderer* renderer : GetEntity().GetComponentsInChildren<Renderer>(Inactive::Include)) {
-        renderer->sortingOrder = uiDeep;
+        renderer->sortingOrder = *m_appliedOrder;
     }
+}
+
+std::optional<int> NBUIAvatarContainer::RenderOrder() const {
+    if (uiDeep != DeepNotSet) {
+        return uiDeep;
+    }
+    for (const Entity* entity = &GetEntity(); entity; entity = entity->Parent()) {
+        const Canvas* canvas = entity->GetComponent<Canvas>();
+        if (canvas && canvas->IsSorted()) {
+            return canvas->sortingOrder + AboveTheWindow;
+        }
+    }
+    return std::nullopt;
 }
 
 void NBUIAvatarContainer::SetDeep(int value) {
@@ -376,6 +393,9 @@ void NBUIAvatarContainer::FollowTheWindow() {
     const int layer = GetEntity().Layer() == Canvas::HiddenLayer ? Canvas::HiddenLayer : ELayer::Layer_ModelRTT;
     if (mTAvatar->Layer() != layer) {
         mTAvatar->SetLayer(layer);
+    }
+    if (uiDeep == DeepNotSet && RenderOrder() != m_appliedOrder) {
+        ApplyDeep();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <map>
+#include <optional>
 
 namespace Nimbus {
 
@@ -110,12 +111,14 @@ private:
     void TurnToViewer() const;
     void Subscribe();
     void FitClickBox() const;
-    void ApplyDeep() const;
+    void ApplyDeep();
+    /// The renderers' sorting order: the depth set, or else just above the graphics of the window that shows it.
+    std::optional<int> RenderOrder() const;
     void SetOriginColor();
     void ReleaseBody();
     void Slide();
     /// Keeps the model on its own layer, and off every camera while an optimised window has moved the container to
-    /// the hidden layer.
+    /// the hidden layer; while no depth is set, it takes the window's order whenever that changes.
     void FollowTheWindow();
     void StopTap();
     bool AvatarAlive() const { return mTAvatar && mTAvatar->parent; }
@@ -127,6 +130,8 @@ private:
     std::uint32_t idResource = 0;
     /// The body built last, whose reference a load completion takes.
     std::uint32_t m_builtBody = 0;
+    /// The order last given to the renderers.
+    std::optional<int> m_appliedOrder;
     bool m_isSlideUIAvatar = false;
     bool m_isPlayAni = false;
     float m_slidePosX = 0;
