@@ -52,10 +52,29 @@ def kill_feed(content):
                  **node("FightCenter", rect(), component("FightCenterView", isFullScreen=False), children=[banner]))
 
 
+# The view scatters its items by 8 or 9 units, which would leave the numbers of one moment on top of each other at
+# the sample's scale: its layers count a unit as this many of the UI's, and each item's root shrinks back to them.
+FLOW_SCALE = 3
 # Where a flow text rises to over a fighter's head, in the UI's units: the hits of the two sides' kinds lean apart.
 RISE = (0, 70)
 LEFT_RISE = (-40, 60)
 RIGHT_RISE = (40, 60)
+
+
+def in_flow_units(point):
+    return [point[0] / FLOW_SCALE, point[1] / FLOW_SCALE, 0]
+
+
+def flow_layer(name):
+    layer = node(name, rect())
+    layer["scale"] = [FLOW_SCALE, FLOW_SCALE, 1]
+    return layer
+
+
+def flow_root(*components, children):
+    root = node("Root", centred((0, 0)), *components, children=children)
+    root["scale"] = [1 / FLOW_SCALE, 1 / FLOW_SCALE, 1]
+    return root
 
 
 def flow_item(content, name, colour=WHITE, size=34, picture=False, rise=RISE):
@@ -64,19 +83,17 @@ def flow_item(content, name, colour=WHITE, size=34, picture=False, rise=RISE):
         node("Text", centred((200, 48)), text("", size, colour))
     # Each item stands on its fighter's head, so the numbers of one moment would cover each other: each rises as it
     # shows, and those that follow start below it.
-    motion = component("NBUIMoveAnimation", startPos=[rise[0], rise[1], 0], offsetPos=[-rise[0], -rise[1], 0],
-                       moveSeconds=0.6)
+    motion = component("NBUIMoveAnimation", startPos=in_flow_units(rise),
+                       offsetPos=in_flow_units((-rise[0], -rise[1])), moveSeconds=0.6)
     # Hidden, as the view keeps the template itself under it; each item is shown as it is taken.
-    members = node(name, centred((0, 0)), active=False,
-                   children=[node("Root", centred((0, 0)), motion, children=[part])])
+    members = node(name, centred((0, 0)), active=False, children=[flow_root(motion, children=[part])])
     return content.json(f"ui/flow/{name.lower()}.json", type="Template", **members)
 
 
 def kill_power(content):
     images = [node(name, centred((32, 32), (x, 0)), component("NBImage", takesHits=False))
               for name, x in (("KillImg", -20), ("PowerImg", 20))]
-    members = node("KillPower", centred((0, 0)), active=False,
-                   children=[node("Root", centred((0, 0)), children=images)])
+    members = node("KillPower", centred((0, 0)), active=False, children=[flow_root(children=images)])
     return content.json("ui/flow/killpower.json", type="Template", **members)
 
 
@@ -92,7 +109,7 @@ def flow_texts(content):
                      UpperLayer={"object": "Upper"}, ObjContainer={"object": "Templates"})
     content.json("uiresources/212_fightflowtext.json", type="Template", **node("FightFlowText", rect(), view, children=[
         node("Templates", centred((0, 0)), component("NBObjectContainer", prefabObjs=templates)),
-        node("Normal", rect()), node("Upper", rect())]))
+        flow_layer("Normal"), flow_layer("Upper")]))
 
 
 def bars(base):

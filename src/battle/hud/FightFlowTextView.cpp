@@ -3,6 +3,7 @@
 #include "battle/flow/FightManage.h"
 #include "battle/flow/FightSignal.h"
 #include "battle/hud/FightHudContext.h"
+#include "battle/hud/FlowItemFollow.h"
 #include "battle/model/CharacterInfo.h"
 #include "battle/model/FightModes.h"
 #include "config/PlatformConfig.h"
@@ -22,7 +23,6 @@
 #include "resources/pools/NBObjectContainer.h"
 #include "ui/content/images/ImageAssets.h"
 #include "ui/content/images/NBLanImage.h"
-#include "ui/content/tweens/UIFollowTarget.h"
 #include "ui/framework/windows/NBApplication.h"
 #include "ui/framework/windows/NBUIGlobals.h"
 #include "ui/framework/windows/UIDynamicAtlas.h"
@@ -172,9 +172,16 @@ void FightFlowTextView::AddFlowItem(const FlowShow& show, const NBFightCharacter
         LogSystem::Error("FightFlowTextView GetPosWithType GetFlowItemTemp can not find flowType:{0}",
                          static_cast<int>(show.kind));
     }
-    place.x += Scatter();
-    place.y += Scatter();
+    // x draws first: the order of a constructor's arguments is not fixed.
+    Vector2 scatter(0);
+    scatter.x = Scatter();
+    scatter.y = Scatter();
+    place.x += scatter.x;
+    place.y += scatter.y;
     item->transform->SetLocalPosition(place);
+    if (item->follow) {
+        item->follow->scatter = scatter;
+    }
     item->transform->SetLocalScale(Vector3(1));
     if (show.kind == FlowItemType::Buff) {
         if (const Ref<Image> image = item->img; image && std::holds_alternative<std::string>(show.value)) {
@@ -217,7 +224,7 @@ std::optional<FightFlowTextView::FlowItem> FightFlowTextView::GetItemByType(Flow
             item.imgAssets = picture->GetComponent<ImageAssets>();
         }
         // One follower for the item's whole life; a reused item only changes its target.
-        item.follow = &made.GetOrAddComponent<UIFollowTarget>();
+        item.follow = &made.GetOrAddComponent<FlowItemFollow>();
         mFlowItemObjs.push_back(item.gameObject);
     } else {
         item = pool.front();

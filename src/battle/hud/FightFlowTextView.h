@@ -14,11 +14,11 @@ class Image;
 class ImageAssets;
 class NBObjectContainer;
 class Text;
-class UIFollowTarget;
 } // namespace Nimbus
 
 namespace Vantor {
 
+class FlowItemFollow;
 struct CharacterPropertyUpdateInfo;
 
 /// Damage, heal, power and shield numbers and the images of dodges, blocks and buffs, floating over the fighters of
@@ -33,7 +33,7 @@ public:
         Nimbus::Ref<Nimbus::Text> text;
         Nimbus::Ref<Nimbus::Image> img;
         Nimbus::Ref<Nimbus::ImageAssets> imgAssets;
-        Nimbus::Ref<Nimbus::UIFollowTarget> follow;
+        Nimbus::Ref<FlowItemFollow> follow;
     };
 
     static void Describe(Nimbus::Fields& fields);

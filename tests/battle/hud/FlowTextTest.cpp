@@ -2,6 +2,7 @@
 #include "engine/scene/SceneCharacter.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/widgets/text/Text.h"
 #include "tests/battle/hud/HudFixture.h"
 #include "ui/content/tweens/UIFollowTarget.h"
@@ -133,6 +134,34 @@ TEST_F(FlowTexts, AReusedItemFollowsItsNewFighter) {
     EXPECT_TRUE(item->IsActiveSelf());
     EXPECT_EQ(item->GetComponents<Nimbus::UIFollowTarget>().size(), 1u);
     EXPECT_EQ(item->GetComponent<Nimbus::UIFollowTarget>()->target.Get(), head(ids[7]));
+}
+
+TEST_F(FlowTexts, AnItemStaysItsScatterOffItsFightersHeadAsItFollows) {
+    Fighter(ids[0]).Appear();
+    ASSERT_TRUE(RunUntil([&] { return Fighter(ids[0]).sc()->IsDone(); }));
+    const Nimbus::Transform* head = Fighter(ids[0]).sc()->GetSkeleton(Nimbus::ESkeleton::eHeadBlood);
+    ASSERT_TRUE(head);
+    // The scene's camera, a little off the fighter's head.
+    Nimbus::Entity& eye = Nimbus::Entity::Create("eye");
+    eye.SetTag(std::string(Nimbus::Camera::MainTag));
+    eye.AddComponent<Nimbus::Camera>();
+    eye.GetTransform().SetPosition(head->Position() + Nimbus::Vector3(0.7f, -0.4f, -6));
+    Update(ids[0], Kind::Blood, 700, 0, 731);
+    Nimbus::Entity* item = View().NormalLayer->GetEntity().Children().front();
+    const auto* follow = item->GetComponent<Nimbus::UIFollowTarget>();
+    // Placed at each frame's end; the scatter of a whole 8 or 9 either way on each axis stays on top.
+    for (const int frames : {1, 12}) {
+        Step(frames);
+        ASSERT_TRUE(follow->gameCamera);
+        ASSERT_TRUE(follow->uiCamera);
+        ASSERT_TRUE(follow->mIsVisible);
+        const Nimbus::Vector3 onScreen = follow->gameCamera->WorldToViewport(head->Position());
+        const Nimbus::Vector3 over = View().NormalLayer->PointToLocal(follow->uiCamera->ViewportToWorld(onScreen));
+        const Nimbus::Vector3 shift = item->GetTransform().LocalPosition() - glm::floor(over);
+        for (const float axis : {shift.x, shift.y}) {
+            EXPECT_THAT(std::abs(axis), AnyOf(8.0f, 9.0f)) << "after " << frames << " frames";
+        }
+    }
 }
 
 TEST_F(FlowTexts, DodgesBlocksShieldsAndPowerShowTheirOwnItems) {
