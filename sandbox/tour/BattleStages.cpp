@@ -11,6 +11,7 @@
 #include "platform/core/Entity.h"
 #include "platform/render/Camera.h"
 #include "sandbox/tour/BossStage.h"
+#include "sandbox/tour/NoticeStages.h"
 #include "sandbox/tour/SkillsStage.h"
 #include "sandbox/tour/UltimateStage.h"
 #include "sandbox/tour/WatchStages.h"
@@ -129,6 +130,13 @@ Delegate<bool()> StaysCleared(Delegate<void()> tap = {}) {
     };
 }
 
+/// Once the arena is cleared, the watched battle's outcome shows in a box, which the player closes; then `next`.
+std::vector<Stage> ClosedOutcome(const std::string& name, Delegate<void()> next) {
+    Stage outcome = OutcomeStage();
+    outcome.name = name + " outcome";
+    return {outcome, {name + " box closed", 10 * Seconds, [] { return FindActive("MessageView") == nullptr; }, next}};
+}
+
 } // namespace
 
 std::vector<Stage> BattleStages(const TourSettings& settings) {
@@ -162,14 +170,19 @@ std::vector<Stage> BattleStages(const TourSettings& settings) {
         PausedStage(),
         killFeed,
         won.stage,
-        {"arena cleared", 180 * Seconds, StaysCleared(), [] { ClickButton("Battle", "Watch"); }},
-        AgainStage(),
-        {"again cleared", 180 * Seconds, StaysCleared(), [] { ClickButton("Battle", "Boss"); }},
+        {"arena cleared", 180 * Seconds, StaysCleared(), {}},
     };
-    const std::vector<Stage> boss = BossStages(won.tap);
-    stages.insert(stages.end(), boss.begin(), boss.end());
+    const auto append = [&stages](const std::vector<Stage>& more) {
+        stages.insert(stages.end(), more.begin(), more.end());
+    };
+    append(ClosedOutcome("watched", [] { ClickButton("Battle", "Watch"); }));
+    stages.push_back(AgainStage());
+    stages.push_back({"again cleared", 180 * Seconds, StaysCleared(), {}});
+    append(ClosedOutcome("again", [] { ClickButton("Battle", "Boss"); }));
+    append(BossStages(won.tap));
     // The player goes on tapping, which brings the boss down sooner.
     stages.push_back({"boss cleared", 180 * Seconds, StaysCleared(won.tap), {}});
+    append(ClosedOutcome("boss", {}));
     return stages;
 }
 

@@ -35,6 +35,8 @@ local rounds = nil
 local inTown = false
 local battleShown = false
 local folded = false
+-- A watched battle's outcome, told once its arena is cleared, so that the box does not cover the winners' cheer.
+local watchedOutcome = nil
 
 local function Show()
     if not list then
@@ -79,9 +81,11 @@ end
 
 local function OnResult(winCamp)
     local won = winCamp == PlayerCamp
-    -- A watched battle ends before the player's eyes, its winners cheering.
+    -- A watched battle ends before the player's eyes, its winners cheering; its box follows once they are done.
     if not rounds then
-        AddResult(won and "你赢了 You won" or "你输了 You lost")
+        local line = won and "你赢了 You won" or "你输了 You lost"
+        AddResult(line)
+        watchedOutcome = {won = won, line = line}
         return
     end
     rounds.fought = rounds.fought + 1
@@ -244,6 +248,10 @@ end
 function BattleWindow.SetShown(shown)
     battleShown = not shown
     Place()
+    if shown and watchedOutcome then
+        TellOutcome(watchedOutcome.won, watchedOutcome.line)
+        watchedOutcome = nil
+    end
 end
 
 -- Its buttons ask for battles in the town's square: elsewhere it is not shown.
