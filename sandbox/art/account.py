@@ -35,10 +35,10 @@ def window_file(content, number, name, window, frame):
 
 
 def login_type(content):
-    choices = [("Rapid", "快速游戏", 110), ("Phone", "手机登录", 30), ("Mail", "邮箱登录", -50),
+    choices = [("Rapid", "快速游戏 Quick play", 110), ("Phone", "手机 Phone", 30), ("Mail", "邮箱 E-mail", -50),
                ("Facebook", "Facebook", -130)]
     frame = node("Frame", centred((560, 460)), component("NBImage", sprite=FRAME, mode=1), children=[
-        title("选择登录方式"), *[button(name, words, (320, 62), (0, y)) for name, words, y in choices],
+        title("登录方式 Log in"), *[button(name, words, (320, 62), (0, y)) for name, words, y in choices],
         *corner_buttons()])
     window = component("MWLoginTypeUI", isFullScreen=False, m_RapidBtn={"object": "Frame/Rapid"},
                        m_PhoneBtn={"object": "Frame/Phone"}, m_MailBtn={"object": "Frame/Mail"},
@@ -71,16 +71,16 @@ def password_group(name, input_name, hint, root):
 def login(content):
     modes = "Frame/Modes"
     frame = node("Frame", centred((620, 480)), component("NBImage", sprite=FRAME, mode=1), children=[
-        title("账号登录"),
+        title("账号登录 Log in"),
         text("Account", "", 22, area=(520, 36), position=(0, 120), colour=INK),
         node("Modes", centred((480, 40), (0, 65)), component("NBToggleGroup", allowsNone=False), children=[
-            toggle("Password", "密码登录", (-200, 0), modes + "/Password", modes),
-            toggle("VerCode", "验证码登录", (40, 0), modes + "/VerCode", modes)]),
+            toggle("Password", "密码 Password", (-200, 0), modes + "/Password", modes),
+            toggle("VerCode", "验证码 Code", (40, 0), modes + "/VerCode", modes)]),
         password_group("PhonePW", "Input", "密码 Password", "Frame"),
         code_group("PhoneVer", "Input", "GetCode", "验证码 Code", "Frame"),
         password_group("MailPW", "Input", "密码 Password", "Frame"),
         code_group("MailVer", "Input", "GetCode", "验证码 Code", "Frame"),
-        button("Login", "登录", (220, 60), (0, -150)),
+        button("Login", "登录 Log in", (220, 60), (0, -150)),
         *corner_buttons()])
     window = component("MWLoginUI", isFullScreen=False, m_LoginBtn={"object": "Frame/Login"},
                        m_RetrunBtn={"object": "Frame/Return"}, m_CloseBtn={"object": "Frame/Close"},
@@ -100,19 +100,19 @@ def login(content):
 
 def register(content):
     mail = node("Mail", centred((440, 60), (0, 30)), children=[
-        short_input("Input", "密码 6-16位字母或数字", "Frame/Mail", masked=True),
+        short_input("Input", "密码 Password, 6-16", "Frame/Mail", masked=True),
         button("GetCode", "{180032}", (150, 56), (145, 0), size=20)])
     phone = code_group("Phone", "Input", "GetCode", "短信验证码 SMS code", "Frame")
     phone["components"][0]["anchoredPosition"] = [0, 30]
     phone["active"] = True
     agree = node("Agree", centred((480, 40), (0, -50)), children=[
-        toggle("Toggle", "我已阅读并同意", (-200, 0), "Frame/Agree/Toggle"),
-        button("Protocol", "用户协议", (150, 36), (120, 0), size=20)])
+        toggle("Toggle", "我同意 I agree to", (-200, 0), "Frame/Agree/Toggle"),
+        button("Protocol", "协议 the terms", (150, 36), (120, 0), size=20)])
     frame = node("Frame", centred((620, 460)), component("NBImage", sprite=FRAME, mode=1), children=[
-        title("注册账号"),
+        title("注册 Sign up"),
         text("Account", "", 22, area=(520, 36), position=(0, 110), colour=INK),
         phone, mail, agree,
-        button("Login", "注册并登录", (240, 60), (0, -140)),
+        button("Login", "注册 Sign up", (240, 60), (0, -140)),
         *corner_buttons()])
     window = component("MWRegisterUI", isFullScreen=False, m_VerNumText={"object": "Frame/Account"},
                        m_VerCodeBtnText={"object": "Frame/Phone/GetCode/Label"},

@@ -29,7 +29,7 @@ def login_window(content):
     toggle = node("NBToggle", rect((0, 0.5), (0, 0.5), (34, 34), (20, 0)), component("NBImage", color="#FFF4D8"),
                   component("NBToggle", mark={"object": "Rule/NBToggle/Mark"}), children=[mark])
     rule = node("Rule", centred((520, 40), (0, -310)), children=[
-        toggle, button("RuleBtn", "用户协议与隐私政策", (420, 36), (40, 0), size=20)])
+        toggle, button("RuleBtn", "用户协议与隐私政策 Terms and privacy", (420, 36), (40, 0), size=20)])
     frame = node("Frame", centred((640, 420), (0, -60)), component("NBImage", sprite=FRAME, mode=1), children=[
         text("Title", "星灵物语 Nimbus", 40, ((0.5, 1), (0.5, 1)), (560, 56), (0, -50)),
         # Where the server's name shows once one is chosen; until then a tap here opens the list (the sample's
@@ -38,7 +38,7 @@ def login_window(content):
         button("Account", "切换账号 Account", (220, 60), (-120, -130), size=22),
         button("Enter", "进入游戏 Enter", (220, 60), (120, -130), size=22),
         text("Version", "", 18, ((0.5, 0), (0.5, 0)), (560, 28), (0, 22), PAPER)])
-    age_tip = button("AgeTip", "适龄提示 12+", (150, 44), (-100, 40), ((1, 0), (1, 0)), 20)
+    age_tip = button("AgeTip", "适龄 Ages 12+", (150, 44), (-100, 40), ((1, 0), (1, 0)), 20)
     # Shown in place of the enter button when a platform SDK logs the player in.
     sdk = button("sdkbtn", "进入游戏 Enter", (220, 60), (0, -170), size=22)
     window = component("LoginUI", isFullScreen=True, m_serverBtn={"object": "Server"},
@@ -188,7 +188,7 @@ def server_chooser(content):
                      text("Current", "", 18, ((0.5, 1), (0.5, 1)), (300, 30), (0, -30), INK),
                      node("Grid", rect((0, 0), (1, 1), (-20, -150), (0, -20)),
                           component("VerticalGroup", spacing=6, padding=[10, 10, 10, 10])),
-                     button("Platform", "账号平台", (200, 44), (0, 40), ((0.5, 0), (0.5, 0)), 20), handle])
+                     button("Platform", "账号平台 Accounts", (200, 44), (0, 40), ((0.5, 0), (0.5, 0)), 20), handle])
     chooser = component("SDKListUI", ctrlButton={"object": "Slide/Handle"}, root={"object": "Slide"},
                         inPos={"object": "In"}, outPos={"object": "Out"}, serverGrid={"object": "Slide/Grid"},
                         serverItem={"object": "Templates/Entry"}, curSelectText={"object": "Slide/Current"},

@@ -40,8 +40,8 @@ def account_enter(content):
 
     frame = window_frame("账号 Account", (620, 440), [
         mode("Phone", "手机号 Phone number"), mode("Mail", "邮箱 E-mail"),
-        button("Return", "返回", (120, 48), (80, -40), TOP_LEFT, 22),
-        button("Close", "关闭", (120, 48), (-80, -40), TOP_RIGHT, 22)])
+        button("Return", "返回 Back", (120, 48), (80, -40), TOP_LEFT, 22),
+        button("Close", "关闭 Close", (120, 48), (-80, -40), TOP_RIGHT, 22)])
     window = component("MWAccountEnterUI", isFullScreen=False, phone={"object": "Frame/Phone"},
                        mail={"object": "Frame/Mail"}, m_phoneInput={"object": "Frame/Phone/Input"},
                        m_eMailInput={"object": "Frame/Mail/Input"}, m_phoneNextBtn={"object": "Frame/Phone/Next"},
@@ -55,9 +55,9 @@ def bind(content):
     frame = window_frame("绑定邮箱 Bind an e-mail", (620, 440), [
         text_input("Mail", "邮箱 E-mail", (0, 70)),
         text_input("Password", "密码 Password", (0, 0), masked=True),
-        button("Register", "注册新邮箱", (220, 56), (-120, -110)),
+        button("Register", "注册 New e-mail", (220, 56), (-120, -110)),
         button("Bind", "绑定 Bind", (220, 56), (120, -110)),
-        button("Close", "关闭", (120, 48), (-80, -40), TOP_RIGHT, 22)])
+        button("Close", "关闭 Close", (120, 48), (-80, -40), TOP_RIGHT, 22)])
     window = component("MWBindUI", isFullScreen=False, m_eMailInput={"object": "Frame/Mail"},
                        m_PWInput={"object": "Frame/Password"}, m_BindBtn={"object": "Frame/Bind"},
                        m_MailRegisterBtn={"object": "Frame/Register"}, m_CloseBtn={"object": "Frame/Close"})
@@ -93,7 +93,7 @@ def account_centre(content):
                 component("NBButton"), children=[text("Label", "{180012}", 20, area=(110, 48), colour=PAPER)])
     password = node("PWSet", centred((580, 300), (0, -20)), component("NBImage", sprite=FRAME, mode=1), children=[
         text_input("Input", "新密码 New password", (-40, 40), masked=True, path=path), show,
-        button("Close", "取消", (160, 52), (-100, -80)), button("Next", "确定", (160, 52), (100, -80))], active=False)
+        button("Close", "取消 Cancel", (160, 52), (-100, -80)), button("Next", "确定 OK", (160, 52), (100, -80))], active=False)
     frame = window_frame("", (620, 460), [
         node("Account", centred((420, 56), (0, 90)), component("NBImage", sprite=SLOT, mode=1),
              children=[text("Text", "", 26, area=(400, 50), colour=PAPER)]),
@@ -101,7 +101,7 @@ def account_centre(content):
         node("User", rect(), children=[button("SetPw", "设置密码 Password", (220, 56), (-120, 0))], active=False),
         button("Change", "切换账号 Change", (220, 56), (120, 0)),
         button("Exit", "退出登录 Log out", (220, 56), (0, -110)),
-        button("Return", "返回", (120, 48), (-80, -40), TOP_RIGHT, 22),
+        button("Return", "返回 Back", (120, 48), (-80, -40), TOP_RIGHT, 22),
         password])
     window = component("MWAccCenterUI", isFullScreen=False, m_Visitors={"object": "Frame/Visitors"},
                        m_User={"object": "Frame/User"}, m_PWSet={"object": path},

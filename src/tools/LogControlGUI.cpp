@@ -14,6 +14,10 @@
 #include "tools/ToolPorts.h"
 #include "tools/debug/NBDebugServerMgr.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace Nimbus {
 
 namespace {
@@ -33,6 +37,34 @@ constexpr std::uint32_t FiveTrainers = 99999999;
 constexpr float ToggleBoxWidth = 100;
 constexpr float ToggleWidth = 80;
 constexpr float ToggleHeight = 20;
+
+/// English under the grid's labels, which stay as they are; a label is found by its start, as the quality's ends in
+/// its level.
+constexpr std::pair<std::string_view, std::string_view> Glosses[] = {
+    {"日志", "Log"},
+    {"品质", "Effects quality"},
+    {"重新加载战斗数据", "Reload battles"},
+    {"切换战斗网格", "Battle grid"},
+    {"测试训练师组", "Trainer test"},
+    {"添加预加载资源", "Add preloads"},
+    {"暂停预加载", "Pause preload"},
+    {"开始预加载", "Start preload"},
+    {"查询英雄数据", "Find a hero"},
+    {"输出小地图坐标", "Mini-map places"},
+    {"战斗模拟器", "Battle simulator"},
+    {"查询神器数据", "Find an artifact"},
+    {"删除PlatformConfig配置", "Clear settings"},
+    {"內存", "Memory"},
+};
+
+std::string Glossed(const std::string& label) {
+    for (const auto& [start, gloss] : Glosses) {
+        if (label.starts_with(start)) {
+            return label + "\n" + std::string(gloss);
+        }
+    }
+    return label;
+}
 
 std::string QualityLabel() {
     return "品质" + std::to_string(GameConfig::instance().SpecialEffectsQuality());
@@ -171,7 +203,7 @@ void LogControlGUI::DrawGrid() {
         const auto column = static_cast<float>(i % m_btnCol);
         const auto row = static_cast<float>(i / m_btnCol);
         const Rect area{column * m_btnWidth, row * m_btnHeight + GridTop, m_btnWidth, m_btnHeight};
-        if (Immediate::Button(area, m_btnList[i].content) && m_btnList[i].callback) {
+        if (Immediate::Button(area, Glossed(m_btnList[i].content)) && m_btnList[i].callback) {
             GUIButtonInfo& button = m_btnList[i];
             button.callback(button);
         }

@@ -3,6 +3,8 @@ local Town = {}
 
 -- The stand-in game server knows the player by this id.
 local PlayerId = 1000001
+-- The player's name, which the dialogue shows over his own lines.
+local PlayerName = "训练师 Trainer"
 local TrainerModel = 210000
 local HatModel = 210001
 -- The ground, and the floors and roads of an exploration board.
@@ -24,6 +26,7 @@ end
 local function PlaceTrainer(scene)
     local trainer = GameInstance.mainChar
     trainer.ID = PlayerId
+    trainer.Name = PlayerName
     scene.mainChar = trainer
     scene:AddCharacter(trainer)
     GameInstance.model.scene:SetMainPlayerPos()
