@@ -54,7 +54,7 @@ def kill_feed(content):
 
 # The view scatters its items by 8 or 9 units, which would leave the numbers of one moment on top of each other at
 # the sample's scale: its layers count a unit as this many of the UI's, and each item's root shrinks back to them.
-FLOW_SCALE = 3
+FLOW_SCALE = 4
 # Where a flow text rises to over a fighter's head, in the UI's units: the hits of the two sides' kinds lean apart.
 RISE = (0, 70)
 LEFT_RISE = (-40, 60)

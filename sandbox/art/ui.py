@@ -10,8 +10,6 @@ UI_LAYER = 5
 MODEL_LAYER = 12
 # The windows stand up to 100000 units in front of the root, which is a hundredth of a unit to a pixel.
 FAR = 2000
-# Above every window of the base layer, whose orders go up by 5 a window, and below the pop-up layer's 1000.
-GUIDE_ORDER = 999
 
 # name: (x, y from the bottom, width, height, slicing border)
 SPRITES = {
@@ -249,9 +247,9 @@ def windows(content, sprites):
                        image(sprites["frame"], backdrop, sliced=True),
                        children=[node("Avatar", rect(size=(-24, -24), pivot=(0.5, 0)),
                                       component("NBUIAvatarContainer", isFix=True, autoUpdate=False))]))
-    # The tutorial's veil, which the sample scripts show once the trainer has walked. Drawn in an order of its own,
-    # it covers the windows of the base layer, the trainer's model among them, and stays under pop-ups and loading.
-    battle.append(node("Guide", rect(), component("Canvas", overridesSorting=True, sortingOrder=GUIDE_ORDER),
+    # The tutorial's veil, which the sample scripts show once the trainer has walked. The scripts draw it in an order
+    # of its own just above the window's, so that it covers the trainer's model too.
+    battle.append(node("Guide", rect(), component("Canvas", overridesSorting=True),
                        component("GuideHighlightMask", color="#000000B4", arrow={"object": "Frame/Fight"}),
                        active=False))
     window(103, "Battle", False, battle, sprites, content)

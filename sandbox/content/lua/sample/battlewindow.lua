@@ -19,6 +19,8 @@ local WaitSeconds = 3
 local CountDownSeconds = 5
 local CountDownPeriod = 1000
 local TrainerModel = 210000
+-- The veil's order over its window's: the trainer's model in the window stands one above the window.
+local GuideAboveWindow = 2
 local PortraitSide = 256
 
 local results = {}
@@ -240,6 +242,8 @@ end
 local function ShowGuide()
     Town.OnWalk = nil
     if guide and not folded and inTown then
+        local order = window:GetComponent("Canvas").sortingOrder
+        guide:GetComponent("Canvas").sortingOrder = order + GuideAboveWindow
         guide:SetActive(true)
     end
 end
