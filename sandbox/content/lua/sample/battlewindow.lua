@@ -62,9 +62,22 @@ local function SetStatus(text)
     Show()
 end
 
+-- The town's story hears of each battle once its box is closed, so that its dialogue does not open over the box and
+-- take the clicks meant for it. The count lasts across scene switches, which restart the stories.
+local function TellTheStory()
+    RenderClientStorySystem.Instance:SendMessage("OnBattleEnd", {battles})
+end
+
 local function TellOutcome(won, line)
     local title = won and "胜利 Victory" or "失败 Defeat"
-    local message = MessageViewData.New(title, line, true, false, true, nil, nil)
+    local told = false
+    local function Closed()
+        if not told then
+            told = true
+            TellTheStory()
+        end
+    end
+    local message = MessageViewData.New(title, line, true, false, true, Closed, Closed)
     message.DefautWidth = 520
     message.DefautHeight = 160
     NBWindowManager.instance:Open(UIManager.instance.messageView, message)
@@ -77,8 +90,6 @@ local function AddResult(line)
         table.remove(results, 1)
     end
     Show()
-    -- The count lasts across scene switches, which restart the stories.
-    RenderClientStorySystem.Instance:SendMessage("OnBattleEnd", {battles})
 end
 
 local function OnResult(winCamp)
