@@ -156,7 +156,7 @@ def account_window(content):
         # buttons stay in the layout, hidden.
         hidden(button("Register", "注册 Register", (160, 56), (-190, -130), size=22)),
         button("Enter", "进入游戏 Enter", (220, 56), (0, -130), size=22),
-        button("Close", "关闭 Close", (100, 44), (-65, -40), ((1, 1), (1, 1)), 20),
+        button("Close", "关闭 Close", (100, 44), (-65, -40), ((1, 1), (1, 1)), 18),
         hidden(button("ChangeWordBtn", "修改密码 Password", (160, 40), (-110, 30), ((1, 0), (1, 0)), 18)),
         change_word_panel(),
         node("SdkPanel", rect(), active=False)])
