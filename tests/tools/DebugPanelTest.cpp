@@ -136,6 +136,27 @@ TEST_F(DebugPanel, BuildsFourteenButtonsInFourRowsAndPublishesItself) {
     EXPECT_THAT(PixelAt(180, ScreenHeight - 75), LooksLike(Colors::Black));
 }
 
+TEST_F(DebugPanel, EachGridLabelShowsItsEnglishOnASecondLineAndStaysAsItIs) {
+    ShowGrid();
+    Step();
+    // Below the middle of a button, where a label of one line leaves the face bare; from the top, as laid out.
+    const auto lettersLow = [&](int number) {
+        const int left = (number - 1) % 4 * 120;
+        const int top = (number - 1) / 4 * 50 + 50;
+        int letters = 0;
+        for (int y = top + 34; y <= top + 42; ++y) {
+            for (int x = left + 10; x < left + 110; ++x) {
+                letters += PixelAt(x, ScreenHeight - 1 - y).r > 0.6f ? 1 : 0;
+            }
+        }
+        return letters;
+    };
+    for (const int number : {1, 3, 14}) {
+        EXPECT_GT(lettersLow(number), 10) << "button " << number;
+    }
+    EXPECT_EQ(panel->Buttons()[0].content, "日志");
+}
+
 TEST_F(DebugPanel, WithTheDeveloperSwitchOffNothingIsDrawnOrClicked) {
     PlatformConfig::instance().IsShowButton = false;
     ClickSwitch();
