@@ -236,8 +236,10 @@ TEST_F(BulletShow, ShotsGoBackToTheirPoolResumedAndTheSixthIsDestroyed) {
     EXPECT_FALSE(effects[0]->Visible());
     EXPECT_EQ(effects[0]->Parent(), nullptr);
 
-    // The oldest comes out first; placed bullets never take one.
-    EXPECT_EQ(EffectOf(Show(SkillType::Trace, foe.get())), effects[0]);
+    // The oldest comes out first, seen again; placed bullets never take one.
+    const EffectPtr reused = EffectOf(Show(SkillType::Trace, foe.get()));
+    EXPECT_EQ(reused, effects[0]);
+    EXPECT_TRUE(reused->Visible());
     EXPECT_NE(EffectOf(Show(SkillType::FixedPoint, foe.get())), effects[1]);
     EXPECT_EQ(bullets.Caches().Count(), 4u);
 }
@@ -340,6 +342,7 @@ TEST_F(BulletShow, AShotThatIsShownAgainGivesItsFirstLookBackToThePoolFirst) {
     const EffectPtr first = EffectOf(shot);
     bullets.AddAction(shot);
     EXPECT_EQ(EffectOf(shot), first);
+    EXPECT_TRUE(first->Visible());
     EXPECT_EQ(bullets.ActionCount(), 1);
     EXPECT_EQ(bullets.Caches().Count(SparkEffect), 0u);
     // No second look of the shot is left in the scene.

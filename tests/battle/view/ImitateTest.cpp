@@ -1,5 +1,10 @@
+#include "battle/buffs/BuffGroupInfo.h"
+#include "battle/buffs/BuffInfo.h"
 #include "battle/model/UserInfo.h"
 #include "battle/view/DieGameObjectMgr.h"
+#include "battle/view/render/RenderBuffMgr.h"
+#include "engine/effects/NBU3dEffect.h"
+#include "tables/records/BuffTables.h"
 #include "tests/battle/view/ShownBattle.h"
 
 namespace Vantor {
@@ -49,6 +54,28 @@ TEST_F(Imitate, TheNextRoundShowsItsNewDefendersOnTheKeptFighters) {
     EXPECT_EQ(world.GetFightCharacter(attacker)->Info(), attackerInfo);
     EXPECT_EQ(appeared, CampIds(FightCamp::Def));
     EXPECT_THAT(starts, ElementsAre(0));
+}
+
+// The attacker's shield of the last round is gone from the screen as its buffs are from the model.
+TEST_F(Imitate, ANewRoundTakesTheLastRoundsBuffEffectsDown) {
+    constexpr std::uint32_t ShieldRow = 7;
+    UserInfo& attacker = *shown.Users().CampUsers(FightCamp::Atk)[0];
+    const auto group = std::make_shared<BuffGroupInfo>();
+    group->Init(attacker, attacker, CfgSkillBuffGroup{}, Fix64::Zero, {}, 0, 0);
+    const auto buff = std::make_shared<BuffInfo>();
+    buff->Init(*group, attacker, attacker, CfgSkillBuff{.ID = 31, .EffectId = ShieldRow, .Follow = 1}, {});
+    RenderBuffMgr& buffs = RenderBuffMgr::Instance();
+    buffs.AddAction(attacker, *buff);
+    ASSERT_EQ(buffs.BuffEffects().Count(), 1u);
+    const EffectPtr shield = (*buffs.BuffEffects().TryGetValue(&attacker))[0]->m_effect;
+    ASSERT_TRUE(RunUntil([&] { return shield->BDone(); }));
+    ASSERT_TRUE(shield->GameObject());
+
+    world.ImitateNext();
+
+    EXPECT_FALSE(shield->GameObject());
+    EXPECT_EQ(buffs.BuffEffects().Count(), 0u);
+    EXPECT_EQ(buffs.Buffs().Count(), 0u);
 }
 
 TEST_F(Imitate, ANewRoundHoldsTwentyFiveFixedSteps) {
