@@ -98,6 +98,22 @@ TEST_F(FighterPanels, TheIconTellsTheScriptsOfDeathsAndUltimates) {
     EXPECT_NEAR(bars->PowerProgress->FillAmount(), 0.437f, 1e-5) << "437 of 1000";
 }
 
+// The power spent on an ultimate shows when its state is taken off, not when it is set.
+TEST_F(FighterPanels, TheIconsPowerBarFollowsTheUltimatesEnd) {
+    const auto power = [&](int value) { Model(id).ActualProperty().SetPower(OT_Absolute, Fix64(value), 0); };
+    power(1000);
+    Update(id, Kind::Power, 1000, 0, 0);
+    Step(30);
+    ASSERT_NEAR(bars->PowerProgress->FillAmount(), 1, 1e-5);
+    power(263);
+    Update(id, Kind::SkillState, 1, 1);
+    Step(30);
+    EXPECT_NEAR(bars->PowerProgress->FillAmount(), 1, 1e-5);
+    Update(id, Kind::SkillState, 0, 0);
+    Step(30);
+    EXPECT_NEAR(bars->PowerProgress->FillAmount(), 0.263f, 1e-5) << "263 of 1000";
+}
+
 TEST_F(FighterPanels, ScriptsReachThePanelsAndTheBossBar) {
     SetGlobal("icon", icon);
     SetGlobal("bar", Place(214).GetComponent<FightTopCenterBloodSlider>());
