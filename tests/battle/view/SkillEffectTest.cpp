@@ -5,6 +5,7 @@
 #include "engine/effects/NBU3dEffect.h"
 #include "engine/objects/NBEngine.h"
 #include "engine/scene/SceneCharacter.h"
+#include "platform/assets/Template.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -345,6 +346,29 @@ TEST_F(SkillEffects, TheEffectsPlayAtTheAttackSpeedStopInAPauseAndComeBack) {
     skills.AddAction(*fighter, Steady);
     ASSERT_TRUE(skills.GetAction(*fighter)->Effect()->BDone());
     EXPECT_THAT(Speeds(skills.GetAction(*fighter)->Effect()), Each(1.25f));
+}
+
+// A look made to play its particles at half speed keeps that for a fighter at the normal attack speed; at any other
+// speed the fighter's rate replaces it.
+TEST_F(SkillEffects, AtTheNormalAttackSpeedAnEffectPlaysAtItsOwnSpeeds) {
+    const RenderSkillMgr::InfoPtr first = Show(*fighter, Steady);
+    ASSERT_TRUE(first);
+    const auto look = std::dynamic_pointer_cast<Template>(NBEngine::resMgr()->GetResourceById(RingEffect)->Res());
+    ASSERT_TRUE(look);
+    for (ParticleSystem* particles : look->Root().GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
+        particles->simulationSpeed = 0.5f;
+    }
+    const std::vector<UserInfo*> others = shown.Users().CampUsers(FightCamp::Atk);
+    SetAttackSpeed(*others[1], 0);
+    SetAttackSpeed(*others[2], 500);
+    for (const auto& [who, speed] : {std::pair(others[1], 0.5f), std::pair(others[2], 1.5f)}) {
+        skills.AddAction(*who, Steady);
+        const RenderSkillMgr::InfoPtr entry = skills.GetAction(*who);
+        ASSERT_NE(entry->Effect(), first->Effect());
+        // Made at once from the loaded look, so the set-up sees its particles.
+        ASSERT_TRUE(entry->Effect()->BDone());
+        EXPECT_THAT(Speeds(entry->Effect()), AllOf(Not(IsEmpty()), Each(speed))) << speed;
+    }
 }
 
 TEST_F(SkillEffects, DuringAnUltimateTheCastersEffectsAreLiftedAndSetLayerPutsThemBack) {
