@@ -215,6 +215,21 @@ TEST_F(BossBar, AnEndlessBossFillsItsBarWithTheDamageDealt) {
     EXPECT_EQ(bar->RemainHpCount(), 2);
 }
 
+// The scripts may give the bar a single image: with an even count of bars the endless boss's bar fills on it alone.
+TEST_F(BossBar, AnEndlessBossWithOneBarImageFillsIt) {
+    Model(boss).SetEudType(EudType::InviBoss);
+    Model(boss).SetInviBloodNum(0);
+    bar->mBloods = {bar->mBloods[0]};
+    Start({{0, 26000}}, 2);
+    EXPECT_EQ(Count(), "∞");
+    EXPECT_TRUE(bar->mBloods[0]->GetEntity().IsActiveSelf());
+    SetVitals(boss, 19500, 26000);
+    Update(boss, Kind::Blood, 19500, 0, 26000);
+    EXPECT_NEAR(Trail(), 130, 1e-3);
+    Step(35);
+    EXPECT_NEAR(Front(), 130, 1e-3);
+}
+
 // HP 19500 of 26000 leaves 390 of the 520 unfilled: the bar fills 130, the trailing bar at once and the front in a
 // second. At full HP and at none there is nothing to fill.
 TEST_F(BossBar, AnEndlessBossesBarFillsWithWhatIsTakenFromIt) {
