@@ -60,6 +60,10 @@ TEST_F(BossBar, FallingThroughARangeLeavesABarFewerAndSwapsTheFrontImage) {
     Start(ThreeBars);
     EXPECT_EQ(Count(), "X3");
     EXPECT_EQ(bar->CurHpIdx(), 1);
+    // Both images show, the next bar behind the front one; a boss that is not endless shows no damage.
+    EXPECT_TRUE(bar->mBloods[0]->GetEntity().IsActiveSelf());
+    EXPECT_TRUE(bar->mBloods[1]->GetEntity().IsActiveSelf());
+    EXPECT_FALSE(bar->mTotalDamage->GetEntity().IsActiveSelf());
     Hit(2730);
     EXPECT_EQ(Count(), "X3");
     // 520 * (2730 - 2000) / 1000.

@@ -99,6 +99,23 @@ TEST_F(FlowTexts, OneBuffImageShowsForAKindAndCampWhileAnyFighterHasIt) {
     EXPECT_EQ(View().BuffCount("302-0-2"), 0);
 }
 
+// Three kinds borrow another kind's image, and count with it: only the first of the pair shows.
+TEST_F(FlowTexts, SomeBuffKindsShowTheImageOfAnother) {
+    struct Case {
+        std::uint32_t kind;
+        std::uint32_t shownAs;
+    };
+    for (const Case test : {Case{117, 116}, Case{202, 201}, Case{210, 208}}) {
+        const std::string key = std::to_string(test.shownAs) + "-0-1";
+        Update(ids[0], Kind::Buff, test.kind, 1, 1);
+        EXPECT_EQ(View().BuffCount(key), 1) << test.kind;
+        EXPECT_EQ(View().BuffCount(std::to_string(test.kind) + "-0-1"), 0) << test.kind;
+        Update(ids[1], Kind::Buff, test.shownAs, 1, 1);
+        EXPECT_EQ(View().BuffCount(key), 2) << test.kind;
+    }
+    EXPECT_THAT(Shown(View().NormalLayer), ElementsAre("image", "image", "image"));
+}
+
 TEST_F(FlowTexts, TenIdleItemsOfAKindAreKeptAndTheRestDestroyed) {
     for (int hit = 0; hit < 11; ++hit) {
         Update(ids[hit], Kind::Blood, 700, 0, 731);
