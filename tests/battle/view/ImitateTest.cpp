@@ -100,6 +100,20 @@ TEST_F(Imitate, TheDeathsEndSixtyTicksBeforeTheNextRound) {
     EXPECT_THAT(starts, ElementsAre(0));
 }
 
+// A round ends and the battle is reset before its deaths have played out: the battle that starts next on the kept
+// set-up runs on, with no round of the old one breaking in.
+TEST_F(Imitate, AResetCallsOffTheRoundThatTheDeathsWouldStart) {
+    DieGameObjectMgr::Instance().OnImitateEnd();
+    Start(world.Reset(false));
+    RunFrames(3);
+    ASSERT_TRUE(Open());
+    starts.clear();
+    const std::uint32_t frame = LogicFrame();
+    FixedStep(2 * DieGameObjectMgr::ImitateTicks);
+    EXPECT_TRUE(starts.empty());
+    EXPECT_EQ(LogicFrame(), frame + DieGameObjectMgr::ImitateTicks);
+}
+
 TEST_F(Imitate, NoRoundFollowsWithoutASetUp) {
     world.SetIsRun(false);
     const std::uint32_t frame = LogicFrame();
