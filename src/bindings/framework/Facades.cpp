@@ -35,6 +35,9 @@ void BindDisplayObject(Lua::Binder& lua) {
         .Property("unCoverSignal", &DisplayObject::unCoverSignal)
         .Property("coverSignal", &DisplayObject::coverSignal)
         .Property("onSignalStart", &DisplayObject::onSignalStart)
+        // Nothing in the framework calls these two: the scripts do, and a subclass's own steps run.
+        .Method("OnActive", &DisplayObject::OnActive)
+        .Method("OnDeActive", &DisplayObject::OnDeActive)
         .Method("RenderDeep", &DisplayObject::RenderDeep)
         .Method("OnRenderDeep", &DisplayObject::OnRenderDeep)
         .Method("Destory", &DisplayObject::Destory);

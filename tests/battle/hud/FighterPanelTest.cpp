@@ -171,13 +171,16 @@ TEST_F(FighterPanels, TheDetailWindowLaysOutItsBarsWhenItStarts) {
     EXPECT_FLOAT_EQ(panel.HpReduceProgress->FillAmount(), 1);
 }
 
-// On stage, the detail window follows the battle's updates of its own fighter: a buff of kind 102 or 103 added
-// (extra 1) or removed, and HP. Off stage it hears nothing.
+// Activated by the scripts, the detail window is on stage and follows the battle's updates of its own fighter: a buff
+// of kind 102 or 103 added (extra 1) or removed, and HP. Deactivated, it is off stage and hears nothing.
 TEST_F(FighterPanels, TheDetailWindowFollowsItsFightersUpdatesWhileOnStage) {
     auto& view = *Place(215).GetComponent<FightEudInfoView>();
     view.SetData(Nimbus::Value(world.GetSharedFightCharacter(id)));
     Step();
-    Nimbus::NBUIGlobals::app->baselayer->AddChild(&view);
+    // The scripts activate it, and it joins the base layer.
+    SetGlobal("view", &view);
+    Run("view:OnActive()");
+    ASSERT_EQ(view.parent.Get(), Nimbus::NBUIGlobals::app->baselayer.Get());
     const auto shownIcon = [&]() -> std::string {
         if (!view.BuffStateIcon->GetEntity().IsActiveSelf()) {
             return "hidden";
@@ -200,7 +203,7 @@ TEST_F(FighterPanels, TheDetailWindowFollowsItsFightersUpdatesWhileOnStage) {
     Update(id, Kind::Blood, 411, 0, 733);
     EXPECT_NEAR(Width(panel.HpRect), panel.HpWidth() * 0.411f, 1e-3);
 
-    Nimbus::NBUIGlobals::app->baselayer->RemoveChild(&view);
+    Run("view:OnDeActive()");
     Update(id, Kind::Buff, 102, 1, 0);
     EXPECT_EQ(shownIcon(), "2");
 }
