@@ -383,6 +383,39 @@ TEST_F(Flow, ASummonLivesWhileItHasAMillisecondLeft) {
     EXPECT_TRUE(summons[1]->IsDead());
 }
 
+// A survive time below 1 means no end; one of 1 ms is gone in the first logic frame after the summon joined.
+TEST_F(Flow, ASummonOfNoSurviveTimeLastsAndOneOfAMillisecondGoesAtOnce) {
+    for (const std::uint32_t group : {7u, 8u}) {
+        auto& entry = *setup.summons.add_stufightlist();
+        entry.set_idsummongroup(group);
+        entry.set_dwlimitnum(1);
+        entry.set_nsurvivetype(1);
+        entry.set_dwsurvivetime(group - 7);
+        *entry.mutable_stufighterlist() = Record(1101);
+        entry.mutable_stufighterlist()->set_ucposition(0);
+    }
+    Start();
+    fight.ContextInfo().Summons().push_back({&User(1101), &User(1101), 7});
+    fight.ContextInfo().Summons().push_back({&User(1101), &User(1101), 8});
+    const UserList& summons = User(1101).Summons();
+    // Their time runs from the frame in which they join their camp.
+    const auto joined = [&] { return std::ranges::count(fight.Users().CampUsers(1), summons.back()) == 1; };
+    for (int frame = 0; frame < 20 && (summons.empty() || !joined()); ++frame) {
+        Tick();
+    }
+    ASSERT_THAT(summons, SizeIs(2));
+    ASSERT_TRUE(joined());
+    EXPECT_EQ(summons[0]->SurviveTime(), 2147483647);
+    EXPECT_EQ(summons[1]->SurviveTime(), 1);
+    EXPECT_FALSE(summons[1]->IsDead());
+    Tick();
+    EXPECT_TRUE(summons[1]->IsDead());
+    Tick(40);
+    EXPECT_FALSE(summons[0]->IsDead());
+    // 41 frames of 66 ms taken from the longest time there is.
+    EXPECT_EQ(summons[0]->SurviveTime(), 2147483647 - 41 * 66);
+}
+
 TEST_F(Flow, AnAutomaticUltimateWaitsForItsPriorityCondition) {
     // Its only target has a quarter of its HP, and 400 power.
     const struct {
