@@ -38,6 +38,17 @@ struct Flow : testing::Test {
         skill.set_idmagictype(skillId);
     }
 
+    /// A summon group of one fighter like 1101, which dies with its summoner, in slot 0.
+    void AddSummonGroup(std::uint32_t group, std::uint32_t surviveTime) {
+        auto& entry = *setup.summons.add_stufightlist();
+        entry.set_idsummongroup(group);
+        entry.set_dwlimitnum(1);
+        entry.set_nsurvivetype(1);
+        entry.set_dwsurvivetime(surviveTime);
+        *entry.mutable_stufighterlist() = Record(1101);
+        entry.mutable_stufighterlist()->set_ucposition(0);
+    }
+
     bool Start(std::uint32_t mode = 4) {
         fight.Reset(true);
         winners.clear();

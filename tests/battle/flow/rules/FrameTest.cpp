@@ -357,16 +357,9 @@ TEST_F(Flow, TheDefendersCampFighterAppearsAfterTheSecondOfTwo) {
 }
 
 TEST_F(Flow, ASummonLivesWhileItHasAMillisecondLeft) {
-    for (const std::uint32_t group : {7u, 8u}) {
-        auto& entry = *setup.summons.add_stufightlist();
-        entry.set_idsummongroup(group);
-        entry.set_dwlimitnum(1);
-        entry.set_nsurvivetype(1);
-        // Ten frames of 66 ms, and one millisecond more for the second.
-        entry.set_dwsurvivetime(660 + group - 7);
-        *entry.mutable_stufighterlist() = Record(1101);
-        entry.mutable_stufighterlist()->set_ucposition(0);
-    }
+    // Ten frames of 66 ms, and one millisecond more for the second.
+    AddSummonGroup(7, 660);
+    AddSummonGroup(8, 661);
     Start();
     fight.ContextInfo().Summons().push_back({&User(1101), &User(1101), 7});
     fight.ContextInfo().Summons().push_back({&User(1101), &User(1101), 8});
@@ -385,15 +378,8 @@ TEST_F(Flow, ASummonLivesWhileItHasAMillisecondLeft) {
 
 // A survive time below 1 means no end; one of 1 ms is gone in the first logic frame after the summon joined.
 TEST_F(Flow, ASummonOfNoSurviveTimeLastsAndOneOfAMillisecondGoesAtOnce) {
-    for (const std::uint32_t group : {7u, 8u}) {
-        auto& entry = *setup.summons.add_stufightlist();
-        entry.set_idsummongroup(group);
-        entry.set_dwlimitnum(1);
-        entry.set_nsurvivetype(1);
-        entry.set_dwsurvivetime(group - 7);
-        *entry.mutable_stufighterlist() = Record(1101);
-        entry.mutable_stufighterlist()->set_ucposition(0);
-    }
+    AddSummonGroup(7, 0);
+    AddSummonGroup(8, 1);
     Start();
     fight.ContextInfo().Summons().push_back({&User(1101), &User(1101), 7});
     fight.ContextInfo().Summons().push_back({&User(1101), &User(1101), 8});
