@@ -73,6 +73,30 @@ TEST_F(Flow, AnImitateBattleDrawsItsDefendersAndWaitsInsteadOfEnding) {
     EXPECT_FALSE(fight.IsEnd());
 }
 
+// Mode 512 lays out by group 2, here with the hero camp on row 2 and the enemy on row 1: the defenders of the first
+// draw stand on row 2's slots as they are, and those of a later draw on row 1's.
+TEST_F(Flow, TheFirstDrawOfTheNarrowImitateBattleStandsOnTheAttackersPlaces) {
+    tables.Add(CfgBattleFormationGroup{.id = 2, .heroGroupFormationId = 2, .enemyGroupFormationId = 1});
+    using Places = std::map<std::uint32_t, std::pair<float, float>>;
+    const Places heroRow = {{1, {-1.875f, -3}}, {2, {1.875f, -3}}, {3, {-4.5f, -6}}, {4, {-1.5f, -6}}};
+    const Places enemyRow = {{1, {-2.5f, -4}}, {2, {2.5f, -4}}, {3, {-6, -8}}, {4, {-2, -8}}};
+    const auto expectOn = [&](const Places& row) {
+        ASSERT_THAT(fight.Users().CampUsers(2), SizeIs(3));
+        for (const UserInfo* defender : fight.Users().CampUsers(2)) {
+            const auto [x, z] = row.at(defender->BaseProperty().Pos());
+            EXPECT_FLOAT_EQ(defender->Position().X.ToFloat(), x) << defender->GetId();
+            EXPECT_FLOAT_EQ(defender->Position().Z.ToFloat(), z) << defender->GetId();
+        }
+    };
+    ASSERT_TRUE(Start(512));
+    expectOn(heroRow);
+    Tick();
+    fight.Users().RemoveUserByCamp(2);
+    bool haveBoss = false;
+    fight.CharacterManage().CreateFightObject(fight.FightModel().CurBattleTimes, 0, false, haveBoss);
+    expectOn(enemyRow);
+}
+
 TEST_F(Flow, TheEnemysWavePicksBothFormations) {
     tables.Add(CfgBattleFormationGroup{.id = 1, .heroGroupFormationId = 2, .enemyGroupFormationId = 1},
                CfgBattleFormationGroup{.id = 3, .heroGroupFormationId = 1, .enemyGroupFormationId = 9});
