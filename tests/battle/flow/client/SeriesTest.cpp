@@ -1,3 +1,4 @@
+#include "battle/flow/ShowActionManager.h"
 #include "battle/skills/SkillConfigManager.h"
 #include "sandbox/battles/BattleReplay.h"
 #include "tables/managers/DBConfigManager.h"
@@ -129,6 +130,29 @@ TEST_F(BattleClient, AnErrorInMidBattleSendsNoResultAndFreesTheManager) {
     ExpectTheNextSeriesToWork();
     EXPECT_THAT(server.Results(), SizeIs(3));
     EXPECT_EQ(FightCheckSystem::Instance().PoolSize(), 1u);
+}
+
+// Nothing shows a check fight, so it queues nothing to be shown: at the end of each of its three battles the queue
+// is as empty as at the start.
+TEST_F(BattleClient, ACheckFightQueuesNothingToShow) {
+    // The check fight waits for the skill scripts, which gives the time to listen to it.
+    SkillConfigManager::Instance().Clear();
+    GameClient::SendCreateBattle(1);
+    ASSERT_TRUE(RunUntil([] { return FightCheckSystem::Instance().IsRuning(); }));
+    FightManage& check = *FightCheckSystem::Instance().Fight();
+    const auto ends = std::make_shared<std::vector<std::size_t>>();
+    check.FightSignal().fightEnd().AddListener([ends](FightManage* fight, std::uint32_t, std::uint32_t) {
+        std::size_t queued = 0;
+        for (auto& kinds : fight->ShowActionManager().GetActions().GetTempList()) {
+            for (const ShowActionManager::ActionList& actions : kinds.GetTempList()) {
+                queued += actions.size();
+            }
+        }
+        ends->push_back(queued);
+    });
+    LoadSampleScripts();
+    ASSERT_TRUE(RunUntil([&] { return concluded.size() == 3; }));
+    EXPECT_THAT(*ends, ElementsAre(0u, 0u, 0u));
 }
 
 TEST_F(BattleClient, ASetUpWithoutSidesIsCalledOffEvenAfterABattleThatWasLeftUnfinished) {
