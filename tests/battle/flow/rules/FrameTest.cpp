@@ -488,6 +488,27 @@ TEST_F(Flow, TheHudTrailsTheLogicByOneFrame) {
     EXPECT_THAT(seen, AllOf(SizeIs(4), Contains("9 7 0 1 0")));
 }
 
+// A maximum raised by 250, a dodge, a block and 137 of physical shield in one frame reach the HUD in that order.
+TEST_F(Flow, EachKindOfChangeReachesTheHud) {
+    Start();
+    Tick();
+    FightCharacterPropertyManage& updates = *fight.CharacterPropertyManage();
+    updates.Tick(2);
+    std::vector<std::string> seen;
+    fight.FightSignal().characterUpdateProperty().AddListener([&](CharacterPropertyUpdateInfo info) {
+        seen.push_back(Format("{0} {1} {2} {3} {4}", info.id, static_cast<int>(info.updateType), info.val, info.valType,
+                              info.extra));
+    });
+    const std::uint32_t maxHp = User(1102).ActualProperty().HpMax().ToUInt();
+    User(1102).ActualProperty().SetHpMax(OT_Relative, Fix64(250));
+    User(1103).ActualProperty().DiapchProperty(CharacterPropertySignalType::Doge, Fix64::Zero, Fix64::One, 0);
+    User(1201).ActualProperty().DiapchProperty(CharacterPropertySignalType::Block, Fix64::Zero, Fix64::One, 0);
+    User(1202).ActualProperty().SetShield(OT_Relative, ShieldKind::Physical, Fix64(137));
+    updates.Tick(2);
+    EXPECT_THAT(seen, ElementsAre(Format("1102 1 {0} 0 {1}", maxHp + 250, maxHp), "1103 5 1 0 0", "1201 6 1 0 0",
+                                  "1202 8 137 1 0"));
+}
+
 TEST_F(Flow, TheShowQueueKeepsOnlyWhatIsStillToBeShown) {
     Start();
     ShowActionManager& queue = fight.ShowActionManager();
