@@ -75,6 +75,25 @@ TEST_F(Flow, BuffCardsGoToTheirTargets) {
     EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("\"x\", which is no number"))));
 }
 
+// Two high-quality cards for the attackers and one for the defenders; only a slot-1 fighter counts its side's.
+TEST_F(Flow, TheFirstSlotCountsItsSidesHighQualityCards) {
+    tables.Add(CfgBuffCard{.id = 21, .quality = 2, .skill = 0}, CfgBuffCard{.id = 22, .quality = 3, .skill = 0},
+               CfgBuffCard{.id = 23, .quality = 1, .skill = 0});
+    for (const std::uint32_t card : {21, 22, 23}) {
+        setup.parameters.add_stuatkmagiclist()->set_idstatustype(card);
+    }
+    setup.parameters.add_studefmagiclist()->set_idstatustype(22);
+    Start();
+    EXPECT_EQ(fight.ContextInfo().HighQualityBuffCard(), Fix64(3));
+    // Without a slot-2 fighter the count is the same; without a slot-1 fighter the side counts nothing.
+    Record(1102).set_ucposition(4);
+    Start();
+    EXPECT_EQ(fight.ContextInfo().HighQualityBuffCard(), Fix64(3));
+    Record(1201).set_ucposition(5);
+    Start();
+    EXPECT_EQ(fight.ContextInfo().HighQualityBuffCard(), Fix64(2));
+}
+
 TEST_F(Flow, CorrectionsAreSharedByTheirType) {
     const auto holders = [&] {
         std::string counts;
