@@ -161,6 +161,10 @@ TEST_F(Replay, TheErrorReplayPostsTheTraceOfTheDisputedBattle) {
     EXPECT_EQ(trace.find(Format("f{0}_", live.frame + 1)), std::string::npos);
     EXPECT_EQ(shown.FightModel().GetBattleId(1), 0u);
     EXPECT_THAT(entered, IsEmpty());
+    // The replay's own battle is let go once its trace is posted.
+    const FightManage& replayed = *FightErrorSystem::Instance().Fight();
+    EXPECT_EQ(replayed.FightModel().GetBattleId(1), 0u);
+    EXPECT_EQ(replayed.Users().GetUserNum(FightCamp::Atk) + replayed.Users().GetUserNum(FightCamp::Def), 0u);
 
     FightErrorSystem::Instance().PlayErrorback("first", recordings.Url("7001"), "");
     ASSERT_TRUE(RunErrorReplay(""));
