@@ -113,12 +113,18 @@ TEST_F(Flow, CorrectionsAreSharedByTheirType) {
         EXPECT_EQ(holders(), expected[type]) << int{type};
     }
 
-    // The attackers' camp fighter is made twice, and so shares twice.
+    // The attackers' camp fighter is made twice, and so shares twice. It has its camp's average attributes.
     Record(1101).clear_stuposmagiclist();
+    for (const auto& [id, hp, maxHp] : {std::tuple(1101u, 700u, 1300u), {1102u, 880u, 900u}, {1103u, 1000u, 2000u}}) {
+        Record(id).set_nlife(hp);
+        Record(id).set_nmaxlife(maxHp);
+    }
     setup.parameters.add_stuatkmagiclist()->set_idstatustype(2);
     shareAs(2);
     EXPECT_EQ(holders(), "222000");
     EXPECT_EQ(fight.AtkNpc()->ActualProperty().Atk(), Fix64(430 + 440 + 520) / Fix64(3));
+    EXPECT_EQ(fight.AtkNpc()->ActualProperty().HpMax(), Fix64(1400));
+    EXPECT_EQ(fight.AtkNpc()->ActualProperty().Hp(), Fix64(860));
     EXPECT_EQ(fight.DefNpc(), nullptr);
 }
 
