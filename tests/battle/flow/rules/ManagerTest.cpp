@@ -213,6 +213,16 @@ TEST_F(Flow, TheBattleEndSaysItsFrameIntervalIsZeroAndFightersKeepTheirHeroesSex
     EXPECT_EQ(std::tuple(User(1101).Sex(), User(1102).Sex(), User(1103).Sex()), std::tuple(1u, 2u, 1u));
 }
 
+// The attackers are made before a defender repeats an attacker's id: none of them is left.
+TEST_F(Flow, AStartThatFailsHalfWayLeavesNoFighterBehind) {
+    Record(1201).set_idrole(1101);
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("two fighters have the id 1101"), "battle 40 does not start"));
+    EXPECT_TRUE(fight.IsEnd());
+    EXPECT_EQ(fight.Users().GetUserNum(FightCamp::Atk), 0u);
+    EXPECT_EQ(fight.Users().GetUserNum(FightCamp::Def), 0u);
+}
+
 TEST_F(Flow, AStartThatFailsKeepsTheSetUpForAnotherTry) {
     setup.sides[0].set_uccamp(7);
     EXPECT_FALSE(Start(64));
