@@ -168,10 +168,8 @@ void LoginService::Process_GetServerList(NetPacket& packet) {
 }
 
 void LoginService::DropOversizedServerList() {
-    LogSystem::Error("The server list is dropped: {0} of its {1} servers came in more than {2} bytes", m_curServerNum,
-                     m_serverInfo->dwTotalServerNum, MaxServerListBytes);
-    DropPartialServerList();
-    ShowLoginError();
+    FailServerList(Format("The server list is dropped: {0} of its {1} servers came in more than {2} bytes",
+                          m_curServerNum, m_serverInfo->dwTotalServerNum, MaxServerListBytes));
 }
 
 void LoginService::CompleteServerList() {

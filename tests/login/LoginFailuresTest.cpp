@@ -195,6 +195,44 @@ TEST_F(LoginFailures, AListClaiming2000000000ServersIsRefusedAsWell) {
     EXPECT_THAT(ErrorsWith("claims 2000000000 servers"), Not(IsEmpty()));
 }
 
+TEST_F(LoginFailures, AListThatPassesAMegabyteIsDroppedWithTheBoxThatAsksAgain) {
+    // A head of 13 bytes, and one entry of 7 bytes beside its display name.
+    const auto packetOf = [](std::int32_t total, std::size_t size) {
+        return Be32(0) + Be32(static_cast<std::uint32_t>(total)) + Be32(0) + '\x01' +
+               WireText(std::string(size - 20, 'n')) + WireText("s") + '\x01' + '\x01';
+    };
+    // 32 packets of 32,000 bytes and one of 24,576 reach the limit, 1,048,576 bytes, exactly; 22 more pass it.
+    const auto answerWith = [&](std::int32_t total, std::vector<std::size_t> last) {
+        return [packetOf, total, last](Connection& client) {
+            for (int packet = 0; packet < 32; ++packet) {
+                client.Send(ServerListCommand, packetOf(total, 32'000));
+            }
+            for (const std::size_t size : last) {
+                client.Send(ServerListCommand, packetOf(total, size));
+            }
+        };
+    };
+    listAnswer = answerWith(33, {24'576});
+    AskForTheList();
+    ASSERT_TRUE(Pump([&] { return data.serviceInfo != nullptr; }));
+    EXPECT_EQ(data.serviceInfo->serverItemList.size(), 33u);
+
+    listAnswer = answerWith(9'999, {24'576, 22});
+    AskForTheList();
+    ASSERT_EQ(Boxed(), Box(ChooseServer, LoginWentWrong));
+    EXPECT_THAT(ErrorsWith("The server list is dropped: 33 of its 9999 servers came in more than 1048576 bytes; the "
+                           "list is asked for again from its box"),
+                testing::SizeIs(1));
+    EXPECT_THAT(Flowed(), IsEmpty());
+    EXPECT_EQ(data.serviceInfo->serverItemList.size(), 33u);
+
+    // The box's confirm asks again, and a list of a sane size is taken.
+    listAnswer = [](Connection& client) { client.Send(ServerListCommand, ServerListHead(2, 2)); };
+    Confirm();
+    ASSERT_TRUE(Pump([&] { return data.serviceInfo->serverItemList.size() == 2; }));
+    EXPECT_EQ(listRequests, 3);
+}
+
 TEST_F(LoginFailures, AListPacketCutShortShowsTheBox) {
     listAnswer = [](Connection& client) {
         const std::string body = ServerListHead(25, 10);

@@ -138,32 +138,6 @@ TEST_F(LoginService_, AHalfBuiltListIsDroppedWhenTheListIsAskedForAgain) {
     EXPECT_THAT(Descriptions(), ElementsAre("0,3107,nimbus-test,20417"));
 }
 
-TEST_F(LoginService_, AListThatPassesAMegabyteIsDroppedWithALineAndTheLoginServersErrorText) {
-    TestTables tables;
-    tables.Add(CfgString{.ID = 502011, .Content = "登录服错误"});
-    // A head of 13 bytes, and one entry of 7 bytes beside its display name.
-    const auto packetOf = [](std::size_t size) { return ServerList(0, 9'999, {{std::string(size - 20, 'n'), "s"}}); };
-    // 32 packets of 32,000 bytes and one of 24,576 reach the limit, 1,048,576 bytes, exactly.
-    for (int packet = 0; packet < 32; ++packet) {
-        Receive(ServerListCommand, packetOf(32'000));
-    }
-    Receive(ServerListCommand, packetOf(24'576));
-    EXPECT_THAT(logs.TakeErrors(), IsEmpty());
-    EXPECT_THAT(Flowed(), IsEmpty());
-
-    Receive(ServerListCommand, packetOf(22));
-    EXPECT_THAT(logs.TakeErrors(),
-                ElementsAre(HasSubstr("The server list is dropped: 33 of its 9999 servers came in more than "
-                                      "1048576 bytes")));
-    EXPECT_THAT(Flowed(), ElementsAre("登录服错误"));
-    EXPECT_EQ(data.serviceInfo, nullptr);
-    EXPECT_EQ(Heard("userInfoChanged"), 0);
-
-    Receive(ServerListCommand, ServerList(0, 2, Servers(0, 2)));
-    ASSERT_NE(data.serviceInfo, nullptr);
-    EXPECT_THAT(Indices(), ElementsAre(0, 1));
-}
-
 TEST_F(LoginService_, ANewlyRegisteredListReportsItsVersionAsTheAccount) {
     Receive(ServerListCommand, ServerList(90417, 1, Servers(0, 1)));
     EXPECT_THAT(TakeSteps(), ElementsAre("R 9 0", "R 13 0"));
