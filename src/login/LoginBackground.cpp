@@ -68,12 +68,24 @@ void LoginUI::InitLoadingBg() {
     }
     background->SetSiblingIndex(0);
     const Canvas* windowCanvas = window.GetComponentInParent<Canvas>(Inactive::Include);
-    // The background draws just below the window's own canvas.
-    const int order = (windowCanvas ? windowCanvas->sortingOrder : 0) - 1;
-    Canvas& canvas = background->GetOrAddComponent<Canvas>();
+    SortBackground(windowCanvas ? windowCanvas->sortingOrder : 0);
+}
+
+void LoginUI::OnRenderDeep(int sortingOrder) {
+    BaseWindow::OnRenderDeep(sortingOrder);
+    // The window moves in its layer as the windows below it close, and the background must stay below it.
+    SortBackground(sortingOrder);
+}
+
+void LoginUI::SortBackground(int windowOrder) {
+    if (!m_loadEffect) {
+        return;
+    }
+    const int order = windowOrder - 1;
+    Canvas& canvas = m_loadEffect->GetOrAddComponent<Canvas>();
     canvas.SetOverridesSorting(true);
     canvas.sortingOrder = order;
-    const LoginEffect* effect = background->GetComponent<LoginEffect>();
+    const LoginEffect* effect = m_loadEffect->GetComponent<LoginEffect>();
     if (effect && effect->effect) {
         for (Renderer* renderer : effect->effect->GetComponentsInChildren<Renderer>(Inactive::Include)) {
             renderer->sortingOrder = order;

@@ -64,9 +64,12 @@ protected:
     void onStart() override;
     void onEnable() override;
     void onDisable() override;
+    void OnRenderDeep(int sortingOrder) override;
 
 private:
     void InitLoadingBg();
+    /// Just below the window's own canvas: the background's canvas and its effect's renderers.
+    void SortBackground(int windowOrder);
     void WireToggle();
     void IntoGame();
 

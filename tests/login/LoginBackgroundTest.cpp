@@ -1,5 +1,6 @@
 #include "config/LanConfig.h"
 #include "config/PlatformConfig.h"
+#include "engine/objects/NBEngine.h"
 #include "framework/routines/CoroutineManager.h"
 #include "login/LoginEffect.h"
 #include "login/LoginPorts.h"
@@ -11,9 +12,11 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutRect.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/ui/UiRoot.h"
 #include "tests/ui/controls/ControlTest.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
+#include "ui/framework/windows/NBWindowManager.h"
 
 namespace Nimbus {
 namespace {
@@ -192,6 +195,39 @@ TEST_F(LoginBackground, TheWindowGivesTheBackgroundsEffectTheOrderBelowItsCanvas
     Step();
     EXPECT_EQ(renderer.sortingOrder, 51);
     EXPECT_EQ(hidden.sortingOrder, 51);
+}
+
+TEST_F(LoginBackground, TheBackgroundStaysBelowTheWindowWhenTheBoxThatItOpenedOverCloses) {
+    BuildUiRoot(canvas.GetEntity());
+    // Windows stand up to 100000 units in front of the canvas.
+    camera.farClipPlane = 2 * BaseWindow::BaseDepth;
+    Entity& background = Entity::Create("LoadEffect");
+    background.SetLayer(ELayer::Layer_UI);
+    background.AddComponent<LayoutRect>().Stretch();
+    background.AddComponent<Graphic>().SetColor(Colors::Red);
+    // The login's frame in the middle, as the lost connection's box leads to it.
+    Entity& root = Entity::Create("Login", &NBUIGlobals::app->removelayer->GetEntity());
+    root.SetLayer(ELayer::Layer_UI);
+    root.AddComponent<LayoutRect>().Stretch();
+    Graphic& frame = Add<Graphic>({60, 60, 80, 80}, &root.AddComponent<LayoutRect>());
+    frame.SetColor(Colors::Green);
+    LoginUI& login = root.AddComponent<LoginUI>();
+    login.HideOnCreate();
+    BaseWindow& box = MakeWindow("Box", Colors::Blue, Rect{0, 0, 20, 20});
+    NBWindowManager& windows = NBWindowManager::instance();
+    windows.Open(&box);
+    windows.Open(&login);
+    TakeErrors();
+    Step();
+    EXPECT_THAT(PixelAt(Vector2(100, 100)), LooksLike(Colors::Green));
+    EXPECT_THAT(PixelAt(Vector2(10, 10)), LooksLike(Colors::Red));
+
+    windows.Close(&box);
+    Step();
+    EXPECT_THAT(PixelAt(Vector2(100, 100)), LooksLike(Colors::Green));
+    EXPECT_THAT(PixelAt(Vector2(10, 10)), LooksLike(Colors::Red));
+    EXPECT_EQ(background.GetComponent<Canvas>()->sortingOrder, login.mCanvas->sortingOrder - 1);
+    ResetWindowFramework();
 }
 
 TEST_F(LoginBackground, TheButtonsWaitForTheUpdateTextsAndShowOnlyForTheLiveServers) {
