@@ -5,6 +5,7 @@
 #include "battle/flow/FightCharacterPropertyManage.h"
 #include "battle/skills/GfxSkillSystem.h"
 #include "framework/log/front/LogSystem.h"
+#include "net/BattleReportLimit.h"
 
 #include <cmath>
 
@@ -107,7 +108,7 @@ bool FightManage::CreateBattle() {
         m_formationManage.SetHeroCamp(FightCamp::Atk);
         m_formationManage.SetEnemyCamp(FightCamp::Def);
     }
-    if (!HasBothSides() || !m_formationManage.SetFormation(index, 0)) {
+    if (!HasBothSides() || !FitsItsReport() || !m_formationManage.SetFormation(index, 0)) {
         return false;
     }
     m_characterManage.CreateFightObjects(index, 0);
@@ -126,6 +127,28 @@ bool FightManage::HasBothSides() const {
         }
     }
     return true;
+}
+
+bool FightManage::FitsItsReport() const {
+    // Playbacks and error replays report nothing, and an imitate battle only tells the scripts.
+    const Vantor::FightModel& model = m_fightModel;
+    if (FightModes::IsImitate(BattleMode()) || model.PlayBack || model.PlayBackHistory || model.PlayBackError) {
+        return true;
+    }
+    const std::uint32_t index = model.CurBattleTimes;
+    const auto refusal = BattleReportLimit::Refusal(model.GetBattleId(index), ReportableFighters(FightCamp::Atk),
+                                                    ReportableFighters(FightCamp::Def));
+    if (refusal) {
+        LogSystem::Error("{0}", *refusal);
+    }
+    return !refusal;
+}
+
+std::size_t FightManage::ReportableFighters(std::int32_t camp) const {
+    // The report names the first wave's fighters that stand at its end, so their records bound it.
+    const FightObjectData* side = m_fightModel.GetBattleData(m_fightModel.CurBattleTimes, camp);
+    const FighterRecords* records = side ? side->GetObjectDatas(0) : nullptr;
+    return records ? records->size() : 0;
 }
 
 void FightManage::Tick() {

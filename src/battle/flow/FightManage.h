@@ -122,6 +122,9 @@ private:
     void RequireIdle() const;
     bool CreateBattle();
     bool HasBothSides() const;
+    /// The report of its end fits in one packet, or it sends none; otherwise the refusal is logged.
+    bool FitsItsReport() const;
+    std::size_t ReportableFighters(std::int32_t camp) const;
     void SettleFrame();
 
     void StepAllFightCharacter();

@@ -232,5 +232,64 @@ TEST_F(Flow, AStartThatFailsKeepsTheSetUpForAnotherTry) {
     EXPECT_EQ(fight.FightModel().BattleMode, 64u);
 }
 
+/// Each side becomes that many copies of its first fighter, with ids of their own.
+void Grow(Sandbox::BattleSetup& setup, std::size_t attackers, std::size_t defenders) {
+    const std::size_t counts[] = {attackers, defenders};
+    for (std::size_t side = 0; side < 2; ++side) {
+        auto& fighters = *setup.sides[side].mutable_vecbatfighter();
+        const Flow::Fighter first = fighters[0];
+        fighters.Clear();
+        for (std::size_t index = 0; index < counts[side]; ++index) {
+            Flow::Fighter& copy = *fighters.Add();
+            copy = first;
+            copy.set_idrole(static_cast<std::uint32_t>(20000 * (side + 1) + index));
+        }
+    }
+}
+
+TEST_F(Flow, ABattleWhoseReportCannotGoInOnePacketIsRefusedAtItsSetUp) {
+    // Every number of the widest report takes 5 bytes: a fighter 68, a side 15 more (17 past 127 bytes), the rest 54.
+    // 45 against 44 take 6,136 bytes of the 6,144 a packet carries; 45 against 45 take 6,204, and 150 a side 20,484.
+    struct Case {
+        std::size_t attackers;
+        std::size_t defenders;
+        std::uint32_t mode;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {45, 44, 4, ""},
+        {44, 45, 4, ""},
+        {45, 45, 4, "The battle 40 is not played: the report of its 45 and 45 fighters may take 6204 bytes, and a "
+                    "packet carries 6144"},
+        // A battle that plays itself is reported by its check fight.
+        {150, 150, 1, "The battle 40 is not played: the report of its 150 and 150 fighters may take 20484 bytes, and "
+                      "a packet carries 6144"},
+        // An imitate battle reports nothing.
+        {150, 150, FightModes::Imitate, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.attackers + test.defenders);
+        Grow(setup, test.attackers, test.defenders);
+        EXPECT_EQ(Start(test.mode), test.refusal.empty());
+        if (test.refusal.empty()) {
+            EXPECT_EQ(fight.Users().GetUserNum(FightCamp::Def), FightModes::IsImitate(test.mode) ? 3u : test.defenders);
+        } else {
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(test.refusal, "battle 40 does not start"));
+            EXPECT_EQ(fight.Users().GetUserNum(FightCamp::Atk), 0u);
+        }
+    }
+}
+
+TEST_F(Flow, APlaybackOfABattleTooLargeToReportIsPlayed) {
+    Grow(setup, 150, 150);
+    for (const auto flag : {&FightModel::PlayBack, &FightModel::PlayBackHistory, &FightModel::PlayBackError}) {
+        fight.Reset(true);
+        SetUpSeries(fight, {setup});
+        fight.FightModel().*flag = true;
+        EXPECT_TRUE(fight.StartGame());
+        EXPECT_EQ(fight.Users().GetUserNum(FightCamp::Atk), 150u);
+    }
+}
+
 } // namespace
 } // namespace Vantor
