@@ -21,6 +21,17 @@ std::string_view BodyOf(const NetPacket& packet) {
     return std::string_view(packet.Message()).substr(sizeof packet.Head.SCommand);
 }
 
+/// Copies of the side's first fighter, each with an id of its own.
+void Oversize(CFighterInfo::struEudFtGroupInfo& side) {
+    auto& fighters = *side.mutable_vecbatfighter();
+    const CFighterInfo::stEudFighter first = fighters[0];
+    for (int index = fighters.size(); index < BattleServer::OversizedSide; ++index) {
+        CFighterInfo::stEudFighter& copy = *fighters.Add();
+        copy = first;
+        copy.set_idrole(first.idrole() * BattleServer::OversizedSide + static_cast<std::uint32_t>(index));
+    }
+}
+
 } // namespace
 
 void BattleServer::AddHandlers(PacketServer& game) {
@@ -38,20 +49,21 @@ void BattleServer::OnCreateBattle(Connection& client, std::string_view body) {
     const SeriesPlan& plan = m_catalog.Plan(Deserialize<CAction::Info>(body).data());
     const std::lock_guard lock(m_mutex);
     for (BattleSetup& setup : m_catalog.Build(plan, m_nextBattleId)) {
-        if (std::exchange(m_spoilNext, false)) {
-            const std::uint32_t attacker = setup.sides[0].vecbatfighter(0).idrole();
-            setup.sides[1].mutable_vecbatfighter(0)->set_idrole(attacker);
+        if (m_oversizeNext) {
+            Oversize(setup.sides[0]);
+            Oversize(setup.sides[1]);
         }
         m_battles[m_nextBattleId++] = setup;
         for (const GamePacket& packet : setup.Packets()) {
             client.Send(packet.command, packet.sub, packet.body);
         }
     }
+    m_oversizeNext = false;
 }
 
-void BattleServer::SpoilNextSetUp() {
+void BattleServer::OversizeNextSetUp() {
     const std::lock_guard lock(m_mutex);
-    m_spoilNext = true;
+    m_oversizeNext = true;
 }
 
 void BattleServer::OnResult(Connection& client, std::string_view body) {

@@ -22,8 +22,10 @@ public:
     static constexpr std::uint32_t FirstBattleId = 7001;
 
     void AddHandlers(PacketServer& game);
-    /// The next series set up has a defender with the id of an attacker, which the client's battle model refuses.
-    void SpoilNextSetUp();
+    /// The next series set up has this many fighters a side, too many for the client to report its end, which it
+    /// therefore refuses.
+    static constexpr int OversizedSide = 150;
+    void OversizeNextSetUp();
 
     /// In the order received.
     std::vector<Result> Results() const;
@@ -48,7 +50,7 @@ private:
     std::vector<BattleRecord> m_records;
     std::vector<Statistic> m_statistics;
     std::map<std::string, std::string> m_recordings;
-    bool m_spoilNext = false;
+    bool m_oversizeNext = false;
 };
 
 } // namespace Nimbus::Sandbox

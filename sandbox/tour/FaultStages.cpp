@@ -36,7 +36,7 @@ constexpr Vector3 WalkOffset{-2, 0, 2.5f};
 constexpr float WalkedEnough = 1;
 
 constexpr char RefusedBattle[] = "does not start";
-constexpr char RefusedFighters[] = "two fighters have the id";
+constexpr char UnreportableBattle[] = "is not played: the report of its 150 and 150 fighters";
 constexpr char RefusalNotice[] = "The battle could not start";
 constexpr float FlowRisenHeight = 40;
 constexpr char StoppedStory[] = "story 902 failed and ends";
@@ -108,7 +108,7 @@ std::vector<Stage> FaultStages(const TourSettings& settings) {
     std::vector<Stage> stages{
         {"battle window", 20 * Seconds, [] { return FindActive("Battle") != nullptr; },
          [settings] {
-             settings.spoilNextBattle();
+             settings.oversizeNextBattle();
              ClickButton("Battle", "Watch");
          }},
         {"battle refused", 60 * Seconds, [settings] { return BackFromTheRefusedBattle(settings); },
@@ -144,7 +144,7 @@ std::vector<Stage> FaultRouteStages(const TourSettings& settings) {
 }
 
 std::vector<std::string> FaultErrors() {
-    return {RefusedFighters, RefusedBattle, StoppedStory, LostServer};
+    return {UnreportableBattle, RefusedBattle, StoppedStory, LostServer};
 }
 
 } // namespace Nimbus::Tour

@@ -7,7 +7,7 @@
 
 namespace Nimbus::Tour {
 
-/// The faults that a player meets off the road, from the town on: a battle set-up that the model refuses, a story
+/// The faults that a player meets off the road, from the town on: a battle too large to report, a story
 /// that loops for ever and outgrows its text, the game server lost, and a login server that answers garbage.
 std::vector<Stage> FaultStages(const TourSettings& settings);
 /// From the privacy clause into the town, and then the faults.

@@ -274,7 +274,7 @@ Outcome PlayBoth(const TourOptions& options) {
              .issuedByAccounts = [&servers](const std::string& token) { return servers.Accounts().IsIssued(token); },
              .logUploads = [&servers] { return servers.Logs().Uploads(); },
              .errorsContaining = [&errors](const std::string& text) { return errors.Containing(text); },
-             .spoilNextBattle = [&servers] { servers.Battles().SpoilNextSetUp(); },
+             .oversizeNextBattle = [&servers] { servers.Battles().OversizeNextSetUp(); },
              .stopGameServer = [&servers] { servers.StopGame(); },
              .garbleNextLogin = [&servers] { servers.Logins().GarbleNextLogin(); }});
     });

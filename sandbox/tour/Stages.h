@@ -38,9 +38,9 @@ struct TourSettings {
     std::function<std::vector<Sandbox::LogUpload>()> logUploads;
     /// How many of the error lines logged so far hold that text.
     std::function<int(const std::string&)> errorsContaining;
-    /// The stand-ins' faults on command: the next battle set-up refused by the model, the game server ended, the
+    /// The stand-ins' faults on command: the next battle set up too large to report, the game server ended, the
     /// next login answered with garbage.
-    std::function<void()> spoilNextBattle;
+    std::function<void()> oversizeNextBattle;
     std::function<void()> stopGameServer;
     std::function<void()> garbleNextLogin;
 };

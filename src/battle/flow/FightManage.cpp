@@ -145,7 +145,7 @@ bool FightManage::FitsItsReport() const {
 }
 
 std::size_t FightManage::ReportableFighters(std::int32_t camp) const {
-    // The report names the first wave's fighters that stand at its end, so their records bound it.
+    // The report names the first wave's fighters but the summons, so their records bound it.
     const FightObjectData* side = m_fightModel.GetBattleData(m_fightModel.CurBattleTimes, camp);
     const FighterRecords* records = side ? side->GetObjectDatas(0) : nullptr;
     return records ? records->size() : 0;
