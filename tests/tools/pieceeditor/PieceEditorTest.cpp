@@ -483,6 +483,11 @@ TEST_F(PieceEditor, TheOpenDialogListsTheFirstGroupsOrdersAndFollowsTheChoice) {
     EXPECT_EQ(Manager().curGroupID, 2);
     EXPECT_EQ(Manager().curOrderID, 5);
     EXPECT_EQ(screen->TitleText->GetText(), "two-five");
+    // Once opened, the lists no longer follow a choice.
+    screen->GroupDropDown->SetValue(1);
+    Step();
+    EXPECT_EQ(screen->curGroupID, 2);
+    EXPECT_THAT(screen->OrderDropDown->Options(), ElementsAre("1", "5"));
     // A countdown of 0 ends at once and leaves the time as the opening showed it.
     Press(View);
     EXPECT_EQ(screen->TimesText->GetText(), "0秒");
@@ -495,6 +500,9 @@ TEST_F(PieceEditor, TheOpenDialogListsTheFirstGroupsOrdersAndFollowsTheChoice) {
     EXPECT_TRUE(screen->OpenLayer->FindChild("ViewPiece"));
     Wait(0.6f);
     EXPECT_FALSE(screen->OpenLayer->FindChild("ViewPiece"));
+    screen->GroupDropDown->SetValue(1);
+    Step();
+    EXPECT_EQ(screen->curGroupID, 2) << "closed, the lists follow no choice";
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
