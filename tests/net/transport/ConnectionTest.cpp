@@ -167,6 +167,23 @@ TEST_F(Connection, IsNotRunningUntilTheMainThreadCompletesTheConnect) {
     EXPECT_EQ(server.Read(2), "\x5a\xa5");
 }
 
+TEST_F(Connection, ReachesAServerByEitherFamilyOfAddress) {
+    const std::tuple<std::string, int, std::string> addresses[] = {
+        {"127.0.0.1", AF_INET, "InterNetwork"}, {"::1", AF_INET6, "InterNetworkV6"}};
+    for (const auto& [address, family, familyName] : addresses) {
+        RawServer listening(true, family);
+        NetworkHelper::ConnectServer(
+            game, address, listening.Port(), [&] { events.push_back("connect"); },
+            [&](int code, std::string text) { events.push_back(Format("error {0} {1}", code, text)); });
+        PumpUntil([&] { return !events.empty(); });
+        ASSERT_THAT(TakeEvents(), ElementsAre("connect")) << address;
+        EXPECT_THAT(log->transport, Contains(Format("[INFO]: ConnectAsync IP:{0} Port:{1} AddressFamily:{2}", address,
+                                                    listening.Port(), familyName)));
+        listening.Accept();
+        EXPECT_EQ(listening.Read(2), "\x5a\xa5") << address;
+    }
+}
+
 TEST_F(Connection, NobodyHearsOfAnAbandonedAttempt) {
     const RawServer refusing(false);
     game.signals().error().AddListener([&](int, std::string) { events.push_back("lasting error"); });

@@ -57,13 +57,15 @@ void ReferenceStream::Rekey(std::uint32_t code) {
     }
 }
 
-RawServer::RawServer(bool listening) : m_listener(socket(AF_INET, SOCK_STREAM, 0), "socket") {
+RawServer::RawServer(bool listening, int family) : m_listener(socket(family, SOCK_STREAM, 0), "socket") {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), &size);
+    sockaddr_in6 address6{.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
+    sockaddr* bound = family == AF_INET6 ? reinterpret_cast<sockaddr*>(&address6) : reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = family == AF_INET6 ? sizeof address6 : sizeof address;
+    EXPECT_EQ(bind(m_listener.Get(), bound, size), 0);
+    getsockname(m_listener.Get(), bound, &size);
     setsockopt(m_listener.Get(), SOL_SOCKET, SO_RCVTIMEO, &Patience, sizeof Patience);
-    m_port = ntohs(address.sin_port);
+    m_port = ntohs(family == AF_INET6 ? address6.sin6_port : address.sin_port);
     if (listening) {
         listen(m_listener.Get(), SOMAXCONN);
     }

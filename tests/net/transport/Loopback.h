@@ -4,6 +4,8 @@
 #include "net/transport/Socket.h"
 #include "tests/support/log/LogCapture.h"
 
+#include <sys/socket.h>
+
 #include <gmock/gmock.h>
 
 namespace Nimbus {
@@ -29,7 +31,7 @@ private:
 class RawServer {
 public:
     /// One that does not listen keeps its port, and refuses connections.
-    explicit RawServer(bool listening = true);
+    explicit RawServer(bool listening = true, int family = AF_INET);
 
     int Port() const { return m_port; }
     void Accept();
