@@ -5,7 +5,9 @@
 #include "platform/assets/Levels.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/controls/Dropdown.h"
 #include "platform/widgets/controls/InputField.h"
@@ -303,6 +305,29 @@ TEST_F(PieceEditor, ACellIsHitWithinItsRectangleOnly) {
         EXPECT_EQ(Manager().GetPieceList()[16], hit ? 4 : 0) << offset.x << " " << offset.y;
         EXPECT_EQ(Manager().CheckPieceEmpty(), !hit);
     }
+    // A click exactly on an edge counts. The camera rounds a click, so the cell is moved by the least steps until its
+    // edge lies exactly where the click lands.
+    Entity& cell = *screen->PieceMain->FindChild("Piece16");
+    LayoutRect& area = *cell.GetComponent<LayoutRect>();
+    const Vector2 home = area.AnchoredPosition();
+    const Vector2 half = area.LocalRect().Size() / 2.0f;
+    for (const auto& [axis, side] : {std::pair{0, 1.0f}, {0, -1.0f}, {1, 1.0f}, {1, -1.0f}}) {
+        Vector2 edge = CellMiddle(16);
+        edge[axis] += side * half[axis];
+        const Vector2 click = OnScreen(edge);
+        const Vector2 landed = *screen->PieceMain->GetComponent<LayoutRect>()->ScreenToLocal(click, *Camera::Main());
+        Vector2 middle = landed;
+        middle[axis] = landed[axis] - side * half[axis];
+        for (int step = 0; step < 8 && middle[axis] + side * half[axis] != landed[axis]; ++step) {
+            middle[axis] = std::nextafter(middle[axis], middle[axis] + side * half[axis] < landed[axis] ? 1e9f : -1e9f);
+        }
+        ASSERT_EQ(middle[axis] + side * half[axis], landed[axis]) << axis << " " << side;
+        area.SetAnchoredPosition(middle);
+        Manager().Init();
+        Click(click);
+        EXPECT_EQ(Manager().GetPieceList()[16], 4) << axis << " " << side;
+    }
+    area.SetAnchoredPosition(home);
     // Type 0 empties a cell and takes it out of its piece.
     Paint(4, {16, 17});
     Paint(0, {16});
