@@ -49,9 +49,14 @@ TEST_F(EntryWindow, TheSampleLayoutsGiveEveryControlThatTheWindowsName) {
 }
 
 TEST_F(EntryWindow, ThePhoneNextButtonIsUsableOnlyForAWholeMobileNumber) {
+    // A layout may leave the mail completions shown; they start hidden all the same.
+    auto* loaded = dynamic_cast<MWAccountEnterUI*>(UIManager::instance().eMWAccountEnter->viewWindow());
+    ASSERT_NE(loaded, nullptr);
+    loaded->m_Grid->SetActive(true);
     MWAccountEnterUI& window = OpenEntry(MWLoginType::kPhone);
     EXPECT_TRUE(window.phone->IsActiveSelf());
     EXPECT_FALSE(window.mail->IsActiveSelf());
+    EXPECT_FALSE(window.m_Grid->IsActiveSelf());
     const std::pair<const char*, bool> numbers[] = {{"13912345678", true},
                                                     {"1391234567", false},
                                                     {"139123456789", false},
