@@ -135,6 +135,22 @@ TEST_F(LoginHistory, WithoutAValidKeyTheHistoryStaysInMemoryAndTheFileIsLeftAlon
     }
 }
 
+TEST_F(LoginHistory, AKeyOfLowercaseLettersAndDigitsFromEndToEndIsTaken) {
+    const std::pair<std::string, bool> keys[] = {
+        {"a0z9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", true}, {"`0z9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false},
+        {"a0{9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false}, {"a/z9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false},
+        {"a0z:a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false}};
+    for (const auto& [key, taken] : keys) {
+        SCOPED_TRACE(key);
+        std::filesystem::remove(MWLoginHistory::Path());
+        MWLoginHistory::SetKey(key);
+        MWLoginHistory memory;
+        MWUserCenter center{memory};
+        center.Login(Record("new@nimbus.test", MWLoginType::kMail, MWPasswordType::kPassword, "pw-reg-44"));
+        EXPECT_EQ(std::filesystem::exists(MWLoginHistory::Path()), taken);
+    }
+}
+
 TEST_F(LoginHistory, ExitMarksTheCurrentRecordSoThatALaterServerNameKeepsItLoggedOut) {
     userCenter.Login(Record("a@nimbus.test", MWLoginType::kMail, MWPasswordType::kPassword, "pw-reg-44"));
     userCenter.Exit();
