@@ -218,6 +218,15 @@ TEST_F(RegisterWindow, TheMailCodeButtonIsNotWired) {
     window.registerSignal()->onProtocolClick().Dispatch();
     PumpFrames(3);
     EXPECT_THAT(accounts.Pages(), IsEmpty());
+
+    // Raised all the same, its handler asks for a code and starts a countdown that a refusal leaves running.
+    accounts.AnswerWith("mail_send", "2", "发送过于频繁");
+    window.registerSignal()->onVerMailClick().Dispatch();
+    EXPECT_THAT(TipsAfter(), ElementsAre("发送过于频繁"));
+    EXPECT_THAT(accounts.Pages(), ElementsAre("mail_send"));
+    // Sixty seconds from the press, which the pumping took a moment of.
+    const std::uint32_t wait = Model().registData.GetMailCodeWaitTime();
+    EXPECT_TRUE(wait == 60 || wait == 59) << wait;
 }
 
 } // namespace
