@@ -8,6 +8,8 @@
 #include "helpers/widgets/ConsoleLog.h"
 #include "lua/LuaScriptManager.h"
 #include "platform/core/EngineLogSwitch.h"
+#include "platform/render/Drawable.h"
+#include "platform/widgets/Immediate.h"
 #include "tests/support/widgets/WidgetTest.h"
 #include "tools/LogControl.h"
 #include "tools/LogControlGUI.h"
@@ -267,6 +269,40 @@ TEST_F(DebugPanel, TheTrainerFormCallsWithTheTypedOrTheFixedGroups) {
     ClickAt(150, 155);
     EXPECT_FALSE(panel->IsTrainerTestOpen());
     EXPECT_TRUE(panel->IsShowAllBtn());
+}
+
+/// The trainer form's two labels, drawn on their own at the rectangles that the form gives them.
+class FormLabels final : public Component, public Overlay {
+public:
+    FormLabels() : Overlay(static_cast<Component&>(*this)) {}
+
+    void OnOverlay() override {
+        Immediate::Label({0, 60, 100, 30}, "训练师组ID: ");
+        Immediate::Label({0, 100, 100, 30}, "魂卡ID(|分隔): ");
+    }
+};
+
+TEST_F(DebugPanel, TheTrainerFormsLabelsShowAtTheirRectangles) {
+    ShowGrid();
+    ClickButton(5);
+    Step();
+    // Left of the fields, from the first label's top to the second one's foot.
+    const auto labels = [&] {
+        std::vector<Color> pixels;
+        for (int top = 60; top < 130; ++top) {
+            for (int x = 0; x < 100; ++x) {
+                pixels.push_back(PixelAt(x, ScreenHeight - 1 - top));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<Color> drawn = labels();
+    panel->SetEnabled(false);
+    Entity::Create().AddComponent<FormLabels>();
+    Step();
+    const std::vector<Color> expected = labels();
+    EXPECT_NE(std::ranges::count(expected, expected.front()), std::ssize(expected)) << "the labels show";
+    EXPECT_TRUE(drawn == expected);
 }
 
 TEST_F(DebugPanel, EachTrainerFormButtonTakesItsWholeRectangleAndNoMore) {
