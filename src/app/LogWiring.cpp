@@ -59,6 +59,19 @@ void ConfigurePanel(Entity& logObject, bool isShowButton) {
     LogControlGUI::SetInstance(panel);
 }
 
+/// The settings' limits of the log files, or the defaults where a setting cannot be one.
+LogFiles::Limits FileLimits(const LogControlSettings& settings) {
+    LogFiles::Limits limits;
+    if (settings.LogFileBytes > 0 && settings.LogKeptFiles >= 0) {
+        limits.fileBytes = static_cast<std::uint64_t>(settings.LogFileBytes);
+        limits.keptFiles = static_cast<std::size_t>(settings.LogKeptFiles);
+    } else {
+        Log::Write(LogLevel::ERROR, "LogFileBytes {0} and LogKeptFiles {1} cannot limit the log files; the defaults hold",
+                   settings.LogFileBytes, settings.LogKeptFiles);
+    }
+    return limits;
+}
+
 /// Sets the "Log" object's control up from the platform configuration, and publishes it.
 class ClientLogControlHost final : public LogControlHost {
 public:
@@ -94,6 +107,7 @@ public:
             .PlotLog = target(settings.PlotLog),
             .NetworkLog = target(settings.NetworkLog),
         };
+        control->SetFileLimits(FileLimits(settings));
         LogControl::SetInstance(control);
         if (settings.IsShowButton) {
             control->SetEnabled(true);

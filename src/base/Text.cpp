@@ -107,6 +107,17 @@ std::string ToValidUtf8(std::string_view text) {
     return result;
 }
 
+std::string LogHead(std::string_view text, std::size_t shownBytes) {
+    if (text.size() <= shownBytes) {
+        return ToValidUtf8(text);
+    }
+    std::size_t end = shownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return ToValidUtf8(text.substr(0, end)) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::u16string ToUtf16(std::string_view text) {
     const std::string valid = ToValidUtf8(text);
     std::u16string result;

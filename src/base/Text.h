@@ -52,6 +52,9 @@ std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
+/// The start of an outside text of any length, for a log line: at most `shownBytes`, cut between characters, and the
+/// whole size when that is not all of it.
+std::string LogHead(std::string_view text, std::size_t shownBytes);
 
 /// For lengths and positions that are defined in UTF-16 units. The range is cut to fit the text.
 std::size_t Utf16Length(std::string_view text);

@@ -41,6 +41,8 @@ void PlatformConfig::ReadFields() {
     read("LogOption", LogOption);
     read("UpdateMode", m_updateMode, 1);
     read("IsShowButton", IsShowButton);
+    read("LogFileBytes", LogFileBytes, DefaultLogFileBytes);
+    read("LogKeptFiles", LogKeptFiles, DefaultLogKeptFiles);
     read("IsDebugModel", IsDebugModel);
     read("ServerType", ServerType);
     read("AgreementType", AgreementType);

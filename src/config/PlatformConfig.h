@@ -21,6 +21,10 @@ public:
     static constexpr int PrivacyGateAtStartUp = 4;
     static constexpr int ReportOnlyAfterAgreement = 8;
 
+    /// Small beside a player's disk: a megabyte a file, six files a system.
+    static constexpr int DefaultLogFileBytes = 1 << 20;
+    static constexpr int DefaultLogKeptFiles = 6;
+
     using NBSingleton::instance;
 
     Routine LoadConfig();
@@ -63,6 +67,9 @@ public:
     int LogOption = 0;
     bool showLog = false;
     bool IsShowButton = false;
+    /// A log file of this size is set aside, and each system keeps this many files.
+    int LogFileBytes = DefaultLogFileBytes;
+    int LogKeptFiles = DefaultLogKeptFiles;
     bool IsDebugModel = false;
     int ServerType = 0;
     int AgreementType = 0;

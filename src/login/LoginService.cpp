@@ -55,10 +55,7 @@ void Dispatch(LoginSignal::LoginSignalType& signal) {
 /// The start of an outside text that may be any length, for a log line.
 std::string LogHead(std::string_view text) {
     constexpr std::size_t ShownBytes = 64;
-    if (text.size() <= ShownBytes) {
-        return std::string(text);
-    }
-    return Format("{0}… ({1} bytes)", ToValidUtf8(text.substr(0, ShownBytes)), text.size());
+    return Nimbus::LogHead(text, ShownBytes);
 }
 
 PacketHandler Handler(void (LoginService::*handle)(NetPacket&)) {

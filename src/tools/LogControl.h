@@ -92,6 +92,7 @@ public:
     std::int32_t SendLogPeriodMilliseconds() const;
     /// The size of one log file and the count of a system's files that are kept; settings with small defaults.
     void SetFileLimits(LogFiles::Limits limits) { m_files->SetLimits(limits); }
+    LogFiles::Limits FileLimits() const { return m_files->GetLimits(); }
     bool FileLogEnable() const { return m_files->Enabled(); }
     void SetFileLogEnable(bool enabled) { m_files->SetEnabled(enabled); }
     /// The "+"-joined names of the systems that are switched on.

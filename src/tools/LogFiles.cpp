@@ -112,6 +112,11 @@ void LogFiles::SetLimits(Limits limits) {
     m_limits = limits;
 }
 
+LogFiles::Limits LogFiles::GetLimits() const {
+    const std::lock_guard lock(m_fileLock);
+    return m_limits;
+}
+
 std::string LogFiles::FileName(std::string_view system, std::string_view date) {
     return std::string(NamePrefix) + std::string(system) + "_" + std::string(date) + std::string(Extension);
 }

@@ -45,6 +45,7 @@ public:
     void SetRemoteDetail(bool detail);
     bool RemoteDetail() const;
     void SetLimits(Limits limits);
+    Limits GetLimits() const;
 
     /// The file hook: one line in the system's file, when the system writes one. Without arguments the text stands
     /// as it is; a pattern that does not fit them loses that line only.

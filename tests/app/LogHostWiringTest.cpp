@@ -39,6 +39,8 @@ struct LogHostWiring : EngineTest {
         // The default system on the console at INFO, so that the control's own notes are heard.
         config.LogOption = 1000;
         config.LogLevel = 2;
+        config.LogFileBytes = 70'001;
+        config.LogKeptFiles = 3;
         LogControlHost::Get().Configure(control->GetEntity(), LogControlSettings::FromPlatformConfig());
     }
 
@@ -55,6 +57,18 @@ TEST_F(LogHostWiring, TheHostsGiveTheAddressesAndTheApplicationKeySignsTheWhitel
     EXPECT_EQ(control->WhitelistBody(163321449),
               "signtime=163321449&sign=" + ToHex(Md5(std::string("signtime=163321449") + AppKey)));
     EXPECT_EQ(LogControl::instance(), control);
+}
+
+TEST_F(LogHostWiring, TheFilesAreLimitedAsTheSettingsSayOrByTheDefaultsWhereTheyCannotBe) {
+    Configure("http://log.test", "http://sts.test");
+    EXPECT_EQ(control->FileLimits().fileBytes, 70'001u);
+    EXPECT_EQ(control->FileLimits().keptFiles, 3u);
+
+    PlatformConfig::instance().LogFileBytes = 0;
+    LogControlHost::Get().Configure(control->GetEntity(), LogControlSettings::FromPlatformConfig());
+    EXPECT_EQ(control->FileLimits().fileBytes, 1u << 20);
+    EXPECT_EQ(control->FileLimits().keptFiles, 6u);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("LogFileBytes 0 and LogKeptFiles 3 cannot limit")));
 }
 
 TEST_F(LogHostWiring, WithoutAHostThereIsNoAddressOnIt) {

@@ -65,6 +65,8 @@ struct LogControlSettings {
     int BattleLog = 0;
     int QueueLog = 0;
     int PlotLog = 0;
+    int LogFileBytes = 0;
+    int LogKeptFiles = 0;
     /// Only then are the control and its panel enabled; otherwise the log registers at its level.
     bool IsShowButton = false;
 

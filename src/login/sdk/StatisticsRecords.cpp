@@ -63,6 +63,8 @@ LogControlSettings LogControlSettings::FromPlatformConfig() {
         .BattleLog = option / 100 % 10,
         .QueueLog = option / 10 % 10,
         .PlotLog = option % 10,
+        .LogFileBytes = config.LogFileBytes,
+        .LogKeptFiles = config.LogKeptFiles,
         .IsShowButton = config.IsShowButton,
     };
 }

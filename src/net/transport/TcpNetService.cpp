@@ -1,5 +1,6 @@
 #include "net/transport/TcpNetService.h"
 
+#include "base/Text.h"
 #include "net/transport/Socket.h"
 
 #include <system_error>
@@ -27,6 +28,7 @@ bool TcpNetService::StartService(const std::string& address, int port) {
     }
     ++m_attempt;
     m_peerEnded = false;
+    m_unfinishedSince.reset();
     if (!m_post) {
         return FailStart("the socket has no queue to the main thread");
     }
@@ -42,7 +44,9 @@ bool TcpNetService::StartService(const std::string& address, int port) {
 bool TcpNetService::BeginConnect() {
     const auto remote = EndPoint::Resolve(m_ip, static_cast<std::uint16_t>(m_port));
     if (!remote) {
-        Log("[ERROR] 连接地址{0}", {m_ip});
+        // The address comes from the login server, and may be any length.
+        constexpr std::size_t ShownBytes = 64;
+        Log("[ERROR] 连接地址{0}", {LogHead(m_ip, ShownBytes)});
         signals().error().Dispatch(NetErrorType::DNS, m_ip);
         return false;
     }
@@ -124,15 +128,13 @@ void TcpNetService::ReceiveData() {
         CloseAtEnd();
         return;
     }
-    if (bytes.empty()) {
-        CloseIfStalled();
-        return;
+    if (!bytes.empty()) {
+        if (m_bEncrypt) {
+            EncryptClient().RecEncrypt(bytes, static_cast<int>(bytes.size()));
+        }
+        Reader().Append({bytes.data(), bytes.size()});
     }
-    m_lastBytesAt = Clock::Steady();
-    if (m_bEncrypt) {
-        EncryptClient().RecEncrypt(bytes, static_cast<int>(bytes.size()));
-    }
-    Reader().Append({bytes.data(), bytes.size()});
+    CloseIfStalled();
 }
 
 void TcpNetService::CloseAtEnd() {
@@ -146,16 +148,25 @@ void TcpNetService::CloseAtEnd() {
 
 void TcpNetService::CloseIfStalled() {
     const std::string_view unread = Reader().Unread();
-    if (unread.empty() || Reader().IsNextWhole() || Clock::Steady() - m_lastBytesAt < StallTimeout) {
+    if (unread.empty() || Reader().IsNextWhole()) {
+        m_unfinishedSince.reset();
+        return;
+    }
+    // The wait is for the whole packet: a server that sends a byte now and then must not hold it open.
+    const Clock::Duration now = Clock::Steady();
+    if (!m_unfinishedSince) {
+        m_unfinishedSince = now;
+    }
+    if (now - *m_unfinishedSince < StallTimeout) {
         return;
     }
     if (unread.size() < PacketHead::Size) {
-        LogLoss("[ERROR]: Socket: {0} closed: a head stopped at {1} bytes for {2} s",
-                {m_name, unread.size(), StallTimeout.count()});
+        LogLoss("[ERROR]: Socket: {0} closed: a head was not whole after {1} s, at {2} bytes",
+                {m_name, StallTimeout.count(), unread.size()});
     } else {
         const PacketHead head = PacketHead::Read(unread);
-        LogLoss("[ERROR]: Socket: {0} closed: cmd: {1}, total length: {2} stopped at {3} bytes for {4} s",
-                {m_name, head.Command(), head.TotalLength(), unread.size(), StallTimeout.count()});
+        LogLoss("[ERROR]: Socket: {0} closed: cmd: {1}, total length: {2} was not whole after {3} s, at {4} bytes",
+                {m_name, head.Command(), head.TotalLength(), StallTimeout.count(), unread.size()});
     }
     Lose();
 }

@@ -4,6 +4,7 @@
 #include "net/transport/NetService.h"
 
 #include <functional>
+#include <optional>
 
 namespace Nimbus {
 
@@ -54,7 +55,8 @@ private:
     std::uint64_t m_attempt = 0;
     /// The peer has sent all that it will.
     bool m_peerEnded = false;
-    Clock::Duration m_lastBytesAt{};
+    /// When the packet at the head of the unread bytes was first seen unfinished.
+    std::optional<Clock::Duration> m_unfinishedSince;
     std::array<char, NET_RECV_BUFFER_SIZE> m_readBuffer{};
 };
 

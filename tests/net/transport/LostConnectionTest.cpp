@@ -76,16 +76,16 @@ TEST_F(LostConnection, AReadErrorIsLostAtOnceAndTheNextSendFindsItSo) {
     EXPECT_THAT(TakeEvents(), ElementsAre("close", "interrupt Game"));
 }
 
-TEST_F(LostConnection, APacketThatStopsArrivingClosesTheConnectionOnceNoByteCameForTwentySeconds) {
+TEST_F(LostConnection, APacketNotWholeTwentySecondsAfterItBeganClosesTheConnection) {
     struct Case {
         std::string begun;
         std::string line;
     };
     const Case cases[] = {
         {"\x7f\xff\x03\xf2"s + std::string(100, 'x'),
-         "Socket: Game closed: cmd: 1010, total length: 32767 stopped at 105 bytes for 20 s"},
-        {"\x00\x0a\x03"s, "Socket: Game closed: cmd: 769, total length: 10 stopped at 4 bytes for 20 s"},
-        {"\x00\x0a"s, "Socket: Game closed: a head stopped at 3 bytes for 20 s"},
+         "Socket: Game closed: cmd: 1010, total length: 32767 was not whole after 20 s, at 105 bytes"},
+        {"\x00\x0a\x03"s, "Socket: Game closed: cmd: 769, total length: 10 was not whole after 20 s, at 4 bytes"},
+        {"\x00\x0a"s, "Socket: Game closed: a head was not whole after 20 s, at 3 bytes"},
     };
     Clock::Freeze(Clock::UtcNow());
     Record(game, 7);
@@ -105,11 +105,11 @@ TEST_F(LostConnection, APacketThatStopsArrivingClosesTheConnectionOnceNoByteCame
         game.Tick();
         Clock::Advance(seconds(15));
         game.Tick();
-        // Each byte that comes starts the wait anew.
+        // A byte now and then does not hold the packet open.
         Push("\x01");
         server.WaitUntilDelivered();
         game.Tick();
-        Clock::Advance(StallTimeout - microseconds(1));
+        Clock::Advance(seconds(5) - microseconds(1));
         game.Tick();
         EXPECT_THAT(events, IsEmpty());
         EXPECT_TRUE(game.IsRunning());
@@ -119,6 +119,32 @@ TEST_F(LostConnection, APacketThatStopsArrivingClosesTheConnectionOnceNoByteCame
         EXPECT_FALSE(game.IsRunning());
         EXPECT_THAT(systemLog.TakeErrors(), ElementsAre(HasSubstr(test.line)));
     }
+}
+
+TEST_F(LostConnection, APacketBegunInTheBytesThatEndTheOneBeforeHasTwentySecondsOfItsOwn) {
+    Clock::Freeze(Clock::UtcNow());
+    Record(game, 7);
+    Connect();
+    const std::string first = Frame(7, "first");
+    const std::string second = Frame(7, "second");
+    Push(first.substr(0, 3));
+    server.WaitUntilDelivered();
+    game.Tick();
+    Clock::Advance(seconds(19));
+    game.Tick();
+    Push(first.substr(3) + second.substr(0, 5));
+    server.WaitUntilDelivered();
+    game.Tick();
+    ASSERT_THAT(received, SizeIs(1));
+    Clock::Advance(seconds(19));
+    game.Tick();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_TRUE(game.IsRunning());
+    Clock::Advance(seconds(1));
+    game.Tick();
+    EXPECT_THAT(TakeEvents(), ElementsAre("close"));
+    EXPECT_THAT(systemLog.TakeErrors(),
+                ElementsAre(HasSubstr("Socket: Game closed: cmd: 7, total length: 10 was not whole after 20 s, at 5 bytes")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "config/PlatformConfig.h"
 #include "framework/log/Log.h"
 #include "framework/util/StringHelper.h"
@@ -51,17 +52,10 @@ std::string Shown(const std::string& name, const std::string& value) {
     return name == "key" || name == "pfkey" ? std::string(PlatformSdkManager::SecretMask) : value;
 }
 
-/// The start of a message, whole characters only, and its size when that is not all of it.
+/// The start of a message, and its size when that is not all of it.
 std::string Head(const std::string& text) {
     constexpr std::size_t ShownBytes = 256;
-    if (text.size() <= ShownBytes) {
-        return text;
-    }
-    std::size_t end = ShownBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return Format("{0}… ({1} bytes)", text.substr(0, end), text.size());
+    return LogHead(text, ShownBytes);
 }
 
 void OnMessage(const std::string& text) {
