@@ -3,6 +3,10 @@
 #include "tests/net/transport/Loopback.h"
 #include "tests/support/Paths.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace Nimbus {
 namespace {
 
@@ -167,10 +171,25 @@ TEST_F(Connection, IsNotRunningUntilTheMainThreadCompletesTheConnect) {
     EXPECT_EQ(server.Read(2), "\x5a\xa5");
 }
 
+/// Some machines, containers among them, have no IPv6 loopback.
+bool HasIpv6Loopback() {
+    const int probe = socket(AF_INET6, SOCK_STREAM, 0);
+    if (probe < 0) {
+        return false;
+    }
+    sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
+    const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return bound;
+}
+
 TEST_F(Connection, ReachesAServerByEitherFamilyOfAddress) {
     const std::tuple<std::string, int, std::string> addresses[] = {
         {"127.0.0.1", AF_INET, "InterNetwork"}, {"::1", AF_INET6, "InterNetworkV6"}};
     for (const auto& [address, family, familyName] : addresses) {
+        if (family == AF_INET6 && !HasIpv6Loopback()) {
+            GTEST_SKIP() << "This machine has no IPv6 loopback";
+        }
         RawServer listening(true, family);
         NetworkHelper::ConnectServer(
             game, address, listening.Port(), [&] { events.push_back("connect"); },
