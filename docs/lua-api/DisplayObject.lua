@@ -18,6 +18,10 @@ DisplayObject = {}
 
 function DisplayObject:Destory() end
 
+function DisplayObject:OnActive() end
+
+function DisplayObject:OnDeActive() end
+
 ---@param arg1 integer
 function DisplayObject:OnRenderDeep(arg1) end
 

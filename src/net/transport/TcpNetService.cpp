@@ -28,7 +28,7 @@ bool TcpNetService::StartService(const std::string& address, int port) {
     }
     ++m_attempt;
     m_peerEnded = false;
-    m_unfinishedSince.reset();
+    m_lastSeenWhole = Clock::Steady();
     if (!m_post) {
         return FailStart("the socket has no queue to the main thread");
     }
@@ -148,16 +148,13 @@ void TcpNetService::CloseAtEnd() {
 
 void TcpNetService::CloseIfStalled() {
     const std::string_view unread = Reader().Unread();
+    const Clock::Duration now = Clock::Steady();
     if (unread.empty() || Reader().IsNextWhole()) {
-        m_unfinishedSince.reset();
+        m_lastSeenWhole = now;
         return;
     }
     // The wait is for the whole packet: a server that sends a byte now and then must not hold it open.
-    const Clock::Duration now = Clock::Steady();
-    if (!m_unfinishedSince) {
-        m_unfinishedSince = now;
-    }
-    if (now - *m_unfinishedSince < StallTimeout) {
+    if (now - m_lastSeenWhole < StallTimeout) {
         return;
     }
     if (unread.size() < PacketHead::Size) {

@@ -4,7 +4,6 @@
 #include "net/transport/NetService.h"
 
 #include <functional>
-#include <optional>
 
 namespace Nimbus {
 
@@ -55,8 +54,9 @@ private:
     std::uint64_t m_attempt = 0;
     /// The peer has sent all that it will.
     bool m_peerEnded = false;
-    /// When the packet at the head of the unread bytes was first seen unfinished.
-    std::optional<Clock::Duration> m_unfinishedSince;
+    /// When the unread bytes were last seen empty or beginning with a whole packet: the packet that follows began
+    /// no earlier.
+    Clock::Duration m_lastSeenWhole{};
     std::array<char, NET_RECV_BUFFER_SIZE> m_readBuffer{};
 };
 
