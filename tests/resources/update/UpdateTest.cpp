@@ -2,6 +2,7 @@
 #include "config/StatisticsSteps.h"
 #include "platform/core/Preferences.h"
 #include "resources/downloads/MemoryState.h"
+#include "resources/downloads/NBCRC.h"
 #include "tests/resources/update/UpdateFixture.h"
 
 #include <filesystem>
@@ -253,6 +254,33 @@ TEST_F(PatchKinds, AnotherKindEndsTheUpdateWithTheFailureDialog) {
     EXPECT_EQ(screen.tips[0].content, "Download failed");
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("A patch of an unknown kind")));
     EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
+}
+
+TEST_F(PatchKinds, AnEndingInCapitalsIsStillAnArchiveToUnpack) {
+    Configure(2100, 2100, 1);
+    Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
+    patch.fileName = "res_2101_1.ZIP";
+    Publish(patch, 2101);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    EXPECT_THAT(screen.tips, IsEmpty());
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
+    EXPECT_EQ(ReadFile(Installed("resource/prefab/wwwResource.xml")), "<Assets version=\"2101\"/>");
+}
+
+TEST_F(Update, APatchThatIsNoArchiveIsDeletedAndEndsTheUpdateWithTheUnpackDialog) {
+    Configure(2100, 2100, 1);
+    Packer::Patch patch;
+    patch.fileName = "res_2101_1.zip";
+    patch.bytes = "these 37 bytes are no archive at all.";
+    patch.crc = NBCRC::CRC32(patch.bytes);
+    Publish(patch, 2101);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
+    EXPECT_EQ(screen.tips[0].content, "Unpacking failed");
+    EXPECT_FALSE(FileExists(Installed("res_2101_1.zip"))) << "the archive is deleted when its unpack ends";
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
+    TakeErrors();
 }
 
 TEST_F(Update, ThePackageArchiveCleansUpByTheInstalledVersion) {
