@@ -2,8 +2,10 @@
 #include "resources/downloads/AliyunOSSManager.h"
 #include "sandbox/storage/ObjectStore.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/http/HttpServer.h"
 #include "tests/support/resources/TestResources.h"
 
+#include <mutex>
 #include <regex>
 
 namespace Nimbus {
@@ -65,6 +67,24 @@ TEST_F(CloudStore, RequestsAreSignedAsTheStoreExpects) {
         EXPECT_TRUE(std::regex_match(authorization, shape)) << authorization;
         EXPECT_EQ(authorization.find(Secret), std::string::npos);
     }
+}
+
+TEST_F(CloudStore, AnExistenceCheckAsksForTheHeadersAlone) {
+    HttpServer bucket;
+    std::mutex lock;
+    std::vector<std::string> methods;
+    bucket.Get("/saves/big", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard guard(lock);
+        methods.push_back(request.method);
+        response.set_content(std::string(3 * 1024 * 1024 + 17, 'b'), "application/octet-stream");
+    });
+    bucket.Start();
+    oss.InitAliyunOSS(KeyId, Secret, bucket.Url(""));
+    const Outcome present = Exists("saves", "big");
+    bucket.Stop();
+    EXPECT_EQ(present.code, AliyunOSSManager::SUCCESS) << present.text;
+    EXPECT_TRUE(present.exist);
+    EXPECT_THAT(methods, testing::ElementsAre("HEAD")) << "the object's bytes are not fetched to see that it is there";
 }
 
 TEST_F(CloudStore, UploadsAndDownloadsReplaceWholeFiles) {
