@@ -295,6 +295,26 @@ TEST_F(Downloads, TwoRunAtOnceAndTheSameAddressIsNotQueuedTwice) {
     EXPECT_EQ(reports[3], 0);
 }
 
+TEST_F(Downloads, ADownloadQueuedFromTheFirstReportStillTicksOncePerFrame) {
+    Gate gate;
+    DownLoadNode second;
+    int secondReports = 0;
+    int firstReports = 0;
+    DownLoadHelper::DownLoad(gate.Url("/first"), 0, folder / "in", [&](const DownLoadNode&) {
+        if (++firstReports == 1) {
+            Queue(gate.Url("/second"), 0, second, secondReports);
+        }
+    });
+    EXPECT_EQ(firstReports, 1) << "the first step runs at once";
+    Step(3);
+    const int before = firstReports;
+    Step(13);
+    EXPECT_EQ(firstReports - before, 13) << "a stall's 900 ticks must stay 900 frames";
+    gate.Open();
+    Finish();
+    EXPECT_EQ(second.resultCode, TransferResult::SUCCESS) << second.message;
+}
+
 TEST_F(Downloads, AStallEndsTheTransferAfterItsTicks) {
     Gate gate;
     DownLoadNode last;
