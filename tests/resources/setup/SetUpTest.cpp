@@ -86,6 +86,23 @@ TEST_F(ResourceSetUp, CarriesBundlesOverFromTheirOldNames) {
     EXPECT_EQ(Preferences::GetInt("RenameOldFile"), 0);
 }
 
+TEST_F(ResourceSetUp, AManifestOrKindNamedOutsideTheResourceFolderIsNotRead) {
+    const std::string manifest = R"(<AssetList><A Id="9" Version="1" Name="a" Level="1"/></AssetList>)";
+    WriteFile(Installed("audio/wwwResource.xml"), manifest);
+    WriteFile(Folders::Writable() + "/escaped/wwwResource.xml", manifest);
+    const std::pair<std::string, std::string> names[] = {{"../escaped/wwwResource.xml", "audio"},
+                                                         {"audio/wwwResource.xml", "../audio"}};
+    for (const auto& [path, type] : names) {
+        shown.clear();
+        const RoutineHandle reading =
+            Start(ResourceLoadHandler::LoadABResourceXml(path, ResourceMgr::m_AudioMgr(), type, true));
+        ASSERT_TRUE(StepUntil([&] { return !reading.IsRunning(); }));
+        EXPECT_THAT(shown, HasSubstr("the name leaves the resource folder")) << path << " " << type;
+        EXPECT_FALSE(ResourceMgr::m_AudioMgr()->GetResourceById(9)) << path << " " << type;
+    }
+    TakeErrors();
+}
+
 TEST_F(ResourceSetUp, NeverFinishesWithADamagedManifest) {
     Ship("scene", "<AssetList");
     ResourceLoadHandler::LoadResource();
