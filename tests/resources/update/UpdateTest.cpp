@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "config/ModuleSignals.h"
 #include "config/StatisticsSteps.h"
 #include "platform/core/Preferences.h"
 #include "resources/downloads/MemoryState.h"
@@ -366,6 +367,24 @@ TEST_F(Update, TheMarkForOldNamesIsSavedBeforeThePackageUnpacks) {
     const std::string saved = TryReadFile(folder / "data/preferences.json").value_or("");
     EXPECT_NE(saved.find("RenameOldFile"), std::string::npos) << saved;
     TakeErrors();
+}
+
+TEST_F(Update, EachAskingOfTheUpdateServerRaisesItsStartStep) {
+    std::vector<std::string> started;
+    const Shared listener;
+    ModuleSignals::instance()
+        .GetSignal("StatisticsSignal", "StartProcess")
+        .AddListener({&listener, [&](const ValueList& values) {
+                          started.push_back(values.at(0).ToString() + " " + values.at(1).ToString());
+                      }});
+    Configure(2100, 2100, 0);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    EXPECT_THAT(started, testing::Not(Contains("20 "))) << "mode 0 asks no server";
+    Configure(2100, 2100, 1);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunUntil([this] { return sequel.gameScenes == 2; }));
+    EXPECT_EQ(std::ranges::count(started, "20 "), 1);
 }
 
 TEST_F(Update, ModeZeroAndAnInstalledPackageGoStraightOn) {
