@@ -114,6 +114,21 @@ TEST_F(LanguagePack, InGameOnlyTheMissingOneOfTheBundleAndTheStringTableIsFetche
     }
 }
 
+TEST_F(LanguagePack, APackFolderRemovedDuringTheDownloadIsMadeAgain) {
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    TakeErrors();
+    network.Add("cdn", "lan_en_3.asset", bundle);
+    network.Add("cdn", "cfgstring.txt", strings);
+    UpdateMultiLanguageLoad::StartLoadLan("en", {}, true);
+    std::filesystem::remove_all(Installed("resource/zlanguage/en"));
+    ASSERT_TRUE(RunUntil([this] { return signals.size() >= 3; })) << testing::PrintToString(signals);
+    EXPECT_THAT(signals, ElementsAre("DownLoadZlanguageSuccess True lan_en_3.asset",
+                                     "DownLoadZlanguageSuccess True cfgstring.txt", "DownLoadZlanguageComplete"));
+    EXPECT_EQ(TryReadFile(Installed("resource/zlanguage/en/lan_en_3.asset")), bundle);
+    EXPECT_EQ(TryReadFile(Installed("resource/zlanguage/en/cfgstring.txt")), strings);
+}
+
 TEST_F(LanguagePack, NoRoomForAFileInGameSendsTheFailureAtOnce) {
     /// A device with no free byte.
     struct Full final : MemoryState {
