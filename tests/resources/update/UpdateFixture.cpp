@@ -145,6 +145,18 @@ void UpdateFixture::Configure(int resVer, int realResVer, int updateMode, const 
     platform.UpdateHost = "127.0.0.1:" + std::to_string(updatePort.Port());
 }
 
+std::vector<std::string> RecordingSdk::AddressNumbers(const std::string& name, const std::string& status) const {
+    std::vector<std::string> numbers;
+    for (const auto& [sentName, fields] : sent) {
+        const std::string* sentStatus = fields.Find("status");
+        const std::string* number = fields.Find("addr_num");
+        if (sentName == name && sentStatus && *sentStatus == status && number) {
+            numbers.push_back(*number);
+        }
+    }
+    return numbers;
+}
+
 Serving& UpdateFixture::Publish(const Packer::Patch& patch, int version) {
     listed.push_back({patch.fileName, version, patch.crc});
     updateServer.SetPatches(listed);

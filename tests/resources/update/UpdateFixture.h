@@ -116,10 +116,15 @@ struct RecordingSdk : UpdateSdk {
             line += " " + key;
         }
         events.push_back(line);
+        sent.push_back({name, fields});
     }
     void InstallApk(const std::string& path) override { apks.push_back(path); }
 
+    /// The addresses used, in the order reported, of the events `name` with "status" equal to `status`.
+    std::vector<std::string> AddressNumbers(const std::string& name, const std::string& status) const;
+
     std::vector<std::string> events;
+    std::vector<std::pair<std::string, Fields>> sent;
     std::vector<std::string> apks;
 };
 

@@ -92,6 +92,10 @@ TEST_F(Update, TwoPatchesInstallInOrderThroughCutsIgnoredRangesABadCrcAndTheAlte
     EXPECT_THAT(unpacked, ElementsAre("26 2100", "1 2100", "26 2101", "1 2101"));
     // The first-progress event ("speed flag") needs a frame during the transfer, which a loopback transfer may not
     // give, so it is left out here.
+    // 1 for the primary address, 2 for the alternate: the first came whole from the alternate, the second from the
+    // primary after the alternate's rest failed its check.
+    EXPECT_THAT(sdk.AddressNumbers("UpdatePack", "1"), ElementsAre("2", "1"));
+    EXPECT_THAT(sdk.AddressNumbers("UpdatePack", "0"), ElementsAre("1", "1", "2"));
     const std::string tail = " channel client_version marksign";
     EXPECT_THAT(sdk.events,
                 testing::IsSupersetOf({
