@@ -288,6 +288,25 @@ TEST_F(Update, APatchThatIsNoArchiveIsDeletedAndEndsTheUpdateWithTheUnpackDialog
     TakeErrors();
 }
 
+TEST_F(Update, APatchWithNoRoomOnTheDeviceIsReportedAsAFailedPackAndAsksForRoom) {
+    /// A device with no free byte.
+    struct Full final : MemoryState {
+        bool JudgeMemoryState(std::int64_t size) override { return size == 0; }
+    };
+    Configure(2100, 2100, 1);
+    Publish(Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101), 2101);
+    MemoryState::SetPlatform(std::make_shared<Full>());
+    UpdateHandler::StartUpdate();
+    const bool asked = RunUntil([this] { return !screen.tips.empty(); });
+    MemoryState::SetPlatform(nullptr);
+    ASSERT_TRUE(asked);
+    EXPECT_THAT(screen.tips[0].content, testing::StartsWith("Needs "));
+    EXPECT_THAT(sdk.AddressNumbers("UpdatePack", "0"), ElementsAre("1")) << "one failed pack, from the primary address";
+    EXPECT_THAT(steps, Contains(std::to_string(static_cast<int>(ERegisterProcessSts::UpdateFail)) + " 2100"));
+    EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
+    TakeErrors();
+}
+
 TEST_F(Update, ThePackageArchiveCleansUpByTheInstalledVersion) {
     const Packer::Patch archive = Packer::MakePatch({}, ResourceVersion(2101), "package", 2150);
     WriteFile(folder / "package/res.zip", archive.bytes);
