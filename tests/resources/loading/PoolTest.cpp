@@ -43,6 +43,8 @@ TEST_F(Pools, HoldOnlyLiveListedObjectsUpToTheLimit) {
     EXPECT_FALSE(second.entity->IsActive());
     EXPECT_EQ(pool.GetBufferObject(&first), second.entity.Get());
     EXPECT_TRUE(second.entity->IsActive() && !second.entity->Parent());
+    EXPECT_EQ(pool.GetBufferObject(&first), fourth.entity.Get()) << "each held object is handed out once";
+    EXPECT_EQ(pool.GetBufferObject(&first), nullptr);
     EXPECT_EQ(pool.GetBufferObject(&unlisted), nullptr);
 }
 
