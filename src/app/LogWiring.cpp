@@ -66,7 +66,8 @@ LogFiles::Limits FileLimits(const LogControlSettings& settings) {
         limits.fileBytes = static_cast<std::uint64_t>(settings.LogFileBytes);
         limits.keptFiles = static_cast<std::size_t>(settings.LogKeptFiles);
     } else {
-        Log::Write(LogLevel::ERROR, "LogFileBytes {0} and LogKeptFiles {1} cannot limit the log files; the defaults hold",
+        Log::Write(LogLevel::ERROR,
+                   "LogFileBytes {0} and LogKeptFiles {1} cannot limit the log files; the defaults hold",
                    settings.LogFileBytes, settings.LogKeptFiles);
     }
     return limits;

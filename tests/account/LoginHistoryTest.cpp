@@ -136,10 +136,11 @@ TEST_F(LoginHistory, WithoutAValidKeyTheHistoryStaysInMemoryAndTheFileIsLeftAlon
 }
 
 TEST_F(LoginHistory, AKeyOfLowercaseLettersAndDigitsFromEndToEndIsTaken) {
-    const std::pair<std::string, bool> keys[] = {
-        {"a0z9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", true}, {"`0z9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false},
-        {"a0{9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false}, {"a/z9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false},
-        {"a0z:a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false}};
+    const std::pair<std::string, bool> keys[] = {{"a0z9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", true},
+                                                 {"`0z9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false},
+                                                 {"a0{9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false},
+                                                 {"a/z9a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false},
+                                                 {"a0z:a0z9a0z9a0z9a0z9a0z9a0z9a0z9", false}};
     for (const auto& [key, taken] : keys) {
         SCOPED_TRACE(key);
         std::filesystem::remove(MWLoginHistory::Path());

@@ -184,8 +184,8 @@ bool HasIpv6Loopback() {
 }
 
 TEST_F(Connection, ReachesAServerByEitherFamilyOfAddress) {
-    const std::tuple<std::string, int, std::string> addresses[] = {
-        {"127.0.0.1", AF_INET, "InterNetwork"}, {"::1", AF_INET6, "InterNetworkV6"}};
+    const std::tuple<std::string, int, std::string> addresses[] = {{"127.0.0.1", AF_INET, "InterNetwork"},
+                                                                   {"::1", AF_INET6, "InterNetworkV6"}};
     for (const auto& [address, family, familyName] : addresses) {
         if (family == AF_INET6 && !HasIpv6Loopback()) {
             GTEST_SKIP() << "This machine has no IPv6 loopback";

@@ -60,7 +60,8 @@ void ReferenceStream::Rekey(std::uint32_t code) {
 RawServer::RawServer(bool listening, int family) : m_listener(socket(family, SOCK_STREAM, 0), "socket") {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     sockaddr_in6 address6{.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
-    sockaddr* bound = family == AF_INET6 ? reinterpret_cast<sockaddr*>(&address6) : reinterpret_cast<sockaddr*>(&address);
+    sockaddr* bound =
+        family == AF_INET6 ? reinterpret_cast<sockaddr*>(&address6) : reinterpret_cast<sockaddr*>(&address);
     socklen_t size = family == AF_INET6 ? sizeof address6 : sizeof address;
     EXPECT_EQ(bind(m_listener.Get(), bound, size), 0);
     getsockname(m_listener.Get(), bound, &size);

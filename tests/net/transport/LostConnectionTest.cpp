@@ -143,8 +143,9 @@ TEST_F(LostConnection, APacketBegunInTheBytesThatEndTheOneBeforeHasTwentySeconds
     Clock::Advance(seconds(1));
     game.Tick();
     EXPECT_THAT(TakeEvents(), ElementsAre("close"));
-    EXPECT_THAT(systemLog.TakeErrors(),
-                ElementsAre(HasSubstr("Socket: Game closed: cmd: 7, total length: 10 was not whole after 20 s, at 5 bytes")));
+    EXPECT_THAT(
+        systemLog.TakeErrors(),
+        ElementsAre(HasSubstr("Socket: Game closed: cmd: 7, total length: 10 was not whole after 20 s, at 5 bytes")));
 }
 
 } // namespace

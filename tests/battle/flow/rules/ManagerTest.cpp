@@ -259,11 +259,13 @@ TEST_F(Flow, ABattleWhoseReportCannotGoInOnePacketIsRefusedAtItsSetUp) {
     const Case cases[] = {
         {45, 44, 4, ""},
         {44, 45, 4, ""},
-        {45, 45, 4, "The battle 40 is not played: the report of its 45 and 45 fighters may take 6204 bytes, and a "
-                    "packet carries 6144"},
+        {45, 45, 4,
+         "The battle 40 is not played: the report of its 45 and 45 fighters may take 6204 bytes, and a "
+         "packet carries 6144"},
         // A battle that plays itself is reported by its check fight.
-        {150, 150, 1, "The battle 40 is not played: the report of its 150 and 150 fighters may take 20484 bytes, and "
-                      "a packet carries 6144"},
+        {150, 150, 1,
+         "The battle 40 is not played: the report of its 150 and 150 fighters may take 20484 bytes, and "
+         "a packet carries 6144"},
         // An imitate battle reports nothing.
         {150, 150, FightModes::Imitate, ""},
     };
