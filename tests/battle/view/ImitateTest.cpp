@@ -60,10 +60,13 @@ TEST_F(Imitate, TheNextRoundShowsItsNewDefendersOnTheKeptFighters) {
 TEST_F(Imitate, ANewRoundTakesTheLastRoundsBuffEffectsDown) {
     constexpr std::uint32_t ShieldRow = 7;
     UserInfo& attacker = *shown.Users().CampUsers(FightCamp::Atk)[0];
+    // The buffs keep their rows by reference, as the tables' are.
+    const CfgSkillBuffGroup groupRow{};
+    const CfgSkillBuff shieldRow{.ID = 31, .EffectId = ShieldRow, .Follow = 1};
     const auto group = std::make_shared<BuffGroupInfo>();
-    group->Init(attacker, attacker, CfgSkillBuffGroup{}, Fix64::Zero, {}, 0, 0);
+    group->Init(attacker, attacker, groupRow, Fix64::Zero, {}, 0, 0);
     const auto buff = std::make_shared<BuffInfo>();
-    buff->Init(*group, attacker, attacker, CfgSkillBuff{.ID = 31, .EffectId = ShieldRow, .Follow = 1}, {});
+    buff->Init(*group, attacker, attacker, shieldRow, {});
     RenderBuffMgr& buffs = RenderBuffMgr::Instance();
     buffs.AddAction(attacker, *buff);
     ASSERT_EQ(buffs.BuffEffects().Count(), 1u);
