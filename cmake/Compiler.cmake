@@ -42,4 +42,7 @@ if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     # Debian's mold can begin the range that turns read-only after relocation on a page that no segment maps, and the
     # loader then refuses the program; segments on pages of their own keep that page mapped.
     add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
+    # Every test is its own program with the whole client's debug information in it; compressed, a build takes a
+    # third of the disk.
+    add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
