@@ -47,21 +47,13 @@ int ReadArgumentIndex(const std::string& id) {
     return *index;
 }
 
-const Value* FindVariable(const VariableMap* variables, const std::string& name) {
-    if (!variables) {
-        return nullptr;
-    }
-    const auto found = variables->find(name);
-    return found == variables->end() ? nullptr : &found->second;
-}
-
 } // namespace
 
 StoryValueSource::StoryValueSource(const StoryValueSource& other)
     : m_ArgIndex(other.m_ArgIndex),
       m_Variable(other.m_Variable),
-      m_Name(other.m_Name),
-      m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr) {}
+      m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr),
+      m_Slot(other.m_Slot) {}
 
 StoryValueSource& StoryValueSource::operator=(const StoryValueSource& other) {
     if (this != &other) {
@@ -117,13 +109,13 @@ void StoryValueSource::SetArgument(int index) {
 void StoryValueSource::SetLocal(const std::string& name) {
     *this = {};
     m_Variable = Variable::Local;
-    m_Name = name;
+    m_Slot = VariableSlot(name);
 }
 
 void StoryValueSource::SetGlobal(const std::string& name) {
     *this = {};
     m_Variable = Variable::Global;
-    m_Name = name;
+    m_Slot = VariableSlot(name);
 }
 
 void StoryValueSource::SetProxy(std::unique_ptr<IStoryValue> proxy) {
@@ -149,10 +141,11 @@ const Value* StoryValueSource::Take(const Value& iterator, ValueSpan arguments) 
 
 const Value* StoryValueSource::Take(StoryInstance& instance) const {
     if (m_Variable == Variable::Local) {
-        return FindVariable(&instance.LocalVariables(), m_Name);
+        return m_Slot.Find(instance.LocalVariables());
     }
     if (m_Variable == Variable::Global) {
-        return FindVariable(instance.GlobalVariables(), m_Name);
+        VariableMap* globals = instance.GlobalVariables();
+        return globals ? m_Slot.Find(*globals) : nullptr;
     }
     if (m_Proxy) {
         m_Proxy->Evaluate(instance);

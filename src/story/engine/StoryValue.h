@@ -9,7 +9,8 @@
 namespace Nimbus::StorySystem {
 
 /// Where a parameter takes its value from. Exactly one source is set; none at all is a constant. A story keeps many
-/// of these and reads them every tick, so a variable's name is the only text.
+/// of these and reads them every tick, so a variable's name is the only text, and it is looked up again only when
+/// its map has gained or lost a variable.
 struct StoryValueSource {
     static constexpr int NotArgument = -1;
     static constexpr int Iterator = -2;
@@ -18,11 +19,11 @@ struct StoryValueSource {
 
     /// −1: not an argument; −2: the iterator "$$"; 0 or more: that message argument.
     int m_ArgIndex = NotArgument;
-    /// Which variables `m_Name` names, if any.
+    /// Which variables `m_Slot` names, if any.
     Variable m_Variable = Variable::None;
-    /// With its "@" or "@@".
-    std::string m_Name;
     std::unique_ptr<IStoryValue> m_Proxy;
+    /// The name with its "@" or "@@".
+    VariableSlot m_Slot;
 
     StoryValueSource() = default;
     StoryValueSource(const StoryValueSource& other);

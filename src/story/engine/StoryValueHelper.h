@@ -2,16 +2,13 @@
 
 #include "base/Value.h"
 #include "base/Vector.h"
+#include "story/engine/VariableMap.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace Nimbus::StorySystem {
-
-/// The variables of a story, by name with its sigil ("@x", "@@x").
-using VariableMap = std::unordered_map<std::string, Value>;
 
 /// The conversions between the kinds of story values. A story's 32-bit integers and floats travel in a `Value` as
 /// its signed, unsigned and single kinds; vectors, quaternions and lists travel boxed.

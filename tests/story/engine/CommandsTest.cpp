@@ -234,6 +234,36 @@ TEST_F(Commands, ALocalMessageIsSeenOnTheNextTick) {
     EXPECT_THAT(LogsOfTicks(2), ElementsAre(ElementsAre("sent"), ElementsAre("ping 4 2 [] 3")));
 }
 
+TEST_F(Commands, AVariableAddedRemovedOrReplacedBetweenTicksIsFoundAfresh) {
+    // After the first, whose wait spans the tick of the start as well, an iteration a tick.
+    RunOnce("@x(7);", R"(while (1) { @@seen = @x; inc(@x); @y = @x; wait(0); };)");
+    Tick();
+    EXPECT_EQ(Global("@@seen"), "int 7");
+    EXPECT_EQ(Local("@y"), "int 8");
+
+    m_story->LocalVariables().clear();
+    m_story->LocalVariables()["@x"] = 40;
+    Tick();
+    EXPECT_EQ(Global("@@seen"), "int 40");
+    EXPECT_EQ(Local("@x"), "int 41");
+    EXPECT_EQ(Local("@y"), "int 41");
+
+    // With it gone, the readers keep what they read last and the step does nothing.
+    m_story->LocalVariables().erase("@x");
+    Tick();
+    EXPECT_EQ(Global("@@seen"), "int 40");
+    EXPECT_EQ(Local("@x"), "missing");
+    EXPECT_EQ(Local("@y"), "int 41");
+
+    m_story->LocalVariables()["@x"] = 3;
+    VariableMap others;
+    m_story->SetGlobalVariables(&others);
+    Tick();
+    EXPECT_EQ(Describe(others.at("@@seen")), "int 3");
+    EXPECT_EQ(Global("@@seen"), "int 40");
+    EXPECT_EQ(Local("@y"), "int 4");
+}
+
 TEST_F(Commands, AWhileThatNeverWaitsRereadsItsConditionAndGivesUpTheTick) {
     RunOnce("@n(0); @m(0);", R"(while (@n < 5) { inc(@n); }; log("out {0}", @n); while (1) { inc(@m); };)");
     EXPECT_THAT(Logged(), ElementsAre("out 5"));

@@ -15,16 +15,15 @@ bool IsLocalName(const std::string& name) {
     return name.starts_with('@') && !IsGlobalName(name);
 }
 
+/// The map that the name belongs to, or null.
+VariableMap* VariablesOf(StoryInstance& instance, const std::string& name) {
+    return IsGlobalName(name) ? instance.GlobalVariables() : IsLocalName(name) ? &instance.LocalVariables() : nullptr;
+}
+
 /// The existing variable of that name, or null.
-Value* FindVariable(StoryInstance& instance, const std::string& name) {
-    VariableMap* variables = IsGlobalName(name)  ? instance.GlobalVariables()
-                             : IsLocalName(name) ? &instance.LocalVariables()
-                                                 : nullptr;
-    if (!variables) {
-        return nullptr;
-    }
-    const auto found = variables->find(name);
-    return found == variables->end() ? nullptr : &found->second;
+Value* FindVariable(StoryInstance& instance, const VariableSlot& slot) {
+    VariableMap* variables = VariablesOf(instance, slot.Name());
+    return variables ? slot.Find(*variables) : nullptr;
 }
 
 template <class Number>
@@ -45,7 +44,7 @@ void AssignCommand::LoadCall(const CallData& call) {
     if (call.GetParamNum() < 2) {
         return;
     }
-    m_VarName = call.GetParamId(0);
+    m_Var = VariableSlot(call.GetParamId(0));
     m_Value.InitFromDsl(*call.GetParam(1));
 }
 
@@ -61,20 +60,19 @@ bool AssignCommand::ExecCommand(StoryInstance& instance, std::int64_t /*delta*/)
     if (!m_Value.HaveValue()) {
         return false;
     }
-    if (IsGlobalName(m_VarName)) {
-        if (VariableMap* globals = instance.GlobalVariables()) {
-            (*globals)[m_VarName] = m_Value.Value();
-        }
-    } else if (IsLocalName(m_VarName)) {
-        instance.LocalVariables()[m_VarName] = m_Value.Value();
+    VariableMap* variables = VariablesOf(instance, m_Var.Name());
+    if (!variables) {
+        return false;
     }
+    Value* variable = m_Var.Find(*variables);
+    (variable ? *variable : (*variables)[m_Var.Name()]) = m_Value.Value();
     return false;
 }
 
 void StepCommand::LoadCall(const CallData& call) {
     m_ParamNum = call.GetParamNum();
     if (m_ParamNum >= 1) {
-        m_VarName = call.GetParamId(0);
+        m_Var = VariableSlot(call.GetParamId(0));
     }
     if (m_ParamNum >= 2) {
         m_Value.InitFromDsl(*call.GetParam(1));
@@ -90,7 +88,7 @@ void StepCommand::UpdateVariables(StoryInstance& instance) {
 }
 
 bool StepCommand::ExecCommand(StoryInstance& instance, std::int64_t /*delta*/) {
-    Value* variable = FindVariable(instance, m_VarName);
+    Value* variable = FindVariable(instance, m_Var);
     if (!variable) {
         return false;
     }
@@ -139,8 +137,9 @@ bool PropSetCommand::ExecCommand(StoryInstance& instance, std::int64_t /*delta*/
     }
     const std::string& name = m_VarName.Value();
     if (IsLocalName(name)) {
-        if (Value* local = FindVariable(instance, name)) {
-            *local = m_Value.Value();
+        const auto local = instance.LocalVariables().find(name);
+        if (local != instance.LocalVariables().end()) {
+            local->second = m_Value.Value();
         }
     } else if (VariableMap* globals = instance.GlobalVariables()) {
         (*globals)[name] = m_Value.Value();

@@ -14,7 +14,7 @@ protected:
     void LoadCall(const CallData& call) override;
 
 private:
-    std::string m_VarName;
+    VariableSlot m_Var;
     StoryValue<> m_Value;
 };
 
@@ -32,7 +32,7 @@ protected:
 private:
     int m_Sign;
     int m_ParamNum = 0;
-    std::string m_VarName;
+    VariableSlot m_Var;
     StoryValue<> m_Value;
 };
 
