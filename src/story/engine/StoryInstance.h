@@ -72,12 +72,12 @@ private:
     /// Each message on its own, so that the head stays where it is while its handlers queue more; an empty queue,
     /// as most are, takes no memory.
     std::vector<std::unique_ptr<MessageInfo>> m_MessageQueue;
-    VariableMap m_LocalVariables;
-    VariableMap* m_GlobalVariables = nullptr;
-    std::int32_t m_StoryId = 0;
     int m_IterationsThisTick = 0;
     bool m_IsTerminated = false;
     bool m_IsHalted = false;
+    VariableMap* m_GlobalVariables = nullptr;
+    VariableMap m_LocalVariables;
+    std::int32_t m_StoryId = 0;
 };
 
 } // namespace Nimbus::StorySystem

@@ -42,8 +42,9 @@ private:
     static std::uint64_t NextGeneration();
     void Renew() { m_generation = NextGeneration(); }
 
-    Entries m_entries;
+    // Every remembered lookup reads the generation, so it comes first.
     std::uint64_t m_generation = NextGeneration();
+    Entries m_entries;
 };
 
 /// A variable's name, and where it was found last: while its map keeps its generation, finding it again costs
