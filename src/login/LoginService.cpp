@@ -118,9 +118,9 @@ void LoginService::Process_GetServerList(NetPacket& packet) {
     try {
         read = LoginReplies::ReadServerList(packet.Bytes());
     } catch (const ProtocolReadError&) {
-        // The transport logs the packet that failed.
+        // Handled here, with its line and box, so the transport does not log it a second time.
         FailServerList(Format("A server-list packet (1070) of {0} bytes is cut short", packet.Message().size()));
-        throw;
+        return;
     }
     if (read.dwTotalServerNum > MaxServerCount) {
         FailServerList(Format("A server list (1070) that claims {0} servers, more than the {1} a list may have, is "
@@ -193,9 +193,9 @@ void LoginService::Process_EnterGame(NetPacket& packet) {
     try {
         read = LoginReplies::ReadConnectInfo(packet.Bytes());
     } catch (const ProtocolReadError&) {
-        // The transport logs the packet that failed.
+        // Handled here, with its line and box, so the transport does not log it a second time.
         FailEntry(Format("An enter-game reply (1052) of {0} bytes is cut short", packet.Message().size()));
-        throw;
+        return;
     }
     m_awaitingEntry = false;
     if (!m_serverConnectInfo) {

@@ -24,6 +24,7 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 constexpr std::uint16_t ServerListCommand = 1070;
 constexpr std::uint16_t EnterGameCommand = 1052;
@@ -129,9 +130,9 @@ TEST_F(LoginFailures, AnEnterReplyCutShortEndsTheLoginWithTheBoxAtOnce) {
     };
     Enter();
     EXPECT_EQ(Boxed(), Box(EnterFailed, LoginWentWrong));
-    EXPECT_THAT(ErrorsWith("An enter-game reply (1052) of 14 bytes is cut short; the login ends"), Not(IsEmpty()));
-    // The transport still names the packet that failed.
-    EXPECT_THAT(networkLog->lines, Contains(HasSubstr("1052_0 failed")));
+    // Told once, with the box: the transport has nothing to add of a packet that its handler has dealt with.
+    EXPECT_THAT(ErrorsWith("An enter-game reply (1052) of 14 bytes is cut short; the login ends"), SizeIs(1));
+    EXPECT_THAT(networkLog->lines, Not(Contains(HasSubstr("handler of 1052_0"))));
     // The attempt is over: the next click starts another, which logs in again.
     Confirm();
     PumpFrames(2);
@@ -222,7 +223,7 @@ TEST_F(LoginFailures, AListThatPassesAMegabyteIsDroppedWithTheBoxThatAsksAgain) 
     ASSERT_EQ(Boxed(), Box(ChooseServer, LoginWentWrong));
     EXPECT_THAT(ErrorsWith("The server list is dropped: 33 of its 9999 servers came in more than 1048576 bytes; the "
                            "list is asked for again from its box"),
-                testing::SizeIs(1));
+                SizeIs(1));
     EXPECT_THAT(Flowed(), IsEmpty());
     EXPECT_EQ(data.serviceInfo->serverItemList.size(), 33u);
 
@@ -240,7 +241,8 @@ TEST_F(LoginFailures, AListPacketCutShortShowsTheBox) {
     };
     AskForTheList();
     EXPECT_EQ(Boxed(), Box(ChooseServer, LoginWentWrong));
-    EXPECT_THAT(ErrorsWith("A server-list packet (1070) of "), Not(IsEmpty()));
+    EXPECT_THAT(ErrorsWith("A server-list packet (1070) of 132 bytes is cut short"), SizeIs(1));
+    EXPECT_THAT(networkLog->lines, Not(Contains(HasSubstr("handler of 1070_0"))));
 }
 
 TEST_F(LoginFailures, AListClosedMidwayShowsTheBox) {
