@@ -6,6 +6,8 @@
 #include "app/GameInstance.h"
 #include "battle/view/FightWorldSystem.h"
 #include "engine/scene/SceneCharacter.h"
+#include "login/LoginData.h"
+#include "login/LoginWindow.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/text/Text.h"
 #include "story/client/ClientStorySystem.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace Nimbus::Tour {
 
@@ -42,6 +45,8 @@ constexpr float FlowRisenHeight = 40;
 constexpr char StoppedStory[] = "story 902 failed and ends";
 constexpr char LostTitle[] = "连接断开 Connection lost";
 constexpr char LostServer[] = "closed by the server";
+constexpr char CutLoginReply[] = "An enter-game reply (1052) of 6 bytes is cut short";
+constexpr char EnterFailedTitle[] = "进入游戏失败 Entering the game failed";
 
 bool IsRunning(std::int32_t storyId) {
     const std::vector<std::int32_t> running = StorySystem::RenderClientStorySystem::Instance().RunningStoryIds();
@@ -61,16 +66,21 @@ bool BoxTitled(std::string_view title) {
     return view && view->m_titleText && view->m_titleText->GetText() == title;
 }
 
-/// A flow message that holds that text has risen into sight.
-bool FlowShows(std::string_view text) {
+/// A flow message on the screen that holds that text, or null.
+const MessageFlow* FlowWith(std::string_view text) {
     for (const MessageFlow* flow : Entity::FindAll<MessageFlow>()) {
-        const bool risen =
-            flow->GetEntity().IsActive() && flow->GetEntity().GetTransform().LocalPosition().y > FlowRisenHeight;
-        if (risen && flow->m_content && flow->m_content->GetText().find(text) != std::string::npos) {
-            return true;
+        if (flow->GetEntity().IsActive() && flow->m_content &&
+            flow->m_content->GetText().find(text) != std::string::npos) {
+            return flow;
         }
     }
-    return false;
+    return nullptr;
+}
+
+/// A flow message that holds that text has risen into sight.
+bool FlowShows(std::string_view text) {
+    const MessageFlow* flow = FlowWith(text);
+    return flow && flow->GetEntity().GetTransform().LocalPosition().y > FlowRisenHeight;
 }
 
 /// The battle window is back over the town, the player is told, and the refusal was logged.
@@ -94,17 +104,48 @@ void StartTheFaultyStories(Walk& walk) {
     Click(Vector2(Camera::Main()->WorldToScreen(walk.from + WalkOffset)));
 }
 
-/// The growing story has been stopped with its line, the other still spins, and the trainer walked meanwhile.
+/// The growing story has been stopped with its line, the other still spins, and the trainer walked meanwhile; and the
+/// battle's refusal has flowed away, so that the boxes of the stages after it show whole.
 bool StoryStopped(const TourSettings& settings, const Walk& walk) {
     const bool walked = glm::distance(GameInstance::mainChar()->Position(), walk.from) > WalkedEnough;
     return settings.errorsContaining(StoppedStory) > 0 && !IsRunning(GrowingStory) && IsRunning(SpinningStory) &&
-           Spins() >= SpunTicks * IterationsPerTick && walked && IsInTown();
+           Spins() >= SpunTicks * IterationsPerTick && walked && IsInTown() && !FlowWith(RefusalNotice);
+}
+
+/// The login window after the lost server: the server list from before, and what the window held when it first
+/// showed.
+struct BackAtTheLogin {
+    std::shared_ptr<ServerInfo> oldList;
+    std::optional<bool> heldTheAccount;
+};
+
+/// The login window names the chosen server and held the stored account from the frame it showed, before the server
+/// list that it asks for could come; and that list has come, so the press that follows does not race it.
+bool LoginWindowWithTheAccount(BackAtTheLogin& back) {
+    if (!LoginWindowWithTheServer()) {
+        return false;
+    }
+    if (!back.heldTheAccount) {
+        const LoginUI* login = Shown<LoginUI>("Login");
+        back.heldTheAccount = login->m_accountName == TourAccount && login->m_missionWord == TourWord;
+    }
+    return *back.heldTheAccount && LoginModel::instance().loginData->serviceInfo != back.oldList;
+}
+
+/// The stored account's login went out again, and its garbled answer ended in the login's failure box.
+bool LoginRefused(const TourSettings& settings, std::size_t loginsBefore) {
+    const std::vector<std::pair<std::string, std::string>> logins = settings.logins();
+    const std::pair<std::string, std::string> stored(TourAccount, TourWord);
+    return logins.size() > loginsBefore && logins.back() == stored && settings.errorsContaining(CutLoginReply) > 0 &&
+           BoxTitled(EnterFailedTitle);
 }
 
 } // namespace
 
 std::vector<Stage> FaultStages(const TourSettings& settings) {
     auto walk = std::make_shared<Walk>();
+    auto back = std::make_shared<BackAtTheLogin>();
+    auto loginsBefore = std::make_shared<std::size_t>(0);
     std::vector<Stage> stages{
         {"battle window", 20 * Seconds, [] { return FindActive("Battle") != nullptr; },
          [settings] {
@@ -119,20 +160,22 @@ std::vector<Stage> FaultStages(const TourSettings& settings) {
              settings.stopGameServer();
          }},
         {"server lost", 60 * Seconds, [] { return BoxTitled(LostTitle); },
-         [] { ClickButton("MessageView", "Confirm"); }},
-        {"back at the login", 20 * Seconds, &LoginWindowWithTheServer,
-         [settings] {
+         [back] {
+             back->oldList = LoginModel::instance().loginData->serviceInfo;
+             ClickButton("MessageView", "Confirm");
+         }},
+        // The stored account logs in again with one press, to a login server that answers garbage.
+        {"back at the login", 20 * Seconds, [back] { return LoginWindowWithTheAccount(*back); },
+         [settings, loginsBefore] {
+             *loginsBefore = settings.logins().size();
              settings.garbleNextLogin();
              ClickButton("Login", "Enter");
          }},
+        {"login refused", 60 * Seconds, [settings, loginsBefore] { return LoginRefused(settings, *loginsBefore); },
+         [] { ClickButton("MessageView", "Confirm"); }},
+        {"login window again", 20 * Seconds,
+         [] { return LoginWindowWithTheServer() && FindActive("MessageView") == nullptr; }, {}},
     };
-    // The stored account logs in again with one press, to a login server that answers garbage.
-    stages.push_back({"login refused", 60 * Seconds, [] { return FindActive("MessageView") != nullptr; },
-                      [] { ClickButton("MessageView", "Confirm"); }});
-    stages.push_back({"login window again",
-                      20 * Seconds,
-                      [] { return LoginWindowShown() && FindActive("MessageView") == nullptr; },
-                      {}});
     return stages;
 }
 
@@ -144,7 +187,7 @@ std::vector<Stage> FaultRouteStages(const TourSettings& settings) {
 }
 
 std::vector<std::string> FaultErrors() {
-    return {UnreportableBattle, RefusedBattle, StoppedStory, LostServer};
+    return {UnreportableBattle, RefusedBattle, StoppedStory, LostServer, CutLoginReply};
 }
 
 } // namespace Nimbus::Tour

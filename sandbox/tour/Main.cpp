@@ -77,15 +77,20 @@ long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
 struct Outcome {
     std::string failedStage;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
 /// The error lines of a run, from the client's log and from the shared library's, which battles may write on their
-/// workers.
+/// workers; and its warnings, so that a failure told once as an error and again as a warning is seen.
 class ErrorLines {
 public:
     void Add(std::string line) {
         const std::lock_guard lock(m_mutex);
         m_lines.push_back(std::move(line));
+    }
+    void AddWarning(std::string line) {
+        const std::lock_guard lock(m_mutex);
+        m_warnings.push_back(std::move(line));
     }
     int Containing(const std::string& text) const {
         const std::lock_guard lock(m_mutex);
@@ -96,10 +101,15 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_lines;
     }
+    std::vector<std::string> Warnings() const {
+        const std::lock_guard lock(m_mutex);
+        return m_warnings;
+    }
 
 private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
+    std::vector<std::string> m_warnings;
 };
 
 using StageMaker = std::function<std::vector<Tour::Stage>(const ErrorLines&)>;
@@ -111,12 +121,16 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
     const auto noteErrors = [&errors](const std::string& message, const std::string& /*stack*/, LogKind kind) {
         if (kind == LogKind::Error || kind == LogKind::Assert || kind == LogKind::Exception) {
             errors.Add(message);
+        } else if (kind == LogKind::Warning) {
+            errors.AddWarning(message);
         }
     };
     // The client drops the shared library's messages.
     const auto noteLibraryErrors = [&errors](Log_Type type, std::string_view format, ValueSpan arguments) {
         if (type == Log_Type::LT_Error) {
             errors.Add(FormatValues(format, arguments));
+        } else if (type == Log_Type::LT_Warn) {
+            errors.AddWarning(FormatValues(format, arguments));
         }
     };
     const LogSystemOutputDelegation libraryHook(noteLibraryErrors);
@@ -170,6 +184,7 @@ Outcome Play(const TourOptions& options, const std::string& data, const StageMak
     }
     Engine::Current().Quit();
     outcome.errors = errors.Lines();
+    outcome.warnings = errors.Warnings();
     return outcome;
 }
 
@@ -242,11 +257,12 @@ void WriteBattles(const TourOptions& options, const std::vector<Sandbox::BattleR
 }
 
 /// Takes each error that the route provoked out of the errors, and puts in their place a line for each that was not
-/// logged exactly once.
-void TakeProvokedErrors(const Tour::Route& route, std::vector<std::string>& errors) {
+/// logged exactly once, as an error and never again as a warning.
+void TakeProvokedErrors(const Tour::Route& route, Outcome& outcome) {
+    std::vector<std::string>& errors = outcome.errors;
     for (const std::string& provoked : route.provokedErrors) {
-        const auto count = std::erase_if(
-            errors, [&provoked](const std::string& line) { return line.find(provoked) != std::string::npos; });
+        const auto names = [&provoked](const std::string& line) { return line.find(provoked) != std::string::npos; };
+        const auto count = std::erase_if(errors, names) + std::ranges::count_if(outcome.warnings, names);
         if (count != 1) {
             errors.push_back(Format("\"{0}\" was logged {1} times, not once", provoked, count));
         }
@@ -278,7 +294,7 @@ Outcome PlayBoth(const TourOptions& options) {
              .stopGameServer = [&servers] { servers.StopGame(); },
              .garbleNextLogin = [&servers] { servers.Logins().GarbleNextLogin(); }});
     });
-    TakeProvokedErrors(*route, outcome.errors);
+    TakeProvokedErrors(*route, outcome);
     WriteBattles(options, servers.Battles().Records());
     if (!outcome.failedStage.empty() || !outcome.errors.empty() || !options.quitAt.empty()) {
         return outcome;

@@ -127,13 +127,14 @@ local function Connect()
 end
 
 -- A lost game server ends the game: the player is told, and the login follows, from which the game is entered
--- again.
+-- again. The login window is given the login data, as at the start, so that it holds the chosen server and the stored
+-- account at once, not only once the server list that it asks for has come.
 local function OnClosed()
     SetStatus("The game server is gone")
     local message = MessageViewData.New("连接断开 Connection lost", "与游戏服务器的连接已断开。 The game server is gone.",
         false, true, nil, function()
             BattleWindow.SetShown(false)
-            NBWindowManager.instance:Open(UIManager.instance.loginUI)
+            NBWindowManager.instance:Open(UIManager.instance.loginUI, GameInstance.model.login.loginData)
         end)
     message.DefautWidth = 520
     message.DefautHeight = 160
