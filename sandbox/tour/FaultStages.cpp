@@ -173,8 +173,10 @@ std::vector<Stage> FaultStages(const TourSettings& settings) {
          }},
         {"login refused", 60 * Seconds, [settings, loginsBefore] { return LoginRefused(settings, *loginsBefore); },
          [] { ClickButton("MessageView", "Confirm"); }},
-        {"login window again", 20 * Seconds,
-         [] { return LoginWindowWithTheServer() && FindActive("MessageView") == nullptr; }, {}},
+        {"login window again",
+         20 * Seconds,
+         [] { return LoginWindowWithTheServer() && FindActive("MessageView") == nullptr; },
+         {}},
     };
     return stages;
 }
