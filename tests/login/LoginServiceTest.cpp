@@ -167,9 +167,14 @@ TEST_F(LoginService_, APacketThatEndsTooSoonChangesNothing) {
     Receive(ServerListCommand, list.substr(0, list.size() - 2));
     Receive(OldRolesCommand, "");
     Receive(EnterGameCommand, EnterReply({.account = 7, .authorize = 9, .address = "x"}).substr(0, 14));
-    for (const char* command : {"1070_0 failed", "1098_0 failed", "1052_0 failed"}) {
-        EXPECT_THAT(networkLog->lines, Contains(HasSubstr(command)));
+    // The transport names the old roles that failed; the list and the reply are told once, by the login's own lines.
+    EXPECT_THAT(networkLog->lines, Contains(HasSubstr("1098_0 failed")));
+    for (const char* command : {"1070_0 failed", "1052_0 failed"}) {
+        EXPECT_THAT(networkLog->lines, Not(Contains(HasSubstr(command))));
     }
+    const std::vector<std::string> errors = logs.TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("A server-list packet (1070) of 35 bytes is cut short")));
+    EXPECT_THAT(errors, Contains(HasSubstr("An enter-game reply (1052) of 14 bytes is cut short")));
     EXPECT_EQ(data.GetOldAccountByIndex(0), oldRole);
     EXPECT_EQ(service.GameSeverConnectInfo(), nullptr);
 
