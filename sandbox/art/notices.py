@@ -110,8 +110,9 @@ def message_box(content):
     area = node("Bg", centred((600, 280), (0, 18)), component("NBImage", color="#FFFBF0"), children=[
         node("Viewport", rect(), component("RectClip"), children=[
             node("Content", centred((600, 280)), children=[message])])])
+    # The title spans the frame up to the close button, so that both languages of a long title stay on one line.
     frame = node("BG", centred((730, 440)), component("NBImage", sprite=FRAME, mode=1), children=[
-        text("Title", "", 30, ((0.5, 1), (0.5, 1)), (400, 44), (0, -34)),
+        text("Title", "", 28, ((0.5, 1), (0.5, 1)), (580, 44), (0, -34)),
         area,
         node("CloseButton", rect((1, 1), (1, 1), (56, 56), (-16, -16)), component("NBImage", sprite=CLOSE),
              component("Button")),
