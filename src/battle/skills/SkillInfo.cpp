@@ -16,6 +16,8 @@ struct BadColumn {
     std::string_view title;
 };
 
+constexpr std::string_view StateSignalName = "SetStateSignal";
+
 struct FixedColumn {
     std::string_view title;
     bool isPerMille = false;
@@ -132,9 +134,12 @@ bool SkillInfo::LeaveBattle() {
     m_replaceSkill = nullptr;
     m_parentSkill = nullptr;
     m_replaceBuff = {};
-    SetStateSignal().RemoveAllListener();
+    Signal<bool>* signal = AskedStateSignal();
+    if (signal) {
+        signal->RemoveAllListener();
+    }
     return m_disPlaydata.use_count() == 1 && m_fixCon.use_count() == 1 &&
-           SetStateSignal().weak_from_this().use_count() == 1;
+           (!signal || signal->weak_from_this().use_count() == 1);
 }
 
 SkillType SkillInfo::DisplayType() const {
@@ -254,14 +259,23 @@ void SkillInfo::SetActiveSkillState(bool state, const TargetList* targets, Fix64
     m_activeSkillState = state;
     m_activeSkillTargets = targets;
     m_activeSkillTargetPos = targetPos;
-    SetStateSignal().Dispatch(state);
+    if (Signal<bool>* signal = AskedStateSignal()) {
+        signal->Dispatch(state);
+    }
 }
 
 Signal<bool>& SkillInfo::SetStateSignal() {
     if (!m_setStateSignal) {
-        m_setStateSignal = &getSignal<bool>("SetStateSignal");
+        m_setStateSignal = &getSignal<bool>(StateSignalName);
     }
     return *m_setStateSignal;
+}
+
+Signal<bool>* SkillInfo::AskedStateSignal() {
+    if (!m_setStateSignal && HasSignals() && FindSignal(StateSignalName)) {
+        return &SetStateSignal();
+    }
+    return m_setStateSignal;
 }
 
 } // namespace Vantor

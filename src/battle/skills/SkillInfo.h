@@ -111,6 +111,9 @@ public:
     Signal<bool>& SetStateSignal();
 
 private:
+    /// Null while nobody has asked for the signal, so that nobody can listen to it. Ultimates are marked every frame.
+    Signal<bool>* AskedStateSignal();
+
     void ReadDisplayRow(const CfgDymaicTabItem1Key& row);
     /// The dictionaries as the rows give them, before the phase lengths. Throws on a bad column.
     DisplayColumns ParseDisplayRow(const CfgDymaicTabItem1Key& row) const;
@@ -153,7 +156,7 @@ private:
     bool m_activeSkillState = false;
     const TargetList* m_activeSkillTargets = nullptr;
     Fix64Vector3 m_activeSkillTargetPos;
-    /// Kept, since it is raised every frame.
+    /// Kept once asked for, since it is raised every frame.
     Signal<bool>* m_setStateSignal = nullptr;
 };
 
