@@ -3,6 +3,7 @@
 #include "battle/model/CharacterProperty.h"
 #include "battle/model/CombatStatisticInfo.h"
 #include "battle/model/CorrectEvent.h"
+#include "battle/model/IBuffSystem.h"
 #include "battle/model/ImpactInfo.h"
 #include "battle/model/SpaceObject.h"
 #include "battle/skills/SkillStateInfo.h"
@@ -75,9 +76,13 @@ public:
     void SetPowerChangeDel(OnPowerChangeDelegation handler) { m_powerChangeDel = std::move(handler); }
     /// 0 outside a battle.
     std::uint32_t FightMode() const;
-    /// Raises an event for this fighter's corrections, if it has a buff engine.
-    void TriggerCorrect(CorrectEvent event, CorrectData data = {});
-    bool HaveTriggerCorrect(CorrectEvent event);
+    /// Raises an event for this fighter's corrections, if it has a buff engine. Inline, as dozens go every frame.
+    void TriggerCorrect(CorrectEvent event, CorrectData data = {}) {
+        if (m_buffSystem) {
+            m_buffSystem->TriggerCorrect(*this, event, data);
+        }
+    }
+    bool HaveTriggerCorrect(CorrectEvent event) { return m_buffSystem && m_buffSystem->HaveTriggerCorrect(*this, event); }
 
     /// Without buffs, and as they are now. The rules read the second.
     CharacterProperty& BaseProperty() { return m_baseProperty; }
