@@ -57,8 +57,9 @@ void BuffSystem::Tick(CharacterInfo& charInfo, Fix64 delta) {
         // ticked. A nested tick stacks its own copy above this one and takes it away again.
         const std::size_t first = m_tickedGroups.size();
         const ScopeExit done([&] { Truncate(m_tickedGroups, first); });
-        const BuffGroupList& listed = types.GetTempList()[type];
-        m_tickedGroups.insert(m_tickedGroups.end(), listed.begin(), listed.end());
+        for (const std::shared_ptr<BuffGroupInfo>& group : types.GetTempList()[type]) {
+            m_tickedGroups.push_back(group);
+        }
         for (std::size_t i = m_tickedGroups.size(); i-- > first;) {
             BuffGroupInfo& group = *m_tickedGroups[i];
             if (group.Star()) {
