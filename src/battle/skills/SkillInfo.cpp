@@ -173,8 +173,10 @@ void SkillInfo::InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable) {
         return;
     }
     try {
-        ReadDisplayRow(*row);
-        InitPowerReplyData();
+        const DisplayColumns& columns = ReadDisplayRow(*row);
+        const ReplyPowers powers = columns.powers ? *columns.powers : ReadReplyPowers(*m_disPlaydata);
+        m_replyPower = powers.reply;
+        m_hitReplyPower = powers.hit;
     } catch (const BadColumn& column) {
         LogSystem::Error("策划bug，技能展示数据错误{0}: skill {1}, column {2}", m_data->DisplayID, m_skillId,
                          column.title);
@@ -183,10 +185,11 @@ void SkillInfo::InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable) {
     }
 }
 
-void SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) {
+const DisplayColumns& SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) {
     const DisplayColumns& columns = DisplayRowCache::Get(*m_data, row, [&] { return ParseDisplayRow(row); });
     *m_disPlaydata = columns.texts;
     *m_fixCon = columns.fixes;
+    return columns;
 }
 
 DisplayColumns SkillInfo::ParseDisplayRow(const CfgDymaicTabItem1Key& row) const {
@@ -220,6 +223,12 @@ DisplayColumns SkillInfo::ParseDisplayRow(const CfgDymaicTabItem1Key& row) const
     columns.fixes.Add("ActionCD", m_actionCD);
     columns.fixes.Add("CD", m_cd);
     InitEffectData(columns);
+    // A missing column is reported by the skill that reads the powers itself.
+    try {
+        columns.powers = ReadReplyPowers(texts);
+    } catch (const BadColumn&) {
+        columns.powers.reset();
+    }
     return columns;
 }
 
@@ -235,9 +244,8 @@ void SkillInfo::InitEffectData(DisplayColumns& columns) {
     }
 }
 
-void SkillInfo::InitPowerReplyData() {
+ReplyPowers SkillInfo::ReadReplyPowers(const SkillTexts& texts) const {
     constexpr Fix64 FullReplyPower(70);
-    const SkillTexts& texts = *m_disPlaydata;
     Fix64 reply = (Fix64(ReadColumn(texts, "ReplyPower")) / Fix64::Thousand) * FullReplyPower;
     Fix64 hit = (Fix64(ReadColumn(texts, "HitReplyPower")) / Fix64::Thousand) * FullHitPower(m_data->Type);
     const auto shareAmong = [&](Fix64 parts) {
@@ -251,8 +259,7 @@ void SkillInfo::InitPowerReplyData() {
     if (SharesPowerAmongHits(DisplayType(), texts)) {
         shareAmong(damageTimes);
     }
-    m_replyPower = reply;
-    m_hitReplyPower = hit;
+    return {reply, hit};
 }
 
 void SkillInfo::SetActiveSkillState(bool state, const TargetList* targets, Fix64Vector3 targetPos) {

@@ -11,6 +11,7 @@ class CfgDymaicTabItem1Key;
 namespace Vantor {
 
 struct DisplayColumns;
+struct ReplyPowers;
 
 /// One skill of one fighter: its row, and all that changes during a battle. Times are milliseconds. The fighter's
 /// `SkillStateInfo` holds it, and so does whatever may outlast that fighter's reset.
@@ -114,12 +115,13 @@ private:
     /// Null while nobody has asked for the signal, so that nobody can listen to it. Ultimates are marked every frame.
     Signal<bool>* AskedStateSignal();
 
-    void ReadDisplayRow(const CfgDymaicTabItem1Key& row);
+    const DisplayColumns& ReadDisplayRow(const CfgDymaicTabItem1Key& row);
     /// The dictionaries as the rows give them, before the phase lengths. Throws on a bad column.
     DisplayColumns ParseDisplayRow(const CfgDymaicTabItem1Key& row) const;
     /// The offsets of the effects that the display data names.
     static void InitEffectData(DisplayColumns& columns);
-    void InitPowerReplyData();
+    /// Throws `BadColumn`.
+    ReplyPowers ReadReplyPowers(const SkillTexts& texts) const;
 
     const CfgSkillBase* m_data = nullptr;
     std::uint32_t m_skillId = 0;
