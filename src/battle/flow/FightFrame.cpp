@@ -1,7 +1,6 @@
 #include "battle/flow/FightManage.h"
 
 #include "battle/buffs/BuffSystem.h"
-#include "battle/buffs/CorrectStateInfo.h"
 #include "battle/model/BulletInfo.h"
 #include "battle/model/ISkillController.h"
 #include "battle/model/WalkStep.h"
@@ -18,18 +17,6 @@ constexpr int PassiveDropPass = 10;
 constexpr int LastPassivePass = 1000;
 
 constexpr std::uint32_t DiesWithSummoner = 1;
-
-/// For the events raised for every fighter every frame, which most fighters have no correction for. The buff engine
-/// tests the same, so this only saves the call.
-bool MayHear(UserInfo& fighter, CorrectEvent event) {
-    return fighter.CorrectStateInfo().MayListenTo(event);
-}
-
-void RaiseIfHeard(UserInfo& fighter, CorrectEvent event) {
-    if (MayHear(fighter, event)) {
-        fighter.TriggerCorrect(event);
-    }
-}
 
 } // namespace
 
@@ -113,12 +100,11 @@ void FightManage::TickBuffs(UserInfo& fighter) {
         const Fix64 hp = fighter.ActualProperty().Hp();
         m_characterManage.OnHpChange(hp, hp, 0, &fighter);
     }
-    RaiseIfHeard(fighter, CorrectEvent::Appear);
-    RaiseIfHeard(fighter, CorrectEvent::NoEnemy);
-    RaiseIfHeard(fighter, CorrectEvent::RangeEnemyCount);
-    RaiseIfHeard(fighter, CorrectEvent::RangeFriendCount);
-    if (!fighter.IsDead() && MayHear(fighter, CorrectEvent::FriendPowerUpper) &&
-        fighter.HaveTriggerCorrect(CorrectEvent::FriendPowerUpper)) {
+    fighter.TriggerCorrect(CorrectEvent::Appear);
+    fighter.TriggerCorrect(CorrectEvent::NoEnemy);
+    fighter.TriggerCorrect(CorrectEvent::RangeEnemyCount);
+    fighter.TriggerCorrect(CorrectEvent::RangeFriendCount);
+    if (!fighter.IsDead() && fighter.HaveTriggerCorrect(CorrectEvent::FriendPowerUpper)) {
         const UserList& allies = Users().CampUsers(fighter.CampId());
         for (std::size_t i = 0; i < allies.size(); ++i) {
             if (CharacterInfo* ally = allies[i]; ally != &fighter && !ally->IsDead()) {
@@ -126,9 +112,7 @@ void FightManage::TickBuffs(UserInfo& fighter) {
             }
         }
     }
-    if (MayHear(fighter, CorrectEvent::NoDamage)) {
-        fighter.TriggerCorrect(CorrectEvent::NoDamage, {interval});
-    }
+    fighter.TriggerCorrect(CorrectEvent::NoDamage, {interval});
 }
 
 void FightManage::TickSkills() {

@@ -77,8 +77,8 @@ private:
     Fix64 Change() const { return std::get<Fix64>(m_change); }
 
     void Raise(CharacterInfo& listener, CorrectEvent event, bool withValue) {
-        // Every fighter hears of every change, and few have a correction for it; the buff engine tests the same.
-        if (!listener.CorrectStateInfo().MayListenTo(event)) {
+        // Every fighter hears of every change, and few have a correction for it.
+        if (!listener.MayBeHeard(event)) {
             return;
         }
         if (withValue) {
