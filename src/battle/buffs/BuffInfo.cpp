@@ -3,6 +3,7 @@
 #include "battle/buffs/BuffColumns.h"
 #include "battle/buffs/BuffGroupInfo.h"
 #include "battle/buffs/BuffHandle.h"
+#include "battle/buffs/BuffLogic.h"
 #include "battle/buffs/BuffRules.h"
 #include "battle/model/ValueChangeCalculator.h"
 #include "tables/records/BuffTables.h"
@@ -74,6 +75,7 @@ void BuffInfo::Init(BuffGroupInfo& parent, CharacterInfo& sender, CharacterInfo&
     m_sender = &sender;
     m_owner = &owner;
     m_data = &data;
+    m_logic = BuffLogicManager::Instance().GetBuffLogic(data.Group);
     m_outValue = outValue;
     m_awaitsStop = false;
 

@@ -8,6 +8,8 @@
 
 namespace Vantor {
 
+class IBuffLogic;
+
 /// One buff of an applied group, which owns it. Anything else keeps a `BuffHandle`. Times are milliseconds.
 class BuffInfo : public std::enable_shared_from_this<BuffInfo> {
 public:
@@ -20,6 +22,8 @@ public:
     CharacterInfo* Sender() const { return m_sender; }
     CharacterInfo* Owner() const { return m_owner; }
     const CfgSkillBuff& Data() const { return *m_data; }
+    /// Of its row's group, found once; null for an unknown group.
+    const IBuffLogic* FoundLogic() const { return m_logic; }
     std::int32_t CampId() const { return m_campId; }
     void SetCampId(std::int32_t value) { m_campId = value; }
     CorrectValue OutValue() const { return m_outValue; }
@@ -112,6 +116,7 @@ public:
 
 private:
     const CfgSkillBuff* m_data = nullptr;
+    const IBuffLogic* m_logic = nullptr;
     BuffGroupInfo* m_parent = nullptr;
     CharacterInfo* m_sender = nullptr;
     CharacterInfo* m_owner = nullptr;

@@ -183,7 +183,7 @@ const BuffLogicManager& BuffLogicManager::Instance() {
 }
 
 const IBuffLogic* BuffLogicManager::LogicOf(const BuffInfo& buff) {
-    const IBuffLogic* logic = Instance().GetBuffLogic(buff.Data().Group);
+    const IBuffLogic* logic = buff.FoundLogic();
     if (!logic) {
         LogSystem::Error("buff类型缺失{0}", buff.Data().Group);
     }

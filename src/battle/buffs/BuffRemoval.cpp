@@ -48,43 +48,59 @@ void UnlistFromChangers(CharacterInfo& fighter, const BuffGroupInfo& removed) {
 void BuffSystem::Tick(CharacterInfo& charInfo, Fix64 delta) {
     const ISkillController* controller = charInfo.SkillController();
     const std::shared_ptr<BuffGroupInfo> skillsOwn = controller ? controller->GetCurBuff() : nullptr;
+    const auto tickOne = [&](BuffGroupInfo& group) {
+        if (group.Star()) {
+            const bool paced = &group == skillsOwn.get() && charInfo.AsUser();
+            TickGroup(charInfo, group, paced ? delta * charInfo.AsUser()->TickAtkSpeed() : delta);
+            return;
+        }
+        group.SetDelayTime(group.DelayTime() + delta);
+        if (group.DelayTime() >= group.Delay()) {
+            StarBuff(group);
+        }
+    };
     const BuffStateInfo::GroupsByType& types = charInfo.BuffStateInfo().GetAllBuffs();
     for (std::size_t type = types.Count(); type-- > 0;) {
         if (type >= types.Count() || types.GetTempList()[type].empty()) {
             continue;
         }
         // A tick may end or file groups, and one ended meanwhile still has its turn, so a copy of the list is
-        // ticked. A nested tick stacks its own copy above this one and takes it away again.
+        // ticked. A nested tick stacks its own copy above this one and takes it away again. Most lists hold one
+        // group, whose copy needs no list.
+        const BuffGroupList& listed = types.GetTempList()[type];
+        if (listed.size() == 1) {
+            const std::shared_ptr<BuffGroupInfo> only = listed.front();
+            tickOne(*only);
+            continue;
+        }
         const std::size_t first = m_tickedGroups.size();
         const ScopeExit done([&] { Truncate(m_tickedGroups, first); });
-        const BuffGroupList& listed = types.GetTempList()[type];
-        m_tickedGroups.insert(m_tickedGroups.end(), listed.begin(), listed.end());
+        for (const std::shared_ptr<BuffGroupInfo>& group : listed) {
+            m_tickedGroups.push_back(group);
+        }
         for (std::size_t i = m_tickedGroups.size(); i-- > first;) {
-            BuffGroupInfo& group = *m_tickedGroups[i];
-            if (group.Star()) {
-                const bool paced = &group == skillsOwn.get() && charInfo.AsUser();
-                TickGroup(charInfo, group, paced ? delta * charInfo.AsUser()->TickAtkSpeed() : delta);
-                continue;
-            }
-            group.SetDelayTime(group.DelayTime() + delta);
-            if (group.DelayTime() >= group.Delay()) {
-                StarBuff(group);
-            }
+            tickOne(*m_tickedGroups[i]);
         }
     }
 }
 
 void BuffSystem::TickGroup(CharacterInfo& charInfo, BuffGroupInfo& group, Fix64 delta) {
-    // A copy, as in `Tick`: a buff's logic may change the group's list.
-    const std::size_t first = m_tickedBuffs.size();
-    const ScopeExit done([&] { Truncate(m_tickedBuffs, first); });
-    for (const std::shared_ptr<BuffInfo>& buff : group.BuffDatas()) {
-        m_tickedBuffs.push_back(buff.get());
-    }
-    for (std::size_t i = first; i < m_tickedBuffs.size(); ++i) {
-        BuffInfo& buff = *m_tickedBuffs[i];
+    const auto tickOne = [&](BuffInfo& buff) {
         if (const IBuffLogic* logic = BuffLogicManager::LogicOf(buff)) {
             logic->TickLogic(charInfo, buff, delta);
+        }
+    };
+    // A copy, as in `Tick`: a buff's logic may change the group's list.
+    if (group.BuffDatas().size() == 1) {
+        tickOne(*group.BuffDatas().front());
+    } else {
+        const std::size_t first = m_tickedBuffs.size();
+        const ScopeExit done([&] { Truncate(m_tickedBuffs, first); });
+        for (const std::shared_ptr<BuffInfo>& buff : group.BuffDatas()) {
+            m_tickedBuffs.push_back(buff.get());
+        }
+        for (std::size_t i = first; i < m_tickedBuffs.size(); ++i) {
+            tickOne(*m_tickedBuffs[i]);
         }
     }
     group.SetCountTime(group.CountTime() + delta);

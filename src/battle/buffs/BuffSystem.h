@@ -16,6 +16,8 @@ class BuffSystem : public IBuffSystem, public Trackable {
 public:
     using IBuffSystem::TriggerCorrect;
 
+    BuffSystem() : BuffSystem(true) {}
+
     bool HaveTriggerCorrect(CharacterInfo& sender, CorrectEvent triggerType) override;
     void TriggerCorrect(CharacterInfo& sender, CorrectEvent triggerType, CorrectValue& value,
                         CorrectData data) override;
@@ -72,6 +74,10 @@ public:
 
     BuffGroupInfoManage& GetBuffGroupInfoManage() override { return m_buffGroupInfoManage; }
     BuffInfoManage& GetBuffInfoManage() override { return m_buffInfoManage; }
+
+protected:
+    /// One that is told even of the events that no correction listens for, as one that notes them all must be.
+    explicit BuffSystem(bool ignoresUnheard) : IBuffSystem(ignoresUnheard) {}
 
 private:
     /// Counts one level of events and starts that bring each other about.

@@ -77,6 +77,10 @@ private:
     Fix64 Change() const { return std::get<Fix64>(m_change); }
 
     void Raise(CharacterInfo& listener, CorrectEvent event, bool withValue) {
+        // Every fighter hears of every change, and few have a correction for it.
+        if (!listener.MayBeHeard(event)) {
+            return;
+        }
         if (withValue) {
             listener.BuffSystem()->TriggerCorrect(listener, event, m_change, {m_changed});
         } else {

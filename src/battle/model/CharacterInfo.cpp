@@ -126,16 +126,6 @@ std::uint32_t CharacterInfo::FightMode() const {
     return m_sceneContextInfo ? m_sceneContextInfo->FightMode() : 0;
 }
 
-void CharacterInfo::TriggerCorrect(CorrectEvent event, CorrectData data) {
-    if (m_buffSystem) {
-        m_buffSystem->TriggerCorrect(*this, event, data);
-    }
-}
-
-bool CharacterInfo::HaveTriggerCorrect(CorrectEvent event) {
-    return m_buffSystem && m_buffSystem->HaveTriggerCorrect(*this, event);
-}
-
 BuffStateInfo& CharacterInfo::MakeBuffState() {
     m_buffStateInfo = std::make_unique<Vantor::BuffStateInfo>(m_buffSystem);
     return *m_buffStateInfo;

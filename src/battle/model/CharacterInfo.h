@@ -1,8 +1,10 @@
 #pragma once
 
+#include "battle/buffs/CorrectStateInfo.h"
 #include "battle/model/CharacterProperty.h"
 #include "battle/model/CombatStatisticInfo.h"
 #include "battle/model/CorrectEvent.h"
+#include "battle/model/IBuffSystem.h"
 #include "battle/model/ImpactInfo.h"
 #include "battle/model/SpaceObject.h"
 #include "battle/skills/SkillStateInfo.h"
@@ -75,9 +77,21 @@ public:
     void SetPowerChangeDel(OnPowerChangeDelegation handler) { m_powerChangeDel = std::move(handler); }
     /// 0 outside a battle.
     std::uint32_t FightMode() const;
-    /// Raises an event for this fighter's corrections, if it has a buff engine.
-    void TriggerCorrect(CorrectEvent event, CorrectData data = {});
-    bool HaveTriggerCorrect(CorrectEvent event);
+    /// Raises an event for this fighter's corrections, if it has a buff engine. Inline, as dozens go every frame, most
+    /// of them to fighters that have no correction for them.
+    void TriggerCorrect(CorrectEvent event, CorrectData data = {}) {
+        if (MayBeHeard(event)) {
+            m_buffSystem->TriggerCorrect(*this, event, data);
+        }
+    }
+    bool HaveTriggerCorrect(CorrectEvent event) {
+        return MayBeHeard(event) && m_buffSystem->HaveTriggerCorrect(*this, event);
+    }
+    /// False when raising the event would do nothing: without a buff engine, or with none of the corrections
+    /// listening for it.
+    bool MayBeHeard(CorrectEvent event) const {
+        return m_buffSystem && (!m_buffSystem->IgnoresUnheard() || m_correctStateInfo->MayListenTo(event));
+    }
 
     /// Without buffs, and as they are now. The rules read the second.
     CharacterProperty& BaseProperty() { return m_baseProperty; }

@@ -14,6 +14,10 @@ class IBuffSystem {
 public:
     virtual ~IBuffSystem() = default;
 
+    /// True when an event that none of the sender's corrections listens for does nothing, so that it need not be
+    /// raised at all.
+    bool IgnoresUnheard() const { return m_ignoresUnheard; }
+
     virtual bool HaveTriggerCorrect(CharacterInfo& sender, CorrectEvent triggerType) = 0;
     /// The corrections may replace `value`.
     virtual void TriggerCorrect(CharacterInfo& sender, CorrectEvent triggerType, CorrectValue& value,
@@ -63,6 +67,13 @@ public:
 
     virtual BuffGroupInfoManage& GetBuffGroupInfoManage() = 0;
     virtual BuffInfoManage& GetBuffInfoManage() = 0;
+
+protected:
+    IBuffSystem() = default;
+    explicit IBuffSystem(bool ignoresUnheard) : m_ignoresUnheard(ignoresUnheard) {}
+
+private:
+    bool m_ignoresUnheard = false;
 };
 
 } // namespace Vantor

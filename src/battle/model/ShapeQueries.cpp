@@ -117,12 +117,17 @@ void CharacterManager::GetCharactersInCircle(const CharacterInfo* self, Fix64Vec
                                              bool ignoreHide) const {
     targets.clear();
     const AreaQuery query{self, campId, campType, coreValue, targets, coreTargets};
+    // The same square that `DudgeInRange` works out for each fighter.
+    const Fix64 radiusSquare = Square(radius);
     query.Run(m_userMgr, radius, [&](const UserInfo& user, Fix64 size) {
         if (ignoreHide && (user.IsHaveStateFlag(CST_Banishment) || (self && user.IsHiddenFrom(*self)))) {
             return false;
         }
-        return user.IsBigBoss() ? MoveHelper::DudgeInRange(center, BossCenter, size + BossInterval, true)
-                                : MoveHelper::DudgeInRange(center, user.Position(), size, true);
+        if (user.IsBigBoss()) {
+            return MoveHelper::DudgeInRange(center, BossCenter, size + BossInterval, true);
+        }
+        const Fix64 limit = size == radius ? radiusSquare : Square(size);
+        return Fix64Vector3::GroundDistanceSquare(center, user.Position()) <= limit;
     });
 }
 

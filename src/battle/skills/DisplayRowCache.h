@@ -3,6 +3,7 @@
 #include "battle/model/BattleTypes.h"
 
 #include <functional>
+#include <optional>
 
 namespace Nimbus {
 class CfgDymaicTabItem1Key;
@@ -10,10 +11,18 @@ class CfgDymaicTabItem1Key;
 
 namespace Vantor {
 
-/// A skill's dictionaries as its rows give them, before any battle changes them.
+/// The power that a skill gives its user for a use, and its victims for a hit.
+struct ReplyPowers {
+    Fix64 reply;
+    Fix64 hit;
+};
+
+/// A skill's dictionaries as its rows give them, before any battle changes them, and what follows from them alone.
 struct DisplayColumns {
     SkillTexts texts;
     SkillFixes fixes;
+    /// None when a column that they need is missing or no number.
+    std::optional<ReplyPowers> powers;
 };
 
 /// The dictionaries read from each pair of skill and display rows, for all battles. Loaded tables are never freed,

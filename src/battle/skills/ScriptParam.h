@@ -23,6 +23,8 @@ struct ScriptParam {
     /// The keys of all skills that share a script are nearly in one order, so a place found once mostly serves again.
     KeyPlace textPlace;
     KeyPlace fixPlace;
+    /// Names the parameter as the script writes it, in all copies of the script; 0 for none.
+    std::uint64_t id = 0;
 };
 
 /// Bad script data. It ends the trigger that meets it and is logged; the battle goes on.

@@ -93,7 +93,9 @@ void SkillController::Tick(Fix64 delta) {
         delta *= fighter->TickAtkSpeed();
     }
     for (const std::shared_ptr<SkillInfo>& skill : m_owner.SkillStateInfo().GetAllSkill()) {
-        if (!skill->IsRefuseAddTimes()) {
+        // Most skills stand by most of the time, and then their tick does nothing.
+        const SkillState state = skill->SkillState();
+        if (!skill->IsRefuseAddTimes() && state != SkillState::StandBy && state != SkillState::Move) {
             TickSkill(*skill, delta);
         }
     }

@@ -16,6 +16,8 @@ struct BadColumn {
     std::string_view title;
 };
 
+constexpr std::string_view StateSignalName = "SetStateSignal";
+
 struct FixedColumn {
     std::string_view title;
     bool isPerMille = false;
@@ -132,9 +134,12 @@ bool SkillInfo::LeaveBattle() {
     m_replaceSkill = nullptr;
     m_parentSkill = nullptr;
     m_replaceBuff = {};
-    SetStateSignal().RemoveAllListener();
+    Signal<bool>* signal = AskedStateSignal();
+    if (signal) {
+        signal->RemoveAllListener();
+    }
     return m_disPlaydata.use_count() == 1 && m_fixCon.use_count() == 1 &&
-           SetStateSignal().weak_from_this().use_count() == 1;
+           (!signal || signal->weak_from_this().use_count() == 1);
 }
 
 SkillType SkillInfo::DisplayType() const {
@@ -168,8 +173,10 @@ void SkillInfo::InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable) {
         return;
     }
     try {
-        ReadDisplayRow(*row);
-        InitPowerReplyData();
+        const DisplayColumns& columns = ReadDisplayRow(*row);
+        const ReplyPowers powers = columns.powers ? *columns.powers : ReadReplyPowers(*m_disPlaydata);
+        m_replyPower = powers.reply;
+        m_hitReplyPower = powers.hit;
     } catch (const BadColumn& column) {
         LogSystem::Error("策划bug，技能展示数据错误{0}: skill {1}, column {2}", m_data->DisplayID, m_skillId,
                          column.title);
@@ -178,10 +185,11 @@ void SkillInfo::InitDisplayData(const CfgDymaicTabItem1KeyMgr* displayTable) {
     }
 }
 
-void SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) {
+const DisplayColumns& SkillInfo::ReadDisplayRow(const CfgDymaicTabItem1Key& row) {
     const DisplayColumns& columns = DisplayRowCache::Get(*m_data, row, [&] { return ParseDisplayRow(row); });
     *m_disPlaydata = columns.texts;
     *m_fixCon = columns.fixes;
+    return columns;
 }
 
 DisplayColumns SkillInfo::ParseDisplayRow(const CfgDymaicTabItem1Key& row) const {
@@ -215,6 +223,12 @@ DisplayColumns SkillInfo::ParseDisplayRow(const CfgDymaicTabItem1Key& row) const
     columns.fixes.Add("ActionCD", m_actionCD);
     columns.fixes.Add("CD", m_cd);
     InitEffectData(columns);
+    // A missing column is reported by the skill that reads the powers itself.
+    try {
+        columns.powers = ReadReplyPowers(texts);
+    } catch (const BadColumn&) {
+        columns.powers.reset();
+    }
     return columns;
 }
 
@@ -230,9 +244,8 @@ void SkillInfo::InitEffectData(DisplayColumns& columns) {
     }
 }
 
-void SkillInfo::InitPowerReplyData() {
+ReplyPowers SkillInfo::ReadReplyPowers(const SkillTexts& texts) const {
     constexpr Fix64 FullReplyPower(70);
-    const SkillTexts& texts = *m_disPlaydata;
     Fix64 reply = (Fix64(ReadColumn(texts, "ReplyPower")) / Fix64::Thousand) * FullReplyPower;
     Fix64 hit = (Fix64(ReadColumn(texts, "HitReplyPower")) / Fix64::Thousand) * FullHitPower(m_data->Type);
     const auto shareAmong = [&](Fix64 parts) {
@@ -246,22 +259,30 @@ void SkillInfo::InitPowerReplyData() {
     if (SharesPowerAmongHits(DisplayType(), texts)) {
         shareAmong(damageTimes);
     }
-    m_replyPower = reply;
-    m_hitReplyPower = hit;
+    return {reply, hit};
 }
 
 void SkillInfo::SetActiveSkillState(bool state, const TargetList* targets, Fix64Vector3 targetPos) {
     m_activeSkillState = state;
     m_activeSkillTargets = targets;
     m_activeSkillTargetPos = targetPos;
-    SetStateSignal().Dispatch(state);
+    if (Signal<bool>* signal = AskedStateSignal()) {
+        signal->Dispatch(state);
+    }
 }
 
 Signal<bool>& SkillInfo::SetStateSignal() {
     if (!m_setStateSignal) {
-        m_setStateSignal = &getSignal<bool>("SetStateSignal");
+        m_setStateSignal = &getSignal<bool>(StateSignalName);
     }
     return *m_setStateSignal;
+}
+
+Signal<bool>* SkillInfo::AskedStateSignal() {
+    if (!m_setStateSignal && HasSignals() && FindSignal(StateSignalName)) {
+        return &SetStateSignal();
+    }
+    return m_setStateSignal;
 }
 
 } // namespace Vantor

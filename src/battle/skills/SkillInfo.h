@@ -11,6 +11,7 @@ class CfgDymaicTabItem1Key;
 namespace Vantor {
 
 struct DisplayColumns;
+struct ReplyPowers;
 
 /// One skill of one fighter: its row, and all that changes during a battle. Times are milliseconds. The fighter's
 /// `SkillStateInfo` holds it, and so does whatever may outlast that fighter's reset.
@@ -111,12 +112,16 @@ public:
     Signal<bool>& SetStateSignal();
 
 private:
-    void ReadDisplayRow(const CfgDymaicTabItem1Key& row);
+    /// Null while nobody has asked for the signal, so that nobody can listen to it. Ultimates are marked every frame.
+    Signal<bool>* AskedStateSignal();
+
+    const DisplayColumns& ReadDisplayRow(const CfgDymaicTabItem1Key& row);
     /// The dictionaries as the rows give them, before the phase lengths. Throws on a bad column.
     DisplayColumns ParseDisplayRow(const CfgDymaicTabItem1Key& row) const;
     /// The offsets of the effects that the display data names.
     static void InitEffectData(DisplayColumns& columns);
-    void InitPowerReplyData();
+    /// Throws `BadColumn`.
+    ReplyPowers ReadReplyPowers(const SkillTexts& texts) const;
 
     const CfgSkillBase* m_data = nullptr;
     std::uint32_t m_skillId = 0;
@@ -153,7 +158,7 @@ private:
     bool m_activeSkillState = false;
     const TargetList* m_activeSkillTargets = nullptr;
     Fix64Vector3 m_activeSkillTargetPos;
-    /// Kept, since it is raised every frame.
+    /// Kept once asked for, since it is raised every frame.
     Signal<bool>* m_setStateSignal = nullptr;
 };
 

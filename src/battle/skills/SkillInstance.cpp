@@ -6,6 +6,8 @@
 #include "framework/script/SyntaxTree.h"
 
 #include <algorithm>
+#include <atomic>
+#include <unordered_map>
 
 namespace Vantor {
 
@@ -15,9 +17,44 @@ namespace {
     throw ScriptError(Format("\"{0}\" is neither a fixed value nor a whole number", text));
 }
 
+std::uint64_t NewParamId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+using PlaceHints = std::unordered_map<std::uint64_t, KeyPlace>;
+
+/// Where each parameter's key stood when this thread last looked it up. Each battle runs fresh copies of the scripts,
+/// whose places know no dictionary yet, while the dictionaries of one table keep their keys in one order. An id names
+/// one parameter for the life of the process, so a hint with the dictionary's stamp holds; any other is checked like
+/// a place of the copy's own, so it can only save the search.
+struct ThreadHints {
+    PlaceHints texts;
+    PlaceHints fixes;
+};
+
+thread_local ThreadHints t_hints;
+
+template <class Dictionary>
+auto LookUp(const Dictionary& dictionary, const ScriptParam& param, KeyPlace& place, PlaceHints& hints) {
+    if (place.stamp == dictionary.KeyStamp() || param.id == 0) {
+        return dictionary.TryGetValue(param.text, place);
+    }
+    KeyPlace& hint = hints[param.id];
+    if (hint.stamp == dictionary.KeyStamp()) {
+        place = hint;
+    } else {
+        place.index = hint.index;
+    }
+    const auto* value = dictionary.TryGetValue(param.text, place);
+    hint = place;
+    return value;
+}
+
 } // namespace
 
-ScriptParam::ScriptParam(std::string written) : text(std::move(written)), whole(ParseNumber<std::int64_t>(text)) {}
+ScriptParam::ScriptParam(std::string written)
+    : text(std::move(written)), whole(ParseNumber<std::int64_t>(text)), id(NewParamId()) {}
 
 SkillInstance::SkillInstance(std::int32_t skillId, const FunctionData& script) : m_skillId(skillId) {
     for (const SyntaxNode& statement : script.Statements()) {
@@ -172,7 +209,7 @@ void SkillInstance::AddDynamicTrigersToCurSection(ISkillTriger& triger, Characte
 }
 
 const std::string* SkillInstance::FindLocal(ScriptParam& param) const {
-    return m_localVariables->TryGetValue(param.text, param.textPlace);
+    return LookUp(*m_localVariables, param, param.textPlace, t_hints.texts);
 }
 
 std::string_view SkillInstance::ParseLocal(ScriptParam& param) const {
@@ -181,7 +218,7 @@ std::string_view SkillInstance::ParseLocal(ScriptParam& param) const {
 }
 
 Fix64 SkillInstance::ParseFix(ScriptParam& param) const {
-    if (const Fix64* value = m_localFixs->TryGetValue(param.text, param.fixPlace)) {
+    if (const Fix64* value = LookUp(*m_localFixs, param, param.fixPlace, t_hints.fixes)) {
         return *value;
     }
     if (!param.whole || !std::in_range<std::int32_t>(*param.whole)) {

@@ -72,6 +72,7 @@ SkillTrigerSequence::SkillTrigerSequence(const FunctionData& function) : m_loade
 }
 
 void SkillTrigerSequence::StartTrigers() {
+    m_trigers.reserve(m_loadedTrigers.size());
     for (const std::unique_ptr<ISkillTriger>& triger : m_loadedTrigers) {
         m_trigers.push_back(triger.get());
     }

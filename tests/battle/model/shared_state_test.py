@@ -20,6 +20,8 @@ KNOWN = {
     # Per thread, or atomic; a remembered place is checked against the stamp of the keys before it is used.
     "NewKeyStamp",
     "LaunchKeyPlace",
+    "NewParamId",
+    "t_hints",
 }
 WRITABLE_SECTION = re.compile(r"\.t?(bss|data)(?!\.rel\.ro)")
 ANONYMOUS = re.compile(r"^\(anonymous namespace\)::")

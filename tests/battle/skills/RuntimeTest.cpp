@@ -49,6 +49,23 @@ TEST_F(Runtime, ParametersFollowTheKeysThatASkillGainsAndLoses) {
     EXPECT_THAT(cast(), ElementsAre(7, 4));
 }
 
+// Each battle runs new copies of the scripts, which find their parameters again in each skill, or find them missing
+// and take the text as it is written.
+TEST_F(Runtime, NewCopiesFindTheirParametersInEachSkill) {
+    ASSERT_TRUE(LoadScripts("skill(1) { section(1) { skilleffect(7); skilleffect(MoveDis); }; };"));
+    const std::pair<const char*, const char*> battles[] = {{"3", nullptr}, {"5", "12"}, {"4", nullptr}};
+    for (const auto& [moveDis, seven] : battles) {
+        runner.Reset();
+        SkillInfo& skill = Learn(hero, {{"MoveDis", moveDis}});
+        if (seven) {
+            skill.DisplayData()->GetOrAdd(std::string_view("7")) = seven;
+        }
+        Cast(hero, skill);
+        Step(2);
+    }
+    EXPECT_THAT(Effects(), ElementsAre(7, 3, 12, 5, 7, 4));
+}
+
 TEST_F(Runtime, SectionsLastTheirDurations) {
     PlayScript("section(ActionCD) {}; section(1) { skilleffect(1); }; onstop { skilleffect(2); };"
                "onstop { skilleffect(3); delay(100) { skilleffect(4); }; };");

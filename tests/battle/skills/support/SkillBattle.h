@@ -20,6 +20,9 @@ public:
         std::vector<CorrectValue> data;
     };
 
+    /// Told of every event, whether a correction listens for it or not.
+    WatchedBuffSystem() : BuffSystem(false) {}
+
     using BuffSystem::TriggerCorrect;
     void TriggerCorrect(CharacterInfo& sender, CorrectEvent type, CorrectValue& value, CorrectData data) override;
 
