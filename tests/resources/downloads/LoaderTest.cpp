@@ -15,7 +15,9 @@ protected:
     Loaders() {
         StartResources();
         WriteFile(served / "patch.zip", content);
-        errorPage.Get("/patch.zip", [](const httplib::Request&, httplib::Response& response) {
+        errorPage.Get("/patch.zip", [](const httplib::Request& request, httplib::Response& response) {
+            // The page is the answer to any range too.
+            const_cast<httplib::Request&>(request).ranges.clear();
             response.status = 500;
             response.set_content("<html>broken</html>", "text/html");
         });
@@ -130,6 +132,15 @@ TEST_F(Loaders, HttpFailuresKeepTheTemporaryFileAndCallBack) {
     }
     EXPECT_FALSE(FileExists(folder / "out/chunked.zip"));
     EXPECT_EQ(TakeErrors().size(), 5U);
+}
+
+TEST_F(Loaders, AnErrorPageKeepsThePartialFileForTheNextResume) {
+    WriteFile(temporary, content.substr(0, 1000));
+    EXPECT_FALSE(Run<NBHttpDownLoad>(errorPage.Url("/patch.zip"))->isSuccess());
+    EXPECT_EQ(ReadFile(temporary), content.substr(0, 1000)) << "the page is not written into the file";
+    EXPECT_TRUE(Run<NBHttpDownLoad>(files.Url("patch.zip"))->isSuccess());
+    EXPECT_TRUE(ReadFile(target) == content);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Download Error:HTTP 500")));
 }
 
 TEST_F(Loaders, AWholeTemporaryFileLeftBeforeItsRenameIsFetchedAgain) {

@@ -117,6 +117,20 @@ TEST_F(Loading, EachKindOfFailureIsReportedAndCanBeRetried) {
     EXPECT_THAT(Hear(2), ElementsAre("1", "3"));
 }
 
+TEST_F(Loading, AFailedImmediateReadIsReadAgainWhenAskedAgain) {
+    List(Asset(1, "missing"));
+    // Each failure stops the read until the next frame's update.
+    Load(1, false, "a");
+    Step();
+    Load(1, false, "b");
+    Step();
+    Store("missing_1", {{"found.json", PlainTemplate}});
+    Load(1, false, "c");
+    EXPECT_THAT(heard, ElementsAre("1a resource loadab error prefab/missing_1",
+                                   "1b resource loadab error prefab/missing_1", "1c"));
+    TakeErrors();
+}
+
 TEST_F(Loading, StoppingOrUnloadingCostsNobodyElseTheirRead) {
     Store("box_1", {{"box.json", PlainTemplate}});
     List(Asset(1, "box") + Asset(2, "box"));

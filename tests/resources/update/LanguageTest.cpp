@@ -48,7 +48,8 @@ TEST_F(LanguagePack, InstallsAtStartUpThroughAFailureAndOverAStaleDownload) {
     primaryBundle.cuts = 1;
     network.Add("cdn", "cfgstring.txt", strings);
     Serving& alternateStrings = network.Add("alt", "cfgstring.txt", strings);
-    WriteFile(Installed("tmp/resource/zlanguage/en/cfgstring.txt"), "stale bytes of another version");
+    // Shorter than the table, so that a resumed download would splice the two versions.
+    WriteFile(Installed("tmp/resource/zlanguage/en/cfgstring.txt"), "1=Hi\n");
 
     UpdateHandler::StartUpdate();
     ASSERT_TRUE(RunToGameScene());

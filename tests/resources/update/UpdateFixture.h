@@ -14,6 +14,7 @@
 #include "tests/support/http/HttpServer.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 
 namespace Nimbus {
@@ -29,6 +30,9 @@ struct Serving {
     std::atomic<bool> corrupt = false;
     /// Answers any range with 416.
     std::atomic<bool> refusesRanges = false;
+    /// Sends each of the last `heldBytes` bytes of a transfer after a pause of `pause`.
+    std::size_t heldBytes = 0;
+    std::chrono::milliseconds pause{0};
     std::atomic<int> requests = 0;
 };
 

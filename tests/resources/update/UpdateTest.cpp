@@ -142,6 +142,19 @@ TEST_F(Update, WhileAPatchDownloadsTheVersionLineIsTheInstalledAndTheNewestVersi
     }
 }
 
+TEST_F(Update, TheBarIsFullWhenAPatchIsDownloaded) {
+    Configure(2100, 2100, 1);
+    // The last byte comes after a second, when the transfer's percentage is refreshed: only its final report has 100.
+    Serving& serving = Publish(Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101), 2101);
+    serving.heldBytes = 1;
+    serving.pause = std::chrono::milliseconds(1200);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    const auto done = std::ranges::find(screen.shown, std::string("Downloaded"), &std::pair<std::string, float>::first);
+    ASSERT_NE(done, screen.shown.end());
+    EXPECT_FLOAT_EQ(done->second, 100);
+}
+
 TEST_F(Update, AFreshInstallReadsAsTheShippedVersionAndEachCheckStartsOnAnEmptyBar) {
     Configure(2100, 0, 1);
     Publish(Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101), 2101);
@@ -283,6 +296,7 @@ TEST_F(Update, APatchThatIsNoArchiveIsDeletedAndEndsTheUpdateWithTheUnpackDialog
     UpdateHandler::StartUpdate();
     ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
     EXPECT_EQ(screen.tips[0].content, "Unpacking failed");
+    EXPECT_EQ(screen.descriptions.back(), "Cannot unpack: res_2101_1.zip解压包格式不对");
     EXPECT_FALSE(FileExists(Installed("res_2101_1.zip"))) << "the archive is deleted when its unpack ends";
     EXPECT_EQ(GameConfig::instance().RealResVer(), 2100);
     TakeErrors();
@@ -416,6 +430,7 @@ TEST_F(Update, ModeZeroAndAnInstalledPackageGoStraightOn) {
     EXPECT_THAT(screen.descriptions, IsEmpty());
     UpdateHandler::StartUpdate();
     ASSERT_TRUE(RunToGameScene());
+    EXPECT_EQ(screen.shown.back(), (std::pair<std::string, float>("Starting", 100))) << "as the game scene loads";
     EXPECT_EQ(sequel.levelPackages, 0);
     UpdateHandler::SetLoadResProgress(37.9f);
     EXPECT_FLOAT_EQ(screen.progress, 37.9f);
