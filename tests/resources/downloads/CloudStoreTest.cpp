@@ -126,6 +126,25 @@ TEST_F(CloudStore, FailuresSayWhoseFaultTheyAre) {
     EXPECT_FALSE(FileExists(local + ".writing"));
 }
 
+TEST_F(CloudStore, AnswersFrom400OnAreTheServicesErrors) {
+    HttpServer bucket;
+    bucket.Get("/saves/odd", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 400;
+        response.set_content("<Error><Code>InvalidArgument</Code><Message>Bad argument.</Message></Error>",
+                             "application/xml");
+    });
+    bucket.Start();
+    oss.InitAliyunOSS(KeyId, Secret, bucket.Url(""));
+    WriteFile(local, "kept");
+    Outcome got;
+    oss.GetObject("saves", "odd", local, Into(got));
+    Await({&got});
+    bucket.Stop();
+    EXPECT_EQ(got.code, AliyunOSSManager::OSSEXCEPTION);
+    EXPECT_EQ(got.text, "Bad argument.");
+    EXPECT_EQ(ReadFile(local), "kept");
+}
+
 TEST_F(CloudStore, AWrongSecretIsRefusedAndNeverShown) {
     oss.InitAliyunOSS(KeyId, "another-secret", store.Address());
     const Outcome refused = Exists("saves", "player/1 a.txt");

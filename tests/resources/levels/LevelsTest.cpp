@@ -181,6 +181,21 @@ TEST_F(LevelPackagesTest, TwoRequestsForABundleOnItsWayFetchItAsOftenAsOneAndHea
     EXPECT_EQ(requests["good/fenbao/android/resource1/prefab/crate_5.asset"], barrel);
 }
 
+TEST_F(LevelPackagesTest, AQueuedBundleOutsideAnyTypeFolderFailsItsRequest) {
+    Install({{"prefab/41_Crate.json", Box}, {"prefab/41_Crate.json.meta", LevelTwo}});
+    for (const std::string path : {"crate_5", "../prefab/crate_5"}) {
+        std::vector<std::string> heard;
+        DownLoadManager::Instance().Download(
+            path, EDownLoadFormat::EAB, true, [&heard](DownLoadItem&) { heard.push_back("loaded"); },
+            [&heard](EDownLoadError, const std::string& text) { heard.push_back(text); }, 2, false, 0);
+        Step(3);
+        EXPECT_THAT(heard, ElementsAre("version error")) << path;
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Downloadr ResName = " + path + " error!")));
+    }
+    const std::lock_guard lock(requestsLock);
+    EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(LevelPackagesTest, AFailedFetchAnswersTheHelpersLoadWithFalse) {
     Install({{"prefab/41_Crate.json", Box}, {"prefab/41_Crate.json.meta", LevelTwo}});
     // Both addresses fail: the bundle is missing from the server.

@@ -129,7 +129,7 @@ UpdateFixture::UpdateFixture() {
     LanConfig::instance().SetCurLanguage("en");
     ServiceInfo::RunModeConfig = true;
     WriteFile(folder / "package/resource/zlanguage/en/updatecontentcfg.ini",
-              "[StaticContentCfg]\n1=Checking\n3=No connection\n8=Downloaded\n11=Cannot unpack: {0}\n12=Loading {0}%\n"
+              "[StaticContentCfg]\n1=Checking\n3=No connection\n6=At {0}%: {2} of {3} MB\n8=Downloaded\n11=Cannot unpack: {0}\n12=Loading {0}%\n"
               "13=Installed {0}, newest {1}\n15=Copying failed\n16=Starting\n"
               "17=Unpacking failed\n18=Download failed\n20=Needs {0}, has {1}\n21=OK\n");
     for (Routine loading : {GameConfig::instance().LoadOtherConfig(), UpdateContentConfig::instance().LoadConfig()}) {

@@ -155,6 +155,20 @@ TEST_F(Update, TheBarIsFullWhenAPatchIsDownloaded) {
     EXPECT_FLOAT_EQ(done->second, 100);
 }
 
+TEST_F(Update, ARunningDownloadShowsItsShareOfThePatchSizeInItsName) {
+    Configure(2100, 2100, 1);
+    Packer::Patch patch = Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101);
+    patch.fileName = "res_2101_1234.zip";
+    // A second on, one byte brings the refreshed percentage to 99; the last byte comes a second later.
+    Serving& serving = Publish(patch, 2101);
+    serving.heldBytes = 2;
+    serving.pause = std::chrono::milliseconds(1100);
+    UpdateHandler::StartUpdate();
+    ASSERT_TRUE(RunToGameScene());
+    // 99 × 1234 / 100 = 1221.66 KiB of 1234 KiB.
+    EXPECT_THAT(screen.descriptions, Contains("At 99%: 1.19 of 1.21 MB"));
+}
+
 TEST_F(Update, AFreshInstallReadsAsTheShippedVersionAndEachCheckStartsOnAnEmptyBar) {
     Configure(2100, 0, 1);
     Publish(Packer::MakePatch(ResourceVersion(2100), ResourceVersion(2101), "res", 2101), 2101);
