@@ -16,6 +16,8 @@
 #include "tests/support/http/HttpServer.h"
 #include "tests/support/resources/TestResources.h"
 
+#include <filesystem>
+
 namespace Nimbus {
 namespace {
 
@@ -39,6 +41,9 @@ protected:
             const std::string path = request.matches[2];
             for (int waited = 0; hold && waited < MaxHoldMilliseconds; ++waited) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (request.has_header("Range")) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(bodyDelayMilliseconds));
             }
             const std::lock_guard lock(requestsLock);
             ++requests[request.matches[1].str() + "/" + path];
@@ -128,6 +133,8 @@ protected:
     std::mutex requestsLock;
     /// Keeps the server's answers back while set.
     std::atomic<bool> hold = false;
+    /// Keeps each answer with a body back this long; the length asked first is not held.
+    std::atomic<int> bodyDelayMilliseconds = 0;
     /// The signals outlive the test.
     struct Listener final : Trackable {
     } listener;
@@ -137,9 +144,22 @@ protected:
     LevelPackages::Wiring gateWiring{gate};
 };
 
+/// A box whose bundle is a few KiB, so that a download's speed in KiB a second is not 0.
+std::string HeavyBox() {
+    std::string filler;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 8000; ++i) {
+        state = state * 1103515245 + 12345;
+        filler += static_cast<char>('a' + (state >> 16) % 26);
+    }
+    return R"({"type": "Template", "children": [{"name": "lid"}, {"name": ")" + filler + R"("}]})";
+}
+
 TEST_F(LevelPackagesTest, AModelAboveLevelOneDownloadsOnDemandAndLoads) {
-    Install({{"prefab/41_Crate.json", Box}, {"prefab/41_Crate.json.meta", LevelTwo}});
+    Install({{"prefab/41_Crate.json", HeavyBox()}, {"prefab/41_Crate.json.meta", LevelTwo}});
     first = "/bad";
+    // The speed is counted from the first report of a known length.
+    bodyDelayMilliseconds = 300;
     Entity* made = nullptr;
     ResourceHelper::LoadAndInstantiate(ResourceMgr::m_ResMgr().get(), 41, [&](Entity* entity) { made = entity; });
     ASSERT_TRUE(StepWhile([&] { return !made; }));
@@ -152,6 +172,10 @@ TEST_F(LevelPackagesTest, AModelAboveLevelOneDownloadsOnDemandAndLoads) {
     EXPECT_GE(requests["good/fenbao/android/resource1/prefab/crate_5.asset"], 1);
     EXPECT_THAT(reports, ElementsAre("FenbaoProcess:1"));
     EXPECT_EQ(lastFields.at(2).second, "60001");
+    // All of it came within a second of that report, which counts as one.
+    const auto kib = std::filesystem::file_size(Folders::Package() + "/resource/prefab/crate_5.asset") / 1024;
+    ASSERT_GE(kib, 2U);
+    EXPECT_EQ(lastFields.at(5), (std::pair<std::string, std::string>("speed", std::to_string(kib))));
     EXPECT_TRUE(VersionResourceHandler::GetResDownloadStatus("prefab/crate_5")->State());
     EXPECT_FALSE(VersionResourceHelp::InDown());
 }

@@ -514,15 +514,19 @@ TEST_F(Update, NamesThatLeaveTheFolderTouchNothingOutsideIt) {
     EXPECT_FALSE(FileExists(Installed(patch.fileName)));
     TakeErrors();
 
-    // A patch name from the server that would be saved elsewhere.
-    listed = {{"../../escaped_2102_1.zip", 2102, 0}};
-    updateServer.SetPatches(listed);
+    // Patch names from the server that would be saved elsewhere, or as no file.
     network.Add("escaped", "escaped_2102_1.zip", patch.bytes);
-    UpdateHandler::StartUpdate();
-    ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); }));
-    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("leaves its folder")));
-    EXPECT_FALSE(FileExists(folder / "escaped_2102_1.zip"));
-    EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
+    for (const std::string name : {"../../escaped_2102_1.zip", "escaped_2102_1.zip/"}) {
+        listed = {{name, 2102, 0}};
+        updateServer.SetPatches(listed);
+        screen.tips.clear();
+        UpdateHandler::StartUpdate();
+        ASSERT_TRUE(RunUntil([this] { return !screen.tips.empty(); })) << name;
+        EXPECT_EQ(screen.tips.back().content, "Download failed") << name;
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("leaves its folder"))) << name;
+        EXPECT_FALSE(FileExists(folder / "escaped_2102_1.zip"));
+        EXPECT_EQ(GameConfig::instance().RealResVer(), 2101);
+    }
 }
 
 TEST_F(Update, ADeadEndOfTheVersionCheckShowsTheConnectionDialog) {
