@@ -214,6 +214,13 @@ TEST_F(FogMask, TheImageIsDrawnThroughTheMaskOnlyWhereItIsClear) {
     EXPECT_THAT(PixelAt(40 + 116, 50 + 76), LooksLike(Colors::Black));
 }
 
+TEST_F(FogMask, AnItemDrawsThroughTheMaskFromTheFrameItIsShownIn) {
+    const Image& image = Add<Image>({40, 50, 120, 80});
+    const auto& item = image.GetEntity().AddComponent<UIFogMaskItem>();
+    ASSERT_TRUE(item.material());
+    EXPECT_EQ(item.material()->GetTexture(PropertyId("_MainTex1")), fog->MaskTexture());
+}
+
 TEST_F(FogMask, AnItemGoneBeforeTheMaterialArrivesGetsNothing) {
     UIFogMaskItem& item = Item({20, 20}, {10, 10, 0}, true);
     item.GetEntity().DestroyNow();

@@ -141,6 +141,19 @@ TEST_F(GuideOperTest, OneGuideOverEndsEveryWaitingGuideWhateverItsId) {
     EXPECT_EQ(ended.size(), 2u) << "each ends once, and one never started never listens";
 }
 
+TEST_F(GuideOperTest, AStartedGuideSaysSoAndWaitsForItsEndWithNobodyElseHoldingIt) {
+    std::vector<std::string> heard;
+    {
+        const auto guide = std::make_shared<GuideOper>(4);
+        guide->OperationStartSignal().AddListener([&heard](const OperPtr&) { heard.push_back("started"); });
+        guide->OperationCompleteSignal().AddListener([&heard](const OperPtr&) { heard.push_back("ended"); });
+        guide->Execute();
+    }
+    EXPECT_THAT(heard, ElementsAre("started"));
+    ModuleSignals::instance().GetSignal("OpersSignal", "GuideOver").Dispatch({});
+    EXPECT_THAT(heard, ElementsAre("started", "ended"));
+}
+
 } // namespace
 } // namespace Nimbus
 

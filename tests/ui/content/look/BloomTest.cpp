@@ -1,5 +1,6 @@
 #include "platform/render/Shader.h"
 #include "tests/support/graphics/GraphicsTest.h"
+#include "tests/ui/content/FieldsCheck.h"
 #include "ui/content/look/PartBloom.h"
 #include "ui/content/look/Registration.h"
 
@@ -24,6 +25,16 @@ protected:
     Camera& camera = AddFlatCamera();
     PartBloom* bloom = nullptr;
 };
+
+TEST_F(Bloom, ALayoutSetsEverySettingByName) {
+    ExpectSettable(*bloom, {{"samplerScale", {1.5}},
+                            {"samplerRadius", {2.25}},
+                            {"colorThreshold", {Color(0.25f, 0.5f, 0.75f, 1)}},
+                            {"bloomColor", {Color(1, 0.5f, 0, 1)}},
+                            {"bloomFactor", {0.125}},
+                            {"blurNum", {std::int64_t{3}}},
+                            {"UseBloom", {false}}});
+}
 
 // Above the threshold of 0.5 is 0.1 everywhere, which each blur keeps; the accumulator sums one 0.1 per blur.
 TEST_F(Bloom, EachBlurAddsTheBrightPartOnceInTheBloomColour) {
