@@ -73,6 +73,17 @@ TEST_F(AvatarContainer, ALoadedAvatarFacesTheViewerIdlesAndIsFittedToItsRectangl
     EXPECT_EQ(container.bodyModelId, Sample::Trainer);
 }
 
+TEST_F(AvatarContainer, AModelTurnedWhileItLoadsFacesTheViewerOnceItArrives) {
+    NBUIAvatarContainer& container = AddContainer();
+    container.Init(NBEngine::resMgr());
+    container.UpdateAvatar(Sample::Trainer, 0, 0, 0, 0, 0, 0, nullptr, [this](std::shared_ptr<NBAvatar>) { ++loads; });
+    ASSERT_EQ(loads, 0) << "the model comes in a later frame";
+    // As a drag of the model shown before would.
+    Turned(container).SetEulerAngles({0, 37, 0});
+    ASSERT_TRUE(StepUntil([this] { return loads > 0; }));
+    EXPECT_THAT(Turned(container).EulerAngles(), IsNear(0, 180, 0));
+}
+
 TEST_F(AvatarContainer, TheFittedScaleIsCappedAtTheMostAndRaisedToTheLeast) {
     struct Bounds {
         std::uint32_t least, most;
