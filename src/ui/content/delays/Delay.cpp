@@ -73,7 +73,8 @@ void DelayDisplayManager::Update() {
         }
         Delay* delay = m_delays[i].Get();
         if (!delay || delay->UpdateTime()) {
-            m_delays.erase(m_delays.begin() + static_cast<std::ptrdiff_t>(i));
+            // Showing may have taken entries off the list, so the index may no longer point at this one.
+            RemoveDelayItem(delay);
         }
     }
 }

@@ -92,6 +92,37 @@ TEST_F(DelayTest, ADestroyedDelayIsDroppedAtTheNextPass) {
     EXPECT_EQ(DelayDisplayManager::instance().Count(), 0U);
 }
 
+/// Takes another delay off the list when its object is shown, as a script may.
+class DropsADelayWhenShown final : public Component {
+public:
+    Delay* dropped = nullptr;
+
+protected:
+    void OnEnabled() override {
+        if (dropped) {
+            DelayDisplayManager::instance().RemoveDelayItem(dropped);
+        }
+    }
+};
+
+TEST_F(DelayTest, ADelayTakenOffTheListByAShownObjectCostsNoOtherDelayItsTurn) {
+    ComponentType::Register<DropsADelayWhenShown>();
+    const DelayDriver::Wiring wired(application);
+    Delay& first = MakeDelay(1, 1);
+    Delay& dropped = MakeDelay(5, 1);
+    Delay& dropping = MakeDelay(1, 1);
+    Delay& last = MakeDelay(5, 1);
+    dropping.GetEntity().AddComponent<DropsADelayWhenShown>().dropped = &dropped;
+    Step(1, 0);
+    Wait(1.2f);
+    EXPECT_TRUE(first.GetEntity().IsActiveSelf());
+    EXPECT_TRUE(dropping.GetEntity().IsActiveSelf());
+    EXPECT_EQ(DelayDisplayManager::instance().Count(), 1U) << "the last one still counts";
+    Wait(4);
+    EXPECT_TRUE(last.GetEntity().IsActiveSelf());
+    EXPECT_FALSE(dropped.GetEntity().IsActiveSelf());
+}
+
 TEST_F(DelayTest, AnEffectTemplateSetsItsDelayAndScale) {
     RegisterDelayComponents();
     const auto effect = AssetFromJson<Template>(R"({"type": "Template", "components": [
