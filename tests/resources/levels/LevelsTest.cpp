@@ -437,7 +437,10 @@ TEST_F(LevelPackagesTest, ALevelIsMarkedCompleteOnlyOnceTheManifestsAreRead) {
 }
 
 TEST_F(LevelPackagesTest, TheTestRoutineReportsMadeUpProgress) {
+    // Offline when the packages were set up, online by the time the test is asked for.
+    Device::InjectReachability(Reachability::None);
     Install({});
+    Device::InjectReachability(Reachability::Local);
     Listen("DownloadResProgress");
     Listen("NoticeNetworkStatusChange");
     VersionResourceHelp::ResTestListener();

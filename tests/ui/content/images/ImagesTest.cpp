@@ -10,6 +10,7 @@
 #include "tests/support/resources/TestResources.h"
 #include "tests/support/widgets/WidgetTest.h"
 #include "ui/content/images/AtlasStartManager.h"
+#include "tests/ui/content/FieldsCheck.h"
 #include "ui/content/images/ImageAssets.h"
 #include "ui/content/images/NBAdaptImage.h"
 #include "ui/content/images/NBImageMaterial.h"
@@ -140,6 +141,11 @@ TEST_F(Images, TexturesBecomeTheSpritesOfTheList) {
     ASSERT_EQ(assets.Assets.size(), 2u);
     EXPECT_EQ(assets.Assets[1]->rect, Rect(0, 0, 9, 5));
     EXPECT_EQ(assets.Assets[1]->pivot, Vector2(0.5f));
+}
+
+TEST_F(Images, ALayoutSetsTheTextureListsInheritedSettingsByName) {
+    ExpectSettable(AddBox({0, 0, 50, 50}, Colors::White).GetEntity().AddComponent<TextureImageAssets>(),
+                   {{"KeepSize", {true}}, {"UseNativeSize", {true}}, {"curAssetValue", {std::int64_t{2}}}});
 }
 
 TEST_F(Images, ATextureBecomesTheWholeSlicedSpriteOfItsImage) {

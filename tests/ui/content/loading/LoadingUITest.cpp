@@ -190,9 +190,10 @@ TEST_F(LoadingUITest, ATemplateNamesTheWindowsParts) {
     RegisterLoadingComponents();
     const auto panel = AssetFromJson<Template>(R"({"type": "Template", "components": [
         {"type": "LayoutRect"}, {"type": "LoadingUI", "isFullScreen": false, "FirstLoad": false,
-         "InfoText": {"object": "Tip"}, "PercentText": {"object": "Percent"}}],
+         "InfoText": {"object": "Tip"}, "PercentText": {"object": "Percent"}, "ProgressBox": {"object": "Box"}}],
         "children": [{"name": "Tip", "components": [{"type": "LayoutRect"}, {"type": "Text"}]},
-                     {"name": "Percent", "components": [{"type": "LayoutRect"}, {"type": "Text"}]}]})");
+                     {"name": "Percent", "components": [{"type": "LayoutRect"}, {"type": "Text"}]},
+                     {"name": "Box", "components": [{"type": "LayoutRect"}]}]})");
     const Entity& window = panel->Instantiate();
     const auto* made = window.GetComponent<LoadingUI>();
     ASSERT_NE(made, nullptr);
@@ -200,6 +201,7 @@ TEST_F(LoadingUITest, ATemplateNamesTheWindowsParts) {
     EXPECT_FALSE(made->FirstLoad);
     EXPECT_EQ(made->InfoText.Get(), window.FindChild("Tip")->GetComponent<Text>());
     EXPECT_EQ(made->PercentText.Get(), window.FindChild("Percent")->GetComponent<Text>());
+    EXPECT_EQ(made->ProgressBox.Get(), window.FindChild("Box")->GetComponent<LayoutRect>());
 }
 
 TEST_F(LoadingUITest, TheCommunityLineIsHiddenWhileTheScriptsAreNotReady) {

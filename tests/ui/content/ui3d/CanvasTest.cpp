@@ -324,6 +324,15 @@ TEST_F(Canvases, MissingTexturesAndSpritesMakeNothing) {
     const auto noWidget =
         std::make_shared<SingleSpriteObjData>(nullptr, 4, 4, false, eCenter, false, Vector3(0), Vector3(0), Vector3(1));
     EXPECT_EQ(canvas->AddSingleObject(noWidget), nullptr);
+    // Images with no sprite, or with a sprite of no texture, make nothing either.
+    Image& blank = Entity::Create("Blank").AddComponent<Image>();
+    Image& hollow = Entity::Create("Hollow").AddComponent<Image>();
+    hollow.SetSprite(std::make_shared<Sprite>());
+    for (Image* image : {&blank, &hollow}) {
+        const auto data = std::make_shared<SingleSpriteObjData>(image, 4, 4, false, eCenter, false, Vector3(0),
+                                                                Vector3(0), Vector3(1));
+        EXPECT_EQ(canvas->AddSingleObject(data), nullptr) << image->GetEntity().Name();
+    }
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("UI3dObjectTexture 引用空对象"), HasSubstr("没有资源 ResourceTexture:987654"),
                             HasSubstr("UI3dObjectSprite 引用空对象")));
