@@ -65,8 +65,8 @@ ContentNetwork::ContentNetwork() {
         const std::size_t unheld = rest.size() - std::min(file->heldBytes, rest.size());
         const std::chrono::milliseconds pause = file->pause;
         response.set_content_provider(
-            rest.size(), "application/zip", [rest, cut, unheld, pause](std::size_t offset, std::size_t,
-                                                                       httplib::DataSink& sink) {
+            rest.size(), "application/zip",
+            [rest, cut, unheld, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                 if (cut) {
                     sink.write(rest.data(), rest.size() / 2);
                     return false;
@@ -129,8 +129,8 @@ UpdateFixture::UpdateFixture() {
     LanConfig::instance().SetCurLanguage("en");
     ServiceInfo::RunModeConfig = true;
     WriteFile(folder / "package/resource/zlanguage/en/updatecontentcfg.ini",
-              "[StaticContentCfg]\n1=Checking\n3=No connection\n6=At {0}%: {2} of {3} MB\n8=Downloaded\n11=Cannot unpack: {0}\n12=Loading {0}%\n"
-              "13=Installed {0}, newest {1}\n15=Copying failed\n16=Starting\n"
+              "[StaticContentCfg]\n1=Checking\n3=No connection\n6=At {0}%: {2} of {3} MB\n8=Downloaded\n"
+              "11=Cannot unpack: {0}\n12=Loading {0}%\n13=Installed {0}, newest {1}\n15=Copying failed\n16=Starting\n"
               "17=Unpacking failed\n18=Download failed\n20=Needs {0}, has {1}\n21=OK\n");
     for (Routine loading : {GameConfig::instance().LoadOtherConfig(), UpdateContentConfig::instance().LoadConfig()}) {
         const RoutineHandle running = Start(std::move(loading));
