@@ -54,7 +54,7 @@ def server_row(name):
                 children=[text("NBText", "", 16, area=(120, 30), colour=INK)])
     return node(name, rect((0, 1), (0, 1), (340, 56)), component("NBImage", sprite=SLOT, mode=1),
                 component("NBButton"),
-                children=[icon, text("NameLbl", "", 24, ((0, 0.5), (0, 0.5)), (190, 40), (235, 0), PAPER)],
+                children=[icon, text("NameLbl", "", 22, ((0, 0.5), (0, 0.5)), (190, 40), (235, 0), PAPER)],
                 active=False)
 
 
