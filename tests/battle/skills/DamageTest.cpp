@@ -195,6 +195,29 @@ TEST_F(Damage, AHealIsItsBaseTimesThePowerInThousandths) {
     }
 }
 
+TEST_F(Damage, EachSideOfAStrikeShowsItsOwnEffect) {
+    UserInfo& ally = AddAttacker(At(1, 5));
+    // The friend's effect shows though he may not be healed.
+    ally.SetStateFlag(OT_AddBit, CST_BanTreat);
+    const SkillStrike strike{.skillCampId = FightCamp::Atk,
+                             .damageEnemyType = 1,
+                             .damageFriendType = 1,
+                             .power = Fix64::Thousand,
+                             .mustBe = 1,
+                             .damageEffect = 31,
+                             .treatEffect = 17};
+    for (CharacterInfo* target : {static_cast<CharacterInfo*>(&ally), static_cast<CharacterInfo*>(&foe)}) {
+        Fix64 amount;
+        EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(hero, hero, *target, strike, amount));
+    }
+    const std::vector<ShowActionInfo> effects = shown.Take(ShowActionType::Damage);
+    ASSERT_THAT(effects, SizeIs(2));
+    EXPECT_EQ(effects[0].Target, &ally);
+    EXPECT_EQ(std::get<std::uint32_t>(effects[0].CustomDatas), 17u);
+    EXPECT_EQ(effects[1].Target, &foe);
+    EXPECT_EQ(std::get<std::uint32_t>(effects[1].CustomDatas), 31u);
+}
+
 TEST_F(Damage, HitPowerGrowsByTheTargetsHurtPower) {
     // 1125 / 1000 × 125 / 3 triggers = 46.875; with 216 / 1000 of it added that is exactly 57, which a product with
     // the inexact quotient 216 / 1000 would raise above 57 and the power's rounding up then to 58.
