@@ -42,7 +42,15 @@ local function AddExitPlate(scene)
     end
 end
 
--- Called by the town each frame: every plate stands on the screen over its element.
+local platesShown = true
+
+-- Whether a plate at this place of its canvas lies wholly on the screen, so that none is shown cut by an edge.
+local function OnTheScreen(plate, x, y, canvas)
+    local half = plate.rect.LocalRect.width / 2
+    return x >= half and x <= canvas.LocalRect.width - half and y >= 0 and y <= canvas.LocalRect.height
+end
+
+-- Called by the town each frame: every plate stands on the screen over its element, while all of it fits there.
 function TownScene.PlaceNamePlates()
     local camera = Camera.Main
     if IsNull(camera) then
@@ -53,13 +61,17 @@ function TownScene.PlaceNamePlates()
         local canvas = plate.rect.Entity.Parent:GetComponent("LayoutRect")
         local here = canvas and canvas:ScreenToLocal(Vector2(point.x, point.y), NBUIGlobals.app.uiCamera)
         if here then
-            plate.rect.AnchoredPosition3D = Vector3(here.x - canvas.LocalRect.x, here.y - canvas.LocalRect.y, 0)
+            local x = here.x - canvas.LocalRect.x
+            local y = here.y - canvas.LocalRect.y
+            plate.rect.AnchoredPosition3D = Vector3(x, y, 0)
+            plate.rect.Entity:SetActive(platesShown and point.z > 0 and OnTheScreen(plate, x, y, canvas))
         end
     end
 end
 
 -- The NPCs, the way out and their plates, shown or not.
 function TownScene.ShowNpcs(shown)
+    platesShown = shown
     for _, plate in ipairs(plates) do
         plate.npc.VisibleBody = shown
         plate.rect.Entity:SetActive(shown)
@@ -86,6 +98,7 @@ function TownScene.OnLeaveScene(scene)
         plate.rect.Entity:Destroy()
     end
     plates = {}
+    platesShown = true
 end
 
 FieldScene = {}
