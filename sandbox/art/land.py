@@ -32,14 +32,50 @@ def from_pond(x, z):
     return hypot(x - POND[0], z - POND[1]) + 0.7 * swell(3 * x, 3 * z)
 
 
+# The lanes, along z or x and to which side: the one to the south leaves the town through its gate and climbs over
+# the hills; the others end at a fence where the green does.
+LANES = (("z", 1), ("z", -1), ("x", 1), ("x", -1))
+WAY_OUT = ("z", -1)
+ROAD_REACH = 50
+LANE_REACH = GREEN_RADIUS - 1.5
+GATE_ALONG = 18
+
+
+def reach(lane):
+    return ROAD_REACH if lane == WAY_OUT else LANE_REACH
+
+
+def lane_place(lane, along, across):
+    """Where a point of a lane lies, given how far along it and how far across it from its middle."""
+    axis, sign = lane
+    if axis == "z":
+        return bend(sign * along) + sign * across, sign * along
+    return sign * along, -bend(sign * along) - sign * across
+
+
+def from_lane(lane, x, z):
+    axis, sign = lane
+    along, across = (sign * z, x - bend(z)) if axis == "z" else (sign * x, z + bend(x))
+    if along < 0:
+        return float("inf")
+    return abs(across) if along <= reach(lane) else hypot(along - reach(lane), across)
+
+
 def from_paving(x, z):
     """Negative on the square and the lanes."""
-    lane = min(abs(x - bend(z)), abs(z + bend(x))) - LANE_WIDTH / 2
+    lane = min(from_lane(lane, x, z) for lane in LANES) - LANE_WIDTH / 2
     return min(hypot(x, z) - SQUARE_RADIUS, lane)
 
 
 def bend(along):
     return 1.2 * sin(0.2 * along) * ramp(abs(along), SQUARE_RADIUS, 14)
+
+
+def lane_end(lane, along):
+    """A place on a lane's middle, with the yaw that faces back along it to the square."""
+    x, z = lane_place(lane, along, 0)
+    back_x, back_z = lane_place(lane, along - 0.1, 0)
+    return x, z, degrees(atan2(back_x - x, back_z - z))
 
 
 def height(x, z):
@@ -90,19 +126,18 @@ def paving():
             color = mix(TERRACOTTA, SAND, 0.55) if ring in (1, 6) else mix(STONE, SAND, chance.uniform(0.3, 1))
             mesh.add(SLAB, shade(color, chance.uniform(0.96, 1.04)), (radius * sin(angle), 0.02, radius * cos(angle)),
                      (0.86, 0.05, 0.69), (0, degrees(angle), 0))
-    for sign in (-1, 1):
-        add_lane(mesh, chance, lambda along, across: (bend(sign * along) + sign * across, sign * along))
-        add_lane(mesh, chance, lambda along, across: (sign * along, -bend(sign * along) - sign * across))
+    for lane in LANES:
+        add_lane(mesh, chance, lane)
     return mesh
 
 
-def add_lane(mesh, chance, place):
+def add_lane(mesh, chance, lane):
     def point(along, across, lift):
-        x, z = place(along, across)
+        x, z = lane_place(lane, along, across)
         return x, height(x, z) + lift * (1 + 5 * ramp(along, GREEN_RADIUS - 2, GREEN_RADIUS + 4)), z
 
     edges = [[point(along, side * (LANE_WIDTH / 2 + chance.uniform(-0.12, 0.12)), 0.015) for side in (-1, 1)]
-             for along in range(int(SQUARE_RADIUS), 50)]
+             for along in range(int(SQUARE_RADIUS), int(reach(lane)) + 1)]
     for near, far in zip(edges, edges[1:]):
         mesh.add([(near[0], far[0], far[1], near[1])], shade(SAND, chance.uniform(0.985, 1.015)))
     for step in range(26):

@@ -34,10 +34,11 @@ def login_window(content):
         text("Title", "星灵物语 Nimbus", 40, ((0.5, 1), (0.5, 1)), (560, 56), (0, -50)),
         # Where the server's name shows once one is chosen; until then a tap here opens the list (the sample's
         # login script wires it).
-        button("Hint", "点击选择服务器 Tap to choose a server", (420, 64), (0, 20), size=22),
+        button("Hint", "点击选择服务器 Tap to choose a server", (420, 64), (0, 20), size=20),
         button("Account", "切换账号 Account", (220, 60), (-120, -130), size=22),
         button("Enter", "进入游戏 Enter", (220, 60), (120, -130), size=22),
-        text("Version", "", 18, ((0.5, 0), (0.5, 0)), (560, 28), (0, 22), PAPER)])
+        # Quieter than the title, and dark enough to read on the frame.
+        text("Version", "", 18, ((0.5, 0), (0.5, 0)), (560, 28), (0, 22), "#8A6E50")])
     age_tip = button("AgeTip", "适龄 Ages 12+", (150, 44), (-100, 40), ((1, 0), (1, 0)), 20)
     # Shown in place of the enter button when a platform SDK logs the player in.
     sdk = button("sdkbtn", "进入游戏 Enter", (220, 60), (0, -170), size=22)
@@ -54,7 +55,7 @@ def server_row(name):
                 children=[text("NBText", "", 16, area=(120, 30), colour=INK)])
     return node(name, rect((0, 1), (0, 1), (340, 56)), component("NBImage", sprite=SLOT, mode=1),
                 component("NBButton"),
-                children=[icon, text("NameLbl", "", 24, ((0, 0.5), (0, 0.5)), (190, 40), (235, 0), PAPER)],
+                children=[icon, text("NameLbl", "", 22, ((0, 0.5), (0, 0.5)), (190, 40), (235, 0), PAPER)],
                 active=False)
 
 

@@ -58,13 +58,14 @@ def loading_window(content, picture):
     bar = node("Process", rect((0.5, 0), (0.5, 0), (600, 18), (0, 92)), component("NBImage", color="#00000099"),
                component("NBSlider", fill={"object": "Process/Fill"}),
                children=[node("Fill", rect(), component("NBImage", color="#F0B848"))])
-    # The glow grows from the bar's left end with its value.
-    glow = node("ProgressBox", rect((0.5, 0), (0.5, 0), (30, 30), (-300, 92), (0, 0.5)),
+    # The glow grows from the bar's left end with its value, as tall as the bar that it lights.
+    glow = node("ProgressBox", rect((0.5, 0), (0.5, 0), (30, 18), (-300, 92), (0, 0.5)),
                 component("NBImage", color="#FFE8A080"))
     community = node("LoadSceneUI", rect(), children=[
         text("ComunityInfo", "", 18, ((1, 1), (1, 1)), (420, 30), (-20, -24), PAPER, 5, (1, 0.5))])
     children = [node("Bg", rect(), component("NBRawImage")),
-                text("InfoText", "", 24, ((0.5, 0), (0.5, 0)), (900, 40), (0, 140), PAPER),
+                # Room for a tip that wraps onto a second line, clear of the bar below it.
+                text("InfoText", "", 24, ((0.5, 0), (0.5, 0)), (900, 70), (0, 150), PAPER),
                 bar, glow,
                 text("PercentText", "", 22, ((0.5, 0), (0.5, 0)), (200, 30), (0, 56), PAPER),
                 community]

@@ -136,6 +136,24 @@ def fence():
     return mesh
 
 
+def gate():
+    """The town's gate, which a lane passes under: two stone pillars with pennants and a beam that a sign hangs from.
+    The sign shows a green hill under the sun, where the lane leads."""
+    mesh = Mesh("Gate")
+    for x in (-2, 2):
+        mesh.add(BOX, rising(STONE, 0, 3), (x, 1.5, 0), (0.6, 3, 0.6))
+        mesh.add(BOX, shade(STONE, 1.1), (x, 3.1, 0), (0.8, 0.2, 0.8))
+        mesh.add(BOX, TIMBER, (x, 4.0, 0), (0.08, 1.4, 0.08))
+        mesh.add(GABLE, TEAL, (x + 0.35, 4.35, 0), (0.6, 0.5, 0.04), (0, 0, -90))
+    mesh.add(BOX, TIMBER, (0, 3.4, 0), (5, 0.36, 0.46))
+    for x in (-0.8, 0.8):
+        mesh.add(BOX, INK, (x, 3.06, 0.1), (0.05, 0.32, 0.05))
+    mesh.add(BOX, WOOD, (0, 2.6, 0.1), (2.2, 0.9, 0.1))
+    mesh.add(GABLE, LEAF, (0, 2.45, 0.16), (1.6, 0.5, 0.04))
+    mesh.add(taper(1, 8), GOLD, (0.5, 2.8, 0.16), (0.34, 0.04, 0.34), (90, 0, 0))
+    return mesh
+
+
 def barrel():
     mesh = Mesh("Barrel")
     mesh.add(lathe([(0.32, 0), (0.4, 0.3), (0.4, 0.6), (0.32, 0.9), (0, 0.86)], 9), WOOD)

@@ -7,7 +7,8 @@ import effects
 import land
 import props
 from content import component
-from palette import AMBIENT, AUTUMN, BLOSSOM, GOLD, LEAF, RED, SKY, SLATE, SUN, TEAL, TERRACOTTA, WATER, WHITE
+from palette import (AMBIENT, AUTUMN, BLOSSOM, GOLD, LEAF, RED, SAND, SKY, SLATE, STONE, SUN, TEAL, TERRACOTTA, WATER,
+                     WHITE, mix)
 from rig import LOOP
 from shapes import BOX, CYLINDER, Mesh
 
@@ -16,6 +17,11 @@ SCENERY_LAYER = 14
 UNWALKABLE = 1
 # Lower than a walker, so that the ground inside a block is not walkable either.
 BLOCK_HEIGHT = 1.5
+# The gate's pillars stand this far either side of its lane's middle; the pad under it is as wide as a field's.
+GATE_HALF_WIDTH = 2
+PAD_SIZE = 3.6
+# A fence across a lane's end is as wide as the lane.
+FENCE_SCALE = 1.45
 
 # Name, roof, shutters, width, depth and floors; then where each stands.
 HOUSES = (
@@ -110,6 +116,27 @@ class Town:
         for angle in (125, 138, 151, 209, 222, 235):
             self.put(fence, 8.8 * sin(radians(angle)), 8.8 * cos(radians(angle)), footprint=(2, 0.8, 0.2))
 
+    def add_ways(self):
+        """The gate that the way out stands under, on a pad where its rings show, and a fence across the end of each
+        other lane."""
+        x, z, yaw = land.lane_end(land.WAY_OUT, land.GATE_ALONG)
+        pad = Mesh("GatePad")
+        pad.add(CYLINDER, mix(STONE, SAND, 0.45), (0, 0.03, 0), (PAD_SIZE, 0.06, PAD_SIZE))
+        self.objects.append({"name": "GatePad", "layer": GROUND_LAYER, "position": [x, land.height(x, z), z],
+                             "components": [self.shown(pad, castShadows=False)]})
+        self.put(props.gate(), x, z, yaw)
+        # The gate's x runs across the lane.
+        across = cos(radians(yaw)), -sin(radians(yaw))
+        for side in (-GATE_HALF_WIDTH, GATE_HALF_WIDTH):
+            post = (x + side * across[0], BLOCK_HEIGHT / 2, z + side * across[1])
+            self.blocks.add(BOX, WHITE, post, (0.7, BLOCK_HEIGHT, 0.7), (0, yaw, 0))
+        self.taken.append((x, z, GATE_HALF_WIDTH + 0.6))
+        fence = props.fence()
+        for lane in land.LANES:
+            if lane != land.WAY_OUT:
+                end_x, end_z, end_yaw = land.lane_end(lane, land.LANE_REACH)
+                self.put(fence, end_x, end_z, end_yaw, FENCE_SCALE, footprint=(2 * FENCE_SCALE, 0.8, 0.2))
+
     def scatter(self, meshes, count, nearest, farthest, room, footprint, **fields):
         while count:
             x, z = self.chance.uniform(-farthest, farthest), self.chance.uniform(-farthest, farthest)
@@ -175,6 +202,7 @@ def generate(content):
     town.add_water()
     town.add_buildings()
     town.add_furniture()
+    town.add_ways()
     town.add_plants()
     content.model("town", town.meshes.values())
 

@@ -35,7 +35,8 @@ std::string ServerName(int index) {
 }
 
 std::string ServerTitle(int index) {
-    return "区服" + std::to_string(index + 1);
+    const std::string number = std::to_string(index + 1);
+    return "区服" + number + " Zone " + number;
 }
 
 /// The display name of a server of the list, or the name itself for another.
@@ -140,8 +141,8 @@ void LoginServer::SendServerList(Connection& client) {
     }
     ByteBuffer roles;
     roles.writeByte(2);
-    for (const auto& [server, name, level, head] :
-         {std::tuple(ServerName(3), "旧角色甲", 37, 1201), std::tuple(ServerName(11), "旧角色乙", 5, 1302)}) {
+    for (const auto& [server, name, level, head] : {std::tuple(ServerName(3), "旧角色甲 Hero A", 37, 1201),
+                                                    std::tuple(ServerName(11), "旧角色乙 Hero B", 5, 1302)}) {
         roles.writeString(server);
         roles.writeString(name);
         roles.writeInt(level);

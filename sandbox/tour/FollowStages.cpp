@@ -18,7 +18,7 @@ constexpr std::uint32_t Patrol = 3002;
 constexpr Vector3 PatrolStart{-4, 0, 2};
 constexpr float PatrolledEnough = 1;
 /// The town's way to the field, in world units, and how near the trainer must come.
-constexpr Vector3 TownExit{0, 0, 15};
+constexpr Vector3 TownExit{0.5f, 0, -18};
 constexpr float AtTheExit = 3.5f;
 /// Where the trainer goes on in the field.
 constexpr Vector3 FieldTarget{1.5f, 0, -2.5f};

@@ -122,7 +122,7 @@ protected:
 TEST_F(LoginRoad, AnAccountLoginEntersTheGameThroughTheReKeyedSocket) {
     GameConfig::instance().CodeVer = 20931;
     GameConfig::instance().SetGameCheckMode(2);
-    Enter({false, "区服4", "s4", "trainer", "pw-5581"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-5581"});
     ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     // The accepted account is on disk at once, with no save of the test's own.
     const std::string stored = TryReadFile(Folders::Writable() + "/preferences.json").value_or("");
@@ -149,7 +149,7 @@ TEST_F(LoginRoad, AnAccountLoginEntersTheGameThroughTheReKeyedSocket) {
     EXPECT_THAT(TakeSteps(), ElementsAre("S 60 ", "R 12 0", "S 71 ", "S 80 ", "S 90 ", "R 29 0", "S 91 ", "S 102 ",
                                          "S 103 ", "R 23 0", "S 104 ", "S 105 "));
     EXPECT_THAT(platform.calls, Contains("login success"));
-    EXPECT_EQ(data.userInfo()->ServerShowName, "区服4");
+    EXPECT_EQ(data.userInfo()->ServerShowName, "区服4 Zone 4");
     EXPECT_EQ(Preferences::GetText("ACCOUNT_NAME"), "trainer");
     ASSERT_EQ(platform.records.size(), 1u);
     EXPECT_THAT(platform.records[0], StartsWith("Login {\"accountid\":\"0\""));
@@ -158,10 +158,10 @@ TEST_F(LoginRoad, AnAccountLoginEntersTheGameThroughTheReKeyedSocket) {
 }
 
 TEST_F(LoginRoad, AnEnterClickDuringAnAttemptStartsNoSecondOne) {
-    Enter({false, "区服4", "s4", "trainer", "pw-1"});
-    Enter({false, "区服5", "s5", "other", "pw-2"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-1"});
+    Enter({false, "区服5 Zone 5", "s5", "other", "pw-2"});
     PumpFrames(3);
-    Enter({false, "区服5", "s5", "other", "pw-2"});
+    Enter({false, "区服5 Zone 5", "s5", "other", "pw-2"});
     ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     EXPECT_THAT(stand.Logins(), ElementsAre(std::pair<std::string, std::string>("trainer", "pw-1")));
     EXPECT_THAT(stand.LoginReceived(), ElementsAre(1093));
@@ -169,11 +169,11 @@ TEST_F(LoginRoad, AnEnterClickDuringAnAttemptStartsNoSecondOne) {
 
 TEST_F(LoginRoad, ARefusedLoginShowsItsTextAndAllowsARetry) {
     stand.Refuse("nobody");
-    Enter({false, "区服4", "s4", "nobody", "pw-9"});
+    Enter({false, "区服4 Zone 4", "s4", "nobody", "pw-9"});
     EXPECT_GT(FramesUntilFlowed(LoginServer::RefusalText), 0);
     EXPECT_EQ(NetworkHelper::Ports().reconnect->GetReconnectFields(), std::nullopt);
 
-    Enter({false, "区服4", "s4", "trainer", "pw-9"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-9"});
     ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     EXPECT_EQ(stand.Logins().size(), 2u);
     EXPECT_THAT(flowedSoFar, Not(Contains(EnterFailed)));
@@ -184,7 +184,7 @@ TEST_F(LoginRoad, ARefusedLoginShowsItsTextAndAllowsARetry) {
 TEST_F(LoginRoad, ADeadLoginServerGivesAClearMessageAtOnceAndAllowsARetry) {
     const DeadPort dead;
     UseLoginPort(dead.Port());
-    Enter({false, "区服4", "s4", "trainer", "pw-9"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-9"});
     const int frames = FramesUntilFlowed(EnterFailed);
     EXPECT_GT(frames, 0);
     EXPECT_LT(frames, 100);
@@ -194,14 +194,14 @@ TEST_F(LoginRoad, ADeadLoginServerGivesAClearMessageAtOnceAndAllowsARetry) {
     EXPECT_THAT(TakeSteps(), Contains(StartsWith("S 72 127.0.0.1:" + std::to_string(dead.Port()) + ",")));
 
     UseLoginPort(login.Port());
-    Enter({false, "区服4", "s4", "trainer", "pw-9"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-9"});
     EXPECT_TRUE(PumpToTheGame());
 }
 
 TEST_F(LoginRoad, AnEnterInTheFrameOfTheConnectionErrorStartsANewAttempt) {
     const DeadPort dead;
     UseLoginPort(dead.Port());
-    Enter({false, "区服4", "s4", "trainer", "pw-9"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-9"});
     // The error is handled before the attempt's routine takes its next step, in which the press comes.
     bool told = false;
     for (int frame = 0; frame < 2000 && !told; ++frame) {
@@ -216,7 +216,7 @@ TEST_F(LoginRoad, AnEnterInTheFrameOfTheConnectionErrorStartsANewAttempt) {
     }
     ASSERT_TRUE(told);
     UseLoginPort(login.Port());
-    Enter({false, "区服4", "s4", "trainer", "pw-9"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-9"});
     EXPECT_TRUE(PumpToTheGame());
 }
 
@@ -224,7 +224,7 @@ TEST_F(LoginRoad, ABadLoginHostIsAConnectionError) {
     for (const char* host : {"nohost", "127.0.0.1:", "127.0.0.1:0", "127.0.0.1:70000", ":47000", "127.0.0.1:4x"}) {
         SCOPED_TRACE(host);
         PlatformConfig::instance().LoginHost = host;
-        Enter({false, "区服4", "s4", "trainer", "pw-9"});
+        Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-9"});
         EXPECT_GT(FramesUntilFlowed(EnterFailed), 0);
         EXPECT_THAT(flowedSoFar, Contains(StartsWith("连接失败(-1)")));
         flowedSoFar.clear();
@@ -252,7 +252,7 @@ protected:
 };
 
 TEST_F(DeadGameRoad, ADeadGamePortEndsTheAttemptAtOnceWithALineThatNamesIt) {
-    Enter({false, "区服4", "s4", "trainer", "pw-9"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-9"});
     int frames = 0;
     while (LoginService::instance().RefusalCount() == 0 && frames < 600) {
         PumpFrames(1);
@@ -272,43 +272,43 @@ TEST_F(DeadGameRoad, ADeadGamePortEndsTheAttemptAtOnceWithALineThatNamesIt) {
     EXPECT_EQ(data.LoginStep(), 1);
     // The next click starts another attempt, which logs in again.
     PumpFrames(2);
-    Enter({false, "区服4", "s4", "trainer", "pw-9"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-9"});
     EXPECT_TRUE(Pump([&] { return LoginService::instance().RefusalCount() == 2; }));
     EXPECT_EQ(std::ranges::count(stand.LoginReceived(), 1093), 2);
 }
 
 TEST_F(LoginRoad, AStoppedAttemptEndsNothingOfTheOneThatReplacedIt) {
     // Any attempt that has run to its end lets a new request replace a running one.
-    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-1"});
     ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     PumpFrames(2);
 
     UseLoginPort(silent.Port());
-    Enter({false, "区服4", "s4", "trainer", "pw-2"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-2"});
     PumpFrames(300);
-    Enter({false, "区服4", "s4", "trainer", "pw-3"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-3"});
     const int frames = FramesUntilFlowed(EnterFailed);
     EXPECT_GE(frames, 600);
     EXPECT_LE(frames, 603);
 }
 
 TEST_F(LoginRoad, WithTheScriptsReadyTheAttemptStoresItsAccountInTheSameFrame) {
-    Enter({false, "区服7", "s7", "trainer", "pw-1"});
+    Enter({false, "区服7 Zone 7", "s7", "trainer", "pw-1"});
     EXPECT_EQ(data.LoginStep(), 1);
-    EXPECT_EQ(data.userInfo()->ServerShowName, "区服7");
+    EXPECT_EQ(data.userInfo()->ServerShowName, "区服7 Zone 7");
     EXPECT_EQ(data.userInfo()->AccountName, "trainer");
     EXPECT_EQ(data.userInfo()->MissionWord, "pw-1");
 }
 
 TEST_F(LoginRoad, ALoginWithoutBothServerValuesLeavesTheCurrentAccountAsItWas) {
     AccountInfo& account = *data.userInfo();
-    account.ServerShowName = "区服9";
+    account.ServerShowName = "区服9 Zone 9";
     account.ServerName = "s9";
     account.AccountName = "typed-3";
     account.MissionWord = "pw-0";
-    Enter({false, "区服7", "", "trainer", "pw-1"});
+    Enter({false, "区服7 Zone 7", "", "trainer", "pw-1"});
     EXPECT_EQ(data.LoginStep(), 1);
-    EXPECT_EQ(account.ServerShowName, "区服9");
+    EXPECT_EQ(account.ServerShowName, "区服9 Zone 9");
     EXPECT_EQ(account.ServerName, "s9");
     EXPECT_EQ(account.AccountName, "typed-3");
     EXPECT_EQ(account.MissionWord, "pw-0");
@@ -316,13 +316,13 @@ TEST_F(LoginRoad, ALoginWithoutBothServerValuesLeavesTheCurrentAccountAsItWas) {
 
 TEST_F(LoginRoad, AFinishedLoginEndsAPendingAttemptAtItsNextCheck) {
     UseLoginPort(silent.Port());
-    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-1"});
     PumpFrames(20);
     data.SetLoginStep(3);
     PumpFrames(1);
     // Only an attempt that has run to its end lets the next request in.
     UseLoginPort(login.Port());
-    Enter({false, "区服4", "s4", "trainer", "pw-2"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-2"});
     EXPECT_EQ(data.LoginStep(), 1);
     EXPECT_TRUE(PumpToTheGame());
     EXPECT_THAT(flowedSoFar, IsEmpty());
@@ -337,7 +337,7 @@ TEST_F(LoginRoad, AHalfBuiltListIsDroppedWhenTheLoginSocketConnectsAnew) {
         return body;
     };
     Receive(1070, list(10, 25));
-    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-1"});
     ASSERT_TRUE(Pump([&] { return !stand.LoginReceived().empty(); }));
     Receive(1070, list(3, 3));
     ASSERT_NE(data.serviceInfo, nullptr);
@@ -352,8 +352,8 @@ TEST_F(LoginRoad, TheServerListArrivesWholeWithTheOldRoles) {
     EXPECT_EQ(servers[13]->nIndex, 3);
     EXPECT_EQ(servers[13]->nServerStatus, 1);
     EXPECT_EQ(servers[23]->nServerStatus, 3);
-    EXPECT_EQ(servers[24]->strSerShowName, "区服25");
-    EXPECT_EQ(data.GetOldAccountByIndex(1)->Name, "旧角色乙");
+    EXPECT_EQ(servers[24]->strSerShowName, "区服25 Zone 25");
+    EXPECT_EQ(data.GetOldAccountByIndex(1)->Name, "旧角色乙 Hero B");
     EXPECT_THAT(stand.LoginReceived(), ElementsAre(1070));
     EXPECT_EQ(stand.Messages()[0], (std::vector<std::string>{"1070", "0", "3107", "nimbus-test", "20417"}));
 }
@@ -361,13 +361,13 @@ TEST_F(LoginRoad, TheServerListArrivesWholeWithTheOldRoles) {
 TEST_F(LoginRoad, TokenLoginsSendTheirTokenAndKeepItOutOfTheLogsAndPlainFiles) {
     data.userInfo()->AccountName = "typed-1";
     data.userInfo()->MissionWord = "tok-701";
-    Enter({true, "区服2", "s2", "tok-701", "tok-701", std::int16_t{701}});
+    Enter({true, "区服2 Zone 2", "s2", "tok-701", "tok-701", std::int16_t{701}});
     ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     EXPECT_EQ(data.userInfo()->AccountName, "typed-1");
     EXPECT_EQ(data.userInfo()->ServerName, "s2");
 
     checkedBefore = stand.CheckedEntries();
-    Enter({true, "区服3", "s3", "uid-700", "tok-700", std::int16_t{700}});
+    Enter({true, "区服3 Zone 3", "s3", "uid-700", "tok-700", std::int16_t{700}});
     PumpFrames(2);
     ASSERT_TRUE(PumpToTheGame()) << AllLogs();
     EXPECT_EQ(data.userInfo()->AccountName, "uid-700");
@@ -400,14 +400,14 @@ TEST_F(LoginRoad, ScriptsThatFailedTakeTheErrorBranchAndConnectNothing) {
     RecordingErrorScreen screen;
     const LuaErrorScreen::Wiring wiring{screen};
     Run("LuaMain.IsHaveError = function() return true end");
-    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-1"});
     PumpFrames(5);
     EXPECT_TRUE(scripts.mIsLoadLuaError);
 
     Run("LuaMain.IsHaveError = function() error('broken') end");
     scripts.IsInitDone = false;
     scripts.RecordLoadError("the loader thread failed");
-    Enter({false, "区服4", "s4", "trainer", "pw-2"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-2"});
     PumpFrames(5);
     EXPECT_TRUE(scripts.mIsLoadLuaError);
     EXPECT_THAT(screen.shown, Contains("the loader thread failed"));
@@ -417,12 +417,12 @@ TEST_F(LoginRoad, ScriptsThatFailedTakeTheErrorBranchAndConnectNothing) {
 
 TEST_F(LoginRoad, AShortOrMistypedEnterRequestIsIgnoredBeforeAnythingChanges) {
     const ValueList requests[] = {
-        {false, "区服4", "s4", "trainer"},
-        {true, "区服4", "s4", "trainer", "pw"},
-        {true, "区服4", "s4", "trainer", "pw", "700"},
-        {true, "区服4", "s4", "trainer", "pw", 70000},
-        {"false", "区服4", "s4", "trainer", "pw"},
-        {false, "区服4", 4, "trainer", "pw"},
+        {false, "区服4 Zone 4", "s4", "trainer"},
+        {true, "区服4 Zone 4", "s4", "trainer", "pw"},
+        {true, "区服4 Zone 4", "s4", "trainer", "pw", "700"},
+        {true, "区服4 Zone 4", "s4", "trainer", "pw", 70000},
+        {"false", "区服4 Zone 4", "s4", "trainer", "pw"},
+        {false, "区服4 Zone 4", 4, "trainer", "pw"},
         {},
     };
     for (const ValueList& request : requests) {
@@ -435,7 +435,7 @@ TEST_F(LoginRoad, AShortOrMistypedEnterRequestIsIgnoredBeforeAnythingChanges) {
     EXPECT_EQ(logs.TakeErrors().size(), std::size(requests));
     EXPECT_THAT(AllLogs(), Not(HasSubstr("pw")));
 
-    Enter({true, "区服4", "s4", "trainer", "pw", std::int16_t{-32768}});
+    Enter({true, "区服4 Zone 4", "s4", "trainer", "pw", std::int16_t{-32768}});
     EXPECT_EQ(data.LoginStep(), 1);
 }
 
@@ -489,7 +489,7 @@ protected:
 
 TEST_F(LoginOnScreen, TheLoadingScreenCountsUpWhileTheScriptsAreNotReady) {
     scripts.IsInitDone = false;
-    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-1"});
     EXPECT_TRUE(Waiting());
     PumpFrames(24);
     scripts.IsInitDone = true;
@@ -512,7 +512,7 @@ TEST_F(LoginOnScreen, TheLoadingScreenCountsUpWhileTheScriptsAreNotReady) {
 
 TEST_F(LoginOnScreen, EveryEndOfAnAttemptClosesTheWaitWindowAndHidesTheLoadingScreen) {
     stand.Refuse("nobody");
-    Enter({false, "区服4", "s4", "nobody", "pw-1"});
+    Enter({false, "区服4 Zone 4", "s4", "nobody", "pw-1"});
     EXPECT_TRUE(Waiting());
     EXPECT_GT(FramesUntilFlowed(LoginServer::RefusalText), 0);
     EXPECT_FALSE(Waiting());
@@ -521,14 +521,14 @@ TEST_F(LoginOnScreen, EveryEndOfAnAttemptClosesTheWaitWindowAndHidesTheLoadingSc
 
     const DeadPort dead;
     UseLoginPort(dead.Port());
-    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-1"});
     EXPECT_TRUE(Waiting());
     EXPECT_GT(FramesUntilFlowed(EnterFailed), 0);
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(loading->hides, 2);
 
     UseLoginPort(silent.Port());
-    Enter({false, "区服4", "s4", "trainer", "pw-1"});
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-1"});
     EXPECT_GE(FramesUntilFlowed(EnterFailed), 600);
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(loading->hides, 3);
@@ -561,7 +561,7 @@ TEST_F(LoginOnScreen, AListOpensWithoutAnSdkWhenAskedForAndWithOneWhileTheLoginW
     };
     NBWindowManager& windows = NBWindowManager::instance();
     const std::string oneServer =
-        Be32(0) + Be32(1) + Be32(0) + '\x01' + WireText("区服1") + WireText("s1") + "\x01\x02";
+        Be32(0) + Be32(1) + Be32(0) + '\x01' + WireText("区服1 Zone 1") + WireText("s1") + "\x01\x02";
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.sdk) << c.asked << c.loginShown);
         PlatformConfig::instance().SDK_TYPE = c.sdk;

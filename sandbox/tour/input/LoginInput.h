@@ -7,7 +7,7 @@ namespace Nimbus::Tour {
 inline constexpr char TourAccount[] = "810777";
 inline constexpr char TourWord[] = "tk-5581";
 /// The server that a player picks: the second of the first zone, which is open.
-inline constexpr char TourServer[] = "区服2";
+inline constexpr char TourServer[] = "区服2 Zone 2";
 
 /// The boot opens the login window, which asks for the stand-in's list by itself; holds once the list is there.
 bool LoginWindowShown();

@@ -220,6 +220,14 @@ TEST_F(Movement, ALeapTakesItsTimeUnlessStopped) {
     EXPECT_EQ(hero.Position(), start);
 }
 
+// A leap of no time has no speed to cross its six units at: the leaper stays and goes straight on to its body.
+TEST_F(Movement, ALeapOfNoTimeStaysWhereItIs) {
+    Play("normalskillmove(1, 0, 4) { skilleffect(1); };", {&foe});
+    EXPECT_THAT(Effects(), ElementsAre(1));
+    Step(3);
+    EXPECT_EQ(hero.Position(), At(0, 5));
+}
+
 TEST_F(Movement, TeleportsVisitEachTargetOnce) {
     UserInfo& other = AddDefender(At(6, 0));
     Play("circle(3, 0) { teleportskillmove(0, 0, 1) { $damage; }; };", {&foe, &other}, {{"TriggerArea", "5"}});

@@ -223,6 +223,8 @@ TEST_F(Controllers, ChooseTheBestReadySkill) {
     hero.SetPassiveSkill(&second);
     EXPECT_EQ(choice(), &second);
     EXPECT_EQ(choice(), &first);
+    // A skill waits once: taken off the list, it leaves the taunted hero only his plain attack, which is busy.
+    EXPECT_EQ(choice(), nullptr);
 }
 
 TEST_F(Controllers, ImitatedDefendersDropQueuedSummons) {

@@ -180,15 +180,42 @@ TEST_F(Damage, LifestealIsTheDamageTimesTheSumOfBothRatios) {
 
 TEST_F(Damage, AHealIsItsBaseTimesThePowerInThousandths) {
     UserInfo& ally = AddAttacker(At(1, 5));
+    ally.ActualProperty().SetHpMax(OT_Absolute, Fix64(1700));
     SetHp(ally, 1);
-    for (const auto& [base, raw] : {std::pair(1, 5896990097000), {5, 589699009700}}) {
+    // The target's 1700 HP at most, the healer's 1000, his attack of 100, or nothing, times the quotient 1373 / 1000,
+    // whose raw value is 5896990097.
+    const std::pair<int, std::int64_t> cases[] = {{1, 10024883164900}, {2, 10024883164900}, {3, 0},
+                                                  {4, 5896990097000},  {5, 589699009700},   {6, 0}};
+    for (const auto& [base, raw] : cases) {
         const SkillStrike strike{
             .skillCampId = FightCamp::Atk, .damageFriendType = static_cast<std::uint8_t>(base), .power = Fix(1373)};
-        // 1000 or 100 times the quotient 1373 / 1000.
         Fix64 heal;
         EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(hero, hero, ally, strike, heal));
         EXPECT_EQ(heal.RawValue(), raw) << base;
     }
+}
+
+TEST_F(Damage, EachSideOfAStrikeShowsItsOwnEffect) {
+    UserInfo& ally = AddAttacker(At(1, 5));
+    // The friend's effect shows though he may not be healed.
+    ally.SetStateFlag(OT_AddBit, CST_BanTreat);
+    const SkillStrike strike{.skillCampId = FightCamp::Atk,
+                             .damageEnemyType = 1,
+                             .damageFriendType = 1,
+                             .power = Fix64::Thousand,
+                             .mustBe = 1,
+                             .damageEffect = 31,
+                             .treatEffect = 17};
+    for (CharacterInfo* target : {static_cast<CharacterInfo*>(&ally), static_cast<CharacterInfo*>(&foe)}) {
+        Fix64 amount;
+        EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(hero, hero, *target, strike, amount));
+    }
+    const std::vector<ShowActionInfo> effects = shown.Take(ShowActionType::Damage);
+    ASSERT_THAT(effects, SizeIs(2));
+    EXPECT_EQ(effects[0].Target, &ally);
+    EXPECT_EQ(std::get<std::uint32_t>(effects[0].CustomDatas), 17u);
+    EXPECT_EQ(effects[1].Target, &foe);
+    EXPECT_EQ(std::get<std::uint32_t>(effects[1].CustomDatas), 31u);
 }
 
 TEST_F(Damage, HitPowerGrowsByTheTargetsHurtPower) {

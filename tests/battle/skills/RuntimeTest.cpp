@@ -176,6 +176,20 @@ TEST_F(Runtime, LoadingSaysWhyNoBattleWillStart) {
     EXPECT_EQ(scripts.GetSkillInstanceResource(1), first);
 }
 
+TEST_F(Runtime, EachScriptThatABattleNeedsIsMissedAlone) {
+    const TempFolder folder;
+    for (const int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 2000, 5000, 6000, 7000, 9000, 999000}) {
+        SkillConfigManager scripts;
+        FileReplacer file(folder / "a.dsl");
+        const std::string number = std::to_string(id);
+        file.Write(ReplaceAll(SampleScripts(), "skill(" + number + ")", "skill(77777)"));
+        file.Commit(FileReplacer::Durability::Process);
+        scripts.LoadSkill(folder / "a.dsl");
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("script " + number + " is missing")));
+        EXPECT_FALSE(scripts.PreLoad()) << id;
+    }
+}
+
 TEST_F(Runtime, OnlyScriptFiveRunsBesideAnotherAndOutlastsAnInterrupt) {
     ASSERT_TRUE(LoadScripts("skill(1) { section() { skilleffect(1); }; oninterrupt { skilleffect(2); }; };"
                             "skill(5) { section(100) {}; onstop { skilleffect(5); }; };"));

@@ -142,6 +142,9 @@ TEST_F(SampleArt, TheTownCanBeSeenClickedAndWalked) {
     const NavPath aroundFountain = Navigation::FindPath({0, 0, -5}, {0, 0, 20});
     EXPECT_EQ(aroundFountain.status, PathStatus::Complete);
     EXPECT_GT(aroundFountain.corners.size(), 2u);
+    // The way out stands under the gate of the lane that the trainer faces where he arrives.
+    const NavPath toTheGate = Navigation::FindPath({0, 0, -4.5f}, {0.5f, 0, -18});
+    EXPECT_EQ(toTheGate.status, PathStatus::Complete);
     for (const Vector3& blocked : {Vector3(0, 0, 0), Vector3(7, 0, 13), Vector3(13, 0, -11)}) {
         EXPECT_FALSE(Navigation::NearestPoint(blocked, 1.5f)) << blocked.x;
     }

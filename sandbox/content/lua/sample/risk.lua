@@ -10,6 +10,10 @@ local FogWorldSize = 64
 local FogCentreX = 19.5
 local FogCentreZ = 0
 local FloorHeight = 0
+-- The fog is the board's own sky (the camera's background), so that what is not yet explored cannot be told from the
+-- sky around the islands, and what was explored lies under a thin haze of it.
+local SkyFog = Color.FromBytes(191, 227, 242, 255)
+local SkyHaze = Color.FromBytes(191, 227, 242, 115)
 
 -- A map message makes every map a main scene; the exploration map is a risk scene, which builds its board and fog.
 local ExplorationTemplate = 4001
@@ -81,6 +85,16 @@ local function Explore(scene)
     end
 end
 
+-- The fog's render sets its colours on the fog's material every frame, so they are given to the render.
+local function ColourTheFog()
+    local app = Entity.Find("LogicApp")
+    local render = app and app:GetComponentInChildren("FOWRender")
+    if render then
+        render.unexploredColor = SkyFog
+        render.exploredColor = SkyHaze
+    end
+end
+
 function RiskScene.OnLoaded(scene)
     Town.EnterScene(scene, "exploration")
     local mesh = Nimbus.TreeMap.TreeMapNavMeshManager.instance
@@ -88,6 +102,7 @@ function RiskScene.OnLoaded(scene)
     local fog = FOWLogic.instance
     fog:Init(FogWorldSize, FogCentreX, FogCentreZ)
     fog:AddCharactor(GameInstance.mainChar)
+    ColourTheFog()
     RiskScene.exploring = true
     Routine.Start(function() Explore(scene) end)
 end

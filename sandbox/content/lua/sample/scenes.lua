@@ -8,45 +8,70 @@ function StoryHelper.CheckStory(templateId, mapId)
     return false
 end
 
--- The town's NPCs wear their names over their heads.
+-- The town's NPCs wear their names over their heads, and its way out wears the name of where it leads, over the
+-- gate that the lane passes through.
 local NamePlatePanel = 104
 local TownNpcs = {3001, 3002}
 local HeadHeight = 2.2
+local TownExit = 1
+local GateHeight = 5.2
 local plates = {}
 
-local function AddNamePlate(scene, id)
-    local npc = scene:GetElementById(id)
-    if not npc then
-        return
-    end
+local function AddNamePlate(element, name, height)
     UIManager.instance:CreateUI(NamePlatePanel, function(panel)
         panel:SetParent(NBUIGlobals.app.headlayer.Entity, KeepPose.Local)
         panel:SetActive(true)
-        -- The object is named for the row and its id; the plate shows the name alone.
-        panel:FindChild("Name"):GetComponent("Text").text = string.gsub(npc.Data.name, "_%d+$", "")
-        npc.HeadFace = panel:GetComponent("NBComponent")
-        plates[#plates + 1] = {npc = npc, rect = panel:GetComponent("LayoutRect")}
+        panel:FindChild("Name"):GetComponent("Text").text = name
+        element.HeadFace = panel:GetComponent("NBComponent")
+        plates[#plates + 1] = {npc = element, height = height, rect = panel:GetComponent("LayoutRect")}
     end)
 end
 
--- Called by the town each frame: every plate stands on the screen over its NPC.
+local function AddNpcPlate(scene, id)
+    local npc = scene:GetElementById(id)
+    if npc then
+        -- The object is named for the row and its id; the plate shows the name alone.
+        AddNamePlate(npc, (string.gsub(npc.Data.name, "_%d+$", "")), HeadHeight)
+    end
+end
+
+local function AddExitPlate(scene)
+    local exit = scene:GetElementById(TownExit)
+    if exit and exit.entryInfo then
+        AddNamePlate(exit, exit.entryInfo.Name, GateHeight)
+    end
+end
+
+local platesShown = true
+
+-- Whether a plate at this place of its canvas lies wholly on the screen, so that none is shown cut by an edge.
+local function OnTheScreen(plate, x, y, canvas)
+    local half = plate.rect.LocalRect.width / 2
+    return x >= half and x <= canvas.LocalRect.width - half and y >= 0 and y <= canvas.LocalRect.height
+end
+
+-- Called by the town each frame: every plate stands on the screen over its element, while all of it fits there.
 function TownScene.PlaceNamePlates()
     local camera = Camera.Main
     if IsNull(camera) then
         return
     end
     for _, plate in ipairs(plates) do
-        local point = camera:WorldToScreen(plate.npc.Position + Vector3(0, HeadHeight, 0))
+        local point = camera:WorldToScreen(plate.npc.Position + Vector3(0, plate.height, 0))
         local canvas = plate.rect.Entity.Parent:GetComponent("LayoutRect")
         local here = canvas and canvas:ScreenToLocal(Vector2(point.x, point.y), NBUIGlobals.app.uiCamera)
         if here then
-            plate.rect.AnchoredPosition3D = Vector3(here.x - canvas.LocalRect.x, here.y - canvas.LocalRect.y, 0)
+            local x = here.x - canvas.LocalRect.x
+            local y = here.y - canvas.LocalRect.y
+            plate.rect.AnchoredPosition3D = Vector3(x, y, 0)
+            plate.rect.Entity:SetActive(platesShown and point.z > 0 and OnTheScreen(plate, x, y, canvas))
         end
     end
 end
 
--- The NPCs and their plates, shown or not.
+-- The NPCs, the way out and their plates, shown or not.
 function TownScene.ShowNpcs(shown)
+    platesShown = shown
     for _, plate in ipairs(plates) do
         plate.npc.VisibleBody = shown
         plate.rect.Entity:SetActive(shown)
@@ -61,8 +86,9 @@ end
 function TownScene.OnLoaded(scene)
     Town.EnterScene(scene, "town")
     for _, id in ipairs(TownNpcs) do
-        AddNamePlate(scene, id)
+        AddNpcPlate(scene, id)
     end
+    AddExitPlate(scene)
 end
 
 function TownScene.OnLeaveScene(scene)
@@ -72,6 +98,7 @@ function TownScene.OnLeaveScene(scene)
         plate.rect.Entity:Destroy()
     end
     plates = {}
+    platesShown = true
 end
 
 FieldScene = {}
