@@ -250,5 +250,48 @@ TEST_F(BuffRulesTest, RecycledRecordsServeOneGroupEach) {
     EXPECT_EQ(Count(group), 2u);
 }
 
+// A pool keeps at most 30 groups and 50 buffs between battles; what is recycled beyond that is let go.
+TEST_F(BuffRulesTest, AFullPoolLetsGoOfTheRest) {
+    const std::uint32_t id = Define({Marker});
+    const CfgSkillBuffGroup& groupRow = *DBConfigManager::Instance().cfgSkillBuffGroupMgr().GetConfig(id);
+    constexpr int Offered = 53;
+    const auto kept = [](auto make, auto recycle) {
+        std::vector<std::shared_ptr<void>> records;
+        std::vector<std::weak_ptr<void>> watched;
+        for (int i = 0; i < Offered; ++i) {
+            records.push_back(make());
+            watched.push_back(records.back());
+        }
+        for (std::shared_ptr<void>& record : records) {
+            recycle(std::move(record));
+        }
+        std::vector<bool> alive;
+        for (const std::weak_ptr<void>& record : watched) {
+            alive.push_back(!record.expired());
+        }
+        return alive;
+    };
+    const auto firstAlive = [](int count) {
+        std::vector<bool> alive(Offered, false);
+        std::fill_n(alive.begin(), count, true);
+        return alive;
+    };
+
+    BuffGroupInfoManage& groups = engine.GetBuffGroupInfoManage();
+    const auto newGroup = [&] { return groups.NewBuffGroupInfo(foe, hero, groupRow, Fix64::Zero, {}, 0, 0); };
+    const auto recycleGroup = [&](std::shared_ptr<void> group) {
+        groups.RecycleBuffGroupInfo(std::static_pointer_cast<BuffGroupInfo>(std::move(group)));
+    };
+    EXPECT_EQ(kept(newGroup, recycleGroup), firstAlive(30));
+
+    const std::shared_ptr<BuffGroupInfo> parent = newGroup();
+    BuffInfoManage& buffs = engine.GetBuffInfoManage();
+    const auto newBuff = [&] { return buffs.NewBuffInfo(*parent, foe, hero, Marker, {}); };
+    const auto recycleBuff = [&](std::shared_ptr<void> buff) {
+        buffs.RecycleBuffInfo(std::static_pointer_cast<BuffInfo>(std::move(buff)));
+    };
+    EXPECT_EQ(kept(newBuff, recycleBuff), firstAlive(50));
+}
+
 } // namespace
 } // namespace Vantor
