@@ -59,6 +59,22 @@ TEST_F(AttributeLogicTest, EachChangesItsOwnAttributeAloneAndTakesItBack) {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
+// The fighter's factors follow its speed buffs at their start and end: a speed of 37 adds 37/200 to both, a bonus of
+// 37 per mille adds 0.037 to its own.
+TEST_F(AttributeLogicTest, SpeedBuffsSetTheFightersFactorsAtStartAndEnd) {
+    const Fix64 bySpeed = Fix64::One + Fix64(37) / Fix64(200);
+    const Fix64 byBonus = Fix64::One + Fix64(37) / Fix64::Thousand;
+    const std::tuple<std::uint32_t, Fix64, Fix64> cases[] = {
+        {108, bySpeed, bySpeed}, {116, byBonus, Fix64::One}, {117, Fix64::One, byBonus}};
+    for (const auto& [logic, attack, move] : cases) {
+        SCOPED_TRACE(logic);
+        Give({.Group = logic, .ChangeType = ChangeType::Add, .ChangeValue = 37});
+        EXPECT_EQ(std::pair(hero.AtkSpeed(), hero.MoveSpeed()), std::pair(attack, move));
+        Pass(1000);
+        EXPECT_EQ(std::pair(hero.AtkSpeed(), hero.MoveSpeed()), std::pair(Fix64::One, Fix64::One));
+    }
+}
+
 TEST_F(AttributeLogicTest, AmountsFromOtherAttributesAndForElements) {
     Give({.Group = 114, .HpAttrType = HpAttrType::SenderAtk, .HpAttrOddrs = 500});
     Give({.Group = 134, .ChangeType = ChangeType::Add, .ChangeValue = 7, .SuperpositionType = 4});
@@ -81,6 +97,23 @@ TEST_F(AttributeLogicTest, AStackedAmountFollowsTheLivingAllies) {
     Kill(ally);
     Pass(100);
     EXPECT_EQ(Actual(Kind::Def), Fix64(10));
+}
+
+// At 750 of 1000 HP with 125 per mille: a quarter lost makes 25 × 0.125 and three quarters left 75 × 0.125, each
+// times the base defence of 412; the sender's attack of 100 makes 12.5, which is no share and is not multiplied.
+TEST_F(AttributeLogicTest, OnlyAShareOfHpIsTakenTimesTheBaseDefence) {
+    UserInfo& guard = AddFighter({.def = 412});
+    SetHp(guard, 750);
+    const std::pair<std::uint8_t, Fix64> cases[] = {{HpAttrType::LostHpPercent, Fix64(2575) / Fix64::Two},
+                                                    {HpAttrType::HpPercent, Fix64(7725) / Fix64::Two},
+                                                    {HpAttrType::SenderAtk, Fix64(25) / Fix64::Two}};
+    for (const auto& [source, added] : cases) {
+        SCOPED_TRACE(int{source});
+        Give(Define({{.Group = 103, .HpAttrType = source, .HpAttrOddrs = 125}}), &guard);
+        EXPECT_EQ(guard.ActualProperty().Def(), Fix64(412) + added);
+        Pass(1000);
+        EXPECT_EQ(guard.ActualProperty().Def(), Fix64(412));
+    }
 }
 
 TEST_F(AttributeLogicTest, AGradualAmountWaitsASecondAndThenMovesToItsBound) {

@@ -139,6 +139,18 @@ TEST_F(BuffRulesTest, DamageWearsOutItsBuffsByItsShareOfMaximumHp) {
     EXPECT_THAT(spent->BuffDatas(), IsEmpty()) << "131.39 is more than 131";
 }
 
+// 125 of 1000 HP is exactly 125 per mille: it wears a sleep of 125 down to nothing, which ends it, and leaves a
+// taunt of 126 with one.
+TEST_F(BuffRulesTest, DamageThatWearsABuffDownToNothingEndsIt) {
+    Give({.Group = 206, .OverType = OverType::DamageTaken, .OverParam = 125});
+    const GroupPtr taunt = Give({.Group = 209, .OverType = OverType::DamageTaken, .OverParam = 126});
+    hero.SetHp(&foe, OT_Relative, Fix64(-125), false, false, false, false);
+    Pass(1);
+    EXPECT_FALSE(hero.IsHaveStateFlag(CST_Sleep));
+    EXPECT_TRUE(hero.IsHaveStateFlag(CST_Taunt));
+    EXPECT_EQ(taunt->BuffDatas()[0]->OverParam(), Fix64::One);
+}
+
 TEST_F(BuffRulesTest, AWaitingClearActsAtItsFirstTickOnceTheDamageTakenIsEnough) {
     for (const auto& [hurt, cleared] : {std::pair{516, false}, {517, true}, {803, true}}) {
         SCOPED_TRACE(hurt);

@@ -275,6 +275,19 @@ TEST_F(CorrectionTest, ACountingConditionStartsOverAfterEachPass) {
     EXPECT_THAT(times, ElementsAre(5016, 6006, 6996));
 }
 
+// With a step of 300 per mille of the base maximum HP: a pass at 317 taken sets the level there, so 523 is not
+// enough, 650 is, and 880 is not while 951 is.
+TEST_F(CorrectionTest, TheDamageTakenPassesAgainOnlyAStepAboveTheLastPass) {
+    const CorrectInfo& correction = Listen({.TriggerType = 40, .TriggerParam = 300}, {.ResultType = 10});
+    const std::pair<int, std::uint32_t> steps[] = {{299, 0}, {317, 1}, {523, 1}, {650, 2}, {880, 2}, {951, 3}};
+    for (const auto& [taken, passes] : steps) {
+        hero.CombatStatisticInfo().HurtFix = Fix64(taken);
+        AdvanceClock();
+        Raise(40);
+        EXPECT_EQ(correction.TriggerTimes(), passes) << taken;
+    }
+}
+
 TEST_F(CorrectionTest, AnInactiveSkillsCorrectionIsFoundButDoesNotFire) {
     const CorrectInfo& correction = Listen({.TriggerType = 2}, {.ResultType = 10});
     correction.Parent().SetActive(false);
