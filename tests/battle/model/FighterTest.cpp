@@ -200,6 +200,22 @@ TEST_F(PowerKinds, RegenerationIsTheFightersOwnShownUnskilledChange) {
     EXPECT_EQ(hero.ActualProperty().Power(), Fix64(11));
 }
 
+// Regeneration of nothing, or less than nothing, hands the battle no change to show or count.
+TEST_F(PowerKinds, NoRegenerationAsksForNoChange) {
+    UserInfo& hero = AddAttacker();
+    Hurt(hero, 500);
+    for (const int replay : {0, -3}) {
+        hpChanges.clear();
+        kinds.clear();
+        Set(hero, CharacterPropertyType::HpReplay, replay);
+        Set(hero, CharacterPropertyType::PowerReplay, replay);
+        hero.TickAttr(1000);
+        EXPECT_THAT(hpChanges, IsEmpty()) << replay;
+        EXPECT_THAT(kinds, IsEmpty()) << replay;
+        EXPECT_EQ(hero.ActualProperty().Hp(), Fix64(500));
+    }
+}
+
 TEST_F(PowerKinds, OnlyPowerAndMagicDodgeTakeAnActualValue) {
     UserInfo& hero = AddAttacker();
     CharacterProperty& actual = hero.ActualProperty();

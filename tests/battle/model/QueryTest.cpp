@@ -213,6 +213,15 @@ TEST_F(Queries, CrowdingAndTheBestPointForAnArea) {
     EXPECT_EQ(Characters().GetMaxEnemyPos(hero, 1, Fix64(1), true), At(0, -6));
 }
 
+// No area of 1.5 reaches both. Of the points that reach one, the first whose nearest opponent is farthest wins:
+// (1, -5), a squared 2 from (0, -4), comes after (0, -5) at 1, and (5, -9) at 2 again does not beat it.
+TEST_F(Queries, AmongPointsThatReachOneTheFarthestFromItWins) {
+    Characters().UserMgr().RemoveUserByCamp(2);
+    AddFighter({.id = 9, .camp = 2, .at = At(0, -4)});
+    AddFighter({.id = 10, .camp = 2, .at = At(6, -10)});
+    EXPECT_EQ(Characters().GetMaxEnemyPos(hero, 1, Fix(1.5), false), At(1, -5));
+}
+
 } // namespace
 
 } // namespace Vantor
