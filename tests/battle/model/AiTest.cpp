@@ -62,6 +62,14 @@ TEST_F(Ai, WalksIntoRangeAndCastsWithoutAllocatingOnTheWay) {
     EXPECT_EQ(controller.casts[0].point, near.Position());
 }
 
+// Whatever the skill's own reach of 2, a big boss is in reach from 6.5 on, so the hero casts without a step.
+TEST_F(Ai, ABigBossTargetIsReachedFromSixAndAHalf) {
+    near.SetEudType(EudType::BigBoss);
+    near.MovementStateInfo().SetPosition(At(0, -6.5));
+    EXPECT_THAT(CastAt(Learn({.MarkParam2 = 1, .TriggerDistance = 2})), ElementsAre(11));
+    EXPECT_FALSE(hero.MovementStateInfo().IsMoving());
+}
+
 TEST_F(Ai, TargetRulesAndTheirFallbacks) {
     EXPECT_THAT(CastAt(Learn({.MarkParam1 = 2})), ElementsAre(1));
     EXPECT_THAT(CastAt(Learn({.MarkParam1 = 6})), IsEmpty());
@@ -294,6 +302,22 @@ TEST_F(Ai, TheUltimateIsReadyWithFullPowerAndATargetInRange) {
     EXPECT_FALSE(IsReady(ultimate));
     near.SetEudType(EudType::BigBoss);
     EXPECT_TRUE(IsReady(ultimate));
+}
+
+// With the set-up's limit of two casts the mark follows the fighter's power after one cast, and stays as it was
+// after two.
+TEST_F(Ai, TheUltimatesMarkStaysOnceTheSetUpsLimitIsUsed) {
+    SkillInfo& ultimate = Learn({.TriggerType = 1, .MarkParam2 = 1, .TriggerDistance = 5});
+    hero.SetBigSkillTimes(2);
+    for (const auto& [times, stillReady] : {std::pair(1U, false), {2U, true}}) {
+        SCOPED_TRACE(times);
+        ultimate.SetTimes(0);
+        hero.SetPower(OT_Absolute, Fix64(1000), 0);
+        EXPECT_TRUE(IsReady(ultimate));
+        ultimate.SetTimes(times);
+        hero.SetPower(OT_Absolute, Fix64(999), 0);
+        EXPECT_EQ(IsReady(ultimate), stillReady);
+    }
 }
 
 TEST_F(Ai, CorrectionsHearOfAPriorityTargetAndOfAnEmptyReach) {

@@ -87,13 +87,14 @@ TEST_F(Movement, StepsAreCutAtTheEdges) {
         bool boss;
         Fix64Vector3 from, to, end;
     };
+    // The last touches the boss's circle at (6, -13), which is meeting it, so the edge cuts the step.
     const Case cases[] = {
         {false, At(8.9, 0), At(9.2, 0), At(9, 0)},    {false, At(8, 1), At(9, 1), At(9, 1)},
         {false, At(-8, 0), At(-10, 4), At(-9, 2)},    {false, At(8, 11), At(10, 15), At(8.5, 12)},
         {false, At(0, -11), At(4, -13), At(2, -12)},  {false, At(10, 0), At(11, 0), At(11, 0)},
         {true, At(0, 3), At(0, 5), At(0, 5)},         {true, At(0, -6), At(0, -12.5), At(0, -6.9)},
         {true, At(0, -6), At(0, -9), At(0, -9)},      {true, At(0, -9), At(0, -20), At(0, -12)},
-        {true, At(0, -14), At(0, -20), At(0, -18.9)},
+        {true, At(0, -14), At(0, -20), At(0, -18.9)}, {true, At(6, -10), At(6, -14), At(6, -12)},
     };
     for (const Case& c : cases) {
         movement.SetPosition(c.from);
