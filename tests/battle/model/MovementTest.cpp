@@ -237,6 +237,16 @@ TEST_F(Movement, AWalkIntoRangeSearchesOnEveryEleventhCall) {
     EXPECT_TRUE(MoveHelper::GotoVacancyPosition(hero, &foe, foe.Position(), Fix64::MinusOne, false));
 }
 
+// A reach of 0.3 leaves one column of the grid, the searcher's own, and in it one point: the foe's, where only the
+// foe stands, at no distance, so nothing crowds it.
+TEST_F(Movement, AReachNarrowerThanTheGridStillSearchesItsOneColumn) {
+    movement.SetPosition(At(1.5, 2));
+    UserInfo& foe = AddDefender(At(1.5, -3.5));
+    EXPECT_FALSE(MoveHelper::GotoVacancyPosition(hero, &foe, foe.Position(), Fix(0.3), false));
+    EXPECT_TRUE(movement.IsMoving());
+    EXPECT_EQ(movement.Target(), At(1.5, -3.5));
+}
+
 TEST_F(Movement, PlacesOnACircle) {
     UserInfo& foe = AddDefender(At(0, -10));
     const auto around = [&](int radius, std::uint8_t side) {
