@@ -51,7 +51,8 @@ constexpr char Panel[] = R"({"type": "Template", "layer": 5, "name": "Dialog", "
       {"name": "Writer", "components": [{"type": "LayoutRect"}, {"type": "Text"}, {"type": "NBTypewriterEffect"}]}]}]},
   {"name": "Skip", "components": [{"type": "LayoutRect"}, {"type": "Image"}, {"type": "Button"}]},
   {"name": "Options", "active": false, "components": [{"type": "LayoutRect"}], "children": [
-    {"name": "Option", "components": [{"type": "LayoutRect"}, {"type": "Image"}, {"type": "Button"}], "children": [
+    {"name": "Option", "components": [{"type": "LayoutRect", "sizeDelta": [300, 60]}, {"type": "Image"},
+     {"type": "Button"}], "children": [
       {"name": "option", "components": [{"type": "LayoutRect"}, {"type": "Text"}]}]}]}]})";
 
 /// Updates the render-frame timers each frame, as the application does.

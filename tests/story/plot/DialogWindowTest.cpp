@@ -2,6 +2,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/controls/Selectable.h"
 #include "platform/widgets/text/Text.h"
@@ -195,6 +196,25 @@ TEST_F(DialogWindowTest, ChoicesShowTheirLabelsAndAChoiceOfZeroGoesOnAndStopsThe
     EXPECT_EQ(Steps().size(), 2U);
     // The choosing line forced normal speed; it was stopped as it left, and the scale came back.
     EXPECT_FLOAT_EQ(Time::Scale(), 0.4F);
+}
+
+TEST_F(DialogWindowTest, TheChoicesReadDownwardsOneBelowTheOtherWithoutOverlapping) {
+    tables.Add(CfgPlotDiaog{.nGroup = 7103, .type = 2, .name = "老爹", .dialog = "选", .trigger_option = 907},
+               CfgDialogOption{.Id = 907, .option_name = {"东", "西", "南", "0"}, .option = {7102, 7101, 0, 0}});
+    Queue(7103);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(4);
+    const std::vector<DialogView::DialogOption>& options = View()->optionList;
+    ASSERT_EQ(options.size(), 3U);
+    for (std::size_t i = 1; i < options.size(); ++i) {
+        const auto* above = options[i - 1].image->GetEntity().GetComponent<LayoutRect>();
+        const auto* below = options[i].image->GetEntity().GetComponent<LayoutRect>();
+        ASSERT_TRUE(above && below);
+        EXPECT_TRUE(options[i].image->GetEntity().IsActiveSelf()) << i;
+        EXPECT_EQ(below->AnchoredPosition().x, above->AnchoredPosition().x) << i;
+        // A whole entry's height at least, so that no choice covers part of the next.
+        EXPECT_GE(above->AnchoredPosition().y - below->AnchoredPosition().y, below->SizeDelta().y) << i;
+    }
 }
 
 TEST_F(DialogWindowTest, AChosenGroupReplacesTheChoosingLineAndTheWindowReopensAndRuns) {
