@@ -258,6 +258,29 @@ TEST_F(DialogWindowTest, ClearDialogFinishesAndClosesAndAReopenedWindowRunsAgain
     EXPECT_FALSE(Typed().empty());
 }
 
+TEST_F(DialogWindowTest, AWindowDestroyedWhileOpenIsMadeAgainAndStepsOnceAFrame) {
+    Queue(7102);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    ASSERT_TRUE(Shown());
+    // A script may destroy the panel while it shows; it never leaves the stage.
+    View()->Destory();
+    Step();
+    // Its line is still queued; the next showing starts from a queue of its own.
+    Steps().clear();
+    Queue(7101);
+    static_cast<PlotDialog&>(*Steps().front()).m_intervalTime = 0.2F;
+    PlotManage::Excute(PlotExcuteType::kAuto, 5, 0.01F, true, true);
+    Step(5);
+    ASSERT_TRUE(Shown());
+    ASSERT_EQ(Typed(), "出发吧");
+    // 0.2 s in frames of 0.033 s is seven frames, as in a window never destroyed.
+    Step(5);
+    EXPECT_EQ(Speaker(), "老爹");
+    Step(4);
+    EXPECT_EQ(Speaker(), "阿澈");
+}
+
 TEST_F(DialogWindowTest, AnOperationCompletesAtOnceWithoutRowsAndOtherwiseWhenTheWindowCloses) {
     auto none = std::make_shared<DialogOper>(7101);
     none->SetDialogType(3);
