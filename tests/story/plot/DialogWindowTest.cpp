@@ -31,6 +31,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 TEST_F(DialogWindowTest, ATouchFirstCompletesTheTypingThenMovesOnAndTheLastLineClosesTheWindow) {
     Queue(7101);
@@ -388,6 +389,61 @@ TEST_F(DialogWindowTest, TheSpeakerIsTheHeroForTalkObjectOneAFaceRowOrTheModelOf
         Touch();
         Step();
     }
+    TakeErrors();
+}
+
+TEST_F(DialogWindowTest, ANewSpeakerOnTheSameSideWearsNothingOfTheOneBeforeAndTheSameKeepsItsAvatar) {
+    tables.Add(CfgModelFace{.id = 3001,
+                            .bodyModelId = 3101,
+                            .backModelId = 3104,
+                            .headModelId = 3103,
+                            .mountId = 3102,
+                            .lHandModelId = 3105,
+                            .rHandModelId = 3106});
+    // The models the avatar of a side wears, by part type.
+    const auto worn = [](const Ref<NBUIAvatarContainer>& side) {
+        std::vector<std::pair<int, std::uint32_t>> models;
+        if (side->TAvatar()) {
+            for (const AvatarPartPtr& part : side->TAvatar()->AvatarParts) {
+                models.emplace_back(part->Apd()->Type(), part->Apd()->ModelID);
+            }
+        }
+        return models;
+    };
+    const auto say = [this](std::uint8_t type, std::uint32_t talkObject) {
+        auto line = std::make_shared<PlotDialog>("老爹", "走");
+        line->m_dialogType = type;
+        line->m_talkObject = talkObject;
+        PlotManage::InsertPlot(line, 0);
+        Step(10);
+    };
+    const auto moveOn = [this] {
+        Touch();
+        Step();
+        Touch();
+        Step();
+    };
+    using namespace NBAvatarPartType;
+    PlotManage::AddPlot(std::make_shared<Plot>());
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(2);
+    say(1, 3001);
+    const Ref<NBUIAvatarContainer>& left = View()->leftPoint;
+    const Ref<NBUIAvatarContainer>& right = View()->rightPoint;
+    EXPECT_THAT(worn(left), ElementsAre(Pair(MOUNT, 3102), Pair(CLOTH, 3101), Pair(HEAD, 3103), Pair(BACK, 3104),
+                                        Pair(LHAND, 3105), Pair(RHAND, 3106)));
+    const AvatarPartPtr body = left->TAvatar()->GetPartByType(CLOTH);
+    moveOn();
+
+    say(1, 3001);
+    EXPECT_EQ(left->TAvatar()->GetPartByType(CLOTH), body);
+    moveOn();
+
+    // Talk object 2 has no face row: its own id is the body, and on the same side it wears nothing of the speaker
+    // before.
+    say(1, 2);
+    EXPECT_THAT(worn(left), ElementsAre(Pair(CLOTH, 2)));
+    EXPECT_THAT(worn(right), IsEmpty());
     TakeErrors();
 }
 
