@@ -98,6 +98,37 @@ void DialogWindowTest::Queue(std::uint32_t group) {
     }
 }
 
+CfgModelFace DialogWindowTest::EveryPartFace() {
+    return CfgModelFace{.id = 3001,
+                        .bodyModelId = 3101,
+                        .backModelId = 3104,
+                        .headModelId = 3103,
+                        .mountId = 3102,
+                        .lHandModelId = 3105,
+                        .rHandModelId = 3106};
+}
+
+void DialogWindowTest::OpenBehindAStep() {
+    PlotManage::AddPlot(std::make_shared<Plot>());
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(2);
+}
+
+void DialogWindowTest::Say(std::uint32_t type, std::uint32_t talkObject, int frames) {
+    auto line = std::make_shared<PlotDialog>("老爹", "走");
+    line->m_dialogType = type;
+    line->m_talkObject = talkObject;
+    PlotManage::InsertPlot(line, 0);
+    Step(frames);
+}
+
+void DialogWindowTest::MoveOn() {
+    Touch();
+    Step();
+    Touch();
+    Step();
+}
+
 DialogView* DialogWindowTest::View() {
     return dynamic_cast<DialogView*>(UIManager::instance().dialogView->LoadedWindow());
 }

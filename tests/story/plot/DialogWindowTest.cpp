@@ -357,13 +357,7 @@ struct Hero final : PlotHero {
 TEST_F(DialogWindowTest, TheSpeakerIsTheHeroForTalkObjectOneAFaceRowOrTheModelOfThatId) {
     Hero hero;
     const PlotHero::Wiring heroWiring{hero};
-    tables.Add(CfgModelFace{.id = 3001,
-                            .bodyModelId = 3101,
-                            .backModelId = 3104,
-                            .headModelId = 3103,
-                            .mountId = 3102,
-                            .lHandModelId = 3105,
-                            .rHandModelId = 3106});
+    tables.Add(EveryPartFace());
     struct Case {
         std::uint32_t talkObject;
         std::array<std::uint32_t, 6> models;
@@ -371,35 +365,22 @@ TEST_F(DialogWindowTest, TheSpeakerIsTheHeroForTalkObjectOneAFaceRowOrTheModelOf
     const Case cases[] = {{1, {2101, 2102, 2103, 2104, 2105, 2106}},
                           {3001, {3101, 3102, 3103, 3104, 3105, 3106}},
                           {2, {2, 0, 0, 0, 0, 0}}};
-    PlotManage::AddPlot(std::make_shared<Plot>());
-    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
-    Step(2);
+    OpenBehindAStep();
     for (const Case& c : cases) {
-        auto line = std::make_shared<PlotDialog>("老爹", "走");
-        line->m_dialogType = 1;
-        line->m_talkObject = c.talkObject;
-        PlotManage::InsertPlot(line, 0);
-        Step(2);
+        Say(1, c.talkObject);
         const NBUIAvatarContainer& left = *View()->leftPoint;
         const std::array<std::uint32_t, 6> shown{left.bodyModelId, left.mountId,      left.headModelId,
                                                  left.backModelId, left.lHandModelId, left.rHandModelId};
         EXPECT_EQ(shown, c.models) << c.talkObject;
-        Touch();
-        Step();
-        Touch();
-        Step();
+        MoveOn();
     }
     TakeErrors();
 }
 
 TEST_F(DialogWindowTest, ANewSpeakerOnTheSameSideWearsNothingOfTheOneBeforeAndTheSameKeepsItsAvatar) {
-    tables.Add(CfgModelFace{.id = 3001,
-                            .bodyModelId = 3101,
-                            .backModelId = 3104,
-                            .headModelId = 3103,
-                            .mountId = 3102,
-                            .lHandModelId = 3105,
-                            .rHandModelId = 3106});
+    // Long enough for an avatar's parts to be hung.
+    constexpr int AvatarFrames = 10;
+    tables.Add(EveryPartFace());
     // The models the avatar of a side wears, by part type.
     const auto worn = [](const Ref<NBUIAvatarContainer>& side) {
         std::vector<std::pair<int, std::uint32_t>> models;
@@ -410,38 +391,23 @@ TEST_F(DialogWindowTest, ANewSpeakerOnTheSameSideWearsNothingOfTheOneBeforeAndTh
         }
         return models;
     };
-    const auto say = [this](std::uint8_t type, std::uint32_t talkObject) {
-        auto line = std::make_shared<PlotDialog>("老爹", "走");
-        line->m_dialogType = type;
-        line->m_talkObject = talkObject;
-        PlotManage::InsertPlot(line, 0);
-        Step(10);
-    };
-    const auto moveOn = [this] {
-        Touch();
-        Step();
-        Touch();
-        Step();
-    };
     using namespace NBAvatarPartType;
-    PlotManage::AddPlot(std::make_shared<Plot>());
-    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
-    Step(2);
-    say(1, 3001);
+    OpenBehindAStep();
+    Say(1, 3001, AvatarFrames);
     const Ref<NBUIAvatarContainer>& left = View()->leftPoint;
     const Ref<NBUIAvatarContainer>& right = View()->rightPoint;
     EXPECT_THAT(worn(left), ElementsAre(Pair(MOUNT, 3102), Pair(CLOTH, 3101), Pair(HEAD, 3103), Pair(BACK, 3104),
                                         Pair(LHAND, 3105), Pair(RHAND, 3106)));
     const AvatarPartPtr body = left->TAvatar()->GetPartByType(CLOTH);
-    moveOn();
+    MoveOn();
 
-    say(1, 3001);
+    Say(1, 3001, AvatarFrames);
     EXPECT_EQ(left->TAvatar()->GetPartByType(CLOTH), body);
-    moveOn();
+    MoveOn();
 
     // Talk object 2 has no face row: its own id is the body, and on the same side it wears nothing of the speaker
     // before.
-    say(1, 2);
+    Say(1, 2, AvatarFrames);
     EXPECT_THAT(worn(left), ElementsAre(Pair(CLOTH, 2)));
     EXPECT_THAT(worn(right), IsEmpty());
     TakeErrors();
@@ -454,21 +420,12 @@ TEST_F(DialogWindowTest, ALineOfTypeOneStandsOnTheLeftAnyOtherOnTheRightAndNobod
         bool left;
     };
     const Case cases[] = {{1, 5, true}, {2, 5, false}, {0, 0, false}, {3, 5, false}, {1, 5, true}, {2, 0, true}};
-    PlotManage::AddPlot(std::make_shared<Plot>());
-    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
-    Step(2);
+    OpenBehindAStep();
     for (const Case& c : cases) {
-        auto line = std::make_shared<PlotDialog>("老爹", "走");
-        line->m_dialogType = c.type;
-        line->m_talkObject = c.talkObject;
-        PlotManage::InsertPlot(line, 0);
-        Step(2);
+        Say(c.type, c.talkObject);
         EXPECT_EQ(View()->leftPoint->GetEntity().IsActiveSelf(), c.left) << c.type << " " << c.talkObject;
         EXPECT_EQ(View()->rightPoint->GetEntity().IsActiveSelf(), !c.left) << c.type << " " << c.talkObject;
-        Touch();
-        Step();
-        Touch();
-        Step();
+        MoveOn();
     }
     TakeErrors();
 }
