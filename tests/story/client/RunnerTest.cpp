@@ -233,6 +233,21 @@ TEST_F(Runner, AStoryWhoseTextOutgrowsTheLimitEndsAndTheOthersGoOn) {
     }
 }
 
+TEST_F(Runner, ATextOfExactlyTheLimitIsKeptAndOneByteMoreEndsTheStory) {
+    // Two bytes doubled fifteen times are 65536.
+    WriteStories(R"(story(233) { local { @s("ab"); @n(0); }; onmessage("start") {
+        while (@n < 15) { @s = @s + @s; @n = @n + 1; };
+        log("kept {0}", @n);
+        @s = @s + "x";
+        log("never");
+    }; };)");
+    runner.StartStory(233);
+    Tick(3);
+    EXPECT_THAT(Said(), ElementsAre("kept 15"));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("a text of 65537 bytes passes the limit of 65536")));
+    EXPECT_EQ(runner.ActiveStoryCount(), 0);
+}
+
 TEST_F(Runner, ALuaErrorIsTheBridgesAndTheStoryGoesOn) {
     WriteStories(R"(story(195) { onmessage("start") { doluafun("Broken"); log("195 goes on"); wait(1000); }; };)");
     Run(R"(function Broken() error("the broken script") end)");

@@ -51,7 +51,8 @@ constexpr char Panel[] = R"({"type": "Template", "layer": 5, "name": "Dialog", "
       {"name": "Writer", "components": [{"type": "LayoutRect"}, {"type": "Text"}, {"type": "NBTypewriterEffect"}]}]}]},
   {"name": "Skip", "components": [{"type": "LayoutRect"}, {"type": "Image"}, {"type": "Button"}]},
   {"name": "Options", "active": false, "components": [{"type": "LayoutRect"}], "children": [
-    {"name": "Option", "components": [{"type": "LayoutRect"}, {"type": "Image"}, {"type": "Button"}], "children": [
+    {"name": "Option", "components": [{"type": "LayoutRect", "sizeDelta": [300, 60]}, {"type": "Image"},
+     {"type": "Button"}], "children": [
       {"name": "option", "components": [{"type": "LayoutRect"}, {"type": "Text"}]}]}]}]})";
 
 /// Updates the render-frame timers each frame, as the application does.
@@ -95,6 +96,37 @@ void DialogWindowTest::Queue(std::uint32_t group) {
     for (const CfgPlotDiaog* row : PlotManage::GetDialogueCfgs(group, 0)) {
         PlotManage::AddPlot(std::make_shared<PlotDialog>(row));
     }
+}
+
+CfgModelFace DialogWindowTest::EveryPartFace() {
+    return CfgModelFace{.id = 3001,
+                        .bodyModelId = 3101,
+                        .backModelId = 3104,
+                        .headModelId = 3103,
+                        .mountId = 3102,
+                        .lHandModelId = 3105,
+                        .rHandModelId = 3106};
+}
+
+void DialogWindowTest::OpenBehindAStep() {
+    PlotManage::AddPlot(std::make_shared<Plot>());
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(2);
+}
+
+void DialogWindowTest::Say(std::uint32_t type, std::uint32_t talkObject, int frames) {
+    auto line = std::make_shared<PlotDialog>("老爹", "走");
+    line->m_dialogType = type;
+    line->m_talkObject = talkObject;
+    PlotManage::InsertPlot(line, 0);
+    Step(frames);
+}
+
+void DialogWindowTest::MoveOn() {
+    Touch();
+    Step();
+    Touch();
+    Step();
 }
 
 DialogView* DialogWindowTest::View() {

@@ -3,6 +3,7 @@
 #include "story/plot/DialogView.h"
 #include "story/plot/PlotManage.h"
 #include "tables/records/DialogTables.h"
+#include "tables/records/ModelTables.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/log/LogCapture.h"
 #include "tests/support/tables/TestTables.h"
@@ -30,6 +31,14 @@ protected:
     static std::string Speaker();
     static void Touch();
     static PlotQueue& Steps() { return DialogModel::Instance().PlotList(); }
+    /// A face row with a model for every part: 3101 the body, 3102 to 3106 mount, head, back and hands.
+    static CfgModelFace EveryPartFace();
+    /// Opens the window on a step that stays, so that lines put before it show one by one.
+    void OpenBehindAStep();
+    /// Puts a line of that type and speaker first and lets it show for that many frames.
+    void Say(std::uint32_t type, std::uint32_t talkObject, int frames = 2);
+    /// Two touches: the line's typing ends, then it leaves.
+    void MoveOn();
 
     std::shared_ptr<DialogFacade> facade;
     TestTables tables;

@@ -2,6 +2,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/controls/Selectable.h"
 #include "platform/widgets/text/Text.h"
@@ -30,6 +31,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 TEST_F(DialogWindowTest, ATouchFirstCompletesTheTypingThenMovesOnAndTheLastLineClosesTheWindow) {
     Queue(7101);
@@ -197,6 +199,25 @@ TEST_F(DialogWindowTest, ChoicesShowTheirLabelsAndAChoiceOfZeroGoesOnAndStopsThe
     EXPECT_FLOAT_EQ(Time::Scale(), 0.4F);
 }
 
+TEST_F(DialogWindowTest, TheChoicesReadDownwardsOneBelowTheOtherWithoutOverlapping) {
+    tables.Add(CfgPlotDiaog{.nGroup = 7103, .type = 2, .name = "老爹", .dialog = "选", .trigger_option = 907},
+               CfgDialogOption{.Id = 907, .option_name = {"东", "西", "南", "0"}, .option = {7102, 7101, 0, 0}});
+    Queue(7103);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(4);
+    const std::vector<DialogView::DialogOption>& options = View()->optionList;
+    ASSERT_EQ(options.size(), 3U);
+    for (std::size_t i = 1; i < options.size(); ++i) {
+        const auto* above = options[i - 1].image->GetEntity().GetComponent<LayoutRect>();
+        const auto* below = options[i].image->GetEntity().GetComponent<LayoutRect>();
+        ASSERT_TRUE(above && below);
+        EXPECT_TRUE(options[i].image->GetEntity().IsActiveSelf()) << i;
+        EXPECT_EQ(below->AnchoredPosition().x, above->AnchoredPosition().x) << i;
+        // A whole entry's height at least, so that no choice covers part of the next.
+        EXPECT_GE(above->AnchoredPosition().y - below->AnchoredPosition().y, below->SizeDelta().y) << i;
+    }
+}
+
 TEST_F(DialogWindowTest, AChosenGroupReplacesTheChoosingLineAndTheWindowReopensAndRuns) {
     tables.Add(Line(7104, 1, "旁白", "风起了"), Line(7104, 4, "x", "不说"), Line(7104, 2, "阿澈", "走"),
                CfgPlotDiaog{.nGroup = 7103, .type = 2, .name = "老爹", .dialog = "选", .trigger_option = 906},
@@ -236,6 +257,29 @@ TEST_F(DialogWindowTest, ClearDialogFinishesAndClosesAndAReopenedWindowRunsAgain
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Speaker(), "旁白");
     EXPECT_FALSE(Typed().empty());
+}
+
+TEST_F(DialogWindowTest, AWindowDestroyedWhileOpenIsMadeAgainAndStepsOnceAFrame) {
+    Queue(7102);
+    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
+    Step(3);
+    ASSERT_TRUE(Shown());
+    // A script may destroy the panel while it shows; it never leaves the stage.
+    View()->Destory();
+    Step();
+    // Its line is still queued; the next showing starts from a queue of its own.
+    Steps().clear();
+    Queue(7101);
+    static_cast<PlotDialog&>(*Steps().front()).m_intervalTime = 0.2F;
+    PlotManage::Excute(PlotExcuteType::kAuto, 5, 0.01F, true, true);
+    Step(5);
+    ASSERT_TRUE(Shown());
+    ASSERT_EQ(Typed(), "出发吧");
+    // 0.2 s in frames of 0.033 s is seven frames, as in a window never destroyed.
+    Step(5);
+    EXPECT_EQ(Speaker(), "老爹");
+    Step(4);
+    EXPECT_EQ(Speaker(), "阿澈");
 }
 
 TEST_F(DialogWindowTest, AnOperationCompletesAtOnceWithoutRowsAndOtherwiseWhenTheWindowCloses) {
@@ -313,13 +357,7 @@ struct Hero final : PlotHero {
 TEST_F(DialogWindowTest, TheSpeakerIsTheHeroForTalkObjectOneAFaceRowOrTheModelOfThatId) {
     Hero hero;
     const PlotHero::Wiring heroWiring{hero};
-    tables.Add(CfgModelFace{.id = 3001,
-                            .bodyModelId = 3101,
-                            .backModelId = 3104,
-                            .headModelId = 3103,
-                            .mountId = 3102,
-                            .lHandModelId = 3105,
-                            .rHandModelId = 3106});
+    tables.Add(EveryPartFace());
     struct Case {
         std::uint32_t talkObject;
         std::array<std::uint32_t, 6> models;
@@ -327,24 +365,51 @@ TEST_F(DialogWindowTest, TheSpeakerIsTheHeroForTalkObjectOneAFaceRowOrTheModelOf
     const Case cases[] = {{1, {2101, 2102, 2103, 2104, 2105, 2106}},
                           {3001, {3101, 3102, 3103, 3104, 3105, 3106}},
                           {2, {2, 0, 0, 0, 0, 0}}};
-    PlotManage::AddPlot(std::make_shared<Plot>());
-    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
-    Step(2);
+    OpenBehindAStep();
     for (const Case& c : cases) {
-        auto line = std::make_shared<PlotDialog>("老爹", "走");
-        line->m_dialogType = 1;
-        line->m_talkObject = c.talkObject;
-        PlotManage::InsertPlot(line, 0);
-        Step(2);
+        Say(1, c.talkObject);
         const NBUIAvatarContainer& left = *View()->leftPoint;
         const std::array<std::uint32_t, 6> shown{left.bodyModelId, left.mountId,      left.headModelId,
                                                  left.backModelId, left.lHandModelId, left.rHandModelId};
         EXPECT_EQ(shown, c.models) << c.talkObject;
-        Touch();
-        Step();
-        Touch();
-        Step();
+        MoveOn();
     }
+    TakeErrors();
+}
+
+TEST_F(DialogWindowTest, ANewSpeakerOnTheSameSideWearsNothingOfTheOneBeforeAndTheSameKeepsItsAvatar) {
+    // Long enough for an avatar's parts to be hung.
+    constexpr int AvatarFrames = 10;
+    tables.Add(EveryPartFace());
+    // The models the avatar of a side wears, by part type.
+    const auto worn = [](const Ref<NBUIAvatarContainer>& side) {
+        std::vector<std::pair<int, std::uint32_t>> models;
+        if (side->TAvatar()) {
+            for (const AvatarPartPtr& part : side->TAvatar()->AvatarParts) {
+                models.emplace_back(part->Apd()->Type(), part->Apd()->ModelID);
+            }
+        }
+        return models;
+    };
+    using namespace NBAvatarPartType;
+    OpenBehindAStep();
+    Say(1, 3001, AvatarFrames);
+    const Ref<NBUIAvatarContainer>& left = View()->leftPoint;
+    const Ref<NBUIAvatarContainer>& right = View()->rightPoint;
+    EXPECT_THAT(worn(left), ElementsAre(Pair(MOUNT, 3102), Pair(CLOTH, 3101), Pair(HEAD, 3103), Pair(BACK, 3104),
+                                        Pair(LHAND, 3105), Pair(RHAND, 3106)));
+    const AvatarPartPtr body = left->TAvatar()->GetPartByType(CLOTH);
+    MoveOn();
+
+    Say(1, 3001, AvatarFrames);
+    EXPECT_EQ(left->TAvatar()->GetPartByType(CLOTH), body);
+    MoveOn();
+
+    // Talk object 2 has no face row: its own id is the body, and on the same side it wears nothing of the speaker
+    // before.
+    Say(1, 2, AvatarFrames);
+    EXPECT_THAT(worn(left), ElementsAre(Pair(CLOTH, 2)));
+    EXPECT_THAT(worn(right), IsEmpty());
     TakeErrors();
 }
 
@@ -355,21 +420,12 @@ TEST_F(DialogWindowTest, ALineOfTypeOneStandsOnTheLeftAnyOtherOnTheRightAndNobod
         bool left;
     };
     const Case cases[] = {{1, 5, true}, {2, 5, false}, {0, 0, false}, {3, 5, false}, {1, 5, true}, {2, 0, true}};
-    PlotManage::AddPlot(std::make_shared<Plot>());
-    PlotManage::Excute(PlotExcuteType::kManual, 1, 0.05F, true, true);
-    Step(2);
+    OpenBehindAStep();
     for (const Case& c : cases) {
-        auto line = std::make_shared<PlotDialog>("老爹", "走");
-        line->m_dialogType = c.type;
-        line->m_talkObject = c.talkObject;
-        PlotManage::InsertPlot(line, 0);
-        Step(2);
+        Say(c.type, c.talkObject);
         EXPECT_EQ(View()->leftPoint->GetEntity().IsActiveSelf(), c.left) << c.type << " " << c.talkObject;
         EXPECT_EQ(View()->rightPoint->GetEntity().IsActiveSelf(), !c.left) << c.type << " " << c.talkObject;
-        Touch();
-        Step();
-        Touch();
-        Step();
+        MoveOn();
     }
     TakeErrors();
 }

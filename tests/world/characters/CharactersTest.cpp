@@ -280,13 +280,18 @@ TEST_F(Characters, PlayersBuildingsAndMazeEventsStandOnBoxCollidersOnceDressed) 
     EXPECT_TRUE(heroSc->GetAvatarPartByType(MOUNT)->CharCtrlEnable);
     hero->SetCharaterCtrl2BoxCtrl();
 
-    const CfgBuildBaseInfo row{.building_type = 3, .building_name = "Mill", .model = Sample::Ram, .pos = {4, 0, -7}};
+    const CfgBuildBaseInfo row{.building_type = 3, .building_name = "Mill", .model = Sample::Ram, .pos = {12, 0, 20}};
     const CharacterPtr mill = Unplaced();
     const auto build = NBBuild::New(mill, row);
     EXPECT_EQ(mill->ID(), 3u);
     EXPECT_EQ(mill->Name(), "Mill");
-    EXPECT_NEAR(mill->Position().x, 4, 1e-4);
-    EXPECT_NEAR(mill->Position().z, -7, 1e-4);
+    EXPECT_NEAR(mill->Position().x, 12, 1e-4);
+    EXPECT_NEAR(mill->Position().z, 20, 1e-4);
+    // The row's height is 0; the building stands on the ground there.
+    Vector3 ground(12, 50, 20);
+    ASSERT_TRUE(scene->FixTerrainHeight(ground));
+    ASSERT_GT(std::abs(ground.y), 0.01f);
+    EXPECT_NEAR(mill->Position().y, ground.y, 1e-4);
     EXPECT_TRUE(InScene(mill));
     ASSERT_TRUE(Dressed(*mill, Sample::Ram));
 

@@ -120,10 +120,16 @@ TEST_F(FogLogicTest, ARevealerTakenAgainFromItsPoolStartsAfresh) {
     EXPECT_FALSE(revealer->IsValid());
 }
 
-TEST_F(FogLogicTest, NoTemporaryRevealerWithoutTime) {
+TEST_F(FogLogicTest, NoTemporaryRevealerWithoutTimeAndOneMillisecondLastsOneUpkeep) {
     for (const int leftMS : {0, -5}) {
         EXPECT_FALSE(logic.AddTempRevealer({1, 0, 2}, 3, leftMS));
     }
+    EXPECT_TRUE(logic.Revealers().empty());
+    const std::shared_ptr<FOWTempRevealer> brief = logic.AddTempRevealer({1, 0, 2}, 3, 1);
+    ASSERT_TRUE(brief);
+    EXPECT_TRUE(brief->IsValid());
+    EXPECT_EQ(logic.Revealers().size(), 1u);
+    Upkeep(1);
     EXPECT_TRUE(logic.Revealers().empty());
 }
 
