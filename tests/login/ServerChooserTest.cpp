@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "sandbox/storage/FileServer.h"
 #include "tests/login/LoginFixture.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/NBToggle.h"
@@ -187,6 +188,32 @@ TEST_F(ServerChooser, AFailedDownloadIsLoggedAndLeavesTheListAsItWas) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("GetAccountServerList.error ")));
     EXPECT_THAT(chooser.sdkList, ElementsAre("10.0.0.4:47000"));
     EXPECT_THAT(Shown(chooser), IsEmpty());
+}
+
+using ServerChooserLimits = ReplyLimitsOf<ServerChooser>;
+
+TEST_F(ServerChooserLimits, AListPastItsSizeOrTimeLimitIsLoggedAndLeavesTheListAsItWas) {
+    using namespace std::chrono_literals;
+    failures = [this] { return logs.TakeErrors(); };
+    PlatformConfig::instance().TestServerHost = replies.Url("");
+    const std::string url = replies.Url("/testSerList.ini");
+    replies.SetHead("10.0.0.9:47000\n");
+    std::vector<SDKListUI*> choosers;
+    const auto open = [&] {
+        SDKListUI& chooser = MakeChooser();
+        chooser.sdkList = {"10.0.0.4:47000"};
+        choosers.push_back(&chooser);
+    };
+    EXPECT_THAT(FailuresPastTheSize(65536, open),
+                ElementsAre(HasSubstr("GetAccountServerList.error An answer of 65537 bytes is more than the 65536 "
+                                      "allowed: " +
+                                      url)));
+    EXPECT_THAT(FailuresPastTheTime(30s, open),
+                ElementsAre(HasSubstr("GetAccountServerList.error Timeout was reached: " + url)));
+    for (const SDKListUI* chooser : choosers) {
+        EXPECT_THAT(chooser->sdkList, ElementsAre("10.0.0.4:47000"));
+        EXPECT_THAT(Shown(*chooser), IsEmpty());
+    }
 }
 
 TEST_F(ServerChooser, TheSwitchTurnsTheAccountPlatformOnAndLogsInOrTurnsItOff) {

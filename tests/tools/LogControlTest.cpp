@@ -10,6 +10,7 @@
 #include "tests/support/disk/SmallDisk.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/HttpServer.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "tools/MemoryHelper.h"
 
 #include <filesystem>
@@ -346,6 +347,36 @@ TEST_F(LogControlTest, OnAFullDiskTheLinesWaitWithinABoundAndReachTheFileOnceThe
     EXPECT_EQ(notice.shown, 1);
 }
 
+TEST_F(LogControlTest, AFullDiskMetOnlyOnAnotherThreadIsToldOnceAndItsLinesReachTheFileOnceThereIsRoom) {
+    const SmallDisk disk(256);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "a small disk is mounted only by root";
+    }
+    const CountedDiskFullNotice notice;
+    Folders::SetCache(disk.Path());
+    Register(2000);
+    disk.Fill();
+    const auto logOnAWorker = [](const char* text) {
+        std::thread([text] { Log::Write(LogLevel::INFO, "{0}", text); }).join();
+    };
+    logOnAWorker("first from a worker");
+    logOnAWorker("second from a worker");
+    const std::string path = disk / LogFiles::FileName("Default", "2024-03-05");
+    Step();
+    EXPECT_EQ(notice.shown, 1);
+    EXPECT_EQ(ReadFile(path), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(path), HasSubstr("No space left on device"))));
+
+    disk.MakeRoom();
+    logOnAWorker("room again");
+    EXPECT_EQ(ReadFile(path), "[2024-03-05 07:04:09] first from a worker\n"
+                              "[2024-03-05 07:04:09] second from a worker\n"
+                              "[2024-03-05 07:04:09] room again\n");
+    EXPECT_FALSE(Unsaved::Waits(path));
+    Step(200);
+    EXPECT_EQ(notice.shown, 1);
+}
+
 TEST_F(LogControlTest, LinesFromManyThreadsStayWholeWhileTheFilesCloseAndTheControlGoes) {
     Register(2000);
     constexpr int Threads = 4;
@@ -571,6 +602,33 @@ TEST_F(WhitelistTest, NoHostSendsNoRequestAndATransportErrorIsLogged) {
     }));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("IERequestLogWhitelist.error ")));
     EXPECT_TRUE(control->IsAutoSendLog());
+}
+
+using WhitelistLimits = ReplyLimitsOf<LogControlTest>;
+
+TEST_F(WhitelistLimits, AnAnswerPastItsSizeOrTimeLimitIsLoggedAndChangesNothing) {
+    const std::string url = replies.Url("/interface/clientapi/getwhiteinfo.php");
+    control->SetGetWhiteInfoUrl(url);
+    Register(2000, LogLevel::WARN);
+    // An entry for this device, which the padding would not keep from matching.
+    replies.SetHead(R"({"code":0,"data":"{\"info\":\"a1b2_9_2_3\"}"})");
+    const auto ask = [this] { control->RequestLogWhitelist(); };
+    EXPECT_THAT(FailuresPastTheSize(262144, ask),
+                ElementsAre(HasSubstr("IERequestLogWhitelist.error An answer of 262145 bytes is more than the 262144 "
+                                      "allowed: " +
+                                      url)));
+    EXPECT_THAT(FailuresPastTheTime(30s, ask),
+                ElementsAre(HasSubstr("IERequestLogWhitelist.error Timeout was reached: " + url)));
+    EXPECT_EQ(control->GetLogLevel(), LogLevel::WARN);
+    EXPECT_TRUE(control->IsAutoSendLog());
+
+    // Within the limit the same answer turns the device over.
+    replies.trickle = false;
+    replies.length = 262144;
+    control->RequestLogWhitelist();
+    ASSERT_TRUE(StepUntil([&] { return !control->IsAutoSendLog(); }));
+    EXPECT_EQ(control->GetLogLevel(), LogLevel::INFO);
+    Log::StopAutoSendLogMsg();
 }
 
 TEST_F(WhitelistTest, TheErrorReportGoesToTheBugLogOnlyWithAnAddress) {
