@@ -522,6 +522,36 @@ TEST_F(ServerListWindows, RolesRunFromTheLastOfTheMessageAndLevelOneHidesOnReque
     Preferences::SetInt(ServerListUI::CheckAccPreference, 0);
 }
 
+TEST_F(ServerListWindows, ARoleRowPicksItsServerAndDoesNothingOnceTheWindowIsGone) {
+    ServerListUI& window = MakeList();
+    Entity& roleRow = Entity::Create("RoleRow", &window.GetEntity());
+    roleRow.AddComponent<NBButton>();
+    roleRow.SetActive(false);
+    window.m_mineServerItem = &roleRow;
+    window.m_mineServersG = &Entity::Create("Roles", &window.GetEntity());
+    LoginData& data = *LoginModel::instance().loginData;
+    auto role = std::make_shared<OldAccount>();
+    role->Name = "Cy";
+    role->ServerName = "s3";
+    role->Level = 7;
+    data.AddOldAccount(role);
+    List(4);
+    window.UpdateBaseInfo();
+    ASSERT_EQ(window.m_mineServerList.size(), 1u);
+    const std::function<void()> click = window.m_mineServerList[0]->m_button->onClickFunc;
+    click();
+    EXPECT_EQ(data.userInfo()->ServerName, "s3");
+    EXPECT_THAT(heard, ElementsAre("userInfoChanged"));
+    // A click that comes in the frame the window went in.
+    heard.clear();
+    data.userInfo()->ServerName.clear();
+    window.DestroyNow();
+    click();
+    EXPECT_EQ(data.userInfo()->ServerName, "");
+    EXPECT_THAT(heard, IsEmpty());
+    data.ClearOldAccounts();
+}
+
 TEST_F(ServerListWindows, TheMediatorRefreshesOnAccountChangesOnlyWhileTheWindowIsOnStage) {
     ServerListUI& window = MakeList();
     const auto mediator = std::make_shared<ServerListMediator>();

@@ -175,6 +175,18 @@ TEST_F(ServerChooser, APickSetsTheLoginHostFromItsFirstTwoPieces) {
     EXPECT_THAT(told, ElementsAre(true));
 }
 
+TEST_F(ServerChooser, AnEntryPickedInTheFrameTheChooserWentInChangesNothing) {
+    ServeList("10.0.0.5:47010\n");
+    SDKListUI& chooser = MakeChooser();
+    ASSERT_TRUE(Pump([&] { return chooser.sdkList.size() == 1; })) << AllLogs();
+    Entity& entry = *chooser.serverGrid->Children().at(0);
+    told.clear();
+    chooser.DestroyNow();
+    entry.GetComponent<NBToggle>()->SetOn(true);
+    EXPECT_EQ(PlatformConfig::instance().LoginHost, "192.168.31.7:47000");
+    EXPECT_THAT(told, IsEmpty());
+}
+
 TEST_F(ServerChooser, AFailedDownloadIsLoggedAndLeavesTheListAsItWas) {
     SDKListUI& chooser = MakeChooser();
     chooser.sdkList = {"10.0.0.4:47000"};
