@@ -216,12 +216,7 @@ TEST_F(ServerChooserLimits, AListPastItsSizeOrTimeLimitIsLoggedAndLeavesTheListA
         chooser.sdkList = {"10.0.0.4:47000"};
         choosers.push_back(&chooser);
     };
-    EXPECT_THAT(FailuresPastTheSize(65536, open),
-                ElementsAre(HasSubstr("GetAccountServerList.error An answer of 65537 bytes is more than the 65536 "
-                                      "allowed: " +
-                                      url)));
-    EXPECT_THAT(FailuresPastTheTime(30s, open),
-                ElementsAre(HasSubstr("GetAccountServerList.error Timeout was reached: " + url)));
+    ExpectLimits("GetAccountServerList.error ", url, 65536, 30s, open);
     for (const SDKListUI* chooser : choosers) {
         EXPECT_THAT(chooser->sdkList, ElementsAre("10.0.0.4:47000"));
         EXPECT_THAT(Shown(*chooser), IsEmpty());

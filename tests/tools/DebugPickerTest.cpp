@@ -308,9 +308,7 @@ TEST_F(PickerLimits, AListOrAFilePastItsSizeOrTimeLimitFailsAsATransferErrorDoes
         Click(0);
     };
     const std::string file = replies.Url("/cfg/big.ini");
-    EXPECT_THAT(FailuresPastTheSize(262144, download),
-                ElementsAre("An answer of 262145 bytes is more than the 262144 allowed: " + file));
-    EXPECT_THAT(FailuresPastTheTime(30s, download), ElementsAre("Timeout was reached: " + file));
+    ExpectLimits("", file, 262144, 30s, download);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -177,12 +177,7 @@ TEST_F(OverseasLimits, AReplyPastItsSizeOrTimeLimitIsShownAndTheCallerHearsNothi
     const std::string url = replies.Url("/bind");
     bool called = false;
     const auto bind = [&] { manager.SendBindFBAcc(url, "", "EAAB-77", [&called](auto) { called = true; }); };
-    EXPECT_THAT(FailuresPastTheSize(65536, bind),
-                ElementsAre(HasSubstr("A binding-service request failed: An answer of 65537 bytes is more than the "
-                                      "65536 allowed: " +
-                                      url)));
-    EXPECT_THAT(FailuresPastTheTime(30s, bind),
-                ElementsAre(HasSubstr("A binding-service request failed: Timeout was reached: " + url)));
+    ExpectLimits("A binding-service request failed: ", url, 65536, 30s, bind);
     Step(3);
     EXPECT_EQ(Run<std::string>("return table.concat(flowed, '|')"),
               "An answer of 65537 bytes is more than the 65536 allowed: " + url + "|Timeout was reached: " + url);

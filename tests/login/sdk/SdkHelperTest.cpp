@@ -99,9 +99,7 @@ TEST_F(WanLimits, AnEchoPastItsSizeOrTimeLimitIsLoggedAndTakesNoAddress) {
     PlatformConfig::instance().AddressEchoHost = url;
     replies.SetHead("203.0.113.9\n");
     const auto lookUp = [this] { Start(SDKHelper::instance().SetWanIP()); };
-    EXPECT_THAT(FailuresPastTheSize(4096, lookUp),
-                ElementsAre(HasSubstr("error:An answer of 4097 bytes is more than the 4096 allowed: " + url)));
-    EXPECT_THAT(FailuresPastTheTime(10s, lookUp), ElementsAre(HasSubstr("error:Timeout was reached: " + url)));
+    ExpectLimits("error:", url, 4096, 10s, lookUp);
     EXPECT_EQ(SDKHelper::instance().WanIP, before);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "base/Format.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/HttpServer.h"
 
@@ -70,6 +71,17 @@ protected:
         EXPECT_THAT(failures(), testing::IsEmpty()) << "before the time limit";
         Clock::Advance(400ms);
         return FailuresOnceThereAreAny();
+    }
+
+    /// Both limits of the request that `send` makes: each failure must show one line that holds `prefix`, the cause
+    /// and the address.
+    void ExpectLimits(const std::string& prefix, const std::string& url, std::int64_t maxBytes,
+                      std::chrono::milliseconds limit, const std::function<void()>& send) {
+        const std::string tooLong =
+            Format("{0}An answer of {1} bytes is more than the {2} allowed: {3}", prefix, maxBytes + 1, maxBytes, url);
+        EXPECT_THAT(FailuresPastTheSize(maxBytes, send), testing::ElementsAre(testing::HasSubstr(tooLong)));
+        EXPECT_THAT(FailuresPastTheTime(limit, send),
+                    testing::ElementsAre(testing::HasSubstr(prefix + "Timeout was reached: " + url)));
     }
 
     /// Where the fixture's failures show: the error lines, unless the test says otherwise.
