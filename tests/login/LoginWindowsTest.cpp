@@ -445,15 +445,17 @@ TEST_F(ServerListWindows, NoListYetShowsAnEmptyOneAndFewerTabsSelectTheFirst) {
 
 TEST_F(ServerListWindows, StatusColoursAndAnUnknownStatusIsGreyWithoutText) {
     ServerListUI& window = MakeList();
-    const std::vector<std::pair<std::int32_t, Color>> cases{
-        {0, {0.78f, 0.78f, 0.78f}}, {2, {1, 0.66f, 0}}, {3, {1, 0.34f, 0.11f}}, {7, Colors::Grey}};
+    const std::vector<std::pair<std::int32_t, Color>> cases{{-1, Colors::Grey}, {0, {0.78f, 0.78f, 0.78f}},
+                                                            {2, {1, 0.66f, 0}}, {3, {1, 0.34f, 0.11f}},
+                                                            {4, Colors::Grey},  {7, Colors::Grey}};
     for (const auto& [status, colour] : cases) {
         List(1, status);
         window.UpdateBaseInfo();
         const Entity& row = *window.m_normalServerList[0]->m_gameObject;
         EXPECT_EQ(row.FindChild("StatusIcon")->GetComponent<NBImage>()->GetColor(), colour) << status;
         const std::string text = row.FindChild("StatusIcon/NBText")->GetComponent<NBText>()->OriginalText();
-        EXPECT_EQ(text.empty(), status > 3) << status;
+        const bool known = status >= 0 && status <= 3;
+        EXPECT_EQ(text.empty(), !known) << status;
     }
 }
 
