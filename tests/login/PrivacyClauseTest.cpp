@@ -368,6 +368,16 @@ TEST_F(PrivacyGate, TheGateStandsAtItsParentsOriginAtScaleOneAndFillsTheScreen) 
               Vector2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
 }
 
+TEST_F(PrivacyGate, AViewTemplateWithoutTheClauseStopsTheStartUpAndGoesAgain) {
+    InstallAssets(
+        {{"builtin/PrivacyClauseView.json", R"({"type": "Template", "components": [{"type": "LayoutRect"}]})"}});
+    Entity& logo = Entity::Create("Logo");
+    EXPECT_FALSE(ShowPrivacyClause(&logo, [] {}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"PrivacyClauseView\" holds no privacy clause")));
+    Step();
+    EXPECT_THAT(logo.Children(), testing::IsEmpty());
+}
+
 TEST_F(PrivacyGate, AMissingViewTemplateStopsTheStartUp) {
     bool continued = false;
     EXPECT_FALSE(ShowPrivacyClause(nullptr, [&] { continued = true; }));
