@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -25,14 +26,29 @@ struct Cache {
     std::set<std::string> protecting;
 };
 
-/// A file that is there but cannot be read is named, since every credential in it is then missing. The console has it
-/// whatever the log switches say.
+/// A file that cannot be read or is not an object is moved out of the way, as damaged preferences are, so that the
+/// credentials written from now on reach a file again. It is named, since every credential in it is then missing; the
+/// console has the line whatever the log switches say.
+void SetAside(const std::string& path, const std::string& fault) {
+    const std::string aside = path + ".damaged";
+    std::error_code error;
+    std::filesystem::remove_all(aside, error);
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        EngineLog::Error("{0} {1}, so no credential is read from it, and it cannot be set aside: {2}", path, fault,
+                         error.message());
+        return;
+    }
+    EngineLog::Error("{0} {1}, so no credential is read from it; it was set aside as {2}", path, fault, aside);
+}
+
+/// The file's text; none when there is no file, or when it had to be set aside.
 std::optional<std::string> ReadStore(const std::string& path) {
     try {
         return ReadFile(path);
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::no_such_file_or_directory) {
-            EngineLog::Error("{0} cannot be read, so no credential is read from it: {1}", path, error.code().message());
+            SetAside(path, "cannot be read (" + error.code().message() + ")");
         }
         return std::nullopt;
     }
@@ -52,7 +68,7 @@ Cache& Current() {
     }
     const nlohmann::json stored = ParseBoundedJson(*text);
     if (!stored.is_object()) {
-        EngineLog::Error("{0} is not a JSON object, so no credential is read from it", path);
+        SetAside(path, "is not a JSON object");
         return cache;
     }
     for (const auto& [key, value] : stored.items()) {

@@ -79,7 +79,8 @@ void SDKListUI::onStart() {
 }
 
 Routine SDKListUI::DownloadList(Ref<SDKListUI> self, std::string url) {
-    const std::shared_ptr<WebRequest> request = WebRequest::Get(std::move(url));
+    const std::shared_ptr<WebRequest> request =
+        WebRequest::Send({.url = std::move(url), .timeout = ListTimeLimit, .maxBytes = ListMaxBytes});
     while (!request->IsDone()) {
         co_await NextFrame();
     }

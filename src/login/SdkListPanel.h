@@ -4,6 +4,9 @@
 #include "platform/core/Routine.h"
 #include "ui/framework/windows/NBComponent.h"
 
+#include <chrono>
+#include <cstdint>
+
 namespace Nimbus {
 
 class NBButton;
@@ -27,6 +30,9 @@ public:
     static constexpr char DisplayName[] = "SDKListUI";
     static constexpr char ListFile[] = "testSerList.ini";
     static constexpr float SlideSeconds = 0.2f;
+    /// The list names a few dozen servers; one beyond either limit fails as a transfer error does.
+    static constexpr std::int64_t ListMaxBytes = 64 * 1024;
+    static constexpr std::chrono::seconds ListTimeLimit{30};
 
     static void Describe(Fields& fields);
     /// One entry per line that is not empty; CR LF and LF both end a line.

@@ -99,7 +99,11 @@ Routine CatchCrash::uploadBug(std::string message) {
         {.name = "bug", .content = std::move(message)},
         {.name = "fileField", .content = std::move(png), .fileName = currentTime + ".png", .type = "image/png"},
     });
-    const std::shared_ptr<WebRequest> request = WebRequest::Post(HOST, form.body, form.contentType);
+    const std::shared_ptr<WebRequest> request = WebRequest::Send({.url = HOST,
+                                                                  .body = form.body,
+                                                                  .headers = {"Content-Type: " + form.contentType},
+                                                                  .timeout = UploadTimeLimit,
+                                                                  .maxBytes = UploadMaxReplyBytes});
     const WaitPtr answered = request;
     co_await answered;
     if (!request->Error().empty()) {

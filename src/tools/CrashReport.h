@@ -4,6 +4,8 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Routine.h"
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,9 @@ public:
     static inline std::string HOST;
     /// The time text of the last report.
     static inline std::string currentTime;
+    /// The upload service's answer is not read, so a short one is enough; the time allows for the screenshot.
+    static constexpr std::int64_t UploadMaxReplyBytes = 64 * 1024;
+    static constexpr std::chrono::seconds UploadTimeLimit{120};
 
     /// Tells the activity where to upload; nothing without an address.
     void registerException();

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view NBQueueLogSystem = "NBQueue";
     static constexpr std::string_view PlotLogSystem = "Plot";
     static constexpr std::string_view RemoteLogSystem = "Remote";
+    /// A whitelist answer lists a few devices; one beyond either limit fails as a transfer error does.
+    static constexpr std::int64_t WhitelistMaxReplyBytes = 256 * 1024;
+    static constexpr std::chrono::seconds WhitelistTimeLimit{30};
 
     /// The six switches, in the order of every list of them.
     struct Switches {

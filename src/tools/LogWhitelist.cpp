@@ -75,7 +75,11 @@ void LogControl::RequestLogWhitelist() {
 Routine LogControl::IERequestLogWhitelist() {
     const std::string body = WhitelistBody(GetTimeStamp());
     const std::string& key = CurrentServices().bodyKey;
-    const auto request = WebRequest::Post(m_getWhiteInfoUrl, ToBase64(NBDESCrypto::Encrypt(body, key)));
+    const auto request = WebRequest::Send({.url = m_getWhiteInfoUrl,
+                                           .body = ToBase64(NBDESCrypto::Encrypt(body, key)),
+                                           .headers = {std::string("Content-Type: ") + FormType},
+                                           .timeout = WhitelistTimeLimit,
+                                           .maxBytes = WhitelistMaxReplyBytes});
     while (!request->IsDone()) {
         co_await NextFrame();
     }

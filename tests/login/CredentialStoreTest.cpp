@@ -15,6 +15,7 @@
 namespace Nimbus {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -80,17 +81,24 @@ TEST_F(CredentialStoreTest, AFailedWriteKeepsTheNewValuesAndWritesThemOnceItCan)
     EXPECT_FALSE(Unsaved::Waits(path));
 }
 
-TEST_F(CredentialStoreTest, AStoreThatCannotBeReadIsNamedOnceAndReadsAsEmpty) {
-    for (const UnreadableFile& damage : UnreadableFiles()) {
+TEST_F(CredentialStoreTest, AStoreThatCannotBeReadOrIsDamagedIsNamedSetAsideAndWrittenAfresh) {
+    std::vector<UnreadableFile> ways(UnreadableFiles().begin(), UnreadableFiles().end());
+    ways.push_back({"a text that is not an object", [](const std::string& path) { WriteFile(path, "[\"cut"); }});
+    for (const UnreadableFile& damage : ways) {
         if (!damage.Applies()) {
             continue;
         }
+        SCOPED_TRACE(damage.name);
         Folders::SetWritable(folder / damage.name);
         const std::string path = Folders::Writable() + "/credentials.json";
         damage.make(path);
-        EXPECT_EQ(CredentialStore::Get("WORD_A"), std::nullopt) << damage.name;
-        EXPECT_EQ(CredentialStore::Lookup("WORD_B"), "") << damage.name;
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path))) << damage.name;
+        EXPECT_EQ(CredentialStore::Get("WORD_A"), std::nullopt);
+        EXPECT_EQ(CredentialStore::Lookup("WORD_B"), "");
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(path), HasSubstr("set aside as " + path + ".damaged"))));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+        ASSERT_TRUE(CredentialStore::Set("WORD_A", "after-53"));
+        EXPECT_EQ(ReadFile(path), R"({"WORD_A":"after-53"})");
     }
 }
 

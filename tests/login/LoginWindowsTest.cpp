@@ -445,15 +445,17 @@ TEST_F(ServerListWindows, NoListYetShowsAnEmptyOneAndFewerTabsSelectTheFirst) {
 
 TEST_F(ServerListWindows, StatusColoursAndAnUnknownStatusIsGreyWithoutText) {
     ServerListUI& window = MakeList();
-    const std::vector<std::pair<std::int32_t, Color>> cases{
-        {0, {0.78f, 0.78f, 0.78f}}, {2, {1, 0.66f, 0}}, {3, {1, 0.34f, 0.11f}}, {7, Colors::Grey}};
+    const std::vector<std::pair<std::int32_t, Color>> cases{{-1, Colors::Grey}, {0, {0.78f, 0.78f, 0.78f}},
+                                                            {2, {1, 0.66f, 0}}, {3, {1, 0.34f, 0.11f}},
+                                                            {4, Colors::Grey},  {7, Colors::Grey}};
     for (const auto& [status, colour] : cases) {
         List(1, status);
         window.UpdateBaseInfo();
         const Entity& row = *window.m_normalServerList[0]->m_gameObject;
         EXPECT_EQ(row.FindChild("StatusIcon")->GetComponent<NBImage>()->GetColor(), colour) << status;
         const std::string text = row.FindChild("StatusIcon/NBText")->GetComponent<NBText>()->OriginalText();
-        EXPECT_EQ(text.empty(), status > 3) << status;
+        const bool known = status >= 0 && status <= 3;
+        EXPECT_EQ(text.empty(), !known) << status;
     }
 }
 
@@ -520,6 +522,36 @@ TEST_F(ServerListWindows, RolesRunFromTheLastOfTheMessageAndLevelOneHidesOnReque
     }
     EXPECT_THAT(names, ElementsAre("Cy", "Bo", "Ash hidden"));
     Preferences::SetInt(ServerListUI::CheckAccPreference, 0);
+}
+
+TEST_F(ServerListWindows, ARoleRowPicksItsServerAndDoesNothingOnceTheWindowIsGone) {
+    ServerListUI& window = MakeList();
+    Entity& roleRow = Entity::Create("RoleRow", &window.GetEntity());
+    roleRow.AddComponent<NBButton>();
+    roleRow.SetActive(false);
+    window.m_mineServerItem = &roleRow;
+    window.m_mineServersG = &Entity::Create("Roles", &window.GetEntity());
+    LoginData& data = *LoginModel::instance().loginData;
+    auto role = std::make_shared<OldAccount>();
+    role->Name = "Cy";
+    role->ServerName = "s3";
+    role->Level = 7;
+    data.AddOldAccount(role);
+    List(4);
+    window.UpdateBaseInfo();
+    ASSERT_EQ(window.m_mineServerList.size(), 1u);
+    const std::function<void()> click = window.m_mineServerList[0]->m_button->onClickFunc;
+    click();
+    EXPECT_EQ(data.userInfo()->ServerName, "s3");
+    EXPECT_THAT(heard, ElementsAre("userInfoChanged"));
+    // A click that comes in the frame the window went in.
+    heard.clear();
+    data.userInfo()->ServerName.clear();
+    window.DestroyNow();
+    click();
+    EXPECT_EQ(data.userInfo()->ServerName, "");
+    EXPECT_THAT(heard, IsEmpty());
+    data.ClearOldAccounts();
 }
 
 TEST_F(ServerListWindows, TheMediatorRefreshesOnAccountChangesOnlyWhileTheWindowIsOnStage) {

@@ -6,11 +6,13 @@
 #include "config/QuitHelper.h"
 #include "config/ServiceInfo.h"
 #include "framework/routines/CoroutineManager.h"
+#include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/widgets/LayoutRect.h"
 #include "platform/widgets/controls/ScrollView.h"
+#include "tests/support/resources/TestResources.h"
 #include "tests/ui/controls/ControlTest.h"
 
 #include "ui/framework/controls/NBButton.h"
@@ -346,6 +348,34 @@ TEST_F(PrivacyGate, ACopyOfTheStartUpFormsLayoutKeepsItsClauseAndReader) {
     }
     EXPECT_EQ(gate.m_userAgreement.Get(), copy.FindChild("Reader"));
     TakeErrors();
+}
+
+TEST_F(PrivacyGate, TheGateStandsAtItsParentsOriginAtScaleOneAndFillsTheScreen) {
+    RegisterPrivacyComponents();
+    InstallAssets({{"builtin/PrivacyClauseView.json", R"({"type": "Template", "position": [5, 6, 7],
+                      "scale": [2, 3, 4], "components": [{"type": "LayoutRect"}],
+                      "children": [{"name": "Form", "active": false,
+                                    "components": [{"type": "PrivacyClauseManager"}]}]})"}});
+    Entity& logo = Entity::Create("Logo");
+    logo.GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    ASSERT_TRUE(ShowPrivacyClause(&logo, [] {}));
+    ASSERT_EQ(logo.Children().size(), 1u);
+    const Entity& gate = *logo.Children()[0];
+    EXPECT_EQ(gate.GetTransform().LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(gate.GetTransform().LocalScale(), Vector3(1, 1, 1));
+    const ScreenInfo screen = Device::Screen();
+    EXPECT_EQ(gate.GetComponent<LayoutRect>()->SizeDelta(),
+              Vector2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
+}
+
+TEST_F(PrivacyGate, AViewTemplateWithoutTheClauseStopsTheStartUpAndGoesAgain) {
+    InstallAssets(
+        {{"builtin/PrivacyClauseView.json", R"({"type": "Template", "components": [{"type": "LayoutRect"}]})"}});
+    Entity& logo = Entity::Create("Logo");
+    EXPECT_FALSE(ShowPrivacyClause(&logo, [] {}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"PrivacyClauseView\" holds no privacy clause")));
+    Step();
+    EXPECT_THAT(logo.Children(), testing::IsEmpty());
 }
 
 TEST_F(PrivacyGate, AMissingViewTemplateStopsTheStartUp) {

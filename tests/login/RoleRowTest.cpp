@@ -3,9 +3,12 @@
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Widget.h"
+#include "tables/records/TextTables.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/support/resources/TestResources.h"
+#include "tests/support/tables/TestTables.h"
 #include "tests/support/ui/UiRoot.h"
+#include "ui/framework/controls/NBText.h"
 #include "ui/framework/windows/UIManager.h"
 
 namespace Nimbus {
@@ -53,6 +56,31 @@ TEST_F(RoleRow, TheHeadIsTheSpriteThatTheScriptsNameForTheHeadId) {
     row.Show(Role(1405));
     EXPECT_EQ(Run<int>("return asked"), 1201);
     scripts.IsInitDone = true;
+}
+
+TEST_F(RoleRow, ShowsTheLevelAfterItsPrefixTheNameAndTheServerAndLeavesTheShownServerName) {
+    TestTables tables;
+    tables.Add(CfgString{.ID = 105200004, .Content = "Lv."});
+    Entity& object = Entity::Create("RoleRow");
+    const auto text = [&object](const char* name) -> NBText& {
+        return Entity::Create(name, &object).AddComponent<NBText>();
+    };
+    NBText& level = text("Level");
+    NBText& name = text("Name");
+    NBText& server = text("ServerName");
+    NBText& shownServer = text("ServerShowName");
+    shownServer.SetText("from the layout");
+    MineServerItem row(object);
+    const std::shared_ptr<OldAccount> role = Role(1302);
+    role->Level = 47;
+    role->Name = "Mira";
+    role->ServerName = "s23";
+    role->ServerShowName = "Harbour 23";
+    row.Show(role);
+    EXPECT_EQ(level.GetText(), "Lv.47");
+    EXPECT_EQ(name.GetText(), "Mira");
+    EXPECT_EQ(server.GetText(), "s23");
+    EXPECT_EQ(shownServer.GetText(), "from the layout");
 }
 
 } // namespace

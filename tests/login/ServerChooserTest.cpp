@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "sandbox/storage/FileServer.h"
 #include "tests/login/LoginFixture.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "ui/framework/controls/NBButton.h"
 #include "ui/framework/controls/NBText.h"
 #include "ui/framework/controls/NBToggle.h"
@@ -174,6 +175,18 @@ TEST_F(ServerChooser, APickSetsTheLoginHostFromItsFirstTwoPieces) {
     EXPECT_THAT(told, ElementsAre(true));
 }
 
+TEST_F(ServerChooser, AnEntryPickedInTheFrameTheChooserWentInChangesNothing) {
+    ServeList("10.0.0.5:47010\n");
+    SDKListUI& chooser = MakeChooser();
+    ASSERT_TRUE(Pump([&] { return chooser.sdkList.size() == 1; })) << AllLogs();
+    Entity& entry = *chooser.serverGrid->Children().at(0);
+    told.clear();
+    chooser.DestroyNow();
+    entry.GetComponent<NBToggle>()->SetOn(true);
+    EXPECT_EQ(PlatformConfig::instance().LoginHost, "192.168.31.7:47000");
+    EXPECT_THAT(told, IsEmpty());
+}
+
 TEST_F(ServerChooser, AFailedDownloadIsLoggedAndLeavesTheListAsItWas) {
     SDKListUI& chooser = MakeChooser();
     chooser.sdkList = {"10.0.0.4:47000"};
@@ -187,6 +200,27 @@ TEST_F(ServerChooser, AFailedDownloadIsLoggedAndLeavesTheListAsItWas) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("GetAccountServerList.error ")));
     EXPECT_THAT(chooser.sdkList, ElementsAre("10.0.0.4:47000"));
     EXPECT_THAT(Shown(chooser), IsEmpty());
+}
+
+using ServerChooserLimits = ReplyLimitsOf<ServerChooser>;
+
+TEST_F(ServerChooserLimits, AListPastItsSizeOrTimeLimitIsLoggedAndLeavesTheListAsItWas) {
+    using namespace std::chrono_literals;
+    failures = [this] { return logs.TakeErrors(); };
+    PlatformConfig::instance().TestServerHost = replies.Url("");
+    const std::string url = replies.Url("/testSerList.ini");
+    replies.SetHead("10.0.0.9:47000\n");
+    std::vector<SDKListUI*> choosers;
+    const auto open = [&] {
+        SDKListUI& chooser = MakeChooser();
+        chooser.sdkList = {"10.0.0.4:47000"};
+        choosers.push_back(&chooser);
+    };
+    ExpectLimits("GetAccountServerList.error ", url, 65536, 30s, open);
+    for (const SDKListUI* chooser : choosers) {
+        EXPECT_THAT(chooser->sdkList, ElementsAre("10.0.0.4:47000"));
+        EXPECT_THAT(Shown(*chooser), IsEmpty());
+    }
 }
 
 TEST_F(ServerChooser, TheSwitchTurnsTheAccountPlatformOnAndLogsInOrTurnsItOff) {

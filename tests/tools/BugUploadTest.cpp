@@ -3,6 +3,7 @@
 #include "platform/assets/Texture.h"
 #include "tests/support/graphics/GraphicsTest.h"
 #include "tests/support/http/HttpServer.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "tools/CrashReport.h"
 
 #include <mutex>
@@ -100,6 +101,17 @@ TEST_F(BugUpload, AFailedTransferIsLoggedAsTheError) {
     ASSERT_TRUE(StepUntil([&] { return !lines.empty(); }));
     EXPECT_THAT(lines, ElementsAre(EndsWith(",  upload bug erro")));
     EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(",  upload bug erro")));
+}
+
+using BugUploadLimits = ReplyLimitsOf<BugUpload>;
+
+TEST_F(BugUploadLimits, AnAnswerPastItsSizeOrTimeLimitIsLoggedAsTheError) {
+    using namespace std::chrono_literals;
+    CatchCrash::HOST = replies.Url("/game/");
+    const auto upload = [] { CoroutineManager::StartCoroutine(CatchCrash::uploadBug("too long")); };
+    EXPECT_THAT(FailuresPastTheSize(65536, upload), ElementsAre(EndsWith(",  upload bug erro")));
+    EXPECT_THAT(FailuresPastTheTime(120s, upload), ElementsAre(EndsWith(",  upload bug erro")));
+    EXPECT_THAT(lines, ElementsAre(EndsWith(",  upload bug erro"), EndsWith(",  upload bug erro")));
 }
 
 TEST_F(BugUpload, WithoutAnAddressNothingIsSentOrLogged) {

@@ -4,6 +4,7 @@
 #include "platform/widgets/layout/LayoutGroups.h"
 #include "sandbox/server/DevConfigHost.h"
 #include "sandbox/server/StandIns.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "tests/tools/PickerFixture.h"
 #include "tools/debug/NBDebugServerMgr.h"
 #include "tools/debug/PickerTexts.h"
@@ -282,6 +283,33 @@ TEST_F(Picker, TheListTimeLimitEndsTheWait) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1200ms);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("GetPlatformCfgList.error ")));
     EXPECT_FALSE(picker.m_Obj);
+}
+
+using PickerLimits = ReplyLimitsOf<Picker>;
+
+TEST_F(PickerLimits, AListOrAFilePastItsSizeOrTimeLimitFailsAsATransferErrorDoes) {
+    using namespace std::chrono_literals;
+    Serve();
+    PlatformConfig::instance().PlatformCfgListHost = replies.Url("/cfg");
+    replies.SetHead("big.ini:Big\n");
+    EXPECT_THAT(FailuresPastTheSize(65536, [this] { Start(picker.Init(nullptr)); }),
+                ElementsAre(HasSubstr("GetPlatformCfgList.error An answer of 65537 bytes is more than the 65536 "
+                                      "allowed: " +
+                                      replies.Url("/cfg/platformcfglist.ini"))));
+    EXPECT_FALSE(picker.m_Obj);
+
+    // A file's failure shows in the field.
+    replies.length = 0;
+    Open();
+    ASSERT_TRUE(picker.m_Obj);
+    failures = [this] { return Shown().empty() ? std::vector<std::string>{} : std::vector{Shown()}; };
+    const auto download = [this] {
+        picker.m_InputField->SetText("");
+        Click(0);
+    };
+    const std::string file = replies.Url("/cfg/big.ini");
+    ExpectLimits("", file, 262144, 30s, download);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(Picker, ClearingRemovesOnlyTheStoredCopy) {

@@ -10,6 +10,7 @@
 #include "tests/support/disk/SmallDisk.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/HttpServer.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "tools/MemoryHelper.h"
 
 #include <filesystem>
@@ -310,22 +311,31 @@ TEST_F(LogControlTest, AFullFileMovesAsideAndOnlyTheNewestFilesOfASystemStay) {
     EXPECT_EQ(ReadFile(stray), "not a day\n");
 }
 
-TEST_F(LogControlTest, OnAFullDiskTheLinesWaitWithinABoundAndReachTheFileOnceThereIsRoom) {
-    const SmallDisk disk(256);
-    if (!disk.Mounted()) {
-        GTEST_SKIP() << "a small disk is mounted only by root";
+/// The default system's file on a small disk that is full when the test begins.
+struct FullDiskLogTest : LogControlTest {
+    void SetUp() override {
+        if (!disk.Mounted()) {
+            GTEST_SKIP() << "a small disk is mounted only by root";
+        }
+        Folders::SetCache(disk.Path());
+        Register(2000);
+        disk.Fill();
     }
+
+    std::string DefaultFile() const { return disk / LogFiles::FileName("Default", "2024-03-05"); }
+
+    const SmallDisk disk{256};
     const CountedDiskFullNotice notice;
-    Folders::SetCache(disk.Path());
-    Register(2000);
-    disk.Fill();
+};
+
+TEST_F(FullDiskLogTest, TheLinesWaitWithinABoundAndReachTheFileOnceThereIsRoom) {
     // 22 bytes of time, 1001 of text and the line feed: 64 lines fill what may wait to the byte, the 71 written
     // lose 7.
     const std::string text(1001, 'w');
     for (int line = 0; line < 71; ++line) {
         Log::Write(LogLevel::INFO, "{0}", text);
     }
-    const std::string path = disk / LogFiles::FileName("Default", "2024-03-05");
+    const std::string path = DefaultFile();
     EXPECT_EQ(ReadFile(path), "");
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(path), HasSubstr("No space left on device"))));
     Step();
@@ -342,6 +352,28 @@ TEST_F(LogControlTest, OnAFullDiskTheLinesWaitWithinABoundAndReachTheFileOnceThe
     EXPECT_TRUE(ReadFile(path) == expected) << ReadFile(path).size();
     EXPECT_FALSE(Unsaved::Waits(path));
     control->CloseLogFiles();
+    Step(200);
+    EXPECT_EQ(notice.shown, 1);
+}
+
+TEST_F(FullDiskLogTest, MetOnlyOnAnotherThreadItIsToldOnceAndTheLinesReachTheFileOnceThereIsRoom) {
+    const auto logOnAWorker = [](const char* text) {
+        std::thread([text] { Log::Write(LogLevel::INFO, "{0}", text); }).join();
+    };
+    logOnAWorker("first from a worker");
+    logOnAWorker("second from a worker");
+    const std::string path = DefaultFile();
+    Step();
+    EXPECT_EQ(notice.shown, 1);
+    EXPECT_EQ(ReadFile(path), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(path), HasSubstr("No space left on device"))));
+
+    disk.MakeRoom();
+    logOnAWorker("room again");
+    EXPECT_EQ(ReadFile(path), "[2024-03-05 07:04:09] first from a worker\n"
+                              "[2024-03-05 07:04:09] second from a worker\n"
+                              "[2024-03-05 07:04:09] room again\n");
+    EXPECT_FALSE(Unsaved::Waits(path));
     Step(200);
     EXPECT_EQ(notice.shown, 1);
 }
@@ -571,6 +603,28 @@ TEST_F(WhitelistTest, NoHostSendsNoRequestAndATransportErrorIsLogged) {
     }));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("IERequestLogWhitelist.error ")));
     EXPECT_TRUE(control->IsAutoSendLog());
+}
+
+using WhitelistLimits = ReplyLimitsOf<LogControlTest>;
+
+TEST_F(WhitelistLimits, AnAnswerPastItsSizeOrTimeLimitIsLoggedAndChangesNothing) {
+    const std::string url = replies.Url("/interface/clientapi/getwhiteinfo.php");
+    control->SetGetWhiteInfoUrl(url);
+    Register(2000, LogLevel::WARN);
+    // An entry for this device, which the padding would not keep from matching.
+    replies.SetHead(R"({"code":0,"data":"{\"info\":\"a1b2_9_2_3\"}"})");
+    const auto ask = [this] { control->RequestLogWhitelist(); };
+    ExpectLimits("IERequestLogWhitelist.error ", url, 262144, 30s, ask);
+    EXPECT_EQ(control->GetLogLevel(), LogLevel::WARN);
+    EXPECT_TRUE(control->IsAutoSendLog());
+
+    // Within the limit the same answer turns the device over.
+    replies.trickle = false;
+    replies.length = 262144;
+    control->RequestLogWhitelist();
+    ASSERT_TRUE(StepUntil([&] { return !control->IsAutoSendLog(); }));
+    EXPECT_EQ(control->GetLogLevel(), LogLevel::INFO);
+    Log::StopAutoSendLogMsg();
 }
 
 TEST_F(WhitelistTest, TheErrorReportGoesToTheBugLogOnlyWithAnAddress) {

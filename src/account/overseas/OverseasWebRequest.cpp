@@ -12,12 +12,17 @@ namespace {
 
 Routine Post(std::string url, std::string postData, OverseasWebRequest::MWWebRequestType reqType,
              OverseasWebRequest::MWNotification notification) {
-    const std::shared_ptr<WebRequest> request = WebRequest::Post(std::move(url), std::move(postData));
+    const std::shared_ptr<WebRequest> request = WebRequest::Send({.url = std::move(url),
+                                                                  .body = std::move(postData),
+                                                                  .headers = {std::string("Content-Type: ") + FormType},
+                                                                  .timeout = OverseasWebRequest::TimeLimit,
+                                                                  .maxBytes = OverseasWebRequest::MaxReplyBytes});
     while (!request->IsDone()) {
         co_await NextFrame();
     }
     WaitMsgManager::Instance().Hide(false, OverseasWebRequest::WaitKey);
     if (!request->Error().empty()) {
+        Log::Write(LogLevel::ERROR, "A binding-service request failed: {0}", request->Error());
         MartenPlatform::PopTip(request->Error());
         co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "account/overseas/replies/OverseasReplies.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,10 @@ public:
     using MWNotification = std::function<void(std::shared_ptr<OverseasWebResponse>)>;
 
     static constexpr std::uint32_t WaitKey = 999999;
+    /// The service answers with a short JSON text or two words; a reply beyond either limit fails as a transfer error
+    /// does.
+    static constexpr std::int64_t MaxReplyBytes = 64 * 1024;
+    static constexpr std::chrono::seconds TimeLimit{30};
 
     /// Starts at once, or logs and does nothing when the address or the body is empty.
     static void Start(const std::string& url, const std::string& postData, MWWebRequestType reqType,

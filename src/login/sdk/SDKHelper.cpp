@@ -80,7 +80,8 @@ void SDKHelper::SetLanIP(ADDRESSFAM family, const std::vector<InterfaceAddress>&
 }
 
 Routine SDKHelper::SetWanIP() {
-    const std::shared_ptr<WebRequest> request = WebRequest::Get(PlatformConfig::instance().AddressEchoHost);
+    const std::shared_ptr<WebRequest> request = WebRequest::Send(
+        {.url = PlatformConfig::instance().AddressEchoHost, .timeout = EchoTimeLimit, .maxBytes = EchoMaxBytes});
     while (!request->IsDone()) {
         co_await NextFrame();
     }

@@ -5,6 +5,8 @@
 #include "framework/singleton/Singleton.h"
 #include "platform/core/Routine.h"
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,10 @@ namespace Nimbus {
 class SDKHelper final : public NBSingleton<SDKHelper>, public Trackable {
 public:
     enum class ADDRESSFAM { IPv4 = 0, IPv6 = 1 };
+
+    /// The echo service answers with one address; an answer beyond either limit fails as a transfer error does.
+    static constexpr std::int64_t EchoMaxBytes = 4096;
+    static constexpr std::chrono::seconds EchoTimeLimit{10};
 
     /// One unicast address of a network interface, in the order the system lists them.
     struct InterfaceAddress {

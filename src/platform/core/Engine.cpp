@@ -5,6 +5,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/ThreadPool.h"
 #include "platform/core/Time.h"
+#include "platform/core/Unsaved.h"
 #include "platform/core/World.h"
 
 #include <atomic>
@@ -29,6 +30,7 @@ Engine::Engine() {
     Input::Reset();
     EngineLog::Open();
     ThreadPool::Open();
+    Unsaved::Start();
 }
 
 Engine::~Engine() {

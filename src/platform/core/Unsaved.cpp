@@ -32,10 +32,11 @@ bool OnMainThread() {
     return Engine::IsRunning() && Engine::IsMainThread();
 }
 
-/// Tries the waiting saves again and shows the notice, on the main thread. A run of the engine starts afresh.
+/// Tries the waiting saves again and shows the notice, on the main thread. It is made with the engine, so that a
+/// failure on another thread is told too; what waits is forgotten when the engine ends, so a run starts afresh.
 class Retries final : public System {
 public:
-    Retries() {
+    ~Retries() override {
         Waiting& waiting = Shared();
         const std::lock_guard lock(waiting.mutex);
         waiting.names.clear();
@@ -99,8 +100,7 @@ void Failed(const std::string& what, const std::system_error& error, std::functi
     if (retry && !OnMainThread()) {
         throw std::logic_error("a save is retried on the main thread only: " + what);
     }
-    // Made first, since a new one starts afresh.
-    Retries* retries = OnMainThread() ? &Engine::Get<Retries>() : nullptr;
+    Retries* retries = OnMainThread() ? Engine::Find<Retries>() : nullptr;
     bool first = false;
     {
         Waiting& waiting = Shared();
@@ -132,6 +132,10 @@ void Saved(const std::string& what) {
             retries->Remove(what);
         }
     }
+}
+
+void Start() {
+    Engine::Get<Retries>();
 }
 
 bool Waits(const std::string& what) {

@@ -27,6 +27,8 @@ inline constexpr double RetrySeconds = 5;
 void Failed(const std::string& what, const std::system_error& error, std::function<bool()> retry = {});
 /// Any thread: `what` reached its file, so it no longer waits and a later failure is logged again.
 void Saved(const std::string& what);
+/// Main thread, when the engine starts: from then on the notice is shown and the saves are retried.
+void Start();
 /// Whether `what` waits to be saved.
 bool Waits(const std::string& what);
 /// No space left on the device, or no quota.

@@ -10,6 +10,9 @@ namespace Nimbus {
 
 using WebForm = std::vector<std::pair<std::string, std::string>>;
 
+/// The type of a post that names none of its own.
+inline constexpr char FormType[] = "application/x-www-form-urlencoded";
+
 /// "a=1&b=x+y", with names and values escaped.
 std::string EncodeForm(const WebForm& form);
 
@@ -20,7 +23,7 @@ public:
     static std::shared_ptr<WebRequest> Send(HttpRequest request);
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string bytes,
-                                            const std::string& contentType = "application/x-www-form-urlencoded");
+                                            const std::string& contentType = FormType);
     static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
 
     const std::string& Url() const { return m_request.url; }

@@ -65,7 +65,7 @@ Routine NBDebugServerMgr::GetPlatformCfgList(Ref<Entity> parent) {
         Log::Write(LogLevel::ERROR, "GetPlatformCfgList.error no PlatformCfgListHost is set");
         co_return;
     }
-    HttpRequest request{.url = c_platformCfgListHost + c_ListName, .timeout = ListTimeLimit};
+    HttpRequest request{.url = c_platformCfgListHost + c_ListName, .timeout = ListTimeLimit, .maxBytes = ListMaxBytes};
     const std::shared_ptr<WebRequest> list = WebRequest::Send(std::move(request));
     while (!list->IsDone()) {
         co_await NextFrame();
@@ -158,7 +158,8 @@ Routine NBDebugServerMgr::StartDownload(std::string address) {
     const Life life = GetLife();
     const std::uint32_t number = ++m_lastDownload;
     m_download = DownloadState::Pending;
-    const std::shared_ptr<WebRequest> file = WebRequest::Get(std::move(address));
+    const std::shared_ptr<WebRequest> file =
+        WebRequest::Send({.url = std::move(address), .timeout = FileTimeLimit, .maxBytes = FileMaxBytes});
     while (!file->IsDone()) {
         co_await NextFrame();
     }

@@ -26,6 +26,11 @@ public:
     static constexpr char DefaultFileName[] = "platformcfg.ini";
     /// After this the start-up goes on without a picker.
     static inline std::chrono::milliseconds ListTimeLimit = std::chrono::seconds(10);
+    /// The list names a few dozen files, and a file is a short configuration; anything longer fails as a transfer
+    /// error does, and so does a file that takes longer than its limit.
+    static constexpr std::int64_t ListMaxBytes = 64 * 1024;
+    static constexpr std::int64_t FileMaxBytes = 256 * 1024;
+    static constexpr std::chrono::seconds FileTimeLimit{30};
 
     NBDebugServerMgr();
 

@@ -8,6 +8,7 @@
 #include "platform/core/Folders.h"
 #include "sandbox/server/BindingServer.h"
 #include "tests/support/http/HttpServer.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "tests/support/lua/LuaTest.h"
 #include "ui/content/waiting/WaitMsgManager.h"
 
@@ -162,8 +163,24 @@ TEST_F(Overseas, ATransferErrorIsShownAndTheCallerHearsNothing) {
     bool called = false;
     manager.SendGetBindFBAcc("http://127.0.0.1:1/bind", [&called](auto) { called = true; });
     ASSERT_TRUE(Wait([&] { return Run<int>("return #flowed") == 1; }));
-    EXPECT_THAT(Run<std::string>("return flowed[1]"), Not(IsEmpty()));
+    EXPECT_THAT(Run<std::string>("return flowed[1]"), HasSubstr("http://127.0.0.1:1/bind"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A binding-service request failed: ")));
     Step(3);
+    EXPECT_FALSE(called);
+}
+
+using OverseasLimits = ReplyLimitsOf<Overseas>;
+
+TEST_F(OverseasLimits, AReplyPastItsSizeOrTimeLimitIsShownAndTheCallerHearsNothing) {
+    using namespace std::chrono_literals;
+    replies.SetHead("0 ok");
+    const std::string url = replies.Url("/bind");
+    bool called = false;
+    const auto bind = [&] { manager.SendBindFBAcc(url, "", "EAAB-77", [&called](auto) { called = true; }); };
+    ExpectLimits("A binding-service request failed: ", url, 65536, 30s, bind);
+    Step(3);
+    EXPECT_EQ(Run<std::string>("return table.concat(flowed, '|')"),
+              "An answer of 65537 bytes is more than the 65536 allowed: " + url + "|Timeout was reached: " + url);
     EXPECT_FALSE(called);
 }
 

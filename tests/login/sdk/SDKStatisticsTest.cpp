@@ -158,6 +158,19 @@ TEST_F(Sender, MeasuresAndClearsItsFiles) {
     EXPECT_EQ(SDKStatistics::ReadFile(path), std::vector<std::string>());
 }
 
+TEST_F(Sender, ReadsEveryLineWhetherOrNotTheFileEndsInALineFeed) {
+    const std::string path = Folders::Writable() + "/lines.txt";
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Login|split|{}\r\nPay|split|{}\n", {"Login|split|{}", "Pay|split|{}"}},
+        {"Login|split|{}\nPay|split|{}", {"Login|split|{}", "Pay|split|{}"}},
+        {"Login|split|{}\n\nPay|split|{}\n", {"Login|split|{}", "", "Pay|split|{}"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        SDKStatistics::SaveFile(path, text, false);
+        EXPECT_EQ(SDKStatistics::ReadFile(path), lines) << text;
+    }
+}
+
 TEST_F(Sender, EndsAtOnceWhenSwitchedOff) {
     StatisticsService service({{200, "{}"}});
     SDKStatistics& sender = Entity::Create().AddComponent<SDKStatistics>();

@@ -3,6 +3,7 @@
 #include "login/sdk/PCSDKBase.h"
 #include "tests/login/sdk/SdkTest.h"
 #include "tests/support/http/HttpServer.h"
+#include "tests/support/http/UnboundedReplies.h"
 
 #include <algorithm>
 
@@ -87,6 +88,19 @@ TEST_F(WanLookup, KeepsTheWholeEchoUntrimmedAndLogsAFailure) {
     ASSERT_TRUE(StepUntil([&] { return !failing.IsRunning(); }));
     EXPECT_EQ(SDKHelper::instance().WanIP, "127.0.0.1\n");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("error:")));
+}
+
+using WanLimits = ReplyLimitsOf<SdkTest>;
+
+TEST_F(WanLimits, AnEchoPastItsSizeOrTimeLimitIsLoggedAndTakesNoAddress) {
+    using namespace std::chrono_literals;
+    const std::optional<std::string> before = SDKHelper::instance().WanIP;
+    const std::string url = replies.Url("/ip");
+    PlatformConfig::instance().AddressEchoHost = url;
+    replies.SetHead("203.0.113.9\n");
+    const auto lookUp = [this] { Start(SDKHelper::instance().SetWanIP()); };
+    ExpectLimits("error:", url, 4096, 10s, lookUp);
+    EXPECT_EQ(SDKHelper::instance().WanIP, before);
 }
 
 /// A desktop SDK that writes down its statistics.

@@ -3,6 +3,7 @@
 #include "tests/support/engine/EngineTest.h"
 
 #include <cerrno>
+#include <thread>
 
 namespace Nimbus {
 namespace {
@@ -50,6 +51,28 @@ TEST_F(UnsavedTest, EachFailureIsLoggedOnceAndAFullDiskToldOnceUntilNothingWaits
     Step();
     EXPECT_EQ(notice.shown, 2);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("c.log"), HasSubstr("d.log")));
+}
+
+TEST_F(UnsavedTest, AFailureOnAnotherThreadAloneIsToldAndStillWaitsAfterOneOnTheMainThread) {
+    std::thread([] { Unsaved::Failed("w.log", Error(ENOSPC, "w.log")); }).join();
+    Step();
+    EXPECT_EQ(notice.shown, 1);
+    int tries = 0;
+    Unsaved::Failed("m.json", Error(ENOSPC, "m.json"), [&tries] { return ++tries > 0; });
+    EXPECT_TRUE(Unsaved::Waits("w.log"));
+    Step(1, 5.1f);
+    EXPECT_EQ(tries, 1);
+    EXPECT_FALSE(Unsaved::Waits("m.json"));
+    // The log file still waits, so the player is not told again.
+    EXPECT_TRUE(Unsaved::Waits("w.log"));
+    Unsaved::Failed("n.ini", Error(ENOSPC, "n.ini"));
+    Step();
+    EXPECT_EQ(notice.shown, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("w.log"), HasSubstr("m.json"), HasSubstr("n.ini")));
+
+    // A new run of the engine starts afresh.
+    RestartEngine();
+    EXPECT_FALSE(Unsaved::Waits("w.log"));
 }
 
 TEST_F(UnsavedTest, ASaveIsTriedAgainEveryFiveSecondsOfRealTimeUntilItSucceeds) {

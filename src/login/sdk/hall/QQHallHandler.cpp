@@ -175,7 +175,8 @@ Routine QQHallHandler::CheckLoginState() {
             SDKHelper::instance().GetUrl() + IsLoginPath + "?" +
             EncodeForm({{"appid", Appid}, {"openid", Openid}, {"openkey", Openkey}, {"pf", "qqgame"}}) +
             "&sig=" + EscapePart(sign);
-        const std::shared_ptr<WebRequest> request = WebRequest::Get(address);
+        const std::shared_ptr<WebRequest> request =
+            WebRequest::Send({.url = address, .timeout = CheckTimeLimit, .maxBytes = CheckMaxBytes});
         while (!request->IsDone()) {
             co_await NextFrame();
         }
@@ -183,7 +184,7 @@ Routine QQHallHandler::CheckLoginState() {
             Log::Write(LogLevel::ERROR, "error:{0}", request->Error());
             co_return;
         }
-        Log::Write(LogLevel::INFO, "验证用户的登录态 {0}", request->Bytes());
+        Log::Write(LogLevel::INFO, "验证用户的登录态 {0}", Head(request->Bytes()));
     }
 }
 

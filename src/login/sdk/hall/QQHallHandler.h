@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EngineLog.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ class QQHallHandler final : public Component {
 public:
     static constexpr char IsLoginPath[] = "/v3/user/is_login";
     static constexpr float CheckSeconds = 7140;
+    /// The check's answer is a short JSON text; one beyond either limit fails as a transfer error does.
+    static constexpr std::int64_t CheckMaxBytes = 16 * 1024;
+    static constexpr std::chrono::seconds CheckTimeLimit{30};
     static constexpr char MessageFunction[] = "GameUtility.HallMessagePush";
     static constexpr std::int32_t HighestPort = 65535;
 

@@ -8,6 +8,7 @@
 #include "tests/login/sdk/RecordingJava.h"
 #include "tests/login/sdk/SdkTest.h"
 #include "tests/support/http/HttpServer.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "tests/support/lua/LuaTest.h"
 
 #include <mutex>
@@ -354,6 +355,47 @@ TEST_F(Hall, ChecksTheHallLoginSignedUntilTheFirstFailure) {
     Step(1, 7141);
     Step(20);
     EXPECT_EQ(api.Checks().size(), 2u);
+}
+
+/// The hall link, whose login checks ask a server of unbounded answers.
+class HallLimits : public ReplyLimitsOf<Hall> {
+protected:
+    HallLimits() {
+        PlatformConfig::instance().HallApiHost = replies.Url("");
+        replies.SetHead(R"({"ret":0})");
+        Launch({"/opt/nimbus", "id=o 2", "key=k3yS3cr3t", Port()});
+    }
+
+    /// Brings the next check.
+    void Check() { Step(1, 7141); }
+
+    std::string CheckUrl() const { return replies.Url("/v3/user/is_login"); }
+};
+
+TEST_F(HallLimits, AnAnswerIsLoggedByItsHeadOnly) {
+    replies.length = 16384;
+    Check();
+    ASSERT_TRUE(StepUntil([&] { return !LinesWith("验证用户的登录态").empty(); }));
+    // The first 256 bytes, then the whole size.
+    EXPECT_THAT(LinesWith("验证用户的登录态"),
+                ElementsAre(HasSubstr("验证用户的登录态 {\"ret\":0}" + std::string(247, ' ') + "… (16384 bytes)")));
+}
+
+TEST_F(HallLimits, AnAnswerPastItsSizeIsAnErrorThatEndsTheChecks) {
+    EXPECT_THAT(FailuresPastTheSize(16384, [this] { Check(); }),
+                ElementsAre(HasSubstr("error:An answer of 16385 bytes is more than the 16384 allowed: " + CheckUrl())));
+    const int asked = replies.asked;
+    Check();
+    Step(20);
+    EXPECT_EQ(replies.asked, asked);
+    EXPECT_THAT(LinesWith("验证用户的登录态"), IsEmpty());
+}
+
+TEST_F(HallLimits, AnAnswerPastItsTimeLimitIsAnError) {
+    using namespace std::chrono_literals;
+    EXPECT_THAT(FailuresPastTheTime(30s, [this] { Check(); }),
+                ElementsAre(HasSubstr("error:Timeout was reached: " + CheckUrl())));
+    EXPECT_THAT(LinesWith("验证用户的登录态"), IsEmpty());
 }
 
 TEST_F(Hall, NamesTheStatusOfARefusedUpgradeAndNothingForADeadPort) {
