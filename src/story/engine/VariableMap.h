@@ -33,6 +33,8 @@ public:
     std::size_t erase(const std::string& name);
     void clear();
 
+    iterator begin() { return m_entries.begin(); }
+    const_iterator begin() const { return m_entries.begin(); }
     iterator end() { return m_entries.end(); }
     const_iterator end() const { return m_entries.end(); }
 
