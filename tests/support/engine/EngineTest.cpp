@@ -46,6 +46,8 @@ RoutineHandle EngineTest::Start(Routine routine) {
 }
 
 std::vector<std::string> EngineTest::TakeErrors() {
+    // Lines a worker wrote since the last frame are heard first, so none is left to fail the test later.
+    EngineLog::DeliverPending();
     return std::exchange(m_errors, {});
 }
 
