@@ -46,8 +46,6 @@ RoutineHandle EngineTest::Start(Routine routine) {
 }
 
 std::vector<std::string> EngineTest::TakeErrors() {
-    // Lines a worker wrote since the last frame are heard first, so none is left to fail the test later.
-    EngineLog::DeliverPending();
     return std::exchange(m_errors, {});
 }
 
