@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "platform/core/Device.h"
+#include "platform/core/EngineLog.h"
 #include "resources/downloads/DownLoadHelper.h"
 #include "resources/downloads/MemoryState.h"
 #include "resources/downloads/NBCRC.h"
@@ -68,6 +69,8 @@ protected:
             std::this_thread::sleep_for(30ms);
             return DownLoadHelper::GetCurDownLoadCount() == 0;
         }));
+        // The worker's last lines wait for a frame: hear them now, so that the test that takes them sees them all.
+        EngineLog::DeliverPending();
     }
 
     DownLoadNode Fetch(const std::string& url, std::uint32_t crc) {
