@@ -13,6 +13,7 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Nimbus {
 
@@ -22,6 +23,13 @@ namespace {
 /// says in one line that it runs silent.
 void IgnoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
                 ...) {}
+
+/// OpenAL prints its own errors to standard error too, at the level that its first call reads from the environment:
+/// none, unless the user chose a level himself.
+void QuietenOpenAl() {
+    constexpr int KeepTheUsersOwn = 0;
+    setenv("ALSOFT_LOGLEVEL", "0", KeepTheUsersOwn);
+}
 
 class Mixer final : public System {
 public:
@@ -41,6 +49,7 @@ public:
         }
         if (!loopback) {
             snd_lib_error_set_handler(&IgnoreAlsa);
+            QuietenOpenAl();
         }
         if (!loopback && !Attach(alcOpenDevice(nullptr), nullptr)) {
             EngineLog::Info("There is no sound device; running silent");

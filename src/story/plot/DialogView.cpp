@@ -1,5 +1,6 @@
 #include "story/plot/DialogView.h"
 
+#include "engine/avatar/NBSkinInfo.h"
 #include "engine/objects/NBAvatar.h"
 #include "engine/objects/NBEngine.h"
 #include "framework/util/engine/ObjectHelpers.h"
@@ -118,8 +119,10 @@ void DialogView::PlaceAvatar(NBUIAvatarContainer* shown, NBUIAvatarContainer* hi
     if (!shown->TAvatar()) {
         shown->Init(NBEngine::resMgr());
     }
-    shown->UpdateAvatar(models[0], models[1], models[2], models[3], models[4], models[5], 0, nullptr,
-                        {this, [this](std::shared_ptr<NBAvatar> avatar) { CallBackAction(avatar); }});
+    // Built from a skin, the container keeps no body of its own: shown again with its automatic update, it would
+    // otherwise first rebuild the speaker who stood there before, whose parts the new speaker's build then keeps.
+    shown->UpdateAvatar(NBSkinInfo::Create(models[0], 0), models[1], models[2], models[3], models[4], models[5],
+                        nullptr, {this, [this](std::shared_ptr<NBAvatar> avatar) { CallBackAction(avatar); }});
 }
 
 void DialogView::CallBackAction(const std::shared_ptr<NBAvatar>& avatar) {

@@ -7,6 +7,10 @@
 #include <alsa/asoundlib.h>
 #include <sndfile.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 namespace Nimbus {
 namespace {
 
@@ -43,6 +47,32 @@ protected:
 
 class SoundDevice : public EngineTest {};
 
+/// Sets an environment variable, or removes it given none, and puts back what was there before.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : m_name(name) {
+        if (const char* before = std::getenv(name)) {
+            m_before = before;
+        }
+        Set(value);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { Set(m_before ? m_before->c_str() : nullptr); }
+
+private:
+    void Set(const char* value) const {
+        if (value) {
+            setenv(m_name, value, 1);
+        } else {
+            unsetenv(m_name);
+        }
+    }
+
+    const char* m_name;
+    std::optional<std::string> m_before;
+};
+
 TEST_F(SoundDevice, TheSoundLibrarysOwnComplaintsStayOffTheConsole) {
     testing::internal::CaptureStderr();
     // The first voice looks for a device; on a machine without one, the mixer goes on silent.
@@ -51,6 +81,37 @@ TEST_F(SoundDevice, TheSoundLibrarysOwnComplaintsStayOffTheConsole) {
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("a complaint of the library")));
+}
+
+TEST_F(SoundDevice, WithoutADeviceTheConsoleHearsTheClientAndNotTheLibraryUnlessTheUserAskedForIt) {
+    using testing::HasSubstr;
+    using testing::Not;
+    // A fresh process, as at a start: the library reads its settings once, at its first call.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Whatever this machine has, the one back end the library may use is given a device that does not exist.
+    const std::string settings = folder / "alsoft.conf";
+    WriteFile(settings, "[general]\ndrivers = alsa\n[alsa]\ndevice = nimbus-no-such-device\n");
+    const ScopedVariable device("ALSOFT_CONF", settings.c_str());
+    struct Case {
+        const char* userLevel;
+        bool libraryLines;
+    };
+    // The user's level 1 asks for the library's errors.
+    for (const Case c : {Case{nullptr, false}, Case{"1", true}}) {
+        const ScopedVariable level("ALSOFT_LOGLEVEL", c.userLevel);
+        const testing::Matcher<const std::string&> library =
+            c.libraryLines ? testing::Matcher<const std::string&>(HasSubstr("AL lib"))
+                           : testing::Matcher<const std::string&>(Not(HasSubstr("AL lib")));
+        EXPECT_EXIT(
+            {
+                const Voice voice;
+                std::fflush(stderr);
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(0),
+            testing::AllOf(HasSubstr("There is no sound device; running silent"), library, Not(HasSubstr("ALSA lib"))))
+            << (c.userLevel ? c.userLevel : "no level");
+    }
 }
 
 TEST_F(Sound, VolumeMuteAndTheListenerChangeWhatIsHeard) {

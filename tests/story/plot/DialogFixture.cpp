@@ -18,6 +18,7 @@
 #include "tests/support/resources/TestResources.h"
 #include "tests/support/tables/TestTables.h"
 #include "tests/support/ui/UiRoot.h"
+#include "ui/content/containers/NBUIAvatarContainer.h"
 #include "ui/content/containers/Registration.h"
 #include "ui/framework/controls/Registration.h"
 #include "ui/framework/windows/UIManager.h"
@@ -106,6 +107,16 @@ CfgModelFace DialogWindowTest::EveryPartFace() {
                         .mountId = 3102,
                         .lHandModelId = 3105,
                         .rHandModelId = 3106};
+}
+
+std::vector<std::pair<int, std::uint32_t>> DialogWindowTest::Worn(const Ref<NBUIAvatarContainer>& side) {
+    std::vector<std::pair<int, std::uint32_t>> models;
+    if (side->TAvatar()) {
+        for (const AvatarPartPtr& part : side->TAvatar()->AvatarParts) {
+            models.emplace_back(part->Apd()->Type(), part->Apd()->ModelID);
+        }
+    }
+    return models;
 }
 
 void DialogWindowTest::OpenBehindAStep() {

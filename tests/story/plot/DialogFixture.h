@@ -12,6 +12,7 @@
 namespace Nimbus {
 
 class DialogFacade;
+class NBUIAvatarContainer;
 
 /// The queue as texts: a line by its content, any other step by its kind.
 std::vector<std::string> Contents();
@@ -20,6 +21,9 @@ std::vector<std::string> Contents();
 /// the groups 7101 (two lines, left then right speaker) and 7102 (a narrator's line).
 class DialogWindowTest : public EngineTest {
 protected:
+    /// Long enough for an avatar's parts to be hung.
+    static constexpr int AvatarFrames = 10;
+
     DialogWindowTest();
     ~DialogWindowTest() override;
 
@@ -33,6 +37,8 @@ protected:
     static PlotQueue& Steps() { return DialogModel::Instance().PlotList(); }
     /// A face row with a model for every part: 3101 the body, 3102 to 3106 mount, head, back and hands.
     static CfgModelFace EveryPartFace();
+    /// The models the avatar of a side wears, by part type.
+    static std::vector<std::pair<int, std::uint32_t>> Worn(const Ref<NBUIAvatarContainer>& side);
     /// Opens the window on a step that stays, so that lines put before it show one by one.
     void OpenBehindAStep();
     /// Puts a line of that type and speaker first and lets it show for that many frames.

@@ -358,45 +358,32 @@ TEST_F(DialogWindowTest, TheSpeakerIsTheHeroForTalkObjectOneAFaceRowOrTheModelOf
     Hero hero;
     const PlotHero::Wiring heroWiring{hero};
     tables.Add(EveryPartFace());
+    using namespace NBAvatarPartType;
     struct Case {
         std::uint32_t talkObject;
-        std::array<std::uint32_t, 6> models;
+        std::vector<std::pair<int, std::uint32_t>> worn;
     };
-    const Case cases[] = {{1, {2101, 2102, 2103, 2104, 2105, 2106}},
-                          {3001, {3101, 3102, 3103, 3104, 3105, 3106}},
-                          {2, {2, 0, 0, 0, 0, 0}}};
+    const Case cases[] = {
+        {1, {{MOUNT, 2102}, {CLOTH, 2101}, {HEAD, 2103}, {BACK, 2104}, {LHAND, 2105}, {RHAND, 2106}}},
+        {3001, {{MOUNT, 3102}, {CLOTH, 3101}, {HEAD, 3103}, {BACK, 3104}, {LHAND, 3105}, {RHAND, 3106}}},
+        {2, {{CLOTH, 2}}}};
     OpenBehindAStep();
     for (const Case& c : cases) {
-        Say(1, c.talkObject);
-        const NBUIAvatarContainer& left = *View()->leftPoint;
-        const std::array<std::uint32_t, 6> shown{left.bodyModelId, left.mountId,      left.headModelId,
-                                                 left.backModelId, left.lHandModelId, left.rHandModelId};
-        EXPECT_EQ(shown, c.models) << c.talkObject;
+        Say(1, c.talkObject, AvatarFrames);
+        EXPECT_EQ(Worn(View()->leftPoint), c.worn) << c.talkObject;
         MoveOn();
     }
     TakeErrors();
 }
 
 TEST_F(DialogWindowTest, ANewSpeakerOnTheSameSideWearsNothingOfTheOneBeforeAndTheSameKeepsItsAvatar) {
-    // Long enough for an avatar's parts to be hung.
-    constexpr int AvatarFrames = 10;
     tables.Add(EveryPartFace());
-    // The models the avatar of a side wears, by part type.
-    const auto worn = [](const Ref<NBUIAvatarContainer>& side) {
-        std::vector<std::pair<int, std::uint32_t>> models;
-        if (side->TAvatar()) {
-            for (const AvatarPartPtr& part : side->TAvatar()->AvatarParts) {
-                models.emplace_back(part->Apd()->Type(), part->Apd()->ModelID);
-            }
-        }
-        return models;
-    };
     using namespace NBAvatarPartType;
     OpenBehindAStep();
     Say(1, 3001, AvatarFrames);
     const Ref<NBUIAvatarContainer>& left = View()->leftPoint;
     const Ref<NBUIAvatarContainer>& right = View()->rightPoint;
-    EXPECT_THAT(worn(left), ElementsAre(Pair(MOUNT, 3102), Pair(CLOTH, 3101), Pair(HEAD, 3103), Pair(BACK, 3104),
+    EXPECT_THAT(Worn(left), ElementsAre(Pair(MOUNT, 3102), Pair(CLOTH, 3101), Pair(HEAD, 3103), Pair(BACK, 3104),
                                         Pair(LHAND, 3105), Pair(RHAND, 3106)));
     const AvatarPartPtr body = left->TAvatar()->GetPartByType(CLOTH);
     MoveOn();
@@ -408,8 +395,32 @@ TEST_F(DialogWindowTest, ANewSpeakerOnTheSameSideWearsNothingOfTheOneBeforeAndTh
     // Talk object 2 has no face row: its own id is the body, and on the same side it wears nothing of the speaker
     // before.
     Say(1, 2, AvatarFrames);
-    EXPECT_THAT(worn(left), ElementsAre(Pair(CLOTH, 2)));
-    EXPECT_THAT(worn(right), IsEmpty());
+    EXPECT_THAT(Worn(left), ElementsAre(Pair(CLOTH, 2)));
+    EXPECT_THAT(Worn(right), IsEmpty());
+    TakeErrors();
+}
+
+TEST_F(DialogWindowTest, ASpeakerWhoChangesSidesWearsNothingOfTheOneWhoStoodThereBefore) {
+    tables.Add(EveryPartFace());
+    using namespace NBAvatarPartType;
+    OpenBehindAStep();
+    const Ref<NBUIAvatarContainer>& left = View()->leftPoint;
+    const Ref<NBUIAvatarContainer>& right = View()->rightPoint;
+    // Read slowly, the avatars have loaded before each touch; read fast, they are still on their way.
+    for (const int frames : {AvatarFrames, 2}) {
+        Say(1, 3001, frames);
+        MoveOn();
+        Say(2, 2, AvatarFrames);
+        EXPECT_THAT(Worn(right), ElementsAre(Pair(CLOTH, 2))) << frames;
+        EXPECT_THAT(Worn(left), IsEmpty()) << frames;
+        MoveOn();
+        // Talk object 2, seen on the right, now speaks from where the speaker with every part stood.
+        Say(1, 2, AvatarFrames);
+        EXPECT_TRUE(left->GetEntity().IsActiveSelf()) << frames;
+        EXPECT_THAT(Worn(left), ElementsAre(Pair(CLOTH, 2))) << frames;
+        EXPECT_THAT(Worn(right), IsEmpty()) << frames;
+        MoveOn();
+    }
     TakeErrors();
 }
 
