@@ -20,7 +20,9 @@ Routine Fetch(std::shared_ptr<WebRequest> request, std::shared_ptr<bool> hasArri
 
 /// The fetch ends with a scene load; this outlives it, to say so.
 Routine Download(std::string url, std::function<void(const RecordingDownload&)> onEnd) {
-    const std::shared_ptr<WebRequest> request = WebRequest::Get(url);
+    const std::shared_ptr<WebRequest> request = WebRequest::Send({.url = url,
+                                                                  .timeout = EngineFightServices::RecordingTimeLimit,
+                                                                  .maxBytes = EngineFightServices::RecordingMaxBytes});
     const auto hasArrived = std::make_shared<bool>(false);
     const RoutineHandle fetch = CoroutineManager::StartCoroutine(Fetch(request, hasArrived), true);
     co_await fetch;

@@ -93,6 +93,37 @@ void WriteToCacheFile(const std::string& text) {
     }
 }
 
+/// The uploads in flight. Their answers are not read, but one that went past a limit is named. Main thread only.
+struct SentUploads final : System {
+    void Run(Phase phase) override {
+        if (phase != Phase::Loading) {
+            return;
+        }
+        std::vector<std::string> failures;
+        std::erase_if(requests, [&](const std::shared_ptr<WebRequest>& request) {
+            if (request->WentPastALimit()) {
+                failures.push_back(request->Error());
+            }
+            return request->IsDone();
+        });
+        // After the walk: a listener of the log may post again.
+        for (const std::string& failure : failures) {
+            EngineLog::Warning("A log upload was ended: {0}", failure);
+        }
+    }
+
+    std::vector<std::shared_ptr<WebRequest>> requests;
+};
+
+void PostUpload(std::string address, std::string body) {
+    Engine::Get<SentUploads>().requests.push_back(
+        WebRequest::Send({.url = std::move(address),
+                          .body = std::move(body),
+                          .headers = {std::string("Content-Type: ") + FormType},
+                          .timeout = Log::UploadTimeLimit,
+                          .maxBytes = Log::UploadMaxReplyBytes}));
+}
+
 void PrepareBatch() {
     const std::lock_guard lock(g_upload.mutex);
     if (!g_upload.batch && !g_upload.messages.empty()) {
@@ -109,7 +140,7 @@ bool PostBatch() {
     std::string body = *std::exchange(g_upload.batch, std::nullopt);
     std::string address = g_upload.webPath;
     lock.unlock();
-    WebRequest::Post(std::move(address), std::move(body));
+    PostUpload(std::move(address), std::move(body));
     return true;
 }
 
@@ -237,7 +268,7 @@ void Log::SendLogMsgImmediately(std::string_view info, std::string webPath) {
     std::unique_lock lock(g_upload.mutex);
     std::string body = SealedBody({std::string(info)});
     lock.unlock();
-    WebRequest::Post(std::move(webPath), std::move(body));
+    PostUpload(std::move(webPath), std::move(body));
 }
 
 void Log::SendWebMsg(const std::string& fileName, std::string_view msg) {
@@ -245,7 +276,7 @@ void Log::SendWebMsg(const std::string& fileName, std::string_view msg) {
     const std::string data = ToBase64(Record(fileName, "source_client", std::to_string(g_upload.sourceClient), msg));
     std::string address = g_upload.webPath;
     lock.unlock();
-    WebRequest::Post(std::move(address), WebForm{{"data", data}, {"access_token", fileName}});
+    PostUpload(std::move(address), EncodeForm({{"data", data}, {"access_token", fileName}}));
     Write(LogLevel::INFO, "{0}", msg);
 }
 

@@ -102,7 +102,9 @@ bool VideoPlayer::Open() {
     if (m_clip) {
         bytes = {m_clip, &m_clip->bytes};
     } else {
-        m_request = m_request ? m_request : WebRequest::Get(m_url);
+        if (!m_request) {
+            m_request = WebRequest::Send({.url = m_url, .silenceTimeout = SilenceLimit, .maxBytes = MaxBufferedBytes});
+        }
         if (!m_request->IsDone()) {
             return false;
         }

@@ -4,6 +4,9 @@
 #include "platform/assets/Texture.h"
 #include "platform/core/Component.h"
 
+#include <chrono>
+#include <cstdint>
+
 namespace Nimbus {
 
 class VideoDecoder;
@@ -19,6 +22,11 @@ struct VideoClip final : Asset {
 /// frame callback, never inside a call.
 class VideoPlayer : public Component {
 public:
+    /// The decoder reads an address's file from memory, so all of it is buffered before it plays: this bounds that
+    /// buffer. A stream may take long on a slow line, so only a silence ends it. Either is an error of the player.
+    static constexpr std::int64_t MaxBufferedBytes = 128 << 20;
+    static constexpr std::chrono::seconds SilenceLimit{30};
+
     static void Describe(Fields& fields);
 
     VideoPlayer();

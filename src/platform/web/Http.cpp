@@ -67,6 +67,7 @@ public:
         curl_multi_add_handle(m_multi.get(), m_easy.get());
         const ScopeExit detach([this] { curl_multi_remove_handle(m_multi.get(), m_easy.get()); });
         const CURLcode code = Pump();
+        m_result.pastLimit = m_tooLong || code == CURLE_OPERATION_TIMEDOUT;
         if (m_thrown) {
             std::rethrow_exception(m_thrown);
         }
@@ -207,9 +208,10 @@ private:
         return RedirectRefusal(current, location->value, static_cast<int>(status), m_request.body.has_value());
     }
 
-    std::string RefusedLength() const {
+    std::string RefusedLength() {
         const curl_off_t length = Info(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         if (m_request.maxBytes > 0 && length > m_request.maxBytes) {
+            m_tooLong = true;
             return Format("An answer of {0} bytes is more than the {1} allowed", length, m_request.maxBytes);
         }
         return "";
@@ -220,6 +222,7 @@ private:
         self.m_received += static_cast<std::int64_t>(size);
         if (self.m_request.maxBytes > 0 && self.m_received > self.m_request.maxBytes) {
             self.m_refusal = Format("An answer of more than the {0} bytes allowed", self.m_request.maxBytes);
+            self.m_tooLong = true;
             return CURL_WRITEFUNC_ERROR;
         }
         // An exception must not unwind through the C library.
@@ -245,6 +248,7 @@ private:
     std::string m_refusal;
     std::int64_t m_received = 0;
     bool m_announced = false;
+    bool m_tooLong = false;
 };
 
 } // namespace

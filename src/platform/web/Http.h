@@ -60,6 +60,8 @@ struct HttpResult {
     std::string error;
     /// The receiver ended it; there is an error text too.
     bool cancelled = false;
+    /// It was ended for going past the request's size or one of its time limits; there is an error text too.
+    bool pastLimit = false;
 };
 
 /// Streams one request and blocks until it is over: for worker threads. Redirects are followed, but none from https

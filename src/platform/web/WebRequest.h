@@ -34,6 +34,8 @@ public:
     int Status() const { return m_done ? m_result.head.status : 0; }
     const std::string& Bytes() const;
     const std::string& Error() const;
+    /// Once it is done: it was ended for going past its size or one of its time limits.
+    bool WentPastALimit() const { return m_done && m_result.pastLimit; }
 
     /// It ends soon after, with an error.
     void Abort() { m_aborted = true; }

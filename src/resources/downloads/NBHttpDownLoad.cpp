@@ -81,6 +81,10 @@ Routine NBHttpDownLoad::Fetch(std::shared_ptr<NBHttpDownLoad> self, Callback cal
 
 void NBHttpDownLoad::Receive(const std::atomic<bool>& cancelled) {
     AppendFile(m_tempSaveFilePath, "");
+    if (fs::file_size(m_tempSaveFilePath) >= static_cast<std::uintmax_t>(MaxFileBytes)) {
+        // Nothing is left to fetch within the limit.
+        fs::resize_file(m_tempSaveFilePath, 0);
+    }
     const auto offset = static_cast<std::int64_t>(fs::file_size(m_tempSaveFilePath));
     m_currentLength = offset;
     std::ofstream file;
@@ -118,12 +122,20 @@ void NBHttpDownLoad::Receive(const std::atomic<bool>& cancelled) {
         return m_currentLength < m_fileLength;
     };
     receiver.isCancelled = [&] { return cancelled.load(); };
-    const HttpResult result = HttpFetch({.url = m_srcUrl, .range = offset > 0 ? Format("{0}-", offset) : ""}, receiver);
+    const HttpResult result = HttpFetch({.url = m_srcUrl,
+                                         .range = offset > 0 ? Format("{0}-", offset) : "",
+                                         .silenceTimeout = SilenceLimit,
+                                         .maxBytes = MaxFileBytes - offset},
+                                        receiver);
     file.close();
     if (!refusal.empty()) {
         throw std::runtime_error(refusal);
     }
     RequireContent(result);
+    // A refused length ends the fetch before its head is heard, so the lengths below are not this fetch's.
+    if (result.pastLimit) {
+        throw std::runtime_error(result.error);
+    }
     if (m_currentLength != m_fileLength) {
         throw std::runtime_error(result.error.empty() ? "The file ended early: " + PrintableUrl(m_srcUrl)
                                                       : result.error);

@@ -34,10 +34,14 @@ std::string GetDownLoadUrl(const std::string& path, EDownLoadUrl location, EDown
     return (writable ? Folders::Writable() + "/resource/" : PackagedResources(platform)) + ToLower(path) + ".asset";
 }
 
+HttpRequest WebRead(const std::string& address) {
+    return {.url = address, .timeout = DownLoadItem::WebTimeLimit, .maxBytes = DownLoadItem::MaxWebBytes};
+}
+
 /// Gives the error.
 std::string FetchNow(const std::string& address) {
     if (!Folders::IsFileAddress(address)) {
-        return HttpFetch({.url = address}, {}).error;
+        return HttpFetch(WebRead(address), {}).error;
     }
     return TryReadFile(Folders::ToFilePath(address)) ? "" : "cannot read " + address;
 }
@@ -78,7 +82,7 @@ bool DownLoadItem::Read(const std::string& file, const std::string& address) {
                Fail(EDownLoadError::EBundleError, "resource loadab error " + m_url);
     }
     if (m_sync) {
-        m_www = WebRequest::Get(address);
+        m_www = WebRequest::Send(WebRead(address));
         return true;
     }
     const std::string error = FetchNow(address);

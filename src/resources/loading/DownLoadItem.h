@@ -4,6 +4,9 @@
 #include "platform/core/Asset.h"
 #include "platform/core/Routine.h"
 
+#include <chrono>
+#include <cstdint>
+
 namespace Nimbus {
 
 class Bundle;
@@ -23,6 +26,11 @@ using LoadFailed = Delegate<void(EDownLoadError, std::string)>;
 class DownLoadItem final : public Shared {
 public:
     using Loaded = Delegate<void(DownLoadItem&)>;
+
+    /// No manifest lists what a web format reads, so its size is not known: this is generous for one asset. A read
+    /// at once holds the frame, so each read has an overall limit. One past either fails as a web error does.
+    static constexpr std::int64_t MaxWebBytes = 32 << 20;
+    static constexpr std::chrono::seconds WebTimeLimit{60};
 
     /// The path is relative to a resource folder and has no extension.
     explicit DownLoadItem(std::string url) : m_url(std::move(url)) {}

@@ -6,6 +6,7 @@
 #include "framework/log/MyExpception.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/HttpServer.h"
+#include "tests/support/http/UnboundedReplies.h"
 
 #include <nlohmann/json.hpp>
 
@@ -156,6 +157,26 @@ TEST_F(LogTest, SingleReportsGoAtOnce) {
     const auto record = nlohmann::json::parse(FromBase64(form.find("data")->second));
     EXPECT_EQ(record["info"], "say \"{0}\"");
     EXPECT_EQ(record["source_client"], "34");
+}
+
+using LogUploadLimits = ReplyLimitsOf<LogTest>;
+
+TEST_F(LogUploadLimits, EachWayOfPostingEndsAnAnswerPastItsSizeOrTimeLimitWithAWarning) {
+    const std::string url = replies.Url("/log");
+    Init("", 0, url);
+    failures = [this] { return std::exchange(warnings, {}); };
+    const std::vector<std::function<void()>> posts = {
+        [&] { Log::SendLogMsgImmediately("now", url); },
+        [] { Log::SendWebMsg("wait", "reconnecting"); },
+        [this] {
+            EngineLog::Info("a batch");
+            Log::StartAutoSendLogMsg(1);
+            Start(Log::SendLogMsg());
+        },
+    };
+    for (const auto& post : posts) {
+        ExpectLimits("A log upload was ended: ", url, 65536, 30s, post);
+    }
 }
 
 TEST_F(LogTest, TheCacheFileIsFilteredAndBounded) {

@@ -3,10 +3,13 @@
 #include "platform/video/FullScreenVideo.h"
 #include "tests/support/audio/Loudness.h"
 #include "tests/support/graphics/GraphicsTest.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "tests/support/video/SampleVideo.h"
 
 namespace Nimbus {
 namespace {
+
+using testing::ElementsAre;
 
 class Video : public EngineTest {
 protected:
@@ -69,6 +72,25 @@ TEST_F(Video, AMissingOrDamagedFileIsAnErrorThatNamesIt) {
         ASSERT_TRUE(StepUntil([&] { return !player.IsPlaying(); }));
         EXPECT_THAT(error, testing::HasSubstr(path));
     }
+}
+
+using VideoLimits = ReplyLimitsOf<Video>;
+
+TEST_F(VideoLimits, AStreamPastItsBufferOrSilentTooLongIsAnErrorThatNamesIt) {
+    using namespace std::chrono_literals;
+    const std::string url = replies.Url("/clip.mkv");
+    std::vector<std::string> errors;
+    player.onError = [&](const std::string& message) { errors.push_back(message); };
+    failures = [&] { return std::exchange(errors, {}); };
+    const auto play = [&] {
+        player.SetUrl(url);
+        player.Play();
+    };
+    const std::string prefix = "The video " + url + " cannot be played: ";
+    EXPECT_THAT(FailuresPastTheSize(134217728, play),
+                ElementsAre(prefix + "An answer of 134217729 bytes is more than the 134217728 allowed: " + url));
+    EXPECT_THAT(FailuresPastTheSilence(30s, play), ElementsAre(prefix + "Timeout was reached: " + url));
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 using Movie = GraphicsTest;

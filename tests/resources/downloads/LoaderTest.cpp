@@ -5,10 +5,14 @@
 #include "tests/resources/downloads/Archives.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/HttpServer.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "tests/support/resources/TestResources.h"
 
 namespace Nimbus {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Loaders : public EngineTest {
 protected:
@@ -152,6 +156,33 @@ TEST_F(Loaders, AWholeTemporaryFileLeftBeforeItsRenameIsFetchedAgain) {
     EXPECT_EQ(files.Ranges().back(), "");
     EXPECT_TRUE(ReadFile(target) == content);
     EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+using HttpLimits = ReplyLimitsOf<Loaders>;
+
+TEST_F(HttpLimits, AFilePastItsSizeOrSilentTooLongFailsAndKeepsWhatCame) {
+    using namespace std::chrono_literals;
+    const std::string url = replies.Url("/patch.zip");
+    std::shared_ptr<NBHttpDownLoad> loader;
+    const auto start = [&] {
+        loader = std::make_shared<NBHttpDownLoad>(url, folder / "out");
+        loader->StartDownload({});
+    };
+    const std::string tooLong = "Download Error:An answer of 8589934593 bytes is more than the 8589934592 allowed: ";
+    EXPECT_THAT(FailuresPastTheSize(8589934592, start), ElementsAre(HasSubstr(tooLong + url)));
+    EXPECT_FALSE(loader->isSuccess());
+
+    // The part already here counts towards the limit.
+    WriteFile(temporary, content.substr(0, 1000));
+    EXPECT_THAT(FailuresPastTheSize(8589934592, start),
+                ElementsAre(HasSubstr("An answer of 8589933593 bytes is more than the 8589933592 allowed: " + url)));
+    EXPECT_EQ(ReadFile(temporary), content.substr(0, 1000));
+
+    std::filesystem::remove(temporary);
+    EXPECT_THAT(FailuresPastTheSilence(30s, start),
+                ElementsAre(HasSubstr("Download Error:Timeout was reached: " + url)));
+    EXPECT_FALSE(loader->isSuccess());
+    EXPECT_FALSE(FileExists(target));
 }
 
 TEST_F(Loaders, AFolderThatCannotBeMadeFailsThroughTheCallback) {

@@ -7,6 +7,7 @@
 #include "resources/loading/ResourceGroup.h"
 #include "resources/pools/NBObjectContainer.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "tests/support/resources/TestResources.h"
 
 namespace Nimbus {
@@ -280,6 +281,34 @@ TEST_F(Loading, TheBundlePrefixLengthIsSetAndNotAddedTo) {
     EXPECT_EQ(queue.BundleOffset, BundleFile::PrefixLength);
     EXPECT_THROW(queue.SetEncptyByteKey("ab", -3), std::invalid_argument);
     EXPECT_EQ(queue.BundleOffset, BundleFile::PrefixLength);
+}
+
+using WebReadLimits = ReplyLimitsOf<Loading>;
+
+TEST_F(WebReadLimits, AWebReadPastItsSizeOrTimeLimitFailsAsAWebErrorAfterItsRetries) {
+    using namespace std::chrono_literals;
+    DownLoadManager& queue = DownLoadManager::Instance();
+    queue.Init(EDownLoadPlatForm::EAndroid, {EDownLoadUrl::ENet}, {}, {});
+    const std::string url = replies.Url("/notes");
+    const auto read = [&](bool queued) {
+        return [&, queued] {
+            const LoadFailed failed = [this](EDownLoadError kind, const std::string& text) {
+                heard.push_back(Format("{0} {1}", static_cast<int>(kind), text));
+            };
+            queue.Download(url, EDownLoadFormat::EWWWTxt, queued, {}, failed, 1, false, 0);
+        };
+    };
+    failures = [this] { return std::exchange(heard, {}); };
+    const std::string address = url + ".asset";
+    const std::string tooLong = "2 An answer of 33554433 bytes is more than the 33554432 allowed: " + address;
+
+    EXPECT_THAT(FailuresPastTheSize(33554432, read(true)), ElementsAre(tooLong));
+    EXPECT_EQ(replies.asked, 3);
+    EXPECT_THAT(FailuresPastTheTime(60s, read(true), 3), ElementsAre("2 Timeout was reached: " + address));
+    // At once it is not tried again.
+    EXPECT_THAT(FailuresPastTheSize(33554432, read(false)), ElementsAre(tooLong));
+    EXPECT_EQ(replies.asked, 7);
+    EXPECT_THAT(TakeErrors(), AllOf(testing::SizeIs(3), testing::Each(HasSubstr("Big Error res"))));
 }
 
 TEST(TypedId, JoinsTheTypeAndSevenDigits) {

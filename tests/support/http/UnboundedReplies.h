@@ -16,8 +16,9 @@
 
 namespace Nimbus {
 
-/// Answers every GET and POST, whatever its path: with a head padded with blanks to `length` bytes, or while
-/// `trickle` is set with a byte every 50 ms that does not end while the client listens (10 s at most).
+/// Answers every GET and POST, whatever its path: with a head padded with blanks to `length` bytes; while `trickle` is
+/// set with a byte every 50 ms that does not end while the client listens; while `silent` is set with a head that
+/// announces 1000 bytes and then nothing. Neither of the last two lasts more than 10 s.
 class UnboundedReplies : public HttpServer {
 public:
     UnboundedReplies();
@@ -28,6 +29,7 @@ public:
 
     std::atomic<std::size_t> length = 0;
     std::atomic<bool> trickle = false;
+    std::atomic<bool> silent = false;
     /// The requests that have come.
     std::atomic<int> asked = 0;
 
@@ -44,33 +46,30 @@ protected:
     /// The request that `send` makes is answered with the head and one byte more than `maxBytes`.
     std::vector<std::string> FailuresPastTheSize(std::int64_t maxBytes, const std::function<void()>& send) {
         replies.trickle = false;
+        replies.silent = false;
         replies.length = static_cast<std::size_t>(maxBytes) + 1;
         send();
         return FailuresOnceThereAreAny();
     }
 
     /// The request that `send` makes trickles for ever, on a frozen clock: nothing may fail until `limit` has passed.
-    std::vector<std::string> FailuresPastTheTime(std::chrono::milliseconds limit, const std::function<void()>& send) {
-        using namespace std::chrono_literals;
+    /// A caller that tries again is followed through as many `attempts`.
+    std::vector<std::string> FailuresPastTheTime(std::chrono::milliseconds limit, const std::function<void()>& send,
+                                                 int attempts = 1) {
         replies.trickle = true;
-        const Clock::UtcTime now = Clock::UtcNow();
-        Clock::Freeze(now, Clock::ZoneOffset(now));
-        const int before = replies.asked;
-        send();
-        // The transfer reads its start from the clock before it asks.
-        EXPECT_TRUE(this->StepUntil([&] { return replies.asked > before; }, 0)) << "nothing was asked";
-        // In short moves, each followed by a little of the trickle, so that no silence time-out ends it first.
-        constexpr std::chrono::milliseconds Move = 20s;
-        const std::chrono::milliseconds early = limit - 200ms;
-        for (std::chrono::milliseconds moved{0}; moved < early;) {
-            const std::chrono::milliseconds step = std::min(Move, early - moved);
-            Clock::Advance(step);
-            moved += step;
-            Listen();
-        }
-        EXPECT_THAT(failures(), testing::IsEmpty()) << "before the time limit";
-        Clock::Advance(400ms);
-        return FailuresOnceThereAreAny();
+        replies.silent = false;
+        return FailuresAfter(limit, send, attempts);
+    }
+
+    /// The request that `send` makes gets a head and then nothing, on a frozen clock: nothing may fail until `limit`
+    /// has passed.
+    std::vector<std::string> FailuresPastTheSilence(std::chrono::milliseconds limit,
+                                                    const std::function<void()>& send) {
+        replies.trickle = false;
+        replies.silent = true;
+        std::vector<std::string> shown = FailuresAfter(limit, send, 1);
+        replies.silent = false;
+        return shown;
     }
 
     /// Both limits of the request that `send` makes: each failure must show one line that holds `prefix`, the cause
@@ -89,6 +88,32 @@ protected:
     UnboundedReplies replies;
 
 private:
+    std::vector<std::string> FailuresAfter(std::chrono::milliseconds limit, const std::function<void()>& send,
+                                           int attempts) {
+        using namespace std::chrono_literals;
+        const Clock::UtcTime now = Clock::UtcNow();
+        Clock::Freeze(now, Clock::ZoneOffset(now));
+        const int before = replies.asked;
+        send();
+        for (int attempt = 1; attempt <= attempts; ++attempt) {
+            // The transfer reads its start from the clock before it asks.
+            EXPECT_TRUE(this->StepUntil([&] { return replies.asked >= before + attempt; }, 0))
+                << "attempt " << attempt << " was not asked";
+            // In short moves, each followed by a little of the trickle, so that no silence time-out ends it first.
+            constexpr std::chrono::milliseconds Move = 20s;
+            const std::chrono::milliseconds early = limit - 200ms;
+            for (std::chrono::milliseconds moved{0}; moved < early;) {
+                const std::chrono::milliseconds step = std::min(Move, early - moved);
+                Clock::Advance(step);
+                moved += step;
+                Listen();
+            }
+            EXPECT_THAT(failures(), testing::IsEmpty()) << "before the time limit of attempt " << attempt;
+            Clock::Advance(400ms);
+        }
+        return FailuresOnceThereAreAny();
+    }
+
     void Listen() {
         constexpr int Frames = 4;
         for (int frame = 0; frame < Frames; ++frame) {

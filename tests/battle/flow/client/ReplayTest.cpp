@@ -7,6 +7,7 @@
 #include "sandbox/server/RecordingServer.h"
 #include "tests/battle/flow/client/ClientFixture.h"
 #include "tests/support/http/HttpServer.h"
+#include "tests/support/http/UnboundedReplies.h"
 
 namespace Vantor {
 namespace {
@@ -216,6 +217,21 @@ TEST_F(Replay, APlaybackThatFailsHidesItsWaitStateAndLeavesNoMark) {
     expectFailure(Serve(whole), &CoroutineManager::ForceStopPrivateCoroutine);
     EXPECT_THAT(entered, IsEmpty());
     ExpectTheNextSeriesToWork();
+}
+
+using ReplayLimits = ReplyLimitsOf<Replay>;
+
+TEST_F(ReplayLimits, ARecordingPastItsSizeOrTimeLimitFailsAsAnyDownloadDoes) {
+    using namespace std::chrono_literals;
+    const std::string url = replies.Url("/7001");
+    failures = [this] {
+        std::vector<std::string> shown;
+        std::ranges::copy_if(std::exchange(upper.notices, {}), std::back_inserter(shown),
+                             [](const std::string& notice) { return notice.starts_with("战斗回放 error:"); });
+        return shown;
+    };
+    ExpectLimits("战斗回放 error:", url, 8388608, 60s, [&] { FightPlaybackMgr::instance().Playback(url, "", 0, ""); });
+    EXPECT_FALSE(shown.FightModel().PlayBackHistory);
 }
 
 /// Keeps the error lines of the battles, and leaves the rest to the engine's services.
