@@ -132,10 +132,6 @@ void NBHttpDownLoad::Receive(const std::atomic<bool>& cancelled) {
         throw std::runtime_error(refusal);
     }
     RequireContent(result);
-    // A refused length ends the fetch before its head is heard, so the lengths below are not this fetch's.
-    if (result.pastLimit) {
-        throw std::runtime_error(result.error);
-    }
     if (m_currentLength != m_fileLength) {
         throw std::runtime_error(result.error.empty() ? "The file ended early: " + PrintableUrl(m_srcUrl)
                                                       : result.error);

@@ -185,6 +185,14 @@ TEST_F(HttpLimits, AFilePastItsSizeOrSilentTooLongFailsAndKeepsWhatCame) {
     EXPECT_FALSE(FileExists(target));
 }
 
+TEST_F(Loaders, ATemporaryFileAsLongAsTheLimitIsFetchedAgainFromTheStart) {
+    MakeSparseFile(temporary, NBHttpDownLoad::MaxFileBytes);
+    const auto loader = Run<NBHttpDownLoad>(files.Url("patch.zip"));
+    EXPECT_TRUE(loader->isSuccess());
+    EXPECT_EQ(files.Ranges().back(), "");
+    EXPECT_TRUE(ReadFile(target) == content);
+}
+
 TEST_F(Loaders, AFolderThatCannotBeMadeFailsThroughTheCallback) {
     WriteFile(folder / "out", "a file where the folder should be");
     EXPECT_FALSE(Run<NBWWWDownLoad>(files.Url("patch.zip"))->isSuccess());
