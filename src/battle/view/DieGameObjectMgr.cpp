@@ -4,6 +4,7 @@
 #include "battle/view/FightWorldSystem.h"
 #include "battle/view/RenderGameObjectMgr.h"
 #include "battle/view/ViewHelpers.h"
+#include "battle/view/render/PresentationEffects.h"
 #include "battle/view/render/RenderManagers.h"
 #include "engine/effects/NBU3dEffect.h"
 #include "ui/content/containers/UIModel.h"
@@ -37,15 +38,12 @@ void DieGameObjectMgr::AddAction(CharacterInfo& fighter) {
         character->Hide();
     } else if (sc) {
         const std::uint32_t effectId = fighter.CampId() == FightCamp::Atk ? DeathEffect + 1 : DeathEffect;
-        const EffectPtr effect = NBU3dEffect::Create(effectId, [](const EffectPtr& loaded) {
-            // Deaths freeze with the rest while an ultimate plays.
-            if (FightManage::Instance().BigSkillManage().BigSkillCharacter()) {
-                RenderGameObjectMgr::SetEffectState(loaded, false);
-            }
-        });
+        const EffectPtr effect = TakeEffect(effectId);
         effect->SetParent(sc->GetSkeleton(ESkeleton::eMainObject));
         effect->SetDirection(sc->Direction());
         effect->SetLocalPosition(Vector3(0));
+        effect->SetScale(Vector3(1));
+        effect->SetVisible(true);
         m_actions.push_back({character, 0, effect});
         sc->PlayAnimation(EAnimName::Dead, 1, false, 0, true);
     }
@@ -54,6 +52,16 @@ void DieGameObjectMgr::AddAction(CharacterInfo& fighter) {
         HeadFaceManager::RemoveHead(*sc);
     }
     FightManage::Instance().FightSignal().fightCharacterDisappear().Dispatch(fighter.GetId(), true);
+}
+
+EffectPtr DieGameObjectMgr::TakeEffect(std::uint32_t effectId) {
+    EffectPtr effect = m_caches.Take(effectId);
+    if (!effect) {
+        return NBU3dEffect::Create(effectId, [](const EffectPtr& loaded) { PauseDuringUltimate(loaded); });
+    }
+    // As a new one would be once loaded.
+    PauseDuringUltimate(effect);
+    return effect;
 }
 
 void DieGameObjectMgr::Tick() {
@@ -68,9 +76,8 @@ void DieGameObjectMgr::Tick() {
         }
     }
     for (const DieInfo& entry : ended) {
-        if (entry.Effect) {
-            entry.Effect->Destroy();
-        }
+        // Kept for the next death of the same look, or destroyed when the cache is full.
+        m_caches.Recycle(entry.Effect, -1);
         if (keeps) {
             entry.m_character->Hide();
         } else {
@@ -101,11 +108,11 @@ void DieGameObjectMgr::OnImitateEnd() {
 void DieGameObjectMgr::Reset() {
     m_imitate = false;
     m_imitateCount = 0;
+    std::vector<EffectPtr> effects = m_caches.TakeAll();
     for (const DieInfo& entry : std::exchange(m_actions, {})) {
-        if (entry.Effect) {
-            entry.Effect->Destroy(true);
-        }
+        effects.push_back(entry.Effect);
     }
+    DestroyEach(effects);
 }
 
 } // namespace Vantor

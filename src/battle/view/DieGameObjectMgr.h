@@ -1,10 +1,7 @@
 #pragma once
 
 #include "battle/view/NBFightCharacter.h"
-
-namespace Nimbus {
-class NBU3dEffect;
-}
+#include "battle/view/render/EffectCache.h"
 
 namespace Vantor {
 
@@ -15,6 +12,8 @@ public:
     static constexpr std::uint32_t DieTicks = 50;
     /// Ticks without a death between an imitate round's end and the next round.
     static constexpr std::uint32_t ImitateTicks = 60;
+    /// Hidden death effects kept for each of the two looks: a whole side may fall at once.
+    static constexpr std::size_t CacheCount = 6;
 
     static DieGameObjectMgr& Instance();
 
@@ -25,6 +24,7 @@ public:
     void Reset();
 
     std::size_t ActionCount() const { return m_actions.size(); }
+    const EffectCache& Caches() const { return m_caches; }
 
 private:
     struct DieInfo {
@@ -33,7 +33,12 @@ private:
         std::shared_ptr<Nimbus::NBU3dEffect> Effect;
     };
 
+    /// A kept one of that look, or a new one.
+    EffectPtr TakeEffect(std::uint32_t effectId);
+
     std::vector<DieInfo> m_actions;
+    /// Ended deaths, for the next of the same look.
+    EffectCache m_caches{CacheCount};
     bool m_imitate = false;
     std::uint32_t m_imitateCount = 0;
 };

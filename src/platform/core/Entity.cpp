@@ -8,27 +8,16 @@
 
 namespace Nimbus {
 
-namespace {
-
-/// Parents before their children, as `Subtree` gives them.
-void CollectSubtree(Entity& entity, std::vector<Entity*>& found) {
-    found.push_back(&entity);
-    for (Entity* child : entity.Children()) {
-        CollectSubtree(*child, found);
-    }
-}
-
-} // namespace
-
 Entity::Entity(std::string name, bool activeSelf) : m_name(std::move(name)), m_activeSelf(activeSelf) {}
 
-Entity& Entity::Make(std::string name, Entity* parent, bool activeSelf) {
+Entity& Entity::Make(std::string name, Entity* parent, bool activeSelf, std::size_t components) {
     if (parent && parent->m_dying) {
         ThrowMissingObject();
     }
     World& world = World::Current();
     auto& entity = *new Entity(std::move(name), activeSelf);
     world.Own(std::unique_ptr<Object>(&entity));
+    entity.m_components.reserve(components);
     entity.Link(parent);
     entity.m_active = activeSelf && (!parent || parent->m_active);
     entity.m_transform = &static_cast<Transform&>(entity.AddComponent(ComponentType::Of<Transform>()));
@@ -98,7 +87,7 @@ void Entity::SetParent(Entity* parent, KeepPose keep) {
 
     RefreshActive();
     Borrowed<Entity*> subtree;
-    CollectSubtree(*this, *subtree);
+    CollectSubtree(Inactive::Include, *subtree);
     for (Entity* moved : *subtree) {
         moved->Notify(&Component::OnParentChanged);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Borrowed.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 
@@ -137,7 +138,9 @@ public:
 
     template <class T>
     std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
-        return Gather<T>(Subtree(inactive));
+        Borrowed<Entity*> subtree;
+        CollectSubtree(inactive, *subtree);
+        return Gather<T>(*subtree);
     }
 
     /// In the whole scene, in tree order.
@@ -154,7 +157,10 @@ private:
 
     Entity(std::string name, bool activeSelf);
 
-    static Entity& Make(std::string name, Entity* parent, bool activeSelf);
+    /// With room for `components`, the transform included.
+    static Entity& Make(std::string name, Entity* parent, bool activeSelf, std::size_t components = 1);
+    /// This entity and those below it, parents first.
+    void CollectSubtree(Inactive inactive, std::vector<Entity*>& found) const;
     static std::vector<Entity*> All(Inactive inactive);
     static void Reconcile(const std::vector<Entity*>& entities);
 

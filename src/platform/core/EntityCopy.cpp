@@ -3,13 +3,19 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Fields.h"
 
+#include <array>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace Nimbus {
 
 namespace {
 
-using Counterparts = std::unordered_map<const Object*, Object*>;
+using Counterparts = std::pmr::unordered_map<const Object*, Object*>;
+
+/// Room on the stack for the bookkeeping of copying an effect of a few dozen objects; a larger copy takes the rest
+/// from the heap.
+constexpr std::size_t CopyArena = 4096;
 
 void Remap(FieldValue& value, const Counterparts& counterparts) {
     if (auto* object = std::get_if<Ref<Object>>(&value.data)) {
@@ -65,12 +71,16 @@ Entity& Entity::CopySwitchedOff(Entity* parent) const {
     if (IsDestroyed()) {
         ThrowMissingObject();
     }
-    Counterparts counterparts;
-    std::vector<const Component*> components;
-    for (const Entity* source : Subtree()) {
+    std::array<std::byte, CopyArena> room;
+    std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+    Counterparts counterparts(&arena);
+    std::pmr::vector<const Component*> components(&arena);
+    Borrowed<Entity*> subtree;
+    CollectSubtree(Inactive::Include, *subtree);
+    for (const Entity* source : *subtree) {
         const bool top = source == this;
         Entity* above = top ? parent : static_cast<Entity*>(counterparts.at(source->m_parent));
-        Entity& copy = Make(source->m_name, above, !top && source->m_activeSelf);
+        Entity& copy = Make(source->m_name, above, !top && source->m_activeSelf, source->m_components.size());
         copy.m_tag = source->m_tag;
         copy.m_layer = source->m_layer;
         counterparts[source] = &copy;

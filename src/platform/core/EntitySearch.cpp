@@ -86,8 +86,12 @@ std::vector<Entity*> Entity::Roots() {
 
 std::vector<Entity*> Entity::Subtree(Inactive inactive) const {
     std::vector<Entity*> found;
-    Collect(const_cast<Entity&>(*this), inactive, found);
+    CollectSubtree(inactive, found);
     return found;
+}
+
+void Entity::CollectSubtree(Inactive inactive, std::vector<Entity*>& found) const {
+    Collect(const_cast<Entity&>(*this), inactive, found);
 }
 
 std::vector<Entity*> Entity::All(Inactive inactive) {

@@ -4,6 +4,7 @@
 #include "platform/core/RoutineRunner.h"
 
 #include <map>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace Nimbus {
@@ -21,7 +22,7 @@ public:
     /// Keeps a destroyed object's memory until the end of the frame.
     void Bury(Object& object);
 
-    std::map<int, Entity*>& Roots() { return m_roots; }
+    std::pmr::map<int, Entity*>& Roots() { return m_roots; }
     RoutineRunner& Routines() { return m_routines; }
 
     /// Puts a component on the lists or takes it off, as it is live or not.
@@ -53,11 +54,14 @@ private:
     void CloseGaps(Component::Tick tick);
     void RunTick(Component::Tick tick, void (Component::*callback)());
 
-    std::unordered_map<const Object*, std::unique_ptr<Object>> m_objects;
+    /// Objects come and go with every effect shown, and entities leave and join trees whenever one is kept for reuse:
+    /// the bookkeeping's nodes are reused rather than allocated each time.
+    std::pmr::unsynchronized_pool_resource m_nodes;
+    std::pmr::unordered_map<const Object*, std::unique_ptr<Object>> m_objects{&m_nodes};
     std::vector<std::unique_ptr<Object>> m_buried;
-    std::multimap<double, Ref<Object>> m_doomed;
+    std::pmr::multimap<double, Ref<Object>> m_doomed{&m_nodes};
     /// By instance id, which is the order of creation.
-    std::map<int, Entity*> m_roots;
+    std::pmr::map<int, Entity*> m_roots{&m_nodes};
     std::vector<Ref<Component>> m_unstarted;
     std::array<TickList, Component::TickCount> m_ticks;
     RoutineRunner m_routines;

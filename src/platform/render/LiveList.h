@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -31,7 +32,9 @@ public:
 
 private:
     std::vector<T*> m_items;
-    std::unordered_map<const T*, std::size_t> m_slots;
+    // Components come and go with every shown effect: the slots' nodes are reused rather than allocated each time.
+    std::pmr::unsynchronized_pool_resource m_nodes;
+    std::pmr::unordered_map<const T*, std::size_t> m_slots{&m_nodes};
 };
 
 } // namespace Nimbus

@@ -9,6 +9,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "tests/battle/view/ClipStates.h"
 #include "tests/battle/view/ShownBattle.h"
+#include "tests/battle/view/ShownEffects.h"
 #include "ui/content/delays/Delay.h"
 
 namespace Vantor {
@@ -339,6 +340,76 @@ TEST_F(Presentation, APauseFreezesTheDeathsAndAResumeLetsThemGoOn) {
     EXPECT_THAT(speeds(), Each(0.0f));
     world.PauseGame(false);
     EXPECT_THAT(speeds(), Each(1.0f));
+}
+
+/// The death effects hung under a body's main point.
+std::vector<Entity*> DeathEffects(const SceneCharacter& body) {
+    return body.GetSkeleton(ESkeleton::eMainObject)->GetEntity().Children();
+}
+
+TEST_F(Presentation, AnEndedDeathComesBackWholeUnderTheNextToFallOfItsCamp) {
+    UserInfo& next = *shown.Users().CampUsers(FightCamp::Atk)[1];
+    const CharacterPtr nextBody = world.GetFightCharacter(next.GetId())->sc();
+    DieGameObjectMgr& deaths = DieGameObjectMgr::Instance();
+    deaths.AddAction(*fighter);
+    ASSERT_THAT(DeathEffects(*body), SizeIs(1));
+    const Nimbus::Ref<Entity> effect = DeathEffects(*body)[0];
+    ASSERT_TRUE(RunUntil([&] { return !effect->GetComponentsInChildren<ParticleSystem>().empty(); }));
+    // A large fighter's death leaves its effect at its size once it is taken off the body.
+    body->GetSkeleton(ESkeleton::eMainObject)->SetLocalScale(Vector3(1.3f));
+    for (std::uint32_t tick = 0; tick < DieGameObjectMgr::DieTicks; ++tick) {
+        deaths.Tick();
+    }
+    RunFrames(1);
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->IsActive());
+    EXPECT_EQ(effect->Parent(), nullptr);
+    EXPECT_EQ(deaths.Caches().Count(), 1u);
+
+    // The next one falls during an ultimate, which a new death effect would wait out too.
+    UserInfo& caster = *shown.Users().CampUsers(FightCamp::Def)[0];
+    shown.BigSkillManage().SetBigSkillCharacter(&caster);
+    deaths.AddAction(next);
+    shown.BigSkillManage().SetBigSkillCharacter(nullptr);
+    EXPECT_THAT(DeathEffects(*nextBody), ElementsAre(effect.Get()));
+    EXPECT_EQ(deaths.Caches().Count(), 0u);
+    EXPECT_TRUE(effect->IsActive());
+    const Transform& placed = effect->GetTransform();
+    EXPECT_EQ(placed.LocalPosition(), Vector3(0));
+    EXPECT_EQ(placed.LocalScale(), Vector3(1));
+    std::vector<float> speeds;
+    for (const ParticleSystem* particles : effect->GetComponentsInChildren<ParticleSystem>()) {
+        speeds.push_back(particles->simulationSpeed);
+    }
+    EXPECT_THAT(speeds, AllAtSpeed(0));
+}
+
+TEST_F(ShownBattle, EndedDeathsKeepAtMostAWholeSideOfEffectsUntilTheReset) {
+    SetUp(FightModes::WideImitate);
+    ASSERT_TRUE(Open());
+    UserInfo& fallen = *shown.Users().CampUsers(FightCamp::Def)[0];
+    const CharacterPtr body = world.GetFightCharacter(fallen.GetId())->sc();
+    DieGameObjectMgr& deaths = DieGameObjectMgr::Instance();
+    constexpr std::size_t Deaths = DieGameObjectMgr::CacheCount + 1;
+    for (std::size_t i = 0; i < Deaths; ++i) {
+        deaths.AddAction(fallen);
+    }
+    std::vector<Nimbus::Ref<Entity>> effects;
+    for (Entity* effect : DeathEffects(*body)) {
+        effects.emplace_back(effect);
+    }
+    ASSERT_THAT(effects, SizeIs(Deaths));
+    for (std::uint32_t tick = 0; tick < DieGameObjectMgr::DieTicks; ++tick) {
+        deaths.Tick();
+    }
+    RunFrames(1);
+    EXPECT_EQ(deaths.Caches().Count(), DieGameObjectMgr::CacheCount);
+    EXPECT_EQ(std::ranges::count_if(effects, [](const Nimbus::Ref<Entity>& effect) { return !effect; }), 1);
+
+    deaths.Reset();
+    RunFrames(1);
+    EXPECT_EQ(deaths.Caches().Count(), 0u);
+    EXPECT_TRUE(std::ranges::none_of(effects, [](const Nimbus::Ref<Entity>& effect) { return !!effect; }));
 }
 
 } // namespace

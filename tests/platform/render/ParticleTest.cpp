@@ -1,6 +1,7 @@
 #include "platform/core/FieldValue.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/TrailRenderer.h"
+#include "tests/support/allocations/Allocations.h"
 #include "tests/support/graphics/GraphicsTest.h"
 
 namespace Nimbus {
@@ -106,6 +107,30 @@ TEST_F(ParticleTest, ATrailFollowsThePathTapersAndRunsOut) {
     trail.Clear();
     Step();
     EXPECT_EQ(CountPixels(White), 0);
+}
+
+// A shown battle keeps its effects for the next shot: hidden and out of the tree, then under another fighter and seen.
+TEST_F(ParticleTest, AnEffectThatIsKeptAndShownAgainAllocatesNothing) {
+    auto& trail = Entity::Create("trail", &entity).AddComponent<TrailRenderer>();
+    trail.SetSharedMaterial(renderer.SharedMaterial());
+    Entity& first = Entity::Create("first fighter");
+    Entity& second = Entity::Create("second fighter");
+    const auto keepAndShowUnder = [&](Entity& fighter) {
+        entity.SetParent(nullptr);
+        entity.SetActive(false);
+        entity.SetParent(&fighter);
+        entity.SetActive(true);
+        system.Emit(3);
+        Step();
+    };
+    keepAndShowUnder(first);
+    keepAndShowUnder(second);
+    const std::size_t warm = AllocationCount();
+    keepAndShowUnder(first);
+    keepAndShowUnder(second);
+    EXPECT_EQ(AllocationCount(), warm);
+    EXPECT_TRUE(trail.GetEntity().IsActive());
+    EXPECT_GT(CountPixels(Red), 0);
 }
 
 } // namespace
