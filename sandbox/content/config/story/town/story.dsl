@@ -22,6 +22,7 @@ story(1)
     onmessage("OnDialogEnd9001")
     {
         doluafun("Town.OnStoryDialogEnd", @battle, $0);
-        movescenecharacter(1000001, vector3(-3, 0, 4));
+        // On toward the gate: the camera behind him then looks over the square, not over a roof.
+        movescenecharacter(1000001, vector3(0, 0, -6));
     };
 };
