@@ -36,6 +36,8 @@ local rounds = nil
 -- Where the window serves: in the town, while no battle is shown there, and not folded away.
 local inTown = false
 local battleShown = false
+-- The story's dialogue takes the screen's middle and right, where the window's models stand.
+local talking = false
 local folded = false
 -- A watched battle's outcome, told once its arena is cleared, so that the box does not cover the winners' cheer.
 local watchedOutcome = nil
@@ -188,7 +190,7 @@ local function Place()
     if not window then
         return
     end
-    window:SetActive(inTown and not battleShown)
+    window:SetActive(inTown and not battleShown and not talking)
     for _, path in ipairs({"Frame", "Portrait", "Stage"}) do
         window:FindChild(path):SetActive(not folded)
     end
@@ -270,9 +272,16 @@ function BattleWindow.SetShown(shown)
     end
 end
 
--- Its buttons ask for battles in the town's square: elsewhere it is not shown.
+-- Its buttons ask for battles in the town's square: elsewhere it is not shown. A new scene has no dialogue open.
 function BattleWindow.SetInTown(town)
     inTown = town
+    talking = false
+    Place()
+end
+
+-- The town's story steps the window aside while its dialogue is open: 1 while it is, 0 once it has closed.
+function BattleWindow.SetTalking(open)
+    talking = open == 1
     Place()
 end
 
