@@ -279,9 +279,10 @@ function BattleWindow.SetInTown(town)
     Place()
 end
 
--- The town's story steps the window aside while its dialogue is open: 1 while it is, 0 once it has closed.
-function BattleWindow.SetTalking(open)
-    talking = open == 1
+-- The town's story steps the window aside while its dialogue is open. Its values come as one list: 1 while the
+-- dialogue is open, 0 once it has closed.
+function BattleWindow.SetTalking(values)
+    talking = values[1] == 1
     Place()
 end
 

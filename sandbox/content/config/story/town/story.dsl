@@ -25,6 +25,6 @@ story(1)
         doluafun("BattleWindow.SetTalking", 0);
         doluafun("Town.OnStoryDialogEnd", @battle, $0);
         // On toward the gate: the camera behind him then looks over the square, not over a roof.
-        movescenecharacter(1000001, vector3(0, 0, -6));
+        movescenecharacter(1000001, vector3(1.5, 0, -5));
     };
 };
