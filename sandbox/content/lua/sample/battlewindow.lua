@@ -186,6 +186,20 @@ local function ShowTrainer(panel)
     stage:UpdateAvatar(TrainerModel, 0, 0, 0, 0, 0, 0)
 end
 
+-- On a screen held upright there is no room beside the window for both models: the gate's name, at the top, would
+-- run under them. There the portrait stands below the stage, at the right edge.
+local ModelGap = 12
+
+local function FitTheModels(panel)
+    if NBUIGlobals.app.uiCamera.Aspect >= 1 then
+        return
+    end
+    local stage = panel:FindChild("Stage"):GetComponent("LayoutRect")
+    local portrait = panel:FindChild("Portrait"):GetComponent("LayoutRect")
+    local place = stage.AnchoredPosition3D
+    portrait.AnchoredPosition3D = Vector3(place.x, place.y - stage.LocalRect.height - ModelGap, 0)
+end
+
 local function Place()
     if not window then
         return
@@ -209,6 +223,7 @@ local function Open(panel)
     window = panel
     NBWindowManager.instance:Open(panel:GetComponent("NBLuaWindow"))
     ShowTrainer(panel)
+    FitTheModels(panel)
     panel:FindChild("Frame/Version"):GetComponent("Text").text = Release.notes
     list = panel:FindChild("Frame/Results"):GetComponent("Text")
     guide = panel:FindChild("Guide")
