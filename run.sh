@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the client, packs the sample content and its patch, starts the stand-in servers and opens the client in a
 # window; closing it ends everything. `./run.sh --headless --shots DIR` plays the tour by injected input instead,
-# and so does `./run.sh` where there is no display; `--route NAME` picks the tour's road (main, debug, account, faults).
+# and so does `./run.sh` where there is no display; `--route NAME` picks the tour's road (main, debug, account, faults),
+# and `--width W --height H` its screen, such as 720 by 1280 for a phone held upright.
 source "$(dirname "$0")/scripts/common.sh"
 
-usage="usage: ./run.sh [--headless [--shots DIR] [--route NAME]]"
+usage="usage: ./run.sh [--headless [--shots DIR] [--route NAME] [--width W --height H]]"
 headless=false
 shots=""
 route=main
+size=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --headless) headless=true ;;
@@ -17,6 +19,10 @@ while [ $# -gt 0 ]; do
         ;;
     --route)
         route=${2:?$usage}
+        shift
+        ;;
+    --width | --height)
+        size+=("$1" "${2:?$usage}")
         shift
         ;;
     *)
@@ -43,7 +49,8 @@ patches=build/release/sandbox/patches
 if $headless; then
     mkdir -p "$shots"
     status=0
-    "$bin/nimbus-tour" --package "$package" --patches "$patches" --shots "$shots" --route "$route" || status=$?
+    "$bin/nimbus-tour" --package "$package" --patches "$patches" --shots "$shots" --route "$route" "${size[@]}" ||
+        status=$?
     echo "The pictures are in $(realpath "$shots")"
     exit $status
 fi

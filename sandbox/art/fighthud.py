@@ -54,11 +54,17 @@ def kill_feed(content):
 
 # The view scatters its items by 8 or 9 units, which would leave the numbers of one moment on top of each other at
 # the sample's scale: its layers count a unit as this many of the UI's, and each item's root shrinks back to them.
-FLOW_SCALE = 4
+# Five puts the four places that a fighter's numbers take wider apart than a number of three digits.
+FLOW_SCALE = 5
 # Where a flow text rises to over a fighter's head, in the UI's units: the hits of the two sides' kinds lean apart.
 RISE = (0, 70)
 LEFT_RISE = (-40, 60)
 RIGHT_RISE = (40, 60)
+# The fighters of a battle seen whole stand close on the screen, so their numbers are small enough to stand side by
+# side over neighbours; a critical hit stands out by its size and colour.
+TEXT_SIZE = 26
+CRITICAL_SIZE = 34
+POWER_SIZE = 22
 
 
 def in_flow_units(point):
@@ -77,7 +83,7 @@ def flow_root(*components, children):
     return root
 
 
-def flow_item(content, name, colour=WHITE, size=34, picture=False, rise=RISE):
+def flow_item(content, name, colour=WHITE, size=TEXT_SIZE, picture=False, rise=RISE):
     """A flow text's template: "Root/Text", or "Root/Image" for the images."""
     part = node("Image", centred((64, 32)), image(None, hits=False), component("ImageAssets")) if picture else \
         node("Text", centred((200, 48)), text("", size, colour))
@@ -100,9 +106,9 @@ def kill_power(content):
 def flow_texts(content):
     # In the order of the item kinds, which index the templates.
     templates = [flow_item(content, "HPReduceLeft", rise=LEFT_RISE), flow_item(content, "HPReduceRight", rise=RIGHT_RISE),
-                 flow_item(content, "CritHPReduceLeft", GOLD, 44, rise=LEFT_RISE),
-                 flow_item(content, "CritHPReduceRight", GOLD, 44, rise=RIGHT_RISE),
-                 flow_item(content, "HPAdd", "#7CE36A"), flow_item(content, "Power", "#7FD8FF", 28),
+                 flow_item(content, "CritHPReduceLeft", GOLD, CRITICAL_SIZE, rise=LEFT_RISE),
+                 flow_item(content, "CritHPReduceRight", GOLD, CRITICAL_SIZE, rise=RIGHT_RISE),
+                 flow_item(content, "HPAdd", "#7CE36A"), flow_item(content, "Power", "#7FD8FF", POWER_SIZE),
                  kill_power(content), flow_item(content, "MultiKill", GOLD), flow_item(content, "Buff", picture=True),
                  flow_item(content, "Shield", "#9FB8FF")]
     view = component("FightFlowTextView", isFullScreen=False, NormalLayer={"object": "Normal"},

@@ -85,35 +85,49 @@ def privacy_clause(content):
 
 
 def backdrop(u, v, w, h):
-    """Dusk over the hills, with a moon."""
+    """Dusk over the hills. It stretches to the screen, so the moon stands over it apart."""
     x, y = u / w, v / h
     sky = tuple(round(a + (b - a) * y) for a, b in zip((236, 160, 112), (36, 44, 88)))
     hills = 0.28 + 0.06 * math.sin(x * 7.0) + 0.04 * math.sin(x * 17.0 + 1.0)
     if y < hills:
         sky = (44, 72, 60) if y < hills - 0.08 else (64, 96, 72)
-    if math.hypot(x - 0.78, (y - 0.74) * h / w) < 0.05:
-        sky = (252, 240, 208)
     return sky + (255,)
 
 
-def first_loading(content, picture):
+def disc(u, v, w, h):
+    inside = math.hypot(u / w - 0.5, v / h - 0.5) < 0.5
+    return (252, 240, 208, 255) if inside else (0, 0, 0, 0)
+
+
+# The moon keeps its shape on a screen of any shape, high enough to stay clear of the title on one held upright.
+MOON_PLACE = (0.78, 0.84)
+MOON_SIZE = (112, 112)
+
+
+def moon(picture):
+    return node("Moon", rect(MOON_PLACE, MOON_PLACE, MOON_SIZE),
+                component("NBRawImage", texture=picture, takesHits=False))
+
+
+def first_loading(content, picture, moon_picture):
     """The splash that stays from the start until the boot is over; the loading effect goes into its "UI"."""
     ui = node("UI", rect())
     tip = label("Tip", "正在启动… Starting…", 28, (0, 60), colour=PAPER, anchor=(0.5, 0))
     splash = node("Canvas", rect(), canvas("StartUICamera"),
-                  children=[node("Background", rect(), component("NBRawImage", texture=picture)), ui, tip])
+                  children=[node("Background", rect(), component("NBRawImage", texture=picture)), moon(moon_picture),
+                            ui, tip])
     content.json("builtin/FirtsLoadingRoot.json", type="Template", name="FirtsLoadingRoot", layer=UI_LAYER,
                  children=[camera("StartUICamera", 5, False), splash])
 
 
-def load_effect(content, picture):
+def load_effect(content, picture, moon_picture):
     """The channel's loading effect: a title over the backdrop."""
     title = label("Title", "Nimbus", 96, (0, 120), (800, 140), colour=PAPER)
     content.json("platformres/loginbg.json", type="Template", name="LoadEffect", layer=UI_LAYER,
-                 components=[rect(), component("NBRawImage", texture=picture)], children=[title])
+                 components=[rect(), component("NBRawImage", texture=picture)], children=[moon(moon_picture), title])
 
 
-def update_screen(content, picture):
+def update_screen(content, picture, moon_picture):
     """The update screen: versions, the status line with its dots, tips, the bar with its marker, and a dialog.
     Its canvas follows width and height alike, and the lines at the bottom take a share of the width, so that the
     screen stays readable in narrow and in wide windows."""
@@ -133,7 +147,7 @@ def update_screen(content, picture):
                     component("NBText", text="", fontSize=size, color=colour, alignment=alignment, wraps=True))
 
     # A long status line grows upwards from the bar; the dots follow its last line.
-    children = [node("Background", rect(), component("NBRawImage", texture=picture)),
+    children = [node("Background", rect(), component("NBRawImage", texture=picture)), moon(moon_picture),
                 label("ShowVersion", "", 20, (20, -24), (300, 30), PAPER, LEFT, (0, 1), (0, 0.5)),
                 label("CurVersion", "", 20, (-20, -24), (300, 30), PAPER, RIGHT, (1, 1), (1, 0.5)),
                 label("LastestVersion", "", 20, (-20, -54), (300, 30), PAPER, RIGHT, (1, 1), (1, 0.5)),
@@ -190,8 +204,10 @@ def log_object():
 def generate(content):
     content.json("art/start/backdrop.png.meta", options={"filter": 1, "wrap": 1})
     picture = content.png("art/start/backdrop.png", sheet(512, 288, [(0, 0, 512, 288, backdrop)]))
+    content.json("art/start/moon.png.meta", options={"filter": 1, "wrap": 1})
+    moon_picture = content.png("art/start/moon.png", sheet(64, 64, [(0, 0, 64, 64, disc)]))
     first_level(content)
     privacy_clause(content)
-    first_loading(content, picture)
-    load_effect(content, picture)
-    update_screen(content, picture)
+    first_loading(content, picture, moon_picture)
+    load_effect(content, picture, moon_picture)
+    update_screen(content, picture, moon_picture)

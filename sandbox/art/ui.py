@@ -238,12 +238,13 @@ def windows(content, sprites):
     battle.append(node("Tab", rect((0, 1), (0, 1), (200, 56), (120, -40)), image(sprites["button"], sliced=True),
                        component("Button"), active=False,
                        children=[node("Label", rect(), text("战斗 Battles", 26, "#FFFFFF"))]))
-    # The trainer as a model rendered into a texture, on a clear background.
-    battle.append(node("Portrait", rect((0, 1), (0, 1), (240, 300), (540, -180)),
+    # The trainer as a model rendered into a texture, on a clear background. The two models stand at the top right,
+    # clear of the middle of the screen, where the town's lanes lead to the gate ahead.
+    battle.append(node("Portrait", rect((1, 1), (1, 1), (240, 300), (-384, -180)),
                        image(sprites["frame"], backdrop, sliced=True),
                        children=[node("Trainer", rect(size=(-24, -24)), component("RawImage", takesHits=False))]))
     # The trainer again, standing in an avatar container that a drag turns.
-    battle.append(node("Stage", rect((0, 1), (0, 1), (240, 300), (800, -180)),
+    battle.append(node("Stage", rect((1, 1), (1, 1), (240, 300), (-132, -180)),
                        image(sprites["frame"], backdrop, sliced=True),
                        children=[node("Avatar", rect(size=(-24, -24), pivot=(0.5, 0)),
                                       component("NBUIAvatarContainer", isFix=True, autoUpdate=False))]))

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int Seconds = 30;
 /// Where the town's story sends the trainer once its dialogue has ended, and what its Lua callback shows.
-constexpr Vector3 StoryTarget{-3, 0, 4};
+constexpr Vector3 StoryTarget{1.5f, 0, -5};
 constexpr float AtTheTarget = 0.5F;
 constexpr std::string_view CallbackWords = "训练家走开了";
 

@@ -35,7 +35,7 @@ constexpr char FaultyStories[] = R"(
 constexpr std::int32_t SpunTicks = 30;
 constexpr std::int32_t IterationsPerTick = 1000;
 /// How far the trainer is sent while the stories run, and how far he must get, in metres.
-constexpr Vector3 WalkOffset{-2, 0, 2.5f};
+constexpr Vector3 WalkOffset{-2, 0, -2.5f};
 constexpr float WalkedEnough = 1;
 
 constexpr char RefusedBattle[] = "does not start";

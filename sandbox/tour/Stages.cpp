@@ -37,7 +37,7 @@ constexpr int Seconds = 30;
 /// Four bands around the hole.
 constexpr std::size_t GuideHoleCorners = 16;
 /// How far the trainer is sent, and how far he must get, in metres.
-constexpr Vector3 WalkOffset{2.5f, 0, 3};
+constexpr Vector3 WalkOffset{-2.5f, 0, -2};
 constexpr float WalkedEnough = 1;
 /// Metres between the hat and the head point.
 constexpr float HatSlack = 0.01f;

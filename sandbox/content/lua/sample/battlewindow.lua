@@ -36,6 +36,8 @@ local rounds = nil
 -- Where the window serves: in the town, while no battle is shown there, and not folded away.
 local inTown = false
 local battleShown = false
+-- The story's dialogue takes the screen's middle and right, where the window's models stand.
+local talking = false
 local folded = false
 -- A watched battle's outcome, told once its arena is cleared, so that the box does not cover the winners' cheer.
 local watchedOutcome = nil
@@ -184,11 +186,25 @@ local function ShowTrainer(panel)
     stage:UpdateAvatar(TrainerModel, 0, 0, 0, 0, 0, 0)
 end
 
+-- On a screen held upright there is no room beside the window for both models: the gate's name, at the top, would
+-- run under them. There the portrait stands below the stage, at the right edge.
+local ModelGap = 12
+
+local function FitTheModels(panel)
+    if NBUIGlobals.app.uiCamera.Aspect >= 1 then
+        return
+    end
+    local stage = panel:FindChild("Stage"):GetComponent("LayoutRect")
+    local portrait = panel:FindChild("Portrait"):GetComponent("LayoutRect")
+    local place = stage.AnchoredPosition3D
+    portrait.AnchoredPosition3D = Vector3(place.x, place.y - stage.LocalRect.height - ModelGap, 0)
+end
+
 local function Place()
     if not window then
         return
     end
-    window:SetActive(inTown and not battleShown)
+    window:SetActive(inTown and not battleShown and not talking)
     for _, path in ipairs({"Frame", "Portrait", "Stage"}) do
         window:FindChild(path):SetActive(not folded)
     end
@@ -207,6 +223,7 @@ local function Open(panel)
     window = panel
     NBWindowManager.instance:Open(panel:GetComponent("NBLuaWindow"))
     ShowTrainer(panel)
+    FitTheModels(panel)
     panel:FindChild("Frame/Version"):GetComponent("Text").text = Release.notes
     list = panel:FindChild("Frame/Results"):GetComponent("Text")
     guide = panel:FindChild("Guide")
@@ -270,9 +287,17 @@ function BattleWindow.SetShown(shown)
     end
 end
 
--- Its buttons ask for battles in the town's square: elsewhere it is not shown.
+-- Its buttons ask for battles in the town's square: elsewhere it is not shown. A new scene has no dialogue open.
 function BattleWindow.SetInTown(town)
     inTown = town
+    talking = false
+    Place()
+end
+
+-- The town's story steps the window aside while its dialogue is open. Its values come as one list: 1 while the
+-- dialogue is open, 0 once it has closed.
+function BattleWindow.SetTalking(values)
+    talking = values[1] == 1
     Place()
 end
 
