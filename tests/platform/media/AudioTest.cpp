@@ -92,6 +92,9 @@ TEST_F(SoundDevice, WithoutADeviceTheConsoleHearsTheClientAndNotTheLibraryUnless
     const std::string settings = folder / "alsoft.conf";
     WriteFile(settings, "[general]\ndrivers = alsa\n[alsa]\ndevice = nimbus-no-such-device\n");
     const ScopedVariable device("ALSOFT_CONF", settings.c_str());
+    // The user's own choice of back ends outranks that file, and his log file would take the library's lines away.
+    const ScopedVariable drivers("ALSOFT_DRIVERS", nullptr);
+    const ScopedVariable logFile("ALSOFT_LOGFILE", nullptr);
     struct Case {
         const char* userLevel;
         bool libraryLines;

@@ -472,6 +472,11 @@ void NBUIAvatarContainer::RemoveModel() {
         mTAvatar->RemoveAllAvatarPart();
         mTAvatar->RemoveAvatarPartByType(CLOTH);
     }
+    // The last body built by id, once its reference is given back, is done with: a later build from a skin takes
+    // nothing for it. A build still on its way has taken nothing yet, and its completion still takes its one.
+    if (idResource != 0 && idResource == m_builtBody) {
+        m_builtBody = 0;
+    }
     ReleaseBody();
 }
 

@@ -128,7 +128,7 @@ private:
     std::shared_ptr<BehaviourListener> clickListenerObj;
     /// The body whose resource reference is held; 0 when none is.
     std::uint32_t idResource = 0;
-    /// The body built last, whose reference a load completion takes.
+    /// The body whose reference a load completion takes: the one built last by id and not yet given back.
     std::uint32_t m_builtBody = 0;
     /// The order last given to the renderers.
     std::optional<int> m_appliedOrder;

@@ -1,3 +1,4 @@
+#include "engine/avatar/NBSkinInfo.h"
 #include "engine/camera/NBCharaLightEffect.h"
 #include "engine/objects/NBEngine.h"
 #include "platform/physics/Collider.h"
@@ -186,6 +187,48 @@ TEST_F(AvatarContainer, HoldsOneReferenceOnTheBodyAndGivesBackExactlyThatOne) {
     Step(30);
     EXPECT_EQ(References(), others);
     --References();
+}
+
+TEST_F(AvatarContainer, ABuildFromASkinStoresOnlyThePartsAndTakesNoReferenceOfItsOwn) {
+    NBUIAvatarContainer& container = AddContainer();
+    container.Init(NBEngine::resMgr());
+    auto& fox = NBEngine::resMgr()->GetResourceById(Sample::Fox)->referenceCount;
+    const std::uint32_t foxes = fox;
+    const std::uint32_t trainers = References();
+    const auto showSkin = [&] {
+        const int before = loads;
+        container.UpdateAvatar(NBSkinInfo::Create(Sample::Fox, 0), 0, Sample::Hat, 0, 0, 0, nullptr,
+                               [this](std::shared_ptr<NBAvatar>) { ++loads; });
+        return StepUntil([&] { return loads > before; });
+    };
+    ASSERT_TRUE(showSkin());
+    EXPECT_EQ(container.TAvatar()->GetPartByType(CLOTH)->Apd()->ModelID, Sample::Fox);
+    EXPECT_EQ(container.bodyModelId, 0u);
+    EXPECT_EQ(container.headModelId, Sample::Hat);
+    EXPECT_EQ(fox, foxes);
+    EXPECT_EQ(container.IdResource(), 0u);
+    // Nothing to rebuild from: shown again, it stays empty.
+    container.GetEntity().SetActive(false);
+    container.GetEntity().SetActive(true);
+    Step(10);
+    EXPECT_TRUE(container.TAvatar()->AvatarParts.empty());
+
+    // After a body of the id form has given its reference back, a skin takes none on that body's behalf.
+    ASSERT_TRUE(Show(container));
+    container.RemoveModel();
+    ASSERT_EQ(References(), trainers);
+    ASSERT_TRUE(showSkin());
+    EXPECT_EQ(References(), trainers);
+    EXPECT_EQ(fox, foxes);
+    EXPECT_EQ(container.IdResource(), 0u);
+
+    // A body of the id form still shown keeps its one reference through a skin build, until the removal.
+    ASSERT_TRUE(Show(container));
+    ASSERT_TRUE(showSkin());
+    EXPECT_EQ(References(), trainers + 1);
+    container.RemoveModel();
+    EXPECT_EQ(References(), trainers);
+    EXPECT_EQ(fox, foxes);
 }
 
 TEST_F(AvatarContainer, EnablingRebuildsFromTheStoredIdsAndDisablingClears) {
