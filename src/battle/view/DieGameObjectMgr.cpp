@@ -39,10 +39,11 @@ void DieGameObjectMgr::AddAction(CharacterInfo& fighter) {
     } else if (sc) {
         const std::uint32_t effectId = fighter.CampId() == FightCamp::Atk ? DeathEffect + 1 : DeathEffect;
         const EffectPtr effect = TakeEffect(effectId);
+        // Set while it stands alone, so that parenting keeps it at the world's size, whatever the size of the body.
+        effect->SetScale(Vector3(1));
         effect->SetParent(sc->GetSkeleton(ESkeleton::eMainObject));
         effect->SetDirection(sc->Direction());
         effect->SetLocalPosition(Vector3(0));
-        effect->SetScale(Vector3(1));
         effect->SetVisible(true);
         m_actions.push_back({character, 0, effect});
         sc->PlayAnimation(EAnimName::Dead, 1, false, 0, true);
@@ -59,8 +60,10 @@ EffectPtr DieGameObjectMgr::TakeEffect(std::uint32_t effectId) {
     if (!effect) {
         return NBU3dEffect::Create(effectId, [](const EffectPtr& loaded) { PauseDuringUltimate(loaded); });
     }
-    // As a new one would be once loaded.
-    PauseDuringUltimate(effect);
+    // As a new one would be once loaded. A kept one may have loaded after its death had ended, and paused then, when an
+    // ultimate played.
+    const bool ultimate = FightManage::Instance().BigSkillManage().BigSkillCharacter() != nullptr;
+    RenderGameObjectMgr::SetEffectState(effect, !ultimate);
     return effect;
 }
 

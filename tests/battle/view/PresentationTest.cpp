@@ -347,13 +347,32 @@ std::vector<Entity*> DeathEffects(const SceneCharacter& body) {
     return body.GetSkeleton(ESkeleton::eMainObject)->GetEntity().Children();
 }
 
+/// A world scale of 1.
+MATCHER(OfTheWorldsSize, "") {
+    *result_listener << "is (" << arg.x << ", " << arg.y << ", " << arg.z << ")";
+    return glm::distance(arg, Vector3(1)) < 1e-4f;
+}
+
+/// Every particle system under the effect, hidden ones too.
+std::vector<float> Speeds(const Entity& effect) {
+    std::vector<float> speeds;
+    for (const ParticleSystem* particles : effect.GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
+        speeds.push_back(particles->simulationSpeed);
+    }
+    return speeds;
+}
+
+// Bodies of the sample's small and large heroes: a death effect is as large on either, whether new or kept.
 TEST_F(Presentation, AnEndedDeathComesBackWholeUnderTheNextToFallOfItsCamp) {
     UserInfo& next = *shown.Users().CampUsers(FightCamp::Atk)[1];
     const CharacterPtr nextBody = world.GetFightCharacter(next.GetId())->sc();
+    body->SetScale(Vector3(0.6f));
+    nextBody->SetScale(Vector3(2.5f));
     DieGameObjectMgr& deaths = DieGameObjectMgr::Instance();
     deaths.AddAction(*fighter);
     ASSERT_THAT(DeathEffects(*body), SizeIs(1));
     const Nimbus::Ref<Entity> effect = DeathEffects(*body)[0];
+    EXPECT_THAT(effect->GetTransform().WorldScale(), OfTheWorldsSize());
     ASSERT_TRUE(RunUntil([&] { return !effect->GetComponentsInChildren<ParticleSystem>().empty(); }));
     // A large fighter's death leaves its effect at its size once it is taken off the body.
     body->GetSkeleton(ESkeleton::eMainObject)->SetLocalScale(Vector3(1.3f));
@@ -374,14 +393,33 @@ TEST_F(Presentation, AnEndedDeathComesBackWholeUnderTheNextToFallOfItsCamp) {
     EXPECT_THAT(DeathEffects(*nextBody), ElementsAre(effect.Get()));
     EXPECT_EQ(deaths.Caches().Count(), 0u);
     EXPECT_TRUE(effect->IsActive());
-    const Transform& placed = effect->GetTransform();
-    EXPECT_EQ(placed.LocalPosition(), Vector3(0));
-    EXPECT_EQ(placed.LocalScale(), Vector3(1));
-    std::vector<float> speeds;
-    for (const ParticleSystem* particles : effect->GetComponentsInChildren<ParticleSystem>()) {
-        speeds.push_back(particles->simulationSpeed);
+    EXPECT_EQ(effect->GetTransform().LocalPosition(), Vector3(0));
+    EXPECT_THAT(effect->GetTransform().WorldScale(), OfTheWorldsSize());
+    EXPECT_THAT(Speeds(*effect), AllAtSpeed(0));
+}
+
+// A death may end before its effect has loaded: the effect is kept all the same, and pauses when it loads during an
+// ultimate. The next to fall after the ultimate sees it play.
+TEST_F(Presentation, AKeptDeathThatLoadedDuringAnUltimatePlaysForTheNextToFall) {
+    UserInfo& next = *shown.Users().CampUsers(FightCamp::Atk)[1];
+    const CharacterPtr nextBody = world.GetFightCharacter(next.GetId())->sc();
+    DieGameObjectMgr& deaths = DieGameObjectMgr::Instance();
+    deaths.AddAction(*fighter);
+    const Nimbus::Ref<Entity> effect = DeathEffects(*body)[0];
+    ASSERT_THAT(Speeds(*effect), IsEmpty());
+    for (std::uint32_t tick = 0; tick < DieGameObjectMgr::DieTicks; ++tick) {
+        deaths.Tick();
     }
-    EXPECT_THAT(speeds, AllAtSpeed(0));
+    ASSERT_EQ(deaths.Caches().Count(), 1u);
+    UserInfo& caster = *shown.Users().CampUsers(FightCamp::Def)[0];
+    shown.BigSkillManage().SetBigSkillCharacter(&caster);
+    ASSERT_TRUE(RunUntil([&] { return !Speeds(*effect).empty(); }));
+    ASSERT_THAT(Speeds(*effect), AllAtSpeed(0));
+    shown.BigSkillManage().SetBigSkillCharacter(nullptr);
+
+    deaths.AddAction(next);
+    EXPECT_THAT(DeathEffects(*nextBody), ElementsAre(effect.Get()));
+    EXPECT_THAT(Speeds(*effect), AllAtSpeed(1));
 }
 
 TEST_F(ShownBattle, EndedDeathsKeepAtMostAWholeSideOfEffectsUntilTheReset) {
