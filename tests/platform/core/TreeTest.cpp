@@ -71,6 +71,71 @@ TEST_F(Tree, ACopyPointsIntoItselfAndIsWholeBeforeItsCallbacks) {
     EXPECT_THAT(copied.mountAtCreation.value(), IsNear(6, 0, 0));
 }
 
+// Far more than a copy keeps room for on the stack: each piece still points at its counterpart in the copy.
+TEST_F(Tree, ACopyOfAThousandPiecesPointsIntoItself) {
+    constexpr int Pieces = 1000;
+    Entity& pattern = Entity::CreateTemplate("chain");
+    std::vector<Entity*> links;
+    Entity* previous = &pattern;
+    for (int i = 0; i < Pieces; ++i) {
+        Entity& link = Entity::Create("link", i % 3 == 0 ? &pattern : previous);
+        link.AddComponent<Turret>().target = *previous;
+        links.push_back(&link);
+        previous = &link;
+    }
+
+    const Entity& copy = pattern.Copy();
+    std::vector<const Entity*> copied;
+    for (const Entity* piece : copy.Subtree(Inactive::Include)) {
+        copied.push_back(piece);
+    }
+    ASSERT_EQ(copied.size(), Pieces + 1u);
+    int outside = 0;
+    for (const Entity* piece : copied) {
+        if (const Turret* turret = piece->GetComponent<Turret>()) {
+            outside += std::ranges::find(copied, turret->target.Get()) == copied.end() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(outside, 0);
+}
+
+/// Looks over its whole tree whenever it moves, and moves a stranger meanwhile.
+struct Watcher final : Component {
+    Entity* stranger = nullptr;
+    Entity* strangerHome = nullptr;
+    int moves = 0;
+    std::size_t seen = 0;
+
+    void OnParentChanged() override {
+        ++moves;
+        seen = GetEntity().Root().GetComponentsInChildren<Watcher>(Inactive::Include).size();
+        stranger->SetParent(stranger->Parent() ? nullptr : strangerHome);
+    }
+};
+
+TEST_F(Tree, AMoveTellsEachPieceOnceThoughEachWalksItsTreeAndMovesAnother) {
+    Entity& stranger = Entity::Create("stranger");
+    Entity::Create("arm", &Entity::Create("body", &stranger));
+    Entity& strangerHome = Entity::Create("home");
+    Entity& effect = Entity::Create("effect");
+    std::vector<Watcher*> watchers;
+    for (Entity* piece = &effect; watchers.size() < 4; piece = &Entity::Create("piece", piece)) {
+        auto& watcher = piece->AddComponent<Watcher>();
+        watcher.stranger = &stranger;
+        watcher.strangerHome = &strangerHome;
+        watchers.push_back(&watcher);
+    }
+
+    effect.SetParent(&Entity::Create("holder"));
+    for (const Watcher* watcher : watchers) {
+        EXPECT_EQ(watcher->moves, 1);
+        EXPECT_EQ(watcher->seen, 4u);
+    }
+    // Moved in and out twice.
+    EXPECT_EQ(stranger.Parent(), nullptr);
+    EXPECT_EQ(stranger.Subtree(Inactive::Include).size(), 3u);
+}
+
 TEST_F(Tree, ComponentsAreMadeAndSetByName) {
     ComponentType::Register<Turret>();
     Entity& entity = Entity::Create();
