@@ -23,7 +23,8 @@ source "$(dirname "$0")/common.sh"
 
 scripts/install.sh build bench >&2
 programs=$(find "bench/${1:-}" -name CMakeLists.txt -exec grep -l nimbus_benchmark {} + | sort | xargs dirname | tr / _)
-build release $programs >&2
+# Several benchmarks read the sample package, and the start benchmarks its patch too.
+build release $programs sandbox_package sandbox_patch >&2
 for program in $programs; do
     SDL_VIDEODRIVER=offscreen "build/release/bin/$program"
 done
