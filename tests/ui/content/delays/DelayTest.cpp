@@ -92,15 +92,15 @@ TEST_F(DelayTest, ADestroyedDelayIsDroppedAtTheNextPass) {
     EXPECT_EQ(DelayDisplayManager::instance().Count(), 0U);
 }
 
-/// Takes another delay off the list when its object is shown, as a script may.
+/// Takes delays off the list when its object is shown, as a script may.
 class DropsADelayWhenShown final : public Component {
 public:
-    Delay* dropped = nullptr;
+    std::vector<Delay*> dropped;
 
 protected:
     void OnEnabled() override {
-        if (dropped) {
-            DelayDisplayManager::instance().RemoveDelayItem(dropped);
+        for (Delay* delay : dropped) {
+            DelayDisplayManager::instance().RemoveDelayItem(delay);
         }
     }
 };
@@ -112,7 +112,7 @@ TEST_F(DelayTest, ADelayTakenOffTheListByAShownObjectCostsNoOtherDelayItsTurn) {
     Delay& dropped = MakeDelay(5, 1);
     Delay& dropping = MakeDelay(1, 1);
     Delay& last = MakeDelay(5, 1);
-    dropping.GetEntity().AddComponent<DropsADelayWhenShown>().dropped = &dropped;
+    dropping.GetEntity().AddComponent<DropsADelayWhenShown>().dropped = {&dropped};
     Step(1, 0);
     Wait(1.2f);
     EXPECT_TRUE(first.GetEntity().IsActiveSelf());
@@ -121,6 +121,26 @@ TEST_F(DelayTest, ADelayTakenOffTheListByAShownObjectCostsNoOtherDelayItsTurn) {
     Wait(4);
     EXPECT_TRUE(last.GetEntity().IsActiveSelf());
     EXPECT_FALSE(dropped.GetEntity().IsActiveSelf());
+}
+
+TEST_F(DelayTest, ADelayTakenOffTheListIsNeverShownEvenWhenItsTimeComesInThatPass) {
+    ComponentType::Register<DropsADelayWhenShown>();
+    const DelayDriver::Wiring wired(application);
+    Delay& kept = MakeDelay(3, 1);
+    Delay& cancelled = MakeDelay(1, 1);
+    Delay& dropping = MakeDelay(1, 1);
+    // The last entry takes itself and the one before it off, so the walk goes on at an index past the new end.
+    dropping.GetEntity().AddComponent<DropsADelayWhenShown>().dropped = {&dropping, &cancelled};
+    Step(1, 0);
+    Wait(1.2f);
+    EXPECT_TRUE(dropping.GetEntity().IsActiveSelf());
+    EXPECT_FALSE(cancelled.GetEntity().IsActiveSelf());
+    EXPECT_EQ(DelayDisplayManager::instance().Count(), 1U);
+    const float countWhenTakenOff = cancelled.Count;
+    Wait(2);
+    EXPECT_TRUE(kept.GetEntity().IsActiveSelf());
+    EXPECT_FALSE(cancelled.GetEntity().IsActiveSelf());
+    EXPECT_EQ(cancelled.Count, countWhenTakenOff) << "not counted after it was taken off";
 }
 
 TEST_F(DelayTest, AnEffectTemplateSetsItsDelayAndScale) {

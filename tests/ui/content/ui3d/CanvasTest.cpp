@@ -249,6 +249,28 @@ TEST_F(Canvases, AMountedModelSeatsItsRiderAndBothGoWithTheDescriptor) {
     EXPECT_EQ(Entity::Find("NBU3dModel_210000"), nullptr);
 }
 
+TEST_F(Canvases, AScaledRiderSitsOnItsMountAtItsOwnSize) {
+    const auto canvas = mgr.NewObjectCanvas(CameraSize(3));
+    const auto rider = std::make_shared<SingleModelObjData>(Sample::Trainer, eCenter, false, Vector3(0),
+                                                            Vector3(0, 180, 0), Vector3(1.6f));
+    rider->mountId = 5;
+    const auto mount = std::static_pointer_cast<NBU3dModel>(canvas->AddSingleObject(rider));
+    ASSERT_TRUE(AwaitLoaded(mount));
+    Entity* seated = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        seated = Entity::Find("NBU3dModel_210000");
+        return seated && seated->IsWithin(*mount->GameObject());
+    }));
+    Step(2);
+    // The descriptor's scale sizes the mount; the rider, placed at that scale by its own load, is set back to 1 on it.
+    // Setting it back also undoes the 1 / 1.6 that the first scaling gave the camera-bind point to keep its size.
+    EXPECT_EQ(mount->Scale(), Vector3(1.6f));
+    EXPECT_EQ(seated->GetTransform().LocalScale(), Vector3(1));
+    const Entity* cameraBind = seated->FindChild("CameraBind");
+    ASSERT_NE(cameraBind, nullptr);
+    EXPECT_THAT(cameraBind->GetTransform().LocalScale(), Near(Vector3(1), 1e-5f));
+}
+
 TEST_F(Canvases, ARiderRemovedBeforeItsMountLoadsGoesToo) {
     const auto canvas = mgr.NewObjectCanvas(CameraSize(3));
     const auto rider = Trainer();
