@@ -19,11 +19,16 @@ using testing::HasSubstr;
 
 class FogMask : public WidgetTest {
 protected:
-    explicit FogMask(bool withMaterial = true) {
+    /// What resource 4017 is.
+    enum class Mask { Material, Missing, Image };
+
+    explicit FogMask(Mask mask = Mask::Material) {
         RegisterFogComponents();
         Packer::FileSet assets{{"art/dot.png", SolidPng(2, 2, Colors::White)}};
-        if (withMaterial) {
+        if (mask == Mask::Material) {
             assets["prefab/4017_fogmask.json"] = R"({"type": "Material", "shader": "Nimbus/UI Mask"})";
+        } else if (mask == Mask::Image) {
+            assets["prefab/4017_fogmask.png"] = SolidPng(2, 2, Colors::White);
         }
         InstallAssets(assets);
         StartResources();
@@ -231,8 +236,22 @@ TEST_F(FogMask, AnItemGoneBeforeTheMaterialArrivesGetsNothing) {
 
 class FogMaskWithoutMaterial : public FogMask {
 protected:
-    FogMaskWithoutMaterial() : FogMask(false) {}
+    FogMaskWithoutMaterial() : FogMask(Mask::Missing) {}
 };
+
+class FogMaskOfAnImage : public FogMask {
+protected:
+    FogMaskOfAnImage() : FogMask(Mask::Image) {}
+};
+
+TEST_F(FogMaskOfAnImage, AMaskResourceThatIsNoMaterialLeavesTheItemAsItWas) {
+    UIFogMaskItem& item = Item({20, 20}, {10, 10, 0}, true);
+    ASSERT_TRUE(StepUntil([] { return ResourceMgr::m_ResMgr()->GetResourceById(4017)->IsDone; }));
+    Step(2);
+    EXPECT_FALSE(item.material());
+    EXPECT_EQ(fog->Items().size(), 1U);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
 
 TEST_F(FogMaskWithoutMaterial, AnItemIsLoggedAndDrawsWithoutMask) {
     UIFogMaskItem& item = Item({20, 20}, {10, 10, 0}, true);

@@ -2,11 +2,13 @@
 #include "base/Files.h"
 #include "config/ServiceInfo.h"
 #include "framework/routines/CoroutineManager.h"
+#include "platform/assets/Template.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
 #include "platform/widgets/LayoutRect.h"
 #include "resources/loading/NBRawImage.h"
+#include "tests/support/content/TestContent.h"
 #include "tests/support/resources/TestResources.h"
 #include "tests/support/widgets/WidgetTest.h"
 #include "tests/ui/content/FieldsCheck.h"
@@ -141,6 +143,20 @@ TEST_F(Images, TexturesBecomeTheSpritesOfTheList) {
     ASSERT_EQ(assets.Assets.size(), 2u);
     EXPECT_EQ(assets.Assets[1]->rect, Rect(0, 0, 9, 5));
     EXPECT_EQ(assets.Assets[1]->pivot, Vector2(0.5f));
+}
+
+TEST_F(Images, ATemplatesTextureListBecomesItsSprites) {
+    const auto panel = std::dynamic_pointer_cast<Template>(
+        MakeBundle({{"test.json", R"({"type": "Template", "components": [{"type": "LayoutRect"},
+                        {"type": "TextureImageAssets", "_TextureAssets": [{"asset": "art/wide.png"}]}]})"},
+                    {"art/wide.png", SolidPng(7, 3, Colors::Red)}})
+            ->LoadAll()
+            .at(0));
+    ASSERT_TRUE(panel);
+    const auto* made = panel->Instantiate().GetComponent<TextureImageAssets>();
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->Assets.size(), 1u);
+    EXPECT_EQ(made->Assets[0]->rect, Rect(0, 0, 7, 3));
 }
 
 TEST_F(Images, ALayoutSetsTheTextureListsInheritedSettingsByName) {

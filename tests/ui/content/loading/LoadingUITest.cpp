@@ -188,12 +188,16 @@ TEST_F(LoadingUITest, AWindowThatUsesAnAdaptationMaskGetsMaterial4010InWhite) {
 TEST_F(LoadingUITest, ATemplateNamesTheWindowsParts) {
     RegisterWidgetComponents();
     RegisterLoadingComponents();
+    ComponentType::Register<NBRawImage>();
     const auto panel = AssetFromJson<Template>(R"({"type": "Template", "components": [
         {"type": "LayoutRect"}, {"type": "LoadingUI", "isFullScreen": false, "FirstLoad": false,
-         "InfoText": {"object": "Tip"}, "PercentText": {"object": "Percent"}, "ProgressBox": {"object": "Box"}}],
+         "InfoText": {"object": "Tip"}, "PercentText": {"object": "Percent"}, "ProgressBox": {"object": "Box"},
+         "Process": {"object": "Bar"}, "Bg": {"object": "Picture"}}],
         "children": [{"name": "Tip", "components": [{"type": "LayoutRect"}, {"type": "Text"}]},
                      {"name": "Percent", "components": [{"type": "LayoutRect"}, {"type": "Text"}]},
-                     {"name": "Box", "components": [{"type": "LayoutRect"}]}]})");
+                     {"name": "Box", "components": [{"type": "LayoutRect"}]},
+                     {"name": "Bar", "components": [{"type": "LayoutRect"}, {"type": "Slider"}]},
+                     {"name": "Picture", "components": [{"type": "LayoutRect"}, {"type": "NBRawImage"}]}]})");
     const Entity& window = panel->Instantiate();
     const auto* made = window.GetComponent<LoadingUI>();
     ASSERT_NE(made, nullptr);
@@ -202,6 +206,8 @@ TEST_F(LoadingUITest, ATemplateNamesTheWindowsParts) {
     EXPECT_EQ(made->InfoText.Get(), window.FindChild("Tip")->GetComponent<Text>());
     EXPECT_EQ(made->PercentText.Get(), window.FindChild("Percent")->GetComponent<Text>());
     EXPECT_EQ(made->ProgressBox.Get(), window.FindChild("Box")->GetComponent<LayoutRect>());
+    EXPECT_EQ(made->Process.Get(), window.FindChild("Bar")->GetComponent<Slider>());
+    EXPECT_EQ(made->Bg.Get(), window.FindChild("Picture")->GetComponent<NBRawImage>());
 }
 
 TEST_F(LoadingUITest, TheCommunityLineIsHiddenWhileTheScriptsAreNotReady) {

@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Sprite.h"
+#include "platform/tween/Tweens.h"
 #include "platform/widgets/LayoutRect.h"
 #include "resources/loading/ResourceMgr.h"
 #include "tables/records/ModelTables.h"
@@ -333,6 +334,23 @@ TEST_F(Canvases, DestroyingACanvasEndsItsRig) {
                                           HasSubstr("AddSingleObject object已销毁")));
     canvas->SetCamera(nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SetCamera 参数不能为空")));
+}
+
+TEST_F(Canvases, DestroyingACanvasStopsItsMoveBeforeTheMoveCanEnd) {
+    const auto canvas = mgr.NewObjectCanvas(CameraSize(100));
+    int ended = 0;
+    int stopped = 0;
+    Tweens::Move(canvas->m_mainGo()->GetTransform(), Vector3(10000, 40, 0), 0.3f)
+        ->OnComplete([&ended] { ++ended; })
+        .OnKill([&stopped] { ++stopped; });
+    Step(8, 0.033f);
+    canvas->Destroy();
+    EXPECT_EQ(stopped, 1) << "stopped by the destroy itself";
+    // The rig goes at the end of the next frame, in which the move would have reached its end.
+    Step(1, 0.1f);
+    Step(2, 0.033f);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(stopped, 1);
 }
 
 TEST_F(Canvases, MissingTexturesAndSpritesMakeNothing) {
