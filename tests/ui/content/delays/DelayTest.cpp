@@ -105,9 +105,15 @@ protected:
     }
 };
 
-TEST_F(DelayTest, ADelayTakenOffTheListByAShownObjectCostsNoOtherDelayItsTurn) {
-    ComponentType::Register<DropsADelayWhenShown>();
-    const DelayDriver::Wiring wired(application);
+/// Counted by the application, with scripts that take delays off the list.
+class DelaysTakenOff : public DelayTest {
+protected:
+    DelaysTakenOff() { ComponentType::Register<DropsADelayWhenShown>(); }
+
+    const DelayDriver::Wiring wired{application};
+};
+
+TEST_F(DelaysTakenOff, ADelayTakenOffTheListByAShownObjectCostsNoOtherDelayItsTurn) {
     Delay& first = MakeDelay(1, 1);
     Delay& dropped = MakeDelay(5, 1);
     Delay& dropping = MakeDelay(1, 1);
@@ -123,9 +129,7 @@ TEST_F(DelayTest, ADelayTakenOffTheListByAShownObjectCostsNoOtherDelayItsTurn) {
     EXPECT_FALSE(dropped.GetEntity().IsActiveSelf());
 }
 
-TEST_F(DelayTest, ADelayTakenOffTheListIsNeverShownEvenWhenItsTimeComesInThatPass) {
-    ComponentType::Register<DropsADelayWhenShown>();
-    const DelayDriver::Wiring wired(application);
+TEST_F(DelaysTakenOff, ADelayTakenOffTheListIsNeverShownEvenWhenItsTimeComesInThatPass) {
     Delay& kept = MakeDelay(3, 1);
     Delay& cancelled = MakeDelay(1, 1);
     Delay& dropping = MakeDelay(1, 1);
