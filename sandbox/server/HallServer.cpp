@@ -83,6 +83,10 @@ struct HallServer::Hall {
         peer->stream.async_read(peer->incoming, [this, peer](beast::error_code error, std::size_t) {
             if (error) {
                 peer->open = false;
+                if (error == websocket::error::closed) {
+                    const std::scoped_lock lock(mutex);
+                    closeCodes.push_back(peer->stream.reason().code);
+                }
                 return;
             }
             const std::scoped_lock lock(mutex);
@@ -114,6 +118,7 @@ struct HallServer::Hall {
     mutable std::mutex mutex;
     std::vector<std::string> paths;
     std::vector<std::string> heard;
+    std::vector<int> closeCodes;
     std::thread thread;
 };
 
@@ -169,6 +174,11 @@ std::vector<std::string> HallServer::Paths() const {
 std::vector<std::string> HallServer::Heard() const {
     const std::scoped_lock lock(m_hall->mutex);
     return m_hall->heard;
+}
+
+std::vector<int> HallServer::CloseCodes() const {
+    const std::scoped_lock lock(m_hall->mutex);
+    return m_hall->closeCodes;
 }
 
 int HallServer::OpenConnections() const {

@@ -26,6 +26,8 @@ public:
     /// The paths that were asked for, and the texts heard, in order; a binary frame is marked "(binary) ".
     std::vector<std::string> Paths() const;
     std::vector<std::string> Heard() const;
+    /// The codes of the closing frames that clients sent, in order.
+    std::vector<int> CloseCodes() const;
     int OpenConnections() const;
 
 private:

@@ -242,6 +242,8 @@ TEST_F(Hall, TellsTheHallOfTheExitAfterTheSdkAndClosesTheSocket) {
     ASSERT_TRUE(StepUntil([&] { return !hall.Heard().empty(); }));
     EXPECT_THAT(hall.Heard(), ElementsAre(R"({"cmd":"game_exit"})"));
     ASSERT_TRUE(StepUntil([&] { return hall.OpenConnections() == 0; }));
+    // A closing handshake with the normal code, not a dropped stream.
+    EXPECT_THAT(hall.CloseCodes(), ElementsAre(1000));
 }
 
 /// A Java side that writes each platform call among the log lines, so that its place among the link's own shows.
