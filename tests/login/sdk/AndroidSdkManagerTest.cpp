@@ -147,8 +147,7 @@ TEST_P(AndroidReadyAtOnce, WithoutAskingTheJavaSide) {
     EXPECT_THAT(java.CallsOn("SdkManager"), testing::Not(testing::Contains("initSdk()")));
 }
 
-INSTANTIATE_TEST_SUITE_P(AndroidSdkManager, AndroidReadyAtOnce,
-                         testing::Values(SDKType::SDK_NONE, SDKType::SDK_QUARTO),
+INSTANTIATE_TEST_SUITE_P(AndroidSdkManager, AndroidReadyAtOnce, testing::Values(SDKType::SDK_NONE, SDKType::SDK_QUARTO),
                          [](const testing::TestParamInfo<SDKType>& info) {
                              return info.param == SDKType::SDK_NONE ? "NoSdk" : "AccountPlatform";
                          });
