@@ -74,7 +74,9 @@ struct HallServer::Hall {
                                         }
                                         peer->open = true;
                                         peers.push_back(peer);
-                                        Read(peer);
+                                        if (!hanging) {
+                                            Read(peer);
+                                        }
                                     });
                                 });
     }
@@ -115,6 +117,7 @@ struct HallServer::Hall {
     asio::io_context context;
     tcp::acceptor acceptor{context};
     std::vector<std::shared_ptr<Peer>> peers;
+    bool hanging = false;
     mutable std::mutex mutex;
     std::vector<std::string> paths;
     std::vector<std::string> heard;
@@ -164,6 +167,10 @@ void HallServer::DropAll() {
             }
         }
     });
+}
+
+void HallServer::HangNewConnections() {
+    asio::post(m_hall->context, [hall = m_hall.get()] { hall->hanging = true; });
 }
 
 std::vector<std::string> HallServer::Paths() const {
