@@ -74,7 +74,9 @@ struct HallServer::Hall {
                                         }
                                         peer->open = true;
                                         peers.push_back(peer);
-                                        Read(peer);
+                                        if (!hanging) {
+                                            Read(peer);
+                                        }
                                     });
                                 });
     }
@@ -83,6 +85,10 @@ struct HallServer::Hall {
         peer->stream.async_read(peer->incoming, [this, peer](beast::error_code error, std::size_t) {
             if (error) {
                 peer->open = false;
+                if (error == websocket::error::closed) {
+                    const std::scoped_lock lock(mutex);
+                    closeCodes.push_back(peer->stream.reason().code);
+                }
                 return;
             }
             const std::scoped_lock lock(mutex);
@@ -111,9 +117,11 @@ struct HallServer::Hall {
     asio::io_context context;
     tcp::acceptor acceptor{context};
     std::vector<std::shared_ptr<Peer>> peers;
+    bool hanging = false;
     mutable std::mutex mutex;
     std::vector<std::string> paths;
     std::vector<std::string> heard;
+    std::vector<int> closeCodes;
     std::thread thread;
 };
 
@@ -161,6 +169,10 @@ void HallServer::DropAll() {
     });
 }
 
+void HallServer::HangNewConnections() {
+    asio::post(m_hall->context, [hall = m_hall.get()] { hall->hanging = true; });
+}
+
 std::vector<std::string> HallServer::Paths() const {
     const std::scoped_lock lock(m_hall->mutex);
     return m_hall->paths;
@@ -169,6 +181,11 @@ std::vector<std::string> HallServer::Paths() const {
 std::vector<std::string> HallServer::Heard() const {
     const std::scoped_lock lock(m_hall->mutex);
     return m_hall->heard;
+}
+
+std::vector<int> HallServer::CloseCodes() const {
+    const std::scoped_lock lock(m_hall->mutex);
+    return m_hall->closeCodes;
 }
 
 int HallServer::OpenConnections() const {

@@ -23,9 +23,13 @@ public:
     void CloseAll(const std::string& reason);
     /// Ends every connection's TCP stream with no closing handshake, as a hall that dies does.
     void DropAll();
+    /// Connections accepted from now on are never read, so their closing frames get no answer, as a hall that hangs.
+    void HangNewConnections();
     /// The paths that were asked for, and the texts heard, in order; a binary frame is marked "(binary) ".
     std::vector<std::string> Paths() const;
     std::vector<std::string> Heard() const;
+    /// The codes of the closing frames that clients sent, in order.
+    std::vector<int> CloseCodes() const;
     int OpenConnections() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "login/LoginFacade.h"
 #include "login/LoginService.h"
 #include "login/LoginSignal.h"
+#include "net/NetworkHelper.h"
 #include "sandbox/server/PacketServer.h"
 #include "tables/records/TextTables.h"
 #include "tests/login/LoginFixture.h"
@@ -143,6 +144,21 @@ TEST_F(LoginFailures, AnEnterReplyCutShortEndsTheLoginWithTheBoxAtOnce) {
     // The refusal flows its red text, through a window that this test has none of.
     PumpFrames(2);
     TakeErrors();
+}
+
+// The attempt ended with the cut reply, so the server closing afterwards is no second failure.
+TEST_F(LoginFailures, AConnectionClosedAfterACutEnterReplyFailsTheLoginOnce) {
+    loginAnswer = [](Connection& client) {
+        client.Send(EnterGameCommand, EnterReply(810007, "10.0.0.9").substr(0, 21));
+        client.Close();
+    };
+    Enter();
+    EXPECT_EQ(Boxed(), Box(EnterFailed, LoginWentWrong));
+    ASSERT_TRUE(Pump([] { return !NetworkHelper::IsConnect(NetworkHelper::LoginSocket()); }));
+    PumpFrames(3);
+    EXPECT_THAT(ErrorsWith("An enter-game reply (1052) of 21 bytes is cut short; the login ends"), SizeIs(1));
+    EXPECT_THAT(ErrorsWith("closed the connection"), IsEmpty());
+    EXPECT_EQ(LoginService::instance().RefusalCount(), 1u);
 }
 
 TEST_F(LoginFailures, AGameHostThatCannotBeReachedEndsTheLoginWithALineThatShowsItsHead) {

@@ -51,6 +51,20 @@ TEST_F(Shots, ModesChooseTheirTargets) {
     EXPECT_THAT(Aims("tracebullet(4, 30, 2);", {}), ElementsAre(&foe, &second));
 }
 
+// The caster turns at once, and only about the vertical, to where its first bullet flies.
+TEST_F(Shots, TheCasterSnapsItsYawToTheFirstAim) {
+    UserInfo& raised = AddDefender(At(6, 3, -5));
+    Shoot(2, "tracebullet(0);", Idle, {&raised, &foe});
+    const std::vector<ShowActionInfo> faces = shown.Take(ShowActionType::Face);
+    ASSERT_THAT(faces, Not(IsEmpty()));
+    EXPECT_EQ(faces.back().Target, &hero);
+    EXPECT_FALSE(std::get<bool>(faces.back().CustomDatas));
+    // From (0, 5) to (6, -5): atan2(6, -10) is 149.04 degrees, which the fixed-point angle finds within half a
+    // degree; the 3 units of height tilt nothing.
+    EXPECT_THAT(Yaw(hero), IsAbout(149.04, 0.5));
+    EXPECT_EQ(hero.MovementStateInfo().Rotate().X, Fix64::Zero);
+}
+
 TEST_F(Shots, HurtReturnPowerComesOnceForEachVolleyOfACast) {
     GiveBuff(hero, foe, {.ID = 5, .Group = 170, .ChangeType = 1, .ChangeValue = 30});
     Script("tracebullet(0);", 2, Idle);

@@ -93,6 +93,28 @@ TEST_F(HpRequests, CostAndLifestealShowTheirTextAndMeetDamageBuffs) {
     EXPECT_EQ(hero.BloodSuckNum(), Fix64::Zero);
 }
 
+// A heal shows its number but is never a critical one; only a treatment counts as skill damage.
+TEST_F(HpRequests, HealsAreNeverCriticalAndOnlyATreatmentIsSkillDamage) {
+    UserInfo& ally = AddAttacker(At(1, 5));
+    ally.ActualProperty().SetHpMax(OT_Absolute, Fix64(1700));
+    SetHp(ally, 1);
+    SetHp(hero, 500);
+    // The target's 1700 HP at most times 1250 / 1000.
+    Fix64 heal;
+    EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(
+        hero, hero, ally, {.skillCampId = FightCamp::Atk, .damageFriendType = 1, .power = Fix(1250)}, heal));
+    // A plain hit of 100, of which 250 / 1000 comes back to the attacker at once, before the hit lands.
+    Fix64 damage;
+    EXPECT_TRUE(GfxSkillSystem::CalSkillDamage(
+        hero, hero, foe, {.damageEnemyType = 1, .power = Fix64::Thousand, .mustBe = 1, .bloodSucking = Fix64(250)},
+        damage));
+    EXPECT_THAT(
+        requests,
+        ElementsAre(testing::FieldsAre(&ally, &hero, OT_Relative, Fix(2125), ElementsAre(false, true, true, true)),
+                    testing::FieldsAre(&hero, &hero, OT_Relative, Fix(25), ElementsAre(false, true, false, true)),
+                    testing::FieldsAre(&foe, &hero, OT_Relative, Fix(-100), ElementsAre(false, true, true, true))));
+}
+
 TEST_F(Resources, PowerGoesToShotsAndFromUltimates) {
     Script("skillpower(1); skillpower(0);", 2);
     Cast(hero, Learn(hero, {{"ReplyPower", "1000"}}, {.DisplayType = 2}));

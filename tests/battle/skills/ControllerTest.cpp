@@ -261,6 +261,23 @@ TEST_F(Controllers, AStartTellsEverybodyAndKeepsLivingTargets) {
     EXPECT_EQ(Controller(hero).AddSkillTrigger(foe), 1);
 }
 
+// A replacement used in place of the ultimate uses the ultimate up too; a replaced skill of another kind stays ready.
+TEST_F(Controllers, AReplacementCastMarksAReplacedUltimateUsed) {
+    const struct {
+        std::uint8_t parentTrigger;
+        bool readyAfter;
+    } cases[] = {{1, false}, {2, true}};
+    for (const auto& c : cases) {
+        Script("");
+        SkillInfo& parent = Learn(hero, {}, {.TriggerType = c.parentTrigger});
+        parent.SetActiveSkillState(true, nullptr, {});
+        SkillInfo& replacement = Learn(hero, {}, {.TriggerType = 5});
+        replacement.SetParentSkill(&parent);
+        Cast(hero, replacement);
+        EXPECT_EQ(parent.ActiveSkillState(), c.readyAfter) << int{c.parentTrigger};
+    }
+}
+
 TEST_F(Controllers, CampFightersHearOfEveryCastAsFriendAndAsEnemy) {
     UserInfo attacking(1);
     UserInfo defending(2);

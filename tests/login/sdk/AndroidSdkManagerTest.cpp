@@ -138,12 +138,19 @@ TEST_F(Android, AThirdPartySdkIsReadyOnlyOnItsSuccessReport) {
     EXPECT_THAT(Texts(registerSteps[0]), ElementsAre("24", "0"));
 }
 
-TEST_F(Android, TheAccountPlatformIsReadyAtOnce) {
-    PlatformConfig::instance().SDK_TYPE = SDKType::SDK_QUARTO;
+class AndroidReadyAtOnce : public Android, public testing::WithParamInterface<SDKType> {};
+
+TEST_P(AndroidReadyAtOnce, WithoutAskingTheJavaSide) {
+    PlatformConfig::instance().SDK_TYPE = GetParam();
     Step(3);
     EXPECT_TRUE(bridge->IsSDKInitDone());
     EXPECT_THAT(java.CallsOn("SdkManager"), testing::Not(testing::Contains("initSdk()")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AndroidSdkManager, AndroidReadyAtOnce, testing::Values(SDKType::SDK_NONE, SDKType::SDK_QUARTO),
+                         [](const testing::TestParamInfo<SDKType>& info) {
+                             return info.param == SDKType::SDK_NONE ? "NoSdk" : "AccountPlatform";
+                         });
 
 TEST_F(Android, PassesOperationsToTheJavaSide) {
     PlatformConfig::instance().SDK_TYPE = SDKType::SDK_THIRD_PARTY;

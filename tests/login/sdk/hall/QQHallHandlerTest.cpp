@@ -11,6 +11,9 @@
 #include "tests/support/http/UnboundedReplies.h"
 #include "tests/support/lua/LuaTest.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -242,6 +245,30 @@ TEST_F(Hall, TellsTheHallOfTheExitAfterTheSdkAndClosesTheSocket) {
     ASSERT_TRUE(StepUntil([&] { return !hall.Heard().empty(); }));
     EXPECT_THAT(hall.Heard(), ElementsAre(R"({"cmd":"game_exit"})"));
     ASSERT_TRUE(StepUntil([&] { return hall.OpenConnections() == 0; }));
+    // A closing handshake with the normal code, not a dropped stream.
+    EXPECT_THAT(hall.CloseCodes(), ElementsAre(1000));
+}
+
+TEST_F(Hall, WaitsOnlyAMomentForAHallThatNeverAnswersTheClose) {
+    hall.HangNewConnections();
+    QQHallHandler& link = Launch({"/opt/nimbus", "id=o-1", Port()});
+    ASSERT_TRUE(Opened());
+    // A socket that waited for the answer would hold the exit for ever, so the test ends itself then.
+    std::promise<void> destroyed;
+    std::thread watchdog([done = destroyed.get_future()] {
+        if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            std::fputs("Destroying the hall link still waits after 10 s\n", stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    link.GetEntity().DestroyNow();
+    destroyed.set_value();
+    watchdog.join();
+    // The socket gives the closing handshake one second, and the exit goes on without it.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(QQHallHandler::WebSocket(), nullptr);
+    EXPECT_THAT(hall.CloseCodes(), IsEmpty());
 }
 
 /// A Java side that writes each platform call among the log lines, so that its place among the link's own shows.
