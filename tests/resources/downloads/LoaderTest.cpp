@@ -169,14 +169,19 @@ TEST_F(HttpLimits, AFilePastItsSizeOrSilentTooLongFailsAndKeepsWhatCame) {
         loader->StartDownload({});
     };
     const std::string tooLong = "Download Error:An answer of 8589934593 bytes is more than the 8589934592 allowed: ";
-    EXPECT_THAT(FailuresPastTheSize(8589934592, start), ElementsAre(HasSubstr(tooLong + url)));
-    EXPECT_FALSE(loader->isSuccess());
+    {
+        // Were there no limit, the write would stop here rather than fill the disk.
+        const FileSizeLimit guard(1 << 20);
+        EXPECT_THAT(FailuresPastTheSize(8589934592, start), ElementsAre(HasSubstr(tooLong + url)));
+        EXPECT_FALSE(loader->isSuccess());
 
-    // The part already here counts towards the limit.
-    WriteFile(temporary, content.substr(0, 1000));
-    EXPECT_THAT(FailuresPastTheSize(8589934592, start),
-                ElementsAre(HasSubstr("An answer of 8589933593 bytes is more than the 8589933592 allowed: " + url)));
-    EXPECT_EQ(ReadFile(temporary), content.substr(0, 1000));
+        // The part already here counts towards the limit.
+        WriteFile(temporary, content.substr(0, 1000));
+        EXPECT_THAT(
+            FailuresPastTheSize(8589934592, start),
+            ElementsAre(HasSubstr("An answer of 8589933593 bytes is more than the 8589933592 allowed: " + url)));
+    }
+    EXPECT_TRUE(ReadFile(temporary) == content.substr(0, 1000));
 
     std::filesystem::remove(temporary);
     EXPECT_THAT(FailuresPastTheSilence(30s, start),
