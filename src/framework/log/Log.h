@@ -36,10 +36,11 @@ public:
     static constexpr std::size_t MAX_LOGS = 20480;
     static constexpr std::size_t MaxCacheBytes = 4 << 20;
     static constexpr int m_nSendLogPeriod = 300000;
-    /// The log service's answers are not read, so a short one is enough. One past either limit is ended with a
-    /// warning that names it.
+    /// The log service's answers are not read, so a short one is enough. A batch may be long, so its time limit also
+    /// allows for sending it on a slow line. One past either limit is ended with a warning that names it.
     static constexpr std::int64_t UploadMaxReplyBytes = 64 * 1024;
     static constexpr std::chrono::seconds UploadTimeLimit{30};
+    static constexpr std::int64_t UploadSlowBytesPerSecond = 32 * 1024;
 
     /// `outputSystem` names the enabled systems, joined by "+"; `device` is made of `LogOutdevice` bits.
     static void Init(std::string_view outputPathDir, std::string_view outputNetDir, std::string_view outputSystem,

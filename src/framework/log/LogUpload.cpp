@@ -116,11 +116,14 @@ struct SentUploads final : System {
 };
 
 void PostUpload(std::string address, std::string body) {
+    // How long the body takes on a slow line.
+    const std::chrono::milliseconds sending =
+        std::chrono::milliseconds(std::chrono::seconds(std::ssize(body))) / Log::UploadSlowBytesPerSecond;
     Engine::Get<SentUploads>().requests.push_back(
         WebRequest::Send({.url = std::move(address),
                           .body = std::move(body),
                           .headers = {std::string("Content-Type: ") + FormType},
-                          .timeout = Log::UploadTimeLimit,
+                          .timeout = Log::UploadTimeLimit + sending,
                           .maxBytes = Log::UploadMaxReplyBytes}));
 }
 

@@ -3,6 +3,7 @@
 #include "base/Delegate.h"
 #include "resources/downloads/TransferResult.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,10 @@ namespace DownLoadHelper {
 
 using Report = Delegate<void(const DownLoadNode&)>;
 using ThreadAction = std::function<void(const DownLoadNode&)>;
+
+/// No caller gives a file's size, and a CRC bounds no length, so this bounds what the server may announce: generous
+/// for a patch or a level package. A longer file fails as an HTTP error does, and what was kept of it stays.
+inline constexpr std::int64_t MaxFileBytes = 8LL << 30;
 
 /// Ignored if the address is queued or, without `force`, active; it still is during its last report. `action` is called
 /// each frame and once with the result. `threadAction` runs on the worker after a good check, and turns resuming off.

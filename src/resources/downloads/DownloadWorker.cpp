@@ -130,6 +130,7 @@ HttpResult DownloadWorker::Fetch(std::string range, HttpReceiver receiver) {
     request.url = m_node.url;
     request.range = std::move(range);
     request.silenceTimeout = SilenceTimeout;
+    request.maxBytes = DownLoadHelper::MaxFileBytes;
     receiver.isCancelled = [this] { return m_cancelled.load(); };
     const HttpResult result = HttpFetch(request, receiver);
     m_node.httpStatus = result.head.status;

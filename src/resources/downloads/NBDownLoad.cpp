@@ -13,8 +13,6 @@ namespace Nimbus {
 
 namespace {
 
-constexpr std::chrono::seconds RequestTimeout{30};
-
 std::string FileNameOf(const std::string& url) {
     return url.substr(url.rfind('/') + 1);
 }
@@ -111,11 +109,11 @@ void NBRequestDownLoad::Destroy() {
 }
 
 void NBWWWDownLoad::StartDownload(Callback callback) {
-    Start({.url = m_srcUrl}, true, std::move(callback));
+    Start({.url = m_srcUrl, .silenceTimeout = SilenceLimit, .maxBytes = MaxWebBytes}, true, std::move(callback));
 }
 
 void NBWebRequestDownLoad::StartDownload(Callback callback) {
-    Start({.url = m_srcUrl, .timeout = RequestTimeout}, false, std::move(callback));
+    Start({.url = m_srcUrl, .timeout = TimeLimit, .maxBytes = MaxWebBytes}, false, std::move(callback));
 }
 
 } // namespace Nimbus

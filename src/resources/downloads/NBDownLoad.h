@@ -4,6 +4,7 @@
 #include "base/Shared.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +59,10 @@ protected:
 /// Reads the whole answer of one engine request into the target file.
 class NBRequestDownLoad : public NBDownLoad {
 public:
+    /// A web answer is held whole in memory before it is written, and only the address is given: this is generous for
+    /// one file. One past it fails as a web error does. A file address is read as it stands.
+    static constexpr std::int64_t MaxWebBytes = 256 << 20;
+
     using NBDownLoad::NBDownLoad;
 
     float GetProcess() const override;
@@ -78,14 +83,19 @@ private:
 /// Copies a file of the package, or any address, after asking whether it fits.
 class NBWWWDownLoad final : public NBRequestDownLoad {
 public:
+    /// A large file from a web address may take long on a slow line, so only a silence ends it.
+    static constexpr std::chrono::seconds SilenceLimit{30};
+
     using NBRequestDownLoad::NBRequestDownLoad;
 
     void StartDownload(Callback callback) override;
 };
 
-/// Fetches with a time-out of 30 seconds.
+/// Fetches with a time-out for the whole request.
 class NBWebRequestDownLoad final : public NBRequestDownLoad {
 public:
+    static constexpr std::chrono::seconds TimeLimit{30};
+
     using NBRequestDownLoad::NBRequestDownLoad;
 
     void StartDownload(Callback callback) override;

@@ -179,6 +179,15 @@ TEST_F(LogUploadLimits, EachWayOfPostingEndsAnAnswerPastItsSizeOrTimeLimitWithAW
     }
 }
 
+TEST_F(LogUploadLimits, ALongUploadHasTheTimeToBeSentOnASlowLine) {
+    const std::string url = replies.Url("/log");
+    Init("", 0, url);
+    failures = [this] { return std::exchange(warnings, {}); };
+    // 100,000 letters are sent as about 178,000 bytes, Base64 twice over: 5.43 s at 32 KB a second.
+    EXPECT_THAT(FailuresPastTheTime(35430ms, [&] { Log::SendLogMsgImmediately(std::string(100'000, 'a'), url); }),
+                ElementsAre("A log upload was ended: Timeout was reached: " + url));
+}
+
 TEST_F(LogTest, TheCacheFileIsFilteredAndBounded) {
     Init("", 0, sink.Url("/log"));
     Log::SetAutoSendLog(true);

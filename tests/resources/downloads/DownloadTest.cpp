@@ -8,6 +8,7 @@
 #include "tests/resources/downloads/Archives.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/HttpServer.h"
+#include "tests/support/http/UnboundedReplies.h"
 #include "tests/support/resources/TestResources.h"
 
 #include <arpa/inet.h>
@@ -248,6 +249,33 @@ TEST_F(Downloads, AFullDiskFailsAndWithRoomAgainTheFileResumes) {
     const DownLoadNode node = Fetch(files.Url("p.zip"), crc);
     EXPECT_EQ(node.resultCode, TransferResult::SUCCESS) << node.message;
     EXPECT_TRUE(ReadFile(target) == content);
+}
+
+using DownloadLimits = ReplyLimitsOf<Downloads>;
+
+TEST_F(DownloadLimits, AFilePastItsSizeOrSilentTooLongFailsAndKeepsWhatCame) {
+    const std::string url = replies.Url("/p.zip");
+    DownLoadNode last;
+    int reports = 0;
+    failures = [&] {
+        std::vector<std::string> failed;
+        if (last.resultCode == TransferResult::FAILE) {
+            failed.push_back(std::exchange(last, {}).message);
+        }
+        return failed;
+    };
+    const auto queue = [&] { Queue(url, crc, last, reports); };
+    WriteFile(target, content.substr(0, 4321));
+    {
+        // Were there no limit, the write would stop here rather than fill the disk.
+        const FileSizeLimit guard(1 << 20);
+        EXPECT_THAT(
+            FailuresPastTheSize(8589934592, queue),
+            testing::ElementsAre("cacheAn answer of 8589934593 bytes is more than the 8589934592 allowed: " + url));
+    }
+    EXPECT_THAT(FailuresPastTheSilence(30s, queue), testing::ElementsAre("cacheTimeout was reached: " + url));
+    EXPECT_TRUE(ReadFile(target) == content.substr(0, 4321));
+    EXPECT_EQ(DownLoadHelper::GetCurDownLoadCount(), 0);
 }
 
 /// A server whose answers wait until it is opened.

@@ -169,18 +169,56 @@ TEST_F(HttpLimits, AFilePastItsSizeOrSilentTooLongFailsAndKeepsWhatCame) {
         loader->StartDownload({});
     };
     const std::string tooLong = "Download Error:An answer of 8589934593 bytes is more than the 8589934592 allowed: ";
-    EXPECT_THAT(FailuresPastTheSize(8589934592, start), ElementsAre(HasSubstr(tooLong + url)));
-    EXPECT_FALSE(loader->isSuccess());
+    {
+        // Were there no limit, the write would stop here rather than fill the disk.
+        const FileSizeLimit guard(1 << 20);
+        EXPECT_THAT(FailuresPastTheSize(8589934592, start), ElementsAre(HasSubstr(tooLong + url)));
+        EXPECT_FALSE(loader->isSuccess());
 
-    // The part already here counts towards the limit.
-    WriteFile(temporary, content.substr(0, 1000));
-    EXPECT_THAT(FailuresPastTheSize(8589934592, start),
-                ElementsAre(HasSubstr("An answer of 8589933593 bytes is more than the 8589933592 allowed: " + url)));
-    EXPECT_EQ(ReadFile(temporary), content.substr(0, 1000));
+        // The part already here counts towards the limit.
+        WriteFile(temporary, content.substr(0, 1000));
+        EXPECT_THAT(
+            FailuresPastTheSize(8589934592, start),
+            ElementsAre(HasSubstr("An answer of 8589933593 bytes is more than the 8589933592 allowed: " + url)));
+    }
+    EXPECT_TRUE(ReadFile(temporary) == content.substr(0, 1000));
 
     std::filesystem::remove(temporary);
     EXPECT_THAT(FailuresPastTheSilence(30s, start),
                 ElementsAre(HasSubstr("Download Error:Timeout was reached: " + url)));
+    EXPECT_FALSE(loader->isSuccess());
+    EXPECT_FALSE(FileExists(target));
+}
+
+TEST_F(HttpLimits, EngineRequestsPastTheirSizeOrTimeLimitFailAndWriteNothing) {
+    using namespace std::chrono_literals;
+    const std::string url = replies.Url("/patch.zip");
+    std::function<std::shared_ptr<NBDownLoad>()> make;
+    std::shared_ptr<NBDownLoad> loader;
+    const auto start = [&] {
+        loader = make();
+        loader->StartDownload({});
+    };
+    const std::string tooLong =
+        "Download Error:An answer of 268435457 bytes is more than the 268435456 allowed: " + url;
+
+    // A copy may take long, so only a silence ends it.
+    make = [&] { return std::make_shared<NBWWWDownLoad>(url, folder / "out"); };
+    {
+        // Were there no limit, the write would stop here rather than fill the disk.
+        const FileSizeLimit guard(1 << 20);
+        EXPECT_THAT(FailuresPastTheSize(268435456, start), ElementsAre(HasSubstr(tooLong)));
+    }
+    EXPECT_FALSE(loader->isSuccess());
+    EXPECT_THAT(FailuresPastTheSilence(30s, start),
+                ElementsAre(HasSubstr("Download Error:Timeout was reached: " + url)));
+    EXPECT_FALSE(loader->isSuccess());
+
+    make = [&] { return std::make_shared<NBWebRequestDownLoad>(url, folder / "out"); };
+    {
+        const FileSizeLimit guard(1 << 20);
+        ExpectLimits("Download Error:", url, 268435456, 30s, start);
+    }
     EXPECT_FALSE(loader->isSuccess());
     EXPECT_FALSE(FileExists(target));
 }

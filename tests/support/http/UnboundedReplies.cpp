@@ -49,7 +49,16 @@ UnboundedReplies::UnboundedReplies() {
                                    });
     };
     Get(".*", answer);
-    Post(".*", answer);
+    // Read through a reader, which takes a long form whole where the server would refuse it.
+    Post(".*", [answer](const httplib::Request& request, httplib::Response& reply, const httplib::ContentReader& read) {
+        const auto skip = [](const char*, std::size_t) { return true; };
+        if (request.is_multipart_form_data()) {
+            read([](const httplib::MultipartFormData&) { return true; }, skip);
+        } else {
+            read(skip);
+        }
+        answer(request, reply);
+    });
     Start();
 }
 
