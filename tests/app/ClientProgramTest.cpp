@@ -23,17 +23,27 @@ namespace {
 
 using namespace std::chrono;
 
-/// Ends the loop once the wall clock passes a point.
-class QuitAt final : public Component {
+/// Counts the frames of a stretch of wall-clock time from its first frame, and then ends the loop: the start-up
+/// before that frame, slow in a checked build, is not part of the stretch.
+class QuitAfter final : public Component {
 public:
-    steady_clock::time_point end;
+    milliseconds stretch{0};
+    /// Outlives the loop, which ends this component with the engine.
+    int* frames = nullptr;
 
 private:
     void OnFrame() override {
-        if (steady_clock::now() >= end) {
+        const steady_clock::time_point now = steady_clock::now();
+        if (*frames == 0) {
+            m_start = now;
+        }
+        ++*frames;
+        if (now - m_start >= stretch) {
             Engine::Current().Quit();
         }
     }
+
+    steady_clock::time_point m_start;
 };
 
 /// The client on the sample package, with the update server on the loopback address, stepped frame by frame. The
@@ -147,12 +157,13 @@ TEST_F(Client, TheLoopKeepsTheStartUpsFrameRateHeadlessAtThePrivacyGateAndPastIt
                               .height = 180,
                               .headless = true});
         EXPECT_EQ(Time::TargetFrameRate(), StartUpHandler::FrameRate) << "before the first frame";
-        Entity& quitter = Entity::Create("QuitAt");
+        Entity& quitter = Entity::Create("QuitAfter");
         quitter.KeepAcrossLevels();
-        quitter.AddComponent<QuitAt>().end = steady_clock::now() + Measured;
-        const int first = Time::FrameCount();
+        int frames = 0;
+        QuitAfter& counter = quitter.AddComponent<QuitAfter>();
+        counter.stretch = Measured;
+        counter.frames = &frames;
         EXPECT_EQ(client.Run(), 0);
-        const int frames = Time::FrameCount() - first;
         const int most = StartUpHandler::FrameRate * Measured / seconds(1);
         EXPECT_LE(frames, most + 2) << "gate shown: " << gateShown;
         EXPECT_GE(frames, most / 2) << "gate shown: " << gateShown;
