@@ -15,11 +15,11 @@ def entry():
 
 
 def config_list():
-    """On the left: the entries stacked from the top, and the confirm button below them."""
+    """On the left: the entries stacked from the top, and the confirm button at the bottom."""
     content = node("Content", rect(), component("VerticalGroup", spacing=8, padding=[8, 8, 8, 8]))
     viewport = node("Viewport", rect((0, 0.15), (1, 1)), children=[content, entry()])
     return node("List", rect((0.03, 0.05), (0.36, 0.95)), component("NBImage", color="#F6E8C4", sprite=FRAME, mode=1),
-                children=[viewport, button("Sure", "确定 Confirm", (0, -270), size=(240, 60))])
+                children=[viewport, button("Sure", "确定 Confirm", (0, 54), size=(240, 60), anchor=(0.5, 0))])
 
 
 def config_text():
@@ -37,7 +37,9 @@ def config_text():
 
 
 def generate(content):
-    window = node("PlatformCfgLilst", rect(), canvas("PickerCamera"),
+    # The picker opens before the scripts that fit the later windows to the screen. It fits the screen's width, so that
+    # a screen held upright cuts nothing off at the sides; at 1280 by 720 both fits are the same.
+    window = node("PlatformCfgLilst", rect(), canvas("PickerCamera", match_height=0),
                   children=[camera("PickerCamera", 9, True), config_list(), config_text()])
     window["layer"] = UI_LAYER
     content.json("builtin/PlatformCfgLilst.json", type="Template", **window)

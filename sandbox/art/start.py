@@ -43,8 +43,8 @@ def box(name, colour, *children, anchor=(0.5, 0.5), area=(0, 0), position=(0, 0)
                 children=list(children), active=active)
 
 
-def button(name, words, position, active=True, size=(200, 60)):
-    return node(name, rect((0.5, 0.5), (0.5, 0.5), size, position),
+def button(name, words, position, active=True, size=(200, 60), anchor=(0.5, 0.5)):
+    return node(name, rect(anchor, anchor, size, position),
                 component("NBImage", sprite=BUTTON, mode=1), component("NBButton"),
                 children=[label("Label", words, 26, area=size, colour="#FFFFFF")], active=active)
 

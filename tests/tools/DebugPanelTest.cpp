@@ -159,6 +159,28 @@ TEST_F(DebugPanel, EachGridLabelShowsItsEnglishOnASecondLineAndStaysAsItIs) {
     EXPECT_EQ(panel->Buttons()[0].content, "日志");
 }
 
+TEST_F(DebugPanel, ALabelTooLongForItsCellShrinksToStayWithinIt) {
+    ShowGrid();
+    Step();
+    // The letters of button `number` in these columns of its cell, over the rows of both its lines.
+    const auto letters = [&](int number, int first, int last) {
+        const int left = (number - 1) % 4 * 120;
+        const int top = (number - 1) / 4 * 50 + 50;
+        int count = 0;
+        for (int y = top + 6; y <= top + 44; ++y) {
+            for (int x = left + first; x <= left + last; ++x) {
+                count += PixelAt(x, ScreenHeight - 1 - y).r > 0.6f ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    for (int number = 1; number <= 14; ++number) {
+        EXPECT_EQ(letters(number, 0, 1) + letters(number, 118, 119), 0) << "button " << number;
+    }
+    // The long one of clearing the settings is still there to read.
+    EXPECT_GT(letters(13, 10, 109), 100);
+}
+
 TEST_F(DebugPanel, WithTheDeveloperSwitchOffNothingIsDrawnOrClicked) {
     PlatformConfig::instance().IsShowButton = false;
     ClickSwitch();

@@ -9,6 +9,9 @@
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/text/TextLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Nimbus::Immediate {
 
 namespace {
@@ -17,6 +20,9 @@ constexpr Color Panel{0.08f, 0.09f, 0.12f, 0.92f};
 constexpr Color Face{0.25f, 0.28f, 0.36f};
 constexpr Color Lit{0.33f, 0.5f, 0.78f};
 constexpr Rect Everywhere{0, 0, 1e6f, 1e6f};
+/// A label too long for its control shrinks down to this size, so that it stays within the control.
+constexpr int SmallestFontSize = 8;
+constexpr float LabelMargin = 3;
 
 Vector2 ScreenSize() {
     return {Device::Screen().width, Device::Screen().height};
@@ -100,10 +106,23 @@ void Within(const Rect& area, Vector2 scrolled, auto&& content) {
     content();
 }
 
+/// The default size, or the smaller one at which the longest line of `text` fits `width` with a margin on each side.
+int FittingFontSize(std::string_view text, float width) {
+    TextLayout& layout = State::Get().layout;
+    layout.Shape(text, nullptr, DefaultFontSize, false);
+    const float wide = layout.Measure({.wraps = false}).x;
+    const float room = width - 2 * LabelMargin;
+    if (wide <= room) {
+        return DefaultFontSize;
+    }
+    const auto fitting = static_cast<int>(std::floor(static_cast<float>(DefaultFontSize) * room / wide));
+    return std::max(fitting, SmallestFontSize);
+}
+
 bool Clickable(const Rect& area, std::string_view text, bool lit) {
     const bool aimed = IsUnderPointer(area) && WasPressed(area);
     Fill(area, lit || (aimed && Input::IsButtonHeld(0)) ? Lit : Face);
-    Write(area, text, Colors::White, DefaultFontSize, Alignment::Center);
+    Write(area, text, Colors::White, FittingFontSize(text, area.width), Alignment::Center);
     return aimed && Input::ButtonWentUp(0);
 }
 

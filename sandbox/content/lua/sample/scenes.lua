@@ -44,10 +44,13 @@ end
 
 local platesShown = true
 
--- Whether a plate at this place of its canvas lies wholly on the screen, so that none is shown cut by an edge.
+-- Whether a plate centred at this place of its canvas lies wholly on the screen, so that none is shown cut by an edge.
 local function OnTheScreen(plate, x, y, canvas)
-    local half = plate.rect.LocalRect.width / 2
-    return x >= half and x <= canvas.LocalRect.width - half and y >= 0 and y <= canvas.LocalRect.height
+    local size = plate.rect.LocalRect
+    local halfWidth = size.width / 2
+    local halfHeight = size.height / 2
+    local area = canvas.LocalRect
+    return x >= halfWidth and x <= area.width - halfWidth and y >= halfHeight and y <= area.height - halfHeight
 end
 
 -- Called by the town each frame: every plate stands on the screen over its element, while all of it fits there.
