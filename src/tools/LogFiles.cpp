@@ -211,9 +211,12 @@ LogFiles::Writer& LogFiles::OpenWriter(const std::string& system) {
     const auto found = m_streamWritterDic.find(system);
     std::string path;
     if (found != m_streamWritterDic.end()) {
-        struct stat status{};
-        // A file deleted, with its folder or alone, would take lines that nobody sees again.
-        if (fstat(found->second.file.value, &status) == 0 && status.st_nlink > 0) {
+        struct statx status{};
+        // A file deleted, with its folder or alone, would take lines that nobody sees again. Only the link count is
+        // asked for: asking for the file's times makes the kernel stamp every later write finely, which costs more
+        // than the write.
+        if (statx(found->second.file.value, "", AT_EMPTY_PATH, STATX_NLINK, &status) == 0 &&
+            (status.stx_mask & STATX_NLINK) != 0 && status.stx_nlink > 0) {
             return found->second;
         }
         path = found->second.path;
