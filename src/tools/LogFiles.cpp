@@ -126,11 +126,11 @@ bool LogFiles::IsLogFile(std::string_view name) {
            (name.ends_with(Extension) || name.ends_with(std::string(Extension) + std::string(OlderPart)));
 }
 
-std::string LogFiles::Escaped(std::string_view text) {
+void LogFiles::AppendEscaped(std::string_view text, std::string& escaped) {
     if (std::ranges::none_of(text, &IsControl)) {
-        return std::string(text);
+        escaped += text;
+        return;
     }
-    std::string escaped;
     for (const char c : text) {
         if (c == '\n') {
             escaped += "\\n";
@@ -142,7 +142,6 @@ std::string LogFiles::Escaped(std::string_view text) {
             escaped += c;
         }
     }
-    return escaped;
 }
 
 void LogFiles::MakeFolder() const {
@@ -270,45 +269,52 @@ std::optional<LogFiles::Report> LogFiles::WriteWaiting(const std::string& system
     return Report{std::exchange(waiting.failedPath, {}), std::nullopt};
 }
 
-std::string LogFiles::Prefix() {
-    const Clock::LocalTime now = Clock::LocalNow();
+const std::string& LogFiles::Prefix() {
+    const Clock::UtcTime now = Clock::UtcNow();
     const std::int64_t second = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
+    // The zone is looked up only when the second changes: that lookup costs more than the write.
     if (second != m_prefixSecond) {
         m_prefixSecond = second;
-        m_prefix = Clock::FormatTime(now, "[yyyy-MM-dd HH:mm:ss] ");
+        m_prefix = Clock::FormatTime(Clock::ToLocal(now), "[yyyy-MM-dd HH:mm:ss] ");
     }
     return m_prefix;
 }
 
 void LogFiles::OnFileLog(std::string_view system, std::string_view format, ValueSpan arguments) {
-    std::string text;
-    if (arguments.empty()) {
-        text = format;
-    } else {
+    std::string formatted;
+    if (!arguments.empty()) {
         try {
-            text = FormatValues(format, arguments);
+            formatted = FormatValues(format, arguments);
         } catch (const std::invalid_argument&) {
             return;
         }
     }
-    const std::string name(system);
+    const std::string_view text = arguments.empty() ? format : std::string_view(formatted);
     std::vector<Report> reports;
     {
         const std::lock_guard lock(m_fileLock);
-        const auto target = m_logSystemTargets.find(name);
+        const auto target = m_logSystemTargets.find(system);
         if (!m_fileLogEnable || target == m_logSystemTargets.end() || target->second != LogTarget::ConsoleAndFile) {
             return;
         }
-        Waiting& waiting = m_waiting[name];
+        auto found = m_waiting.find(system);
+        if (found == m_waiting.end()) {
+            found = m_waiting.emplace(std::string(system), Waiting{}).first;
+        }
+        const std::string& name = found->first;
+        Waiting& waiting = found->second;
         // The count of lost lines goes out before any later line.
         if (waiting.dropped > 0) {
             Collect(WriteWaiting(name, waiting), reports);
         }
-        const std::string line = Prefix() + Escaped(text) + '\n';
+        // The line is built where it waits, which keeps the buffer's room from one line to the next.
+        const std::size_t waited = waiting.lines.size();
+        waiting.lines += Prefix();
+        AppendEscaped(text, waiting.lines);
+        waiting.lines += '\n';
         // A line always goes out when nothing waits; behind others it waits only within the bound.
-        if (waiting.dropped == 0 && (waiting.lines.empty() || waiting.lines.size() + line.size() <= WaitingBytes)) {
-            waiting.lines += line;
-        } else {
+        if (waiting.dropped > 0 || (waited > 0 && waiting.lines.size() > WaitingBytes)) {
+            waiting.lines.resize(waited);
             ++waiting.dropped;
         }
         Collect(WriteWaiting(name, waiting), reports);
