@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
@@ -49,6 +50,25 @@ bool IsControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
     constexpr unsigned char Delete = 0x7f;
     return (byte < ' ' && c != '\t') || byte == Delete;
+}
+
+/// Eight bytes at a time, since nearly every line has no control character: a word with no byte below the blank
+/// and none at 0x7F has none. A word with a tab is looked at byte by byte.
+bool HasControl(std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t below = (word - Ones * ' ') & ~word & Highs;
+        const std::uint64_t flipped = word ^ (Ones * 0x7f);
+        const std::uint64_t deletes = (flipped - Ones) & ~flipped & Highs;
+        if ((below | deletes) != 0 && std::ranges::any_of(text.substr(at, sizeof word), &IsControl)) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(text.substr(at), &IsControl);
 }
 
 } // namespace
@@ -127,7 +147,7 @@ bool LogFiles::IsLogFile(std::string_view name) {
 }
 
 void LogFiles::AppendEscaped(std::string_view text, std::string& escaped) {
-    if (std::ranges::none_of(text, &IsControl)) {
+    if (!HasControl(text)) {
         escaped += text;
         return;
     }
