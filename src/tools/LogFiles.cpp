@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
@@ -49,6 +50,25 @@ bool IsControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
     constexpr unsigned char Delete = 0x7f;
     return (byte < ' ' && c != '\t') || byte == Delete;
+}
+
+/// Eight bytes at a time, since nearly every line has no control character: a word with no byte below the blank
+/// and none at 0x7F has none. A word with a tab is looked at byte by byte.
+bool HasControl(std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t below = (word - Ones * ' ') & ~word & Highs;
+        const std::uint64_t flipped = word ^ (Ones * 0x7f);
+        const std::uint64_t deletes = (flipped - Ones) & ~flipped & Highs;
+        if ((below | deletes) != 0 && std::ranges::any_of(text.substr(at, sizeof word), &IsControl)) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(text.substr(at), &IsControl);
 }
 
 } // namespace
@@ -126,11 +146,11 @@ bool LogFiles::IsLogFile(std::string_view name) {
            (name.ends_with(Extension) || name.ends_with(std::string(Extension) + std::string(OlderPart)));
 }
 
-std::string LogFiles::Escaped(std::string_view text) {
-    if (std::ranges::none_of(text, &IsControl)) {
-        return std::string(text);
+void LogFiles::AppendEscaped(std::string_view text, std::string& escaped) {
+    if (!HasControl(text)) {
+        escaped += text;
+        return;
     }
-    std::string escaped;
     for (const char c : text) {
         if (c == '\n') {
             escaped += "\\n";
@@ -142,7 +162,6 @@ std::string LogFiles::Escaped(std::string_view text) {
             escaped += c;
         }
     }
-    return escaped;
 }
 
 void LogFiles::MakeFolder() const {
@@ -211,9 +230,12 @@ LogFiles::Writer& LogFiles::OpenWriter(const std::string& system) {
     const auto found = m_streamWritterDic.find(system);
     std::string path;
     if (found != m_streamWritterDic.end()) {
-        struct stat status{};
-        // A file deleted, with its folder or alone, would take lines that nobody sees again.
-        if (fstat(found->second.file.value, &status) == 0 && status.st_nlink > 0) {
+        struct statx status{};
+        // A file deleted, with its folder or alone, would take lines that nobody sees again. Only the link count is
+        // asked for: asking for the file's times makes the kernel stamp every later write finely, which costs more
+        // than the write.
+        if (statx(found->second.file.value, "", AT_EMPTY_PATH, STATX_NLINK, &status) == 0 &&
+            (status.stx_mask & STATX_NLINK) != 0 && status.stx_nlink > 0) {
             return found->second;
         }
         path = found->second.path;
@@ -267,45 +289,52 @@ std::optional<LogFiles::Report> LogFiles::WriteWaiting(const std::string& system
     return Report{std::exchange(waiting.failedPath, {}), std::nullopt};
 }
 
-std::string LogFiles::Prefix() {
-    const Clock::LocalTime now = Clock::LocalNow();
+const std::string& LogFiles::Prefix() {
+    const Clock::UtcTime now = Clock::UtcNow();
     const std::int64_t second = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
+    // The zone is looked up only when the second changes: that lookup costs more than the write.
     if (second != m_prefixSecond) {
         m_prefixSecond = second;
-        m_prefix = Clock::FormatTime(now, "[yyyy-MM-dd HH:mm:ss] ");
+        m_prefix = Clock::FormatTime(Clock::ToLocal(now), "[yyyy-MM-dd HH:mm:ss] ");
     }
     return m_prefix;
 }
 
 void LogFiles::OnFileLog(std::string_view system, std::string_view format, ValueSpan arguments) {
-    std::string text;
-    if (arguments.empty()) {
-        text = format;
-    } else {
+    std::string formatted;
+    if (!arguments.empty()) {
         try {
-            text = FormatValues(format, arguments);
+            formatted = FormatValues(format, arguments);
         } catch (const std::invalid_argument&) {
             return;
         }
     }
-    const std::string name(system);
+    const std::string_view text = arguments.empty() ? format : std::string_view(formatted);
     std::vector<Report> reports;
     {
         const std::lock_guard lock(m_fileLock);
-        const auto target = m_logSystemTargets.find(name);
+        const auto target = m_logSystemTargets.find(system);
         if (!m_fileLogEnable || target == m_logSystemTargets.end() || target->second != LogTarget::ConsoleAndFile) {
             return;
         }
-        Waiting& waiting = m_waiting[name];
+        auto found = m_waiting.find(system);
+        if (found == m_waiting.end()) {
+            found = m_waiting.emplace(std::string(system), Waiting{}).first;
+        }
+        const std::string& name = found->first;
+        Waiting& waiting = found->second;
         // The count of lost lines goes out before any later line.
         if (waiting.dropped > 0) {
             Collect(WriteWaiting(name, waiting), reports);
         }
-        const std::string line = Prefix() + Escaped(text) + '\n';
+        // The line is built where it waits, which keeps the buffer's room from one line to the next.
+        const std::size_t waited = waiting.lines.size();
+        waiting.lines += Prefix();
+        AppendEscaped(text, waiting.lines);
+        waiting.lines += '\n';
         // A line always goes out when nothing waits; behind others it waits only within the bound.
-        if (waiting.dropped == 0 && (waiting.lines.empty() || waiting.lines.size() + line.size() <= WaitingBytes)) {
-            waiting.lines += line;
-        } else {
+        if (waiting.dropped > 0 || (waited > 0 && waiting.lines.size() > WaitingBytes)) {
+            waiting.lines.resize(waited);
             ++waiting.dropped;
         }
         Collect(WriteWaiting(name, waiting), reports);

@@ -59,8 +59,6 @@ public:
     static std::string FileName(std::string_view system, std::string_view date);
     /// Whether a file name is that of a log file, the current part or the older one.
     static bool IsLogFile(std::string_view name);
-    /// Control characters as "\n", "\r" or "\x1B", so that a message cannot end its line and forge the next one.
-    static std::string Escaped(std::string_view text);
 
 private:
     /// An open file, closed with its writer.
@@ -105,7 +103,9 @@ private:
     void MoveAside(Writer& writer) const;
     /// Deletes the oldest of a system's files past the kept count; never the open one.
     void Prune(const std::string& system, const std::string& openPath) const;
-    std::string Prefix();
+    /// Control characters as "\n", "\r" or "\x1B", so that a message cannot end its line and forge the next one.
+    static void AppendEscaped(std::string_view text, std::string& escaped);
+    const std::string& Prefix();
 
     mutable std::mutex m_fileLock;
     bool m_fileLogEnable = false;

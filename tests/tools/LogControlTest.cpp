@@ -277,6 +277,32 @@ TEST_F(LogControlTest, ControlCharactersAreEscapedSoThatNoLineCanBeForged) {
                                    "[2024-03-05 07:04:09] nul\\x00end\n");
 }
 
+TEST_F(LogControlTest, AControlCharacterIsEscapedWhereverItStandsAndOtherBytesStayAsTheyAre) {
+    // Lines long enough to be read many bytes at a time, with the one control character deep inside, at the end,
+    // or none but tabs and bytes above 0x7F.
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"fighter 12 casts sk\x1f"
+         "ill 30041 on 7",
+         "fighter 12 casts sk\\x1Fill 30041 on 7"},
+        {"fighter 12 casts skill 3004\x7f"
+         "1 on 7",
+         "fighter 12 casts skill 3004\\x7F1 on 7"},
+        {"fighter 12 casts skill 30041 on seven\x01", "fighter 12 casts skill 30041 on seven\\x01"},
+        {"fighter\t12\tcasts\tskill\t30041\ton\t7", "fighter\t12\tcasts\tskill\t30041\ton\t7"},
+        {"Kämpfer 12 wirkt Fähigkeit 30041 \xff\x80\x9f\xa0", "Kämpfer 12 wirkt Fähigkeit 30041 \xff\x80\x9f\xa0"},
+    };
+    Register(2000);
+    std::string expected;
+    for (const auto& [text, written] : cases) {
+        Log::Write(LogLevel::INFO, "{0}", text);
+        expected += "[2024-03-05 07:04:09] " + written + "\n";
+    }
+    EXPECT_EQ(FileText("Default"), expected);
+}
+
 TEST_F(LogControlTest, AFullFileMovesAsideAndOnlyTheNewestFilesOfASystemStay) {
     namespace fs = std::filesystem;
     const auto place = [](std::string_view system, std::string_view date, std::string_view tail = "") {
