@@ -33,6 +33,7 @@ public:
 
     /// Port 0 is any free one. Throws if it cannot listen or the sandbox's keys cannot be read.
     explicit AccountPlatformServer(int port = 0);
+    ~AccountPlatformServer() override { Stop(); }
 
     bool IsRegistered(const std::string& account) const;
     /// Whether that token was issued by a login here.

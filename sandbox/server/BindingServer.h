@@ -21,6 +21,7 @@ public:
 
     /// On a free port. Throws if it cannot listen or the sandbox's keys cannot be read.
     BindingServer();
+    ~BindingServer() override { Stop(); }
 
     /// Each request's path and decoded form, in order.
     std::vector<std::pair<std::string, Form>> Received() const;

@@ -39,6 +39,7 @@ public:
 
     /// Port 0 is any free one. Throws if it cannot listen or the sandbox's keys cannot be read.
     explicit LogServer(int port = 0);
+    ~LogServer() override { Stop(); }
 
     /// Lists a device whose identifier contains that text; it may not hold "_", "," or a quote.
     void ListDevice(const std::string& devicePart);

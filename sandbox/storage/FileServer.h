@@ -15,6 +15,7 @@ class FileServer final : public LoopbackServer {
 public:
     /// Port 0 is any free one. Throws if it cannot listen.
     explicit FileServer(std::string folder, int port = 0);
+    ~FileServer() override { Stop(); }
 
     /// "http://127.0.0.1:port/name".
     std::string Url(const std::string& name) const { return Address() + "/" + name; }

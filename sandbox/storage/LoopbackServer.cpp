@@ -22,7 +22,14 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
 }
 
 LoopbackServer::~LoopbackServer() {
+    Stop();
+}
+
+void LoopbackServer::Stop() {
     m_server->stop();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
 }
 
 std::string LoopbackServer::Address() const {

@@ -25,6 +25,9 @@ protected:
     LoopbackServer();
     /// Port 0 is any free one. Call it once the routes are added. Throws if it cannot listen.
     void Listen(const std::string& name, int port);
+    /// Ends the listening and waits for the answers under way. A server whose routes use its own members calls it
+    /// first in its destructor, or an answer could still read members already gone.
+    void Stop();
 
     std::unique_ptr<httplib::Server> m_server;
 

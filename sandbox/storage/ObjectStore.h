@@ -20,6 +20,7 @@ class ObjectStore final : public LoopbackServer {
 public:
     /// Port 0 is any free one. Throws if it cannot listen.
     ObjectStore(std::string keyId, std::string secret, int port = 0);
+    ~ObjectStore() override { Stop(); }
 
     void AddBucket(const std::string& bucket);
     void Put(const std::string& bucket, const std::string& key, std::string bytes);
