@@ -1,12 +1,27 @@
 #include "bench/support/Compare.h"
+#include "bench/support/Instructions.h"
 #include "lua/Binder.h"
 #include "lua/LuaScriptManager.h"
 
 #include <lua.hpp>
 
+#include <cstdio>
+#include <functional>
+#include <string_view>
+#include <vector>
+
 using namespace Nimbus;
 
 namespace {
+
+/// Calls by name are counted in instructions: each is a fraction of a microsecond, which a loaded machine's noise
+/// outweighs.
+constexpr long CountedCalls = 10'000;
+/// Enough for the machine to compile the function, and for the client to have looked the name up before.
+constexpr long WarmingCalls = 1'000;
+/// Tells the program, run again under callgrind, to count the calls.
+constexpr std::string_view CountArgument = "count";
+constexpr double MostOverHand = 2;
 
 struct Counter : Shared {
     int Add(int amount) { return total = (total + amount) % 1000; }
@@ -46,14 +61,43 @@ void PushByHand(lua_State* state, const char* name) {
     lua_getfield(state, -1, name);
 }
 
+/// Counts the same calls made through the client and by hand.
+void CountCalls(const std::function<void()>& call, const std::function<void()>& callByHand) {
+    for (const std::function<void()>* work : {&call, &callByHand}) {
+        for (long i = 0; i < WarmingCalls; ++i) {
+            (*work)();
+        }
+        Bench::CountStretch([work] {
+            for (long i = 0; i < CountedCalls; ++i) {
+                (*work)();
+            }
+        });
+    }
+}
+
 } // namespace
 
-int main() {
+int main(int count, char** arguments) {
+    const bool counting = count == 2 && arguments[1] == CountArgument;
     LuaScriptManager& scripts = LuaScriptManager::instance();
     Lua::Binder().Class<Counter>("Counter").Method("Add", &Counter::Add);
     scripts.Invoke<LuaFunctionPtr>("loadstring", Script)->Call();
     const auto counter = std::make_shared<Counter>();
     lua_State* state = MachineByHand(*counter);
+
+    const auto call = [&] { benchmark::DoNotOptimize(scripts.Invoke<int>("Game.Twice", 21)); };
+    const auto callByHand = [&] {
+        PushByHand(state, "Twice");
+        lua_pushinteger(state, 21);
+        lua_pcall(state, 1, 1, 0);
+        benchmark::DoNotOptimize(lua_tointeger(state, -1));
+        lua_settop(state, 1);
+    };
+    if (counting) {
+        CountCalls(call, callByHand);
+        lua_close(state);
+        return 0;
+    }
 
     const auto loop = [&](long times) { scripts.Call("Game.Loop", counter, times); };
     const auto loopByHand = [&](long times) {
@@ -64,15 +108,12 @@ int main() {
         lua_settop(state, 1);
     };
     Bench::AtMost("lua/bound_method", Bench::Ratio(loop, loopByHand), 2);
-
-    const auto call = [&] { benchmark::DoNotOptimize(scripts.Invoke<int>("Game.Twice", 21)); };
-    const auto callByHand = [&] {
-        PushByHand(state, "Twice");
-        lua_pushinteger(state, 21);
-        lua_pcall(state, 1, 1, 0);
-        benchmark::DoNotOptimize(lua_tointeger(state, -1));
-        lua_settop(state, 1);
-    };
-    Bench::AtMost("lua/call_by_name", Bench::Ratio(Bench::Repeat(call), Bench::Repeat(callByHand)), 2);
     lua_close(state);
+
+    const std::vector<double> counts = Bench::CountStretches(arguments[0], std::string(CountArgument));
+    if (counts.size() != 2) {
+        std::fprintf(stderr, "lua/call_by_name: the calls were not counted\n");
+        return 1;
+    }
+    Bench::AtMost("lua/call_by_name", counts[0] / counts[1], MostOverHand);
 }

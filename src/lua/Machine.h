@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "base/Text.h"
 #include "lua/Binder.h"
 
 #include <lua.hpp>
@@ -98,6 +99,8 @@ public:
     std::map<std::string, ClassInfo*, std::less<>> tables;
     std::map<std::tuple<const ClassInfo*, Role, std::string>, Function*> functionsByName;
     std::unordered_map<std::type_index, void (*)(State, const Shared&)> boxes;
+    /// The parts of each dotted name looked up from C++, as `PushGlobal` keeps them.
+    std::unordered_map<std::string, std::vector<int>, TextHash, std::equal_to<>> nameParts;
     /// What the collector let go of. Destructors may run any code, so they wait until no script is running.
     std::vector<std::shared_ptr<const void>> released;
 

@@ -22,15 +22,35 @@ int Keep(State state, int index) {
 /// A C function starts with room for this many steps of a name and arguments, and for the work of pushing one.
 constexpr std::size_t SpareSlots = LUA_MINSTACK / 4;
 
-/// Pushes a member of the value on top, or nil if it can have none.
-void Descend(State state, std::string_view name) {
-    const int type = lua_type(state, -1);
+/// Replaces the key on top by the member that it names of the value below, or by nil if that can have none.
+void Descend(State state) {
+    const int type = lua_type(state, -2);
     if (type == LUA_TTABLE || type == LUA_TUSERDATA) {
-        lua_pushlstring(state, name.data(), name.size());
         lua_gettable(state, -2);
     } else {
         lua_pushnil(state);
+        lua_replace(state, -2);
     }
+}
+
+/// The registry slots of the strings of a dotted name's parts, made once a name: hashing and interning each part again
+/// on every call by name cost more than looking it up.
+const std::vector<int>& NameParts(State state, std::string_view name) {
+    auto& known = Machine::Current().nameParts;
+    if (const auto found = known.find(name); found != known.end()) {
+        return found->second;
+    }
+    std::vector<int> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = std::min(name.find('.', start), name.size());
+        lua_pushlstring(state, name.empty() ? "" : name.data() + start, dot - start);
+        parts.push_back(luaL_ref(state, LUA_REGISTRYINDEX));
+        if (dot == name.size()) {
+            break;
+        }
+        start = dot + 1;
+    }
+    return known.emplace(name, std::move(parts)).first->second;
 }
 
 bool PushCallee(State state, const Callee& callee) {
@@ -39,7 +59,8 @@ bool PushCallee(State state, const Callee& callee) {
     } else {
         callee.reference->Push(state);
         if (!callee.name.empty()) {
-            Descend(state, callee.name);
+            PushText(state, callee.name);
+            Descend(state);
         }
     }
     return lua_isfunction(state, -1);
@@ -120,16 +141,15 @@ std::shared_ptr<LuaReference> ReadFunction(State state, int index) {
 }
 
 void PushGlobal(State state, std::string_view name) {
-    auto dot = std::ranges::find(name, '.');
-    lua_pushlstring(state, name.empty() ? "" : name.data(), dot - name.begin());
+    const std::vector<int>& parts = NameParts(state, name);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, parts.front());
     lua_gettable(state, LUA_GLOBALSINDEX);
-    for (std::size_t steps = 1; dot != name.end(); ++steps) {
-        if (steps >= SpareSlots) {
+    for (std::size_t step = 1; step < parts.size(); ++step) {
+        if (step >= SpareSlots) {
             Reserve(state, LUA_MINSTACK);
         }
-        const auto start = dot + 1;
-        dot = std::find(start, name.end(), '.');
-        Descend(state, {start, dot});
+        lua_rawgeti(state, LUA_REGISTRYINDEX, parts[step]);
+        Descend(state);
     }
 }
 

@@ -31,6 +31,25 @@ TEST_F(BridgeTest, CallsByDottedName) {
     EXPECT_EQ(scripts.GetFunction("None"), nullptr);
 }
 
+TEST_F(BridgeTest, ACallByNameFindsWhatTheNameHoldsAtTheTimeOfTheCall) {
+    Run("Game = {Twice = function(n) return 2 * n end}");
+    EXPECT_EQ(scripts.Invoke<int>("Game.Twice", 21), 42);
+    Run("Game.Twice = function(n) return 3 * n end");
+    EXPECT_EQ(scripts.Invoke<int>("Game.Twice", 21), 63);
+    Run("Game = {Twice = function(n) return n - 1 end}");
+    EXPECT_EQ(scripts.Invoke<int>("Game.Twice", 21), 20);
+    Run("Game = nil");
+    EXPECT_EQ(scripts.Invoke<int>("Game.Twice", 21), 0);
+    EXPECT_FALSE(scripts.IsFuncExists("Game.Twic"));
+
+    // The globals' metatable is asked, as a script's own look-up would ask it.
+    Run("setmetatable(_G, {__index = function(_, name) return name == 'Lazy' and {Five = function() return 5 end} "
+        "or nil end})");
+    EXPECT_EQ(scripts.Invoke<int>("Lazy.Five"), 5);
+    Run("setmetatable(_G, nil)");
+    EXPECT_FALSE(scripts.IsFuncExists("Lazy.Five"));
+}
+
 TEST_F(BridgeTest, AnIntegerResultTakesNilAsTheDefaultAndChecksItsRange) {
     Run("function Give(kind) return ({fraction = 2.75, text = '9007199254740993', over = 256, list = {}})[kind] end");
     EXPECT_EQ(scripts.Invoke<int>("Give", "none"), 0);

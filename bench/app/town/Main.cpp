@@ -11,6 +11,8 @@
 #include "world/scene/NBGameScene.h"
 #include "world/scene/SceneModels.h"
 
+#include <GLES3/gl3.h>
+
 #include <deque>
 #include <stdexcept>
 
@@ -86,8 +88,14 @@ std::vector<Vector3> Positions(const std::vector<std::shared_ptr<SceneCharacter>
 void Measure() {
     Bench::TownVisit visit;
     Window& window = visit.GetWindow();
-    const Bench::Workload frames = Bench::Repeat([&window] { window.RunFrame(Bench::FrameSeconds); });
-    const double empty = Bench::Seconds(frames);
+    // Each frame is drawn to the end, since the driver's threads would otherwise draw it during the next one, and is
+    // timed by the processor time of all threads, which does not hang on how many cores another program leaves free.
+    const Bench::Workload frames = Bench::Repeat([&window] {
+        window.RunFrame(Bench::FrameSeconds);
+        glFinish();
+    });
+    glFinish();
+    const double empty = Bench::Seconds(frames, Bench::Clock::Processor);
 
     std::deque<CfgNpcBase> rows;
     const std::vector<std::shared_ptr<SceneCharacter>> walkers = AddWalkers(WalkingRow(), rows);
@@ -98,7 +106,8 @@ void Measure() {
         Fail("the walkers' models did not load");
     }
     const std::vector<Vector3> starts = Positions(walkers);
-    const double crowded = Bench::Seconds(frames);
+    glFinish();
+    const double crowded = Bench::Seconds(frames, Bench::Clock::Processor);
     // What was timed is a crowd that shows and walks.
     const std::vector<Vector3> ends = Positions(walkers);
     for (std::size_t i = 0; i < walkers.size(); ++i) {
