@@ -96,6 +96,21 @@ TEST_F(Web, AnAnswerShowsAtTheStartOfAFrameToEveryStepOfIt) {
     EXPECT_THAT(watcher.sights.rbegin()->second, testing::Each(true));
 }
 
+TEST_F(Web, ARequestGoesOutWhenItIsMadeAndNotAtTheNextFrame) {
+    HttpServer station;
+    std::promise<void> arrived;
+    station.Get("/now", [&](const auto&, auto& reply) {
+        arrived.set_value();
+        reply.set_content("here", "text/plain");
+    });
+    station.Start();
+    const auto request = WebRequest::Get(station.Url("/now"));
+    // No frame runs meanwhile, as in a long one.
+    EXPECT_EQ(arrived.get_future().wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(Finished(request)->Bytes(), "here");
+    station.Stop();
+}
+
 TEST_F(Web, PostsBytesAndForms) {
     const std::string bytes("a\0b", 3);
     EXPECT_EQ(Finished(WebRequest::Post(server.Url("/echo"), bytes))->Bytes(), bytes);
