@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "base/crypto/Crypto.h"
 #include "framework/log/MyExpception.h"
+#include "platform/core/Device.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/HttpServer.h"
 #include "tests/support/http/UnboundedReplies.h"
@@ -78,7 +79,10 @@ TEST_F(LogTest, EchoesAndFlushesOnlyTheEnabledSystems) {
     Log::Write(LogLevel::END, "{0}", "{last}");
     Log::FileLog.Remove(hook);
     EXPECT_THAT(hooked, ElementsAre("Battle:{0} and {1}[5]", "Default:{last}"));
-    ASSERT_THAT(warnings, ElementsAre(StartsWith("[WARN] 2024-03-01 23:59:00(0) Device:")));
+    const std::string stamp = " 2024-03-01 23:59:00(0) Device:" + Device::Name() + ", ";
+    ASSERT_THAT(warnings, ElementsAre("[WARN]" + stamp + "{0} and {1}[5]"));
+    // A level past the named ones is neither shown nor lost, and its line gives its number.
+    Log::Write(static_cast<LogLevel>(7), LogChannel("Battle"), "past the names");
 
     Clock::Advance(2min);
     WriteFile(folder / "OrvelLog", "in the way");
@@ -86,7 +90,8 @@ TEST_F(LogTest, EchoesAndFlushesOnlyTheEnabledSystems) {
     std::remove((folder / "OrvelLog").c_str());
     Log::OutputLog();
     Log::OutputLog();
-    EXPECT_EQ(ReadFile(folder / "OrvelLog/2024-03-02/Battle.log"), warnings[0] + "\n");
+    EXPECT_EQ(ReadFile(folder / "OrvelLog/2024-03-02/Battle.log"), warnings[0] + "\n[7]" + stamp + "past the names\n");
+    EXPECT_EQ(ReadFile(folder / "OrvelLog/2024-03-02/Default.log"), "[END]" + stamp + "{last}\n");
     EXPECT_FALSE(FileExists(folder / "OrvelLog/2024-03-02/Plot.log"));
 }
 

@@ -74,6 +74,23 @@ TEST_F(Video, AMissingOrDamagedFileIsAnErrorThatNamesIt) {
     }
 }
 
+TEST_F(Video, AClipCutWhereASoundPacketBeginsPlaysWhatItHoldsAndEnds) {
+    // The reader jumps between the pictures and the sound, which lie apart, and so looks for the eleventh sound packet
+    // exactly at the end of the bytes: there is nothing more to read, which is an end and not an error.
+    constexpr std::size_t SoundBytes = 64000;
+    constexpr std::size_t SoundPacketBytes = 2048;
+    WriteSampleVideo(folder / "apart.mov", SampleLayout::TracksApart);
+    const std::string whole = ReadFile(folder / "apart.mov");
+    WriteFile(folder / "cut.mov", whole.substr(0, whole.size() - SoundBytes + 10 * SoundPacketBytes));
+    std::string error;
+    player.onError = [&](const std::string& message) { error = message; };
+    player.SetUrl(folder / "cut.mov");
+    player.Play();
+    ASSERT_TRUE(StepUntil([&] { return !player.IsPlaying(); }, 0.1f));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(ends, 1);
+}
+
 using VideoLimits = ReplyLimitsOf<Video>;
 
 TEST_F(VideoLimits, AStreamPastItsBufferOrSilentTooLongIsAnErrorThatNamesIt) {

@@ -1,10 +1,12 @@
 #include "base/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Time.h"
 #include "platform/web/WebRequest.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/HttpServer.h"
 
 #include <future>
+#include <map>
 
 namespace Nimbus {
 namespace {
@@ -52,6 +54,61 @@ TEST_F(Web, ARoutineFetchesFromServersFilesAndThePackage) {
         ASSERT_TRUE(StepUntil([&] { return !handle.IsRunning(); }));
         EXPECT_EQ(bytes, "0123456789") << url;
     }
+}
+
+/// Notes, frame by frame, whether each step of the frame sees its request done.
+class Watcher final : public Component {
+public:
+    void OnFixedStep() override { Note(); }
+    void OnFrame() override { Note(); }
+    void OnLateFrame() override { Note(); }
+    void Note() {
+        if (request) {
+            sights[Time::FrameCount()].push_back(request->IsDone());
+        }
+    }
+
+    std::shared_ptr<WebRequest> request;
+    std::map<int, std::vector<bool>> sights;
+};
+
+Routine NoteEachFrameEnd(Watcher* watcher) {
+    while (true) {
+        co_await FrameEnd();
+        watcher->Note();
+    }
+}
+
+TEST_F(Web, AnAnswerShowsAtTheStartOfAFrameToEveryStepOfIt) {
+    auto& watcher = Entity::Create().AddComponent<Watcher>();
+    watcher.StartRoutine(NoteEachFrameEnd(&watcher));
+    // Started before the request, so that its first frame has each step.
+    Step();
+    watcher.request = WebRequest::Get(server.Url("/digits"));
+    // Frames longer than the fixed step, so that each has one.
+    ASSERT_TRUE(StepUntil([&] { return watcher.request->IsDone(); }, 0.05f));
+    Step();
+    ASSERT_FALSE(watcher.sights.empty());
+    for (const auto& [frame, seen] : watcher.sights) {
+        EXPECT_GE(seen.size(), 4u) << "frame " << frame;
+        EXPECT_THAT(seen, testing::Each(seen.front())) << "frame " << frame;
+    }
+    EXPECT_THAT(watcher.sights.rbegin()->second, testing::Each(true));
+}
+
+TEST_F(Web, ARequestGoesOutWhenItIsMadeAndNotAtTheNextFrame) {
+    HttpServer station;
+    std::promise<void> arrived;
+    station.Get("/now", [&](const auto&, auto& reply) {
+        arrived.set_value();
+        reply.set_content("here", "text/plain");
+    });
+    station.Start();
+    const auto request = WebRequest::Get(station.Url("/now"));
+    // No frame runs meanwhile, as in a long one.
+    EXPECT_EQ(arrived.get_future().wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(Finished(request)->Bytes(), "here");
+    station.Stop();
 }
 
 TEST_F(Web, PostsBytesAndForms) {

@@ -5,6 +5,13 @@
 #include "tests/support/http/HttpServer.h"
 #include "tests/support/resources/TestResources.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
 #include <mutex>
 #include <regex>
 
@@ -13,6 +20,8 @@ namespace {
 
 constexpr char KeyId[] = "NIMBUSKEYID";
 constexpr char Secret[] = "s3cr3t-never-shown";
+
+using namespace std::chrono_literals;
 
 struct Outcome {
     int code = -1;
@@ -162,6 +171,88 @@ TEST_F(CloudStore, AWrongSecretIsRefusedAndNeverShown) {
     const Outcome unreachable = Exists("saves", "player/1 a.txt");
     EXPECT_EQ(unreachable.code, AliyunOSSManager::CLIENTEXCEPTION);
     EXPECT_EQ(unreachable.text.find(Secret), std::string::npos);
+}
+
+/// A store that takes one request and never answers it, so that the request stays under way until its client drops it.
+class Unanswering {
+public:
+    Unanswering() {
+        sockaddr_in bound{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof bound;
+        EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&bound), size), 0);
+        EXPECT_EQ(listen(m_listener, 1), 0);
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&bound), &size);
+        m_address = "http://127.0.0.1:" + std::to_string(ntohs(bound.sin_port));
+        m_serving = std::async(std::launch::async, [this] { Serve(); });
+    }
+
+    ~Unanswering() {
+        // Wakes a wait for a client that never came.
+        shutdown(m_listener, SHUT_RDWR);
+        m_serving.wait();
+        close(m_listener);
+    }
+
+    const std::string& Address() const { return m_address; }
+    bool Asked() const { return m_asked; }
+    bool HangsUpWithin(std::chrono::seconds time) const {
+        return m_hungUp.wait_for(time) == std::future_status::ready && m_hungUp.get();
+    }
+
+private:
+    static constexpr int PatienceSeconds = 20;
+
+    void Serve() {
+        pollfd waiting{.fd = m_listener, .events = POLLIN};
+        const int client = poll(&waiting, 1, PatienceSeconds * 1000) > 0 ? accept(m_listener, nullptr, nullptr) : -1;
+        if (client < 0) {
+            m_ended.set_value(false);
+            return;
+        }
+        const timeval patience{.tv_sec = PatienceSeconds};
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        char buffer[1024];
+        ssize_t count = 0;
+        while ((count = recv(client, buffer, sizeof buffer, 0)) > 0) {
+            m_asked = true;
+        }
+        close(client);
+        m_ended.set_value(count == 0);
+    }
+
+    const int m_listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::string m_address;
+    std::atomic<bool> m_asked = false;
+    std::promise<bool> m_ended;
+    const std::shared_future<bool> m_hungUp = m_ended.get_future();
+    std::future<void> m_serving;
+};
+
+/// Made before any request, so that the engine's end stops it after the requests.
+struct LaterSystem final : System {
+    std::function<void()> onStop;
+
+    void Stop() override {
+        if (onStop) {
+            onStop();
+        }
+    }
+};
+
+TEST_F(CloudStore, TheEnginesEndDropsARequestUnderWayBeforeItStopsTheRest) {
+    LaterSystem& later = Engine::Get<LaterSystem>();
+    Unanswering store;
+    oss.InitAliyunOSS(KeyId, Secret, store.Address());
+    WriteFile(local, "a save");
+    Outcome put;
+    oss.PutObjectFromFile("saves", local, "player/5", Into(put));
+    ASSERT_TRUE(StepUntil([&] { return store.Asked(); }));
+
+    bool droppedInTime = false;
+    later.onStop = [&] { droppedInTime = store.HangsUpWithin(5s); };
+    RestartEngine();
+    EXPECT_TRUE(droppedInTime) << "the upload ran on while the engine went on stopping";
+    EXPECT_EQ(put.code, -1) << "nothing reports after the end";
 }
 
 TEST_F(CloudStore, WithoutAClientEveryRequestFailsOnTheClientSide) {

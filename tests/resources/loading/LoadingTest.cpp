@@ -202,6 +202,15 @@ TEST_F(Loading, TheGateDecidesForBundlesAboveLevelOne) {
         queue.DudgeVersionCallBack("prefab/late_1", true);
     }
     EXPECT_THAT(Hear(2), ElementsAre("2", "1"));
+
+    // A read done at once asks the gate too, but only above level one.
+    Store("near_1", {{"near.json", PlainTemplate}}, "data");
+    Store("far_1", {{"far.json", PlainTemplate}}, "data");
+    List(Asset(4, "near") + Asset(5, "far", 2));
+    Load(4, false);
+    Load(5, false);
+    EXPECT_THAT(heard, ElementsAre("4", "5 version error"));
+    TakeErrors();
 }
 
 TEST_F(Loading, AGroupOperationOutlivesFailuresAndAHaltedOneStaysSilent) {

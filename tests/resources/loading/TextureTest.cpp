@@ -40,6 +40,8 @@ protected:
     static NBRawImage& NewImage() { return Entity::Create().AddComponent<NBRawImage>(); }
 
     static std::uint32_t Uses(std::uint32_t id) { return FindTexture(id)->referenceCount; }
+    /// The resource still holds its asset, so that the next image to ask gets it without a load.
+    static bool Holds(std::uint32_t id) { return FindTexture(id)->Res() != nullptr; }
 
     /// Counts the images told that their texture arrived.
     Action Heard() {
@@ -65,11 +67,12 @@ TEST_F(Textures, AUseIsCountedPerImageAndTheLastFreesTheTexture) {
     ASSERT_TRUE(StepUntil([&] { return heard == 3; }));
     EXPECT_EQ(first.MainTexture(), shown.lock());
     EXPECT_EQ(Uses(Red), 2u);
+    EXPECT_TRUE(Holds(Red));
 
     RemoveTextureSubReference(&first, 0, 0);
     EXPECT_FALSE(first.MainTexture());
     EXPECT_EQ(Uses(Red), 1u);
-    EXPECT_FALSE(shown.expired());
+    EXPECT_TRUE(Holds(Red)) << "a use is left";
 
     // A cleared image gives no use back, and only forgets its id.
     second.SetTexture(nullptr);
@@ -79,6 +82,7 @@ TEST_F(Textures, AUseIsCountedPerImageAndTheLastFreesTheTexture) {
     UnLoadNoReference(Red);
     UnLoadNoReference(Red);
     EXPECT_EQ(Uses(Red), 0u);
+    EXPECT_FALSE(Holds(Red));
     EXPECT_TRUE(shown.expired());
 }
 

@@ -7,6 +7,7 @@ extern "C" {
 
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <stdexcept>
 
 namespace Nimbus {
@@ -15,10 +16,20 @@ namespace {
 
 constexpr int FrameRate = 20;
 constexpr int SampleRate = 8000;
+constexpr int ApartSeconds = 4;
 
 void Check(int result) {
     if (result < 0) {
         throw std::runtime_error("cannot encode the sample video");
+    }
+}
+
+void PaintNoise(AVFrame& frame, std::minstd_rand& noise) {
+    for (int plane = 0; plane < 3; ++plane) {
+        const int rows = plane == 0 ? frame.height : frame.height / 2;
+        for (int y = 0; y < rows * frame.linesize[plane]; ++y) {
+            frame.data[plane][y] = static_cast<std::uint8_t>(noise());
+        }
     }
 }
 
@@ -35,14 +46,15 @@ void Paint(AVFrame& frame, int index) {
     }
 }
 
-void WritePacket(AVFormatContext& file, AVPacket& packet, int stream) {
+void WritePacket(AVFormatContext& file, AVPacket& packet, int stream, SampleLayout layout) {
     packet.stream_index = stream;
     packet.duration = 1;
     av_packet_rescale_ts(&packet, {1, FrameRate}, file.streams[stream]->time_base);
-    Check(av_interleaved_write_frame(&file, &packet));
+    Check(layout == SampleLayout::Interleaved ? av_interleaved_write_frame(&file, &packet)
+                                              : av_write_frame(&file, &packet));
 }
 
-void WriteTone(AVFormatContext& file, AVPacket& packet, int index) {
+void WriteTone(AVFormatContext& file, AVPacket& packet, int index, SampleLayout layout) {
     constexpr int Count = SampleRate / FrameRate;
     Check(av_new_packet(&packet, 2 * Count));
     for (int i = 0; i < Count; ++i) {
@@ -50,12 +62,13 @@ void WriteTone(AVFormatContext& file, AVPacket& packet, int index) {
     }
     packet.pts = packet.dts = index;
     packet.flags = AV_PKT_FLAG_KEY;
-    WritePacket(file, packet, 1);
+    WritePacket(file, packet, 1, layout);
 }
 
 } // namespace
 
-void WriteSampleVideo(const std::string& path) {
+void WriteSampleVideo(const std::string& path, SampleLayout layout) {
+    const bool apart = layout == SampleLayout::TracksApart;
     AVFormatContext* file = nullptr;
     Check(avformat_alloc_output_context2(&file, nullptr, nullptr, path.c_str()));
     AVCodecContext* encoder = avcodec_alloc_context3(avcodec_find_encoder(AV_CODEC_ID_MPEG4));
@@ -78,16 +91,34 @@ void WriteSampleVideo(const std::string& path) {
     audio.sample_rate = SampleRate;
     av_channel_layout_default(&audio.ch_layout, 1);
     Check(avio_open(&file->pb, path.c_str(), AVIO_FLAG_WRITE));
-    Check(avformat_write_header(file, nullptr));
+    AVDictionary* options = nullptr;
+    if (apart) {
+        // The index first, so that a clip cut short still has one.
+        av_dict_set(&options, "movflags", "faststart", 0);
+    }
+    const int written = avformat_write_header(file, &options);
+    av_dict_free(&options);
+    Check(written);
 
-    for (int index = 0; index < FrameRate; ++index) {
+    std::minstd_rand noise;
+    const int frames = apart ? ApartSeconds * FrameRate : FrameRate;
+    for (int index = 0; index < frames; ++index) {
         Check(av_frame_make_writable(frame));
-        Paint(*frame, index);
+        if (apart) {
+            PaintNoise(*frame, noise);
+        } else {
+            Paint(*frame, index);
+        }
         frame->pts = index;
         Check(avcodec_send_frame(encoder, frame));
         Check(avcodec_receive_packet(encoder, packet));
-        WritePacket(*file, *packet, 0);
-        WriteTone(*file, *packet, index);
+        WritePacket(*file, *packet, 0, layout);
+        if (!apart) {
+            WriteTone(*file, *packet, index, layout);
+        }
+    }
+    for (int index = 0; apart && index < frames; ++index) {
+        WriteTone(*file, *packet, index, layout);
     }
 
     Check(av_write_trailer(file));
