@@ -114,6 +114,43 @@ TEST_F(CameraTest, TargetTextureShowsUprightWithItsClearBackground) {
     EXPECT_THAT(PixelAt(54, 54), LooksLike(Blue));
 }
 
+// The texture is shown on the screen while it is drawn to, as a window shows a model: reading it back then used to
+// give a frame drawn before, a half-drawn one or none, when the renderer drew on threads of its own.
+TEST_F(CameraTest, ATextureReadAfterAStepHoldsWhatThatStepDrew) {
+    Camera& portrait = AddFlatCamera();
+    portrait.depth = 1;
+    portrait.cullingMask = 1 << 12;
+    portrait.backgroundColor = Clear;
+    const auto texture = RenderTexture::Create({128, 128, true});
+    portrait.targetTexture = texture;
+    camera.cullingMask = 1;
+    const auto picture = Material::Create(ShaderNames::Interface);
+    picture->SetTexture("_MainTex", texture);
+    AddShape(QuadMesh(), picture, {}, Vector3(8));
+    MeshRenderer& bar = AddShape(QuadMesh(), ColoredMaterial(Red), {}, {0.5f, 8, 1});
+    bar.GetEntity().SetLayer(12);
+
+    // 16 texels to a unit: the bar covers the texels whose centres lie from (x + 3.75) * 16 to (x + 4.25) * 16.
+    const std::tuple<float, int, int> steps[] = {{-2.7f, 17, 24},  {0.4f, 66, 73},  {-1.15f, 42, 49},
+                                                 {3.1f, 110, 117}, {-0.6f, 50, 57}, {1.95f, 91, 98}};
+    for (const auto& [x, left, right] : steps) {
+        bar.GetTransform().SetPosition({x, 0, 0});
+        Step();
+        const std::string pixels = Graphics::ReadPixels(*texture);
+        std::vector<int> covered;
+        for (int column = 0; column < texture->Width(); ++column) {
+            const std::size_t alpha = (static_cast<std::size_t>(64 * texture->Width() + column) * 4) + 3;
+            if (static_cast<unsigned char>(pixels[alpha]) > 128) {
+                covered.push_back(column);
+            }
+        }
+        ASSERT_FALSE(covered.empty()) << x;
+        EXPECT_EQ(covered.front(), left) << x;
+        EXPECT_EQ(covered.back(), right) << x;
+        EXPECT_EQ(covered.size(), 8u) << x;
+    }
+}
+
 TEST_F(CameraTest, HooksRunInOrderAndOverlaysAfterAllCameras) {
     std::string order;
     auto& hooks = camera.GetEntity().AddComponent<Hooks>();

@@ -119,6 +119,9 @@ void GlDevice::CopyDepthTo(RenderTexture& destination) {
 
 std::string GlDevice::ReadPixels(const RenderTexture& source) {
     Resolve();
+    // The software renderer draws on threads of its own, and hands back a texture that is not the present target
+    // without waiting for them: what was drawn into it may then be missing, or only half there.
+    glFinish();
     std::string pixels(sizeof(Pixel) * source.Width() * source.Height(), '\0');
     glBindFramebuffer(GL_READ_FRAMEBUFFER, TargetOf(source).framebuffer.Name());
     glReadPixels(0, 0, source.Width(), source.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
