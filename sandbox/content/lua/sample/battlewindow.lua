@@ -124,7 +124,7 @@ local function Connect()
     NetworkHelper.ConnectServer(NetworkHelper.GameSocket, host, tonumber(port), function()
         SetStatus(nil)
     end, function(code, text)
-        SetStatus("Game server: " .. text)
+        SetStatus("连接失败 " .. text)
     end)
 end
 
@@ -132,7 +132,7 @@ end
 -- again. The login window is given the login data, as at the start, so that it holds the chosen server and the stored
 -- account at once, not only once the server list that it asks for has come.
 local function OnClosed()
-    SetStatus("The game server is gone")
+    SetStatus("服务器已断开 Server gone")
     local message = MessageViewData.New("连接断开 Connection lost", "与游戏服务器的连接已断开。 The game server is gone.",
         false, true, nil, function()
             BattleWindow.SetShown(false)
@@ -145,7 +145,7 @@ end
 
 local function AskForBattle(series)
     if not NetworkHelper.IsConnect(NetworkHelper.GameSocket) then
-        SetStatus("No game server; connecting")
+        SetStatus("正在连接服务器 Connecting")
         Connect()
         return
     end
@@ -172,7 +172,7 @@ local function StartCountDown(panel)
     countDown.m_CountTime = CountDownSeconds
     countDown:InitDownTime(CountDownPeriod, -1, nil, function()
         countDownsEnded = countDownsEnded + 1
-        ended.text = string.format("Count-downs ended: %d", countDownsEnded)
+        ended.text = string.format("计时结束 Timers ended: %d", countDownsEnded)
     end, true, "battle")
 end
 
