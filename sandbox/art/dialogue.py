@@ -33,9 +33,11 @@ def bar():
                                                                                        takesHits=False)),
         label("Name", 26, (200, 40), (-320, 62), PAPER, 4),
         writer])
-    # A pointer at the bar's top edge toward the speaker; mirrored for the right side.
-    direction = node("Direction", rect((0.5, 1), (0.5, 1), (36, 24), (-420, 10)),
-                     component("Image", color="#8C5C34", takesHits=False))
+    # A pointer at the bar's top edge toward the speaker. The window mirrors the pointer's parent, which stands at the
+    # bar's middle, so that for the right side the pointer stands as far to the right.
+    pointer = node("Pointer", rect((0.5, 0.5), (0.5, 0.5), (36, 24), (-420, 0)),
+                   component("Image", color="#8C5C34", takesHits=False))
+    direction = node("Direction", rect((0.5, 1), (0.5, 1), (0, 24), (0, 10)), children=[pointer])
     background = node("WriterBg", rect(), component("Image", sprite=FRAME, color="#FFF8E6", mode=1, takesHits=False),
                       active=False)
     return node("Bottom", rect((0, 0), (1, 0), (-40, 200), (0, 116)), children=[background, direction, content],

@@ -121,8 +121,8 @@ def welcome(content):
         node("Bg1", rect(), component("NBImage", sprite=BANNER, mode=1)),
         node("Bg2", rect((0, 0), (1, 1), (-24, -20)), component("NBImage", color="#FFF4D860")),
         text("Text", "", 26, area=(560, 60), colour=INK)])
-    user = node("User", rect(TOP_RIGHT[0], TOP_RIGHT[1], (140, 52), (-90, -40)),
-                children=[button("Btn", "账号 Account", (140, 52), (0, 0), size=22)])
+    user = node("User", rect(TOP_RIGHT[0], TOP_RIGHT[1], (160, 52), (-100, -40)),
+                children=[button("Btn", "账号 Account", (160, 52), (0, 0), size=22)])
     window = component("MWWelcomeUI", isFullScreen=False, tipText={"object": "Tip/Text"},
                        loginBg1={"object": "Tip/Bg1"}, loginBg2={"object": "Tip/Bg2"}, UserGo={"object": "User"},
                        userBtn={"object": "User/Btn"})

@@ -67,7 +67,8 @@ def loading_window(content, picture):
                 # Room for a tip that wraps onto a second line, clear of the bar below it.
                 text("InfoText", "", 24, ((0.5, 0), (0.5, 0)), (900, 70), (0, 150), PAPER),
                 bar, glow,
-                text("PercentText", "", 22, ((0.5, 0), (0.5, 0)), (200, 30), (0, 56), PAPER),
+                # Wide enough for its words in both languages and the percentage on one line.
+                text("PercentText", "", 22, ((0.5, 0), (0.5, 0)), (360, 30), (0, 56), PAPER),
                 community]
     window = component("LoadingUI", isFullScreen=True, Process={"object": "Process"},
                        PercentText={"object": "PercentText"}, InfoText={"object": "InfoText"},

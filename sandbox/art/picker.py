@@ -29,8 +29,9 @@ def config_text():
                  component("NBInputField", label={"object": path + "/Text"}, multiLine=True),
                  children=[node("Text", rect(), component("NBText", text="", fontSize=18, color=INK,
                                                           alignment=TOP_LEFT, wraps=True))])
+    # As wide as the viewport, which is the frame's 742 units less its border, so that no line runs under the border.
     grid = node("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
-                component("GridGroup", cellSize=[740, 600], constraint=1, constraintCount=1), children=[field])
+                component("GridGroup", cellSize=[710, 600], constraint=1, constraintCount=1), children=[field])
     viewport = node("Viewport", rect((0, 0), (1, 1), (-24, -24)), component("RectClip"), children=[grid])
     return node("TextList", rect((0.39, 0.05), (0.97, 0.95)),
                 component("NBImage", color="#FFFDF4", sprite=FRAME, mode=1), children=[viewport])

@@ -147,8 +147,10 @@ def update_screen(content, picture, moon_picture):
                     component("NBText", text="", fontSize=size, color=colour, alignment=alignment, wraps=True))
 
     # A long status line grows upwards from the bar; the dots follow its last line.
+    # The client's version stands clear of the developers' panel button, 60 pixels wide in the top left corner, even on
+    # a screen held upright, where a unit is just over half a pixel.
     children = [node("Background", rect(), component("NBRawImage", texture=picture)), moon(moon_picture),
-                label("ShowVersion", "", 20, (20, -24), (300, 30), PAPER, LEFT, (0, 1), (0, 0.5)),
+                label("ShowVersion", "", 20, (140, -24), (300, 30), PAPER, LEFT, (0, 1), (0, 0.5)),
                 label("CurVersion", "", 20, (-20, -24), (300, 30), PAPER, RIGHT, (1, 1), (1, 0.5)),
                 label("LastestVersion", "", 20, (-20, -54), (300, 30), PAPER, RIGHT, (1, 1), (1, 0.5)),
                 line("Version", 22, 0.1, 0.9, 268, 32),
@@ -187,14 +189,14 @@ def first_level(content):
 
 def log_object():
     """The console, the log control and the debug panel, which the platform bridge sets up, the hot keys and the
-    frame meter in the top right corner. The meter's camera stands far below everything else that the UI cameras
-    see, so that it sees only the meter."""
+    frame meter at the top's middle, where no screen puts a label or a button. The meter's camera stands far below
+    everything else that the UI cameras see, so that it sees only the meter."""
     meter_camera = camera("FpsCamera", 90, False)
     meter_camera["position"] = [0, -10000, -100]
     meter = node("Fps", rect(), canvas("Log/FpsCamera", pixels=True),
                  component("FPSM", F_label={"object": "Log/Fps/Rate"}, M_label={"object": "Log/Fps/Memory"}),
-                 children=[label("Rate", "", 18, (-12, -8), (160, 24), PAPER, RIGHT, (1, 1), (1, 1)),
-                           label("Memory", "", 18, (-12, -32), (160, 24), PAPER, RIGHT, (1, 1), (1, 1))])
+                 children=[label("Rate", "", 18, (0, -8), (160, 24), PAPER, CENTRE, (0.5, 1), (0.5, 1)),
+                           label("Memory", "", 18, (0, -32), (160, 24), PAPER, CENTRE, (0.5, 1), (0.5, 1))])
     return {"name": "Log", "components": [
         component("ConsoleLog"), component("LogControl", enabled=False),
         component("LogControlGUI", enabled=False, m_consoleLog={"object": "Log"}), component("Gather")],

@@ -22,7 +22,7 @@ constexpr int Seconds = 30;
 /// Where the town's story sends the trainer once its dialogue has ended, and what its Lua callback shows.
 constexpr Vector3 StoryTarget{1.5f, 0, -5};
 constexpr float AtTheTarget = 0.5F;
-constexpr std::string_view CallbackWords = "训练家走开了";
+constexpr std::string_view CallbackWords = "训练师走开了";
 
 DialogView* Dialogue() {
     Entity* window = FindActive("Dialog");
@@ -154,11 +154,12 @@ std::vector<Stage> DialogueStages() {
          {}},
         {"second speaker", 10 * Seconds, [reader] { return SecondSpeaker(*reader); }, {}},
         {"choice", 10 * Seconds, [reader] { return ChoiceShown(*reader); }, [] { ClickButton("Dialog", "Option"); }},
+        // The window closes on the choice and opens again on its lines; the battle window stays aside all the while.
         {"choice taken",
          10 * Seconds,
          [hero, listen, reader] {
              listen();
-             return Reaches(*hero, *reader);
+             return Reaches(*hero, *reader) && !FindActive("Battle");
          },
          {}},
         {"story end",

@@ -112,7 +112,7 @@ bool CountsDownWithTheClock(std::chrono::steady_clock::time_point start, std::ch
 }
 
 std::string EndedLine(int countDowns) {
-    return Format("Count-downs ended: {0}", countDowns);
+    return Format("计时结束 Timers ended: {0}", countDowns);
 }
 
 /// The battle window's timer. A frame slow enough to pass over the seconds that are looked at lets a count-down run

@@ -36,7 +36,7 @@ local rounds = nil
 -- Where the window serves: in the town, while no battle is shown there, and not folded away.
 local inTown = false
 local battleShown = false
--- The story's dialogue takes the screen's middle and right, where the window's models stand.
+-- The dialogue takes the screen's middle and right, where the window's models stand.
 local talking = false
 local folded = false
 -- A watched battle's outcome, told once its arena is cleared, so that the box does not cover the winners' cheer.
@@ -124,7 +124,7 @@ local function Connect()
     NetworkHelper.ConnectServer(NetworkHelper.GameSocket, host, tonumber(port), function()
         SetStatus(nil)
     end, function(code, text)
-        SetStatus("Game server: " .. text)
+        SetStatus("连接失败 " .. text)
     end)
 end
 
@@ -132,7 +132,7 @@ end
 -- again. The login window is given the login data, as at the start, so that it holds the chosen server and the stored
 -- account at once, not only once the server list that it asks for has come.
 local function OnClosed()
-    SetStatus("The game server is gone")
+    SetStatus("服务器已断开 Server gone")
     local message = MessageViewData.New("连接断开 Connection lost", "与游戏服务器的连接已断开。 The game server is gone.",
         false, true, nil, function()
             BattleWindow.SetShown(false)
@@ -145,7 +145,7 @@ end
 
 local function AskForBattle(series)
     if not NetworkHelper.IsConnect(NetworkHelper.GameSocket) then
-        SetStatus("No game server; connecting")
+        SetStatus("正在连接服务器 Connecting")
         Connect()
         return
     end
@@ -172,7 +172,7 @@ local function StartCountDown(panel)
     countDown.m_CountTime = CountDownSeconds
     countDown:InitDownTime(CountDownPeriod, -1, nil, function()
         countDownsEnded = countDownsEnded + 1
-        ended.text = string.format("Count-downs ended: %d", countDownsEnded)
+        ended.text = string.format("计时结束 Timers ended: %d", countDownsEnded)
     end, true, "battle")
 end
 
@@ -249,8 +249,20 @@ local function Open(panel)
     Place()
 end
 
+-- The window steps aside while the dialogue window is open. The story's end of a dialogue comes too soon for that:
+-- a choice closes the window and opens it again on the chosen group's lines.
+local function FollowTheDialogue()
+    local open = NBWindowManager.instance:IsWindowOpened(UIManager.instance.dialogView)
+    if open ~= talking then
+        talking = open
+        Place()
+    end
+end
+
 local function OnStarted()
     FightManage.Instance.FightSignal.fightResult:AddListener(OnResult)
+    CommonUISignal.Instance.OnWindowOpen:AddListener(FollowTheDialogue)
+    CommonUISignal.Instance.OnWindowClose:AddListener(FollowTheDialogue)
     -- Made on first reading, which binds the game socket's handlers.
     local _ = GameClient.Instance
     -- The login connects the game socket; the window connects it again only once it is lost.
@@ -287,17 +299,9 @@ function BattleWindow.SetShown(shown)
     end
 end
 
--- Its buttons ask for battles in the town's square: elsewhere it is not shown. A new scene has no dialogue open.
+-- Its buttons ask for battles in the town's square: elsewhere it is not shown.
 function BattleWindow.SetInTown(town)
     inTown = town
-    talking = false
-    Place()
-end
-
--- The town's story steps the window aside while its dialogue is open. Its values come as one list: 1 while the
--- dialogue is open, 0 once it has closed.
-function BattleWindow.SetTalking(values)
-    talking = values[1] == 1
     Place()
 end
 

@@ -122,7 +122,7 @@ end
 
 -- The town's story calls this once the trainer's dialogue after a battle has closed, and then walks him on.
 function Town.OnStoryDialogEnd(entries)
-    MessageManager.instance:FlowMessage(string.format("训练家走开了 The trainer moves on after battle %d", entries[1]))
+    MessageManager.instance:FlowMessage(string.format("训练师走开了 The trainer moves on after battle %d", entries[1]))
 end
 
 return Town

@@ -16,13 +16,11 @@ story(1)
         wait(1500);
         // The trainer talks with the guard after his first battle only.
         if (@battle == 1) {
-            doluafun("BattleWindow.SetTalking", 1);
             showplotdialog(9001, 2, false, 1, 0.12, true, true, true, false);
         };
     };
     onmessage("OnDialogEnd9001")
     {
-        doluafun("BattleWindow.SetTalking", 0);
         doluafun("Town.OnStoryDialogEnd", @battle, $0);
         // On toward the gate: the camera behind him then looks over the square, not over a roof.
         movescenecharacter(1000001, vector3(1.5, 0, -5));
