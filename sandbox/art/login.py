@@ -39,7 +39,7 @@ def login_window(content):
         button("Enter", "进入游戏 Enter", (220, 60), (120, -130), size=22),
         # Quieter than the title, and dark enough to read on the frame.
         text("Version", "", 18, ((0.5, 0), (0.5, 0)), (560, 28), (0, 22), "#8A6E50")])
-    age_tip = button("AgeTip", "适龄 Ages 12+", (150, 44), (-100, 40), ((1, 0), (1, 0)), 20)
+    age_tip = button("AgeTip", "适龄 Ages 12+", (170, 44), (-110, 40), ((1, 0), (1, 0)), 20)
     # Shown in place of the enter button when a platform SDK logs the player in.
     sdk = button("sdkbtn", "进入游戏 Enter", (220, 60), (0, -170), size=22)
     window = component("LoginUI", isFullScreen=True, m_serverBtn={"object": "Server"},

@@ -34,7 +34,7 @@ local function RefreshTheTown(refresh)
 end
 
 local function OnEnterScene(mapId)
-    BattleLens.Begin()
+    Lens.On(GameInstance.scene.sceneCamera)
     FollowTheTrainer(false)
     RefreshTheTown(false)
     Town.ShowFigures(false)
@@ -49,7 +49,7 @@ local NoWinner = 0
 local function ResetTheArena()
     FightHud.Clear()
     Routine.Start(FightWorld():Reset(LeaveScene))
-    BattleLens.End()
+    Lens.Off()
     FollowTheTrainer(true)
     Town.ShowFigures(true)
     RefreshTheTown(true)
