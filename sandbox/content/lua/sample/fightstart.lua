@@ -34,7 +34,7 @@ local function RefreshTheTown(refresh)
 end
 
 local function OnEnterScene(mapId)
-    Lens.On(GameInstance.scene.sceneCamera)
+    Lens.On(GameInstance.scene.sceneCamera, Lens.ArenaShare)
     FollowTheTrainer(false)
     RefreshTheTown(false)
     Town.ShowFigures(false)

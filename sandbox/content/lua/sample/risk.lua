@@ -73,7 +73,7 @@ local function Explore(scene)
         camera:CameraYawImmediately(CameraYaw)
         camera:CameraDistanceImmediately(CameraDistance)
         camera:CameraHeightImmediately(CameraHeight)
-        Lens.On(camera)
+        Lens.On(camera, Lens.BoardShare)
     end
     local mesh = Nimbus.TreeMap.TreeMapNavMeshManager.instance
     while RiskScene.exploring do
