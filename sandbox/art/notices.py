@@ -93,9 +93,16 @@ def wait_window(content):
                  **node("WaitWin", rect(), component("WaitWin", isFullScreen=False), children=children))
 
 
+# A flow message rises to 200 over the screen's middle, which would end it behind the battle window and its models at
+# the top of a wide screen. Its banner stands this far below the message, so that it rises from over the fight HUD to
+# just under the window.
+FLOW_BELOW = -310
+
+
 def flow_message(content):
     words = text("text", "", 24, ((0, 0), (1, 1)), (0, 0), colour=PAPER)
-    body = node("bg", rect(), component("NBImage", sprite=BANNER, mode=1, takesHits=False), children=[words])
+    body = node("bg", rect(position=(0, FLOW_BELOW)), component("NBImage", sprite=BANNER, mode=1, takesHits=False),
+                children=[words])
     content.json("uiresources/24_flowmsg.json", type="Template",
                  # Wide enough for a line in both languages.
                  **node("FlowMsg", centred((820, 56)), component("WidgetGroup", takesHits=False),

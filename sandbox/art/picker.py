@@ -7,16 +7,22 @@ from ui import UI_LAYER, node, rect
 TOP_LEFT = 0
 
 
+# The list's padding on each side, which its entries stay inside.
+PADDING = 8
+
+
 def entry():
-    """The template of one list entry, hidden; the picker copies it into "Content"."""
-    return node("Item", rect((0, 1), (1, 1), (0, 56), (0, 0), (0.5, 1)), component("NBImage", sprite=BUTTON, mode=1),
+    """The template of one list entry, hidden; the picker copies it into "Content". The list places it but leaves its
+    width, so it is as wide as the list less the padding."""
+    return node("Item", rect((0, 1), (1, 1), (-2 * PADDING, 56), (0, 0), (0.5, 1)),
+                component("NBImage", sprite=BUTTON, mode=1),
                 component("NBButton"),
                 children=[label("NBText", "", 24, area=(360, 50), colour=PAPER)], active=False)
 
 
 def config_list():
     """On the left: the entries stacked from the top, and the confirm button at the bottom."""
-    content = node("Content", rect(), component("VerticalGroup", spacing=8, padding=[8, 8, 8, 8]))
+    content = node("Content", rect(), component("VerticalGroup", spacing=8, padding=[PADDING] * 4))
     viewport = node("Viewport", rect((0, 0.15), (1, 1)), children=[content, entry()])
     return node("List", rect((0.03, 0.05), (0.36, 0.95)), component("NBImage", color="#F6E8C4", sprite=FRAME, mode=1),
                 children=[viewport, button("Sure", "确定 Confirm", (0, 54), size=(240, 60), anchor=(0.5, 0))])

@@ -58,6 +58,37 @@ bool BothLinesStand() {
     return camps[Vantor::FightCamp::Atk] == FightersPerCamp && camps[Vantor::FightCamp::Def] == FightersPerCamp;
 }
 
+/// How far above its feet a fighter's head bar stands, near enough, in the sample's sizes.
+constexpr float HeadRoom = 1.6f;
+
+bool OnTheScreen(const Camera& camera, Vector3 point) {
+    const Vector3 seen = camera.WorldToViewport(point);
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
+/// Every fighter stands on the screen, from its feet to its head bar, whatever the screen's shape.
+bool EveryFighterInSight() {
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        return false;
+    }
+    for (const Vantor::FightCharacterPtr& fighter :
+         Vantor::FightWorldSystem::Instance().GetAllFightCharacter().GetTempList()) {
+        const CharacterPtr sc = fighter->sc();
+        if (!sc || !OnTheScreen(*camera, sc->Position()) ||
+            !OnTheScreen(*camera, sc->Position() + Vector3(0, HeadRoom, 0))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The town camera's field of view before the watched battle, which it must have again once the arena is cleared.
+float TownFieldOfView() {
+    const Camera* camera = Camera::Main();
+    return camera ? camera->fieldOfView : 0;
+}
+
 bool SeenFromTheEntryPoint() {
     const Entity* center = Vantor::FightWorldSystem::Instance().Center();
     const NBScene* scene = GameWorld::Get().Scene();
@@ -150,9 +181,12 @@ std::vector<Stage> BattleStages(const TourSettings& settings) {
         tap();
         return sawKill();
     };
+    auto townFieldOfView = std::make_shared<float>(0);
+    const Delegate<bool()> staysCleared = StaysCleared();
     std::vector<Stage> stages{
         {"watch", 10 * Seconds, [] { return FindActive("Battle") != nullptr; },
-         [firstFrame] {
+         [firstFrame, townFieldOfView] {
+             *townFieldOfView = TownFieldOfView();
              WatchWithEveryEffect();
              firstFrame->Press();
          }},
@@ -162,7 +196,7 @@ std::vector<Stage> BattleStages(const TourSettings& settings) {
              firstFrame->Look();
              const bool advanced = FramesRun(*lastFrame);
              return Vantor::FightWorldSystem::Instance().IsTick() && advanced && BothLinesStand() &&
-                    SeenFromTheEntryPoint();
+                    SeenFromTheEntryPoint() && EveryFighterInSight();
          },
          {}},
         UltimateStage(),
@@ -170,7 +204,10 @@ std::vector<Stage> BattleStages(const TourSettings& settings) {
         PausedStage(),
         killFeed,
         won.stage,
-        {"arena cleared", 180 * Seconds, StaysCleared(), {}},
+        {"arena cleared",
+         180 * Seconds,
+         [staysCleared, townFieldOfView] { return staysCleared() && TownFieldOfView() == *townFieldOfView; },
+         {}},
     };
     const auto append = [&stages](const std::vector<Stage>& more) {
         stages.insert(stages.end(), more.begin(), more.end());

@@ -30,6 +30,7 @@ function LuaMain.LoadFiles()
         require "sample.scenes"
         require "sample.risk"
         BattleWindow = require "sample.battlewindow"
+        require "sample.lens"
         require "sample.fightstart"
         require "sample.devtools"
         require "sample.fighthud"

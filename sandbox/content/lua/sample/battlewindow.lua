@@ -289,6 +289,26 @@ local function ShowGuide()
     end
 end
 
+-- Whether a shown part of the window covers a box of this half size around this screen point, so that a name plate
+-- there would pass under it.
+function BattleWindow.Covers(point, halfWidth, halfHeight)
+    if not window or not window.IsActive then
+        return false
+    end
+    local camera = NBUIGlobals.app.uiCamera
+    for _, path in ipairs({"Frame", "Portrait", "Stage", "Tab"}) do
+        local part = window:FindChild(path)
+        local rect = part.IsActive and part:GetComponent("LayoutRect")
+        local here = rect and rect:ScreenToLocal(point, camera)
+        local area = rect and rect.LocalRect
+        if here and here.x > area.x - halfWidth and here.x < area.x + area.width + halfWidth and
+            here.y > area.y - halfHeight and here.y < area.y + area.height + halfHeight then
+            return true
+        end
+    end
+    return false
+end
+
 -- The window stands aside while a battle is shown, whose arena it would cover.
 function BattleWindow.SetShown(shown)
     battleShown = not shown

@@ -34,6 +34,7 @@ local function RefreshTheTown(refresh)
 end
 
 local function OnEnterScene(mapId)
+    Lens.On(GameInstance.scene.sceneCamera, Lens.ArenaShare)
     FollowTheTrainer(false)
     RefreshTheTown(false)
     Town.ShowFigures(false)
@@ -48,6 +49,7 @@ local NoWinner = 0
 local function ResetTheArena()
     FightHud.Clear()
     Routine.Start(FightWorld():Reset(LeaveScene))
+    Lens.Off()
     FollowTheTrainer(true)
     Town.ShowFigures(true)
     RefreshTheTown(true)

@@ -73,6 +73,7 @@ local function Explore(scene)
         camera:CameraYawImmediately(CameraYaw)
         camera:CameraDistanceImmediately(CameraDistance)
         camera:CameraHeightImmediately(CameraHeight)
+        Lens.On(camera, Lens.BoardShare)
     end
     local mesh = Nimbus.TreeMap.TreeMapNavMeshManager.instance
     while RiskScene.exploring do
@@ -110,6 +111,7 @@ end
 function RiskScene.OnLeaveScene(scene)
     Town.entered = false
     RiskScene.exploring = false
+    Lens.Off()
     FOWLogic.instance:Dispose()
     Nimbus.TreeMap.TreeMapNavMeshManager.instance:Reset()
 end

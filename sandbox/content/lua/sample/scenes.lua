@@ -11,8 +11,8 @@ end
 -- The town's NPCs wear their names over their heads, and its way out wears the name of where it leads, over the
 -- gate that the lane passes through.
 local NamePlatePanel = 104
-local TownNpcs = {3001, 3002}
-local HeadHeight = 2.2
+-- Each plate stands a little over the top of its figure: the guard is a fox, the patrol a ram.
+local TownNpcs = {{id = 3001, height = 1.5}, {id = 3002, height = 1.9}}
 local TownExit = 1
 local GateHeight = 5.2
 local plates = {}
@@ -21,17 +21,18 @@ local function AddNamePlate(element, name, height)
     UIManager.instance:CreateUI(NamePlatePanel, function(panel)
         panel:SetParent(NBUIGlobals.app.headlayer.Entity, KeepPose.Local)
         panel:SetActive(true)
-        panel:FindChild("Name"):GetComponent("Text").text = name
+        local words = panel:FindChild("Name"):GetComponent("Text")
+        words.text = name
         element.HeadFace = panel:GetComponent("NBComponent")
-        plates[#plates + 1] = {npc = element, height = height, rect = panel:GetComponent("LayoutRect")}
+        plates[#plates + 1] = {npc = element, height = height, rect = panel:GetComponent("LayoutRect"), words = words}
     end)
 end
 
-local function AddNpcPlate(scene, id)
-    local npc = scene:GetElementById(id)
+local function AddNpcPlate(scene, figure)
+    local npc = scene:GetElementById(figure.id)
     if npc then
         -- The object is named for the row and its id; the plate shows the name alone.
-        AddNamePlate(npc, (string.gsub(npc.Data.name, "_%d+$", "")), HeadHeight)
+        AddNamePlate(npc, (string.gsub(npc.Data.name, "_%d+$", "")), figure.height)
     end
 end
 
@@ -44,13 +45,15 @@ end
 
 local platesShown = true
 
--- Whether a plate centred at this place of its canvas lies wholly on the screen, so that none is shown cut by an edge.
-local function OnTheScreen(plate, x, y, canvas)
-    local size = plate.rect.LocalRect
-    local halfWidth = size.width / 2
-    local halfHeight = size.height / 2
+-- Whether the name on a plate centred at this place of its canvas lies wholly on the screen and clear of the battle
+-- window, so that none is shown cut by an edge or passing under a panel. The plate is wider than most names.
+local function InSight(plate, x, y, canvas, point)
+    local halfWidth = plate.words.PreferredWidth / 2
+    local halfHeight = plate.rect.LocalRect.height / 2
     local area = canvas.LocalRect
-    return x >= halfWidth and x <= area.width - halfWidth and y >= halfHeight and y <= area.height - halfHeight
+    local onTheScreen = x >= halfWidth and x <= area.width - halfWidth and y >= halfHeight and
+        y <= area.height - halfHeight
+    return onTheScreen and not BattleWindow.Covers(point, halfWidth, halfHeight)
 end
 
 -- Called by the town each frame: every plate stands on the screen over its element, while all of it fits there.
@@ -62,12 +65,13 @@ function TownScene.PlaceNamePlates()
     for _, plate in ipairs(plates) do
         local point = camera:WorldToScreen(plate.npc.Position + Vector3(0, plate.height, 0))
         local canvas = plate.rect.Entity.Parent:GetComponent("LayoutRect")
-        local here = canvas and canvas:ScreenToLocal(Vector2(point.x, point.y), NBUIGlobals.app.uiCamera)
+        local onScreen = Vector2(point.x, point.y)
+        local here = canvas and canvas:ScreenToLocal(onScreen, NBUIGlobals.app.uiCamera)
         if here then
             local x = here.x - canvas.LocalRect.x
             local y = here.y - canvas.LocalRect.y
             plate.rect.AnchoredPosition3D = Vector3(x, y, 0)
-            plate.rect.Entity:SetActive(platesShown and point.z > 0 and OnTheScreen(plate, x, y, canvas))
+            plate.rect.Entity:SetActive(platesShown and point.z > 0 and InSight(plate, x, y, canvas, onScreen))
         end
     end
 end
@@ -88,8 +92,8 @@ end
 
 function TownScene.OnLoaded(scene)
     Town.EnterScene(scene, "town")
-    for _, id in ipairs(TownNpcs) do
-        AddNpcPlate(scene, id)
+    for _, figure in ipairs(TownNpcs) do
+        AddNpcPlate(scene, figure)
     end
     AddExitPlate(scene)
 end

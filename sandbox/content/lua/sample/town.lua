@@ -22,6 +22,20 @@ local function Dress(trainer)
     end
 end
 
+-- How the camera follows the trainer in the town and the field. The camera outlasts a scene switch, and the board
+-- frames it its own way, so each scene sets the framing that it is seen in.
+local FollowYaw = 180
+local FollowDistance = 16
+local FollowHeight = 9.5
+
+local function FrameTheTrainer(camera, trainer)
+    camera:CameraYawImmediately(FollowYaw)
+    camera:CameraDistanceImmediately(FollowDistance)
+    camera:CameraHeightImmediately(FollowHeight)
+    camera:CameraFollowImmediately(trainer)
+    camera:SetFollowEnable(true)
+end
+
 -- The trainer stands where the server's map message puts him, dressed, with the camera behind him.
 local function PlaceTrainer(scene)
     local trainer = GameInstance.mainChar
@@ -31,10 +45,8 @@ local function PlaceTrainer(scene)
     scene:AddCharacter(trainer)
     GameInstance.model.scene:SetMainPlayerPos()
     Dress(trainer)
-    local camera = scene.sceneCamera
-    if camera then
-        camera:CameraFollowImmediately(trainer)
-        camera:SetFollowEnable(true)
+    if scene.sceneCamera then
+        FrameTheTrainer(scene.sceneCamera, trainer)
     end
 end
 
