@@ -146,8 +146,11 @@ private:
 
     template <class Function>
     Callable& Store(Function function) {
-        m_callable = std::shared_ptr<Callable>(static_cast<Callable*>(new Holder<Function>(std::move(function))));
-        return *m_callable;
+        // One block for the holder and its count.
+        auto holder = std::make_shared<Holder<Function>>(std::move(function));
+        Callable& callable = *holder;
+        m_callable = std::move(holder);
+        return callable;
     }
 
     template <class Pointer, class Method>

@@ -157,8 +157,11 @@ private:
 
     Entity(std::string name, bool activeSelf);
 
+    /// Room for the transform and the one component that nearly every made entity gets next.
+    static constexpr std::size_t MadeRoom = 2;
+
     /// With room for `components`, the transform included.
-    static Entity& Make(std::string name, Entity* parent, bool activeSelf, std::size_t components = 1);
+    static Entity& Make(std::string name, Entity* parent, bool activeSelf, std::size_t components = MadeRoom);
     /// This entity and those below it, parents first.
     void CollectSubtree(Inactive inactive, std::vector<Entity*>& found) const;
     static std::vector<Entity*> All(Inactive inactive);

@@ -11,36 +11,30 @@ namespace Nimbus {
 
 namespace {
 
-using Counterparts = std::pmr::unordered_map<const Object*, Object*>;
-
 /// Room on the stack for the bookkeeping of copying an effect of a few dozen objects; a larger copy takes the rest
 /// from the heap.
 constexpr std::size_t CopyArena = 4096;
 
-void Remap(FieldValue& value, const Counterparts& counterparts) {
-    if (auto* object = std::get_if<Ref<Object>>(&value.data)) {
-        if (const auto found = counterparts.find(object->Get()); found != counterparts.end()) {
-            *object = found->second;
-        }
-    } else if (auto* list = std::get_if<FieldValue::List>(&value.data)) {
-        for (FieldValue& item : *list) {
-            Remap(item, counterparts);
-        }
-    } else if (auto* record = std::get_if<FieldValue::Record>(&value.data)) {
-        for (FieldValue::Member& member : *record) {
-            Remap(member.value, counterparts);
-        }
+class Counterparts final : public CopyMap {
+public:
+    explicit Counterparts(std::pmr::memory_resource* memory) : m_copies(memory) {}
+
+    Object* CopyOf(const Object& source) const override {
+        const auto found = m_copies.find(&source);
+        return found == m_copies.end() ? nullptr : found->second;
     }
-}
+
+    Object& At(const Object& source) const { return *m_copies.at(&source); }
+    void Add(const Object& source, Object& copy) { m_copies[&source] = &copy; }
+
+private:
+    std::pmr::unordered_map<const Object*, Object*> m_copies;
+};
 
 void CopyFields(const Component& source, const Counterparts& counterparts) {
-    auto& target = static_cast<Component&>(*counterparts.at(&source));
+    auto& target = static_cast<Component&>(counterparts.At(source));
     for (const Fields::Field& field : source.Type().GetFields().All()) {
-        Guarded([&] {
-            FieldValue value = field.get(source);
-            Remap(value, counterparts);
-            field.set(target, value);
-        });
+        Guarded([&] { field.copy(source, target, counterparts); });
     }
 }
 
@@ -79,13 +73,13 @@ Entity& Entity::CopySwitchedOff(Entity* parent) const {
     CollectSubtree(Inactive::Include, *subtree);
     for (const Entity* source : *subtree) {
         const bool top = source == this;
-        Entity* above = top ? parent : static_cast<Entity*>(counterparts.at(source->m_parent));
+        Entity* above = top ? parent : &static_cast<Entity&>(counterparts.At(*source->m_parent));
         Entity& copy = Make(source->m_name, above, !top && source->m_activeSelf, source->m_components.size());
         copy.m_tag = source->m_tag;
         copy.m_layer = source->m_layer;
-        counterparts[source] = &copy;
+        counterparts.Add(*source, copy);
         for (const Component* component : source->m_components) {
-            counterparts[component] = &copy.AddComponent(component->Type());
+            counterparts.Add(*component, copy.AddComponent(component->Type()));
             components.push_back(component);
         }
     }
@@ -95,7 +89,7 @@ Entity& Entity::CopySwitchedOff(Entity* parent) const {
     if (parent) {
         parent->Notify(&Component::OnChildrenChanged);
     }
-    return static_cast<Entity&>(*counterparts.at(this));
+    return static_cast<Entity&>(counterparts.At(*this));
 }
 
 } // namespace Nimbus

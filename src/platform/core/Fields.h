@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/core/FieldCopy.h"
 #include "platform/core/FieldValue.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -24,6 +26,10 @@ public:
         std::string name;
         std::function<FieldValue(const Owner&)> get;
         std::function<void(Owner&, const FieldValue&)> set;
+        /// From one instance straight to another, as `FieldCopy` copies.
+        std::function<void(const Owner&, Owner&, const CopyMap&)> copy;
+        /// Whether the value may hold a reference to another object.
+        bool refers = false;
     };
 
     /// Plain data.
@@ -34,19 +40,37 @@ public:
              [member](const Owner& owner) { return FieldCodec<T>::Encode(static_cast<const Class&>(owner).*member); },
              [member](Owner& owner, const FieldValue& value) {
                  static_cast<Class&>(owner).*member = FieldCodec<T>::Decode(value);
-             }});
+             },
+             [member](const Owner& from, Owner& to, const CopyMap& copies) {
+                 FieldCopy<T>::Copy(static_cast<const Class&>(from).*member, static_cast<Class&>(to).*member, copies);
+             },
+             FieldCopy<T>::Refers()});
     }
 
     /// A property. Its setter also runs on templates and before `OnCreated`.
     template <class Reader, class Result, class Writer, class Argument>
     void Add(std::string name, Result (Reader::*getter)() const, void (Writer::*setter)(Argument)) {
-        using Codec = FieldCodec<std::remove_cvref_t<Result>>;
+        using Type = std::remove_cvref_t<Result>;
+        using Codec = FieldCodec<Type>;
         m_fields.push_back(
             {std::move(name),
              [getter](const Owner& owner) { return Codec::Encode((static_cast<const Reader&>(owner).*getter)()); },
              [setter](Owner& owner, const FieldValue& value) {
                  (static_cast<Writer&>(owner).*setter)(Codec::Decode(value));
-             }});
+             },
+             [getter, setter](const Owner& from, Owner& to, const CopyMap& copies) {
+                 decltype(auto) value = (static_cast<const Reader&>(from).*getter)();
+                 if constexpr (FieldCopy<Type>::MayRefer) {
+                     if (FieldCopy<Type>::Refers()) {
+                         Type copied{};
+                         FieldCopy<Type>::Copy(value, copied, copies);
+                         (static_cast<Writer&>(to).*setter)(std::move(copied));
+                         return;
+                     }
+                 }
+                 (static_cast<Writer&>(to).*setter)(std::forward<decltype(value)>(value));
+             },
+             FieldCopy<Type>::Refers()});
     }
 
     /// In the order declared, which is the order of copying.
@@ -88,6 +112,16 @@ extern template class FieldsOf<Component>;
 
 template <class T>
 concept DescribedStruct = requires(FieldsOf<T>& fields) { T::Describe(fields); };
+
+template <DescribedStruct T>
+const FieldsOf<T>& DeclaredFields() {
+    static const FieldsOf<T> fields = [] {
+        FieldsOf<T> described;
+        T::Describe(described);
+        return described;
+    }();
+    return fields;
+}
 
 template <class T>
 struct FieldCodec {
@@ -183,7 +217,7 @@ template <DescribedStruct T>
 struct FieldCodec<T> {
     static FieldValue Encode(const T& record) {
         FieldValue::Record members;
-        for (const auto& field : Declared().All()) {
+        for (const auto& field : DeclaredFields<T>().All()) {
             members.push_back({field.name, field.get(record)});
         }
         return {std::move(members)};
@@ -192,19 +226,43 @@ struct FieldCodec<T> {
     static T Decode(const FieldValue& value) {
         T record{};
         for (const FieldValue::Member& member : value.Read<FieldValue::Record>()) {
-            Declared().Set(record, member.name, member.value);
+            DeclaredFields<T>().Set(record, member.name, member.value);
         }
         return record;
     }
+};
 
-private:
-    static const FieldsOf<T>& Declared() {
-        static const FieldsOf<T> fields = [] {
-            FieldsOf<T> described;
-            T::Describe(described);
-            return described;
-        }();
-        return fields;
+/// A struct without references is assigned whole; one with them is copied field by field.
+template <DescribedStruct T>
+struct FieldCopy<T> {
+    static constexpr bool MayRefer = true;
+
+    static bool Refers() {
+        static const bool refers = std::ranges::any_of(DeclaredFields<T>().All(), &FieldsOf<T>::Field::refers);
+        return refers;
+    }
+
+    static void Copy(const T& from, T& to, const CopyMap& copies) {
+        if (!Refers()) {
+            to = from;
+            return;
+        }
+        for (const auto& field : DeclaredFields<T>().All()) {
+            field.copy(from, to, copies);
+        }
+    }
+};
+
+/// Points the references that a value holds, at any depth, at their copies.
+void Retarget(FieldValue& value, const CopyMap& copies);
+
+template <>
+struct FieldCopy<FieldValue> {
+    static constexpr bool MayRefer = true;
+    static constexpr bool Refers() { return true; }
+    static void Copy(const FieldValue& from, FieldValue& to, const CopyMap& copies) {
+        to = from;
+        Retarget(to, copies);
     }
 };
 

@@ -41,6 +41,11 @@ void NBResourceBase::SetDependAssets(std::string resName, const std::string& typ
 
 void NBResourceBase::Load(bool sync, AssetLoaded sucessCallBack, LoadFailed failCallBack) {
     const ResourcePtr self = SharedFrom(this);
+    // What is loaded already answers at once; with nobody else listening, the signal would only pass the call on.
+    if (m_res && m_loadedSucessSingal.ListenerCount() == 0) {
+        sucessCallBack(m_res);
+        return;
+    }
     m_loadedSucessSingal.AddOnce(std::move(sucessCallBack));
     if (m_res) {
         m_loadedSucessSingal.Dispatch(m_res);

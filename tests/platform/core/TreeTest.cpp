@@ -1,4 +1,5 @@
 #include "platform/core/Fields.h"
+#include "tests/support/allocations/Allocations.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/Near.h"
 
@@ -97,6 +98,92 @@ TEST_F(Tree, ACopyOfAThousandPiecesPointsIntoItself) {
         }
     }
     EXPECT_EQ(outside, 0);
+}
+
+/// Watches through a property, keeps a loose value, and remembers an object that may be gone.
+struct Beacon final : Component {
+    std::vector<Ref<Entity>> watched;
+    int watchedSets = 0;
+    FieldValue note;
+    Ref<Entity> lost;
+
+    const std::vector<Ref<Entity>>& Watched() const { return watched; }
+    void SetWatched(std::vector<Ref<Entity>> entities) {
+        watched = std::move(entities);
+        ++watchedSets;
+    }
+
+    static void Describe(Fields& fields) {
+        fields.Add("watched", &Beacon::Watched, &Beacon::SetWatched);
+        fields.Add("note", &Beacon::note);
+        fields.Add("lost", &Beacon::lost);
+    }
+};
+
+TEST_F(Tree, ACopyPointsPropertiesAndLooseValuesIntoItselfAndForgetsTheDestroyed) {
+    Entity& outside = Entity::Create("outside");
+    Entity& pattern = Entity::CreateTemplate("lamp");
+    Entity& bulb = Entity::Create("bulb", &pattern);
+    Entity& gone = Entity::Create("gone", &pattern);
+    auto& beacon = pattern.AddComponent<Beacon>();
+    beacon.SetWatched({bulb, outside});
+    beacon.note = {FieldValue::Record{{"at", {FieldValue::List{{Ref<Object>(bulb)}, {Ref<Object>(outside)}}}}}};
+    beacon.lost = gone;
+    gone.DestroyNow();
+
+    const Entity& copy = pattern.Copy();
+    const Beacon& copied = *copy.GetComponent<Beacon>();
+    Entity* copiedBulb = copy.FindChild("bulb");
+    ASSERT_NE(copiedBulb, &bulb);
+    EXPECT_THAT(copied.watched, ElementsAre(Ref<Entity>(*copiedBulb), Ref<Entity>(outside)));
+    EXPECT_EQ(copied.watchedSets, 1);
+    const FieldValue::List& at = copied.note.If<FieldValue::Record>()->at(0).value.Read<FieldValue::List>();
+    EXPECT_EQ(at.at(0).Read<Ref<Object>>().Get(), copiedBulb);
+    EXPECT_EQ(at.at(1).Read<Ref<Object>>().Get(), &outside);
+    EXPECT_FALSE(copied.lost);
+    EXPECT_EQ(copied.lost.Identity(), nullptr);
+}
+
+/// Plain data whose buffers a copy must own.
+struct Ramp final : Component {
+    Gradient colours;
+    std::vector<float> stops;
+    std::string label;
+
+    static void Describe(Fields& fields) {
+        fields.Add("colours", &Ramp::colours);
+        fields.Add("stops", &Ramp::stops);
+        fields.Add("label", &Ramp::label);
+    }
+};
+
+// A copy is made of every shown effect, so its fields go across in their own types, not through a neutral form.
+TEST_F(Tree, ACopyAllocatesOnlyTheBuffersThatItsFieldsOwn) {
+    Entity& bare = Entity::CreateTemplate("bare");
+    bare.AddComponent<Weapon>();
+    Entity& full = Entity::CreateTemplate("ramp");
+    auto& ramp = full.AddComponent<Ramp>();
+    ramp.colours.keys = {{0.25f, Colors::Red}, {0.5f, Colors::Green}, {0.75f, Colors::Blue}};
+    ramp.stops = {0.1f, 0.4f, 0.7f, 0.9f};
+    ramp.label = "a label too long to sit inside";
+    // The least of a few copies, so that the engine's own tables growing now and then do not count.
+    const Entity* last = nullptr;
+    const auto allocations = [&](const Entity& pattern) {
+        std::size_t least = SIZE_MAX;
+        for (int i = 0; i < 4; ++i) {
+            const std::size_t before = AllocationCount();
+            last = &pattern.Copy();
+            least = std::min(least, AllocationCount() - before);
+        }
+        return least;
+    };
+
+    const std::size_t forBare = allocations(bare);
+    EXPECT_EQ(allocations(full), forBare + 3);
+    const Ramp& copied = *last->GetComponent<Ramp>();
+    EXPECT_EQ(copied.colours.keys.at(2).color, Colors::Blue);
+    EXPECT_EQ(copied.stops, ramp.stops);
+    EXPECT_EQ(copied.label, ramp.label);
 }
 
 /// Looks over its whole tree whenever it moves, and moves a stranger meanwhile.

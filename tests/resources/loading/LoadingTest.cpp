@@ -81,6 +81,19 @@ TEST_F(Loading, AnAssetArrivesOnceWithItsDependenciesByEitherPath) {
     EXPECT_THAT(heard, ElementsAre("1", "9 res is null"));
 }
 
+TEST_F(Loading, ALoadedAssetAnswersAtOnceEvenALoadAskedForInItsAnswer) {
+    Store("box_1", {{"box.json", PlainTemplate}});
+    List(Asset(1, "Box"));
+    Load(1);
+    EXPECT_THAT(Hear(1), ElementsAre("1"));
+
+    manager->Load(1, true, [this](const AssetPtr& asset) {
+        heard.push_back(asset ? "outer" : "outer empty");
+        Load(1, true, "inner");
+    });
+    EXPECT_THAT(heard, ElementsAre("outer", "1inner"));
+}
+
 TEST_F(Loading, AReloadIsNotDoneUntilItsAssetIsBack) {
     Store("box_1", {{"box.json", PlainTemplate}});
     List(Asset(1, "box"));

@@ -32,8 +32,10 @@ Entity* XUtil::Instantiate(const Entity* original) {
 }
 
 void XUtil::SetLayer(Entity& go, int layer) {
-    for (Entity* entity : go.Subtree()) {
-        entity->SetLayer(layer);
+    // Walked in place: setting a layer runs no callback, so the tree stays as it is.
+    go.SetLayer(layer);
+    for (Entity* child : go.Children()) {
+        SetLayer(*child, layer);
     }
 }
 
