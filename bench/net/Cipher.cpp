@@ -14,12 +14,16 @@ constexpr CipherKey Key{6, 7, 11, 5, 12, 9, 29, 200};
 class ByteLoop {
 public:
     void Transform(std::span<char> bytes) {
+        // Kept in a local: a member would have to be stored and read again after every byte written, since a char may
+        // alias it, and the floor would wait on memory rather than do the work.
+        std::uint16_t position = m_position;
         for (char& byte : bytes) {
-            const std::size_t first = m_position % CEncryptCode::TableSize;
-            const std::size_t second = m_position / CEncryptCode::TableSize;
+            const std::size_t first = position % CEncryptCode::TableSize;
+            const std::size_t second = position / CEncryptCode::TableSize;
             byte = static_cast<char>(byte ^ m_tables.first[first] ^ m_tables.second[second]);
-            ++m_position;
+            ++position;
         }
+        m_position = position;
     }
 
 private:

@@ -25,17 +25,28 @@ double Summary(const std::string& file) {
     return std::stod(counts.substr(label + SummaryLabel.size(), 20));
 }
 
+void RunCounted(const std::string& options, const std::string& counts, const std::string& program,
+                const std::string& argument) {
+    const std::string command = Format("valgrind -q --tool=callgrind {0} --callgrind-out-file='{1}' '{2}' '{3}'",
+                                       options, counts, program, argument);
+    if (std::system(command.c_str()) != 0) {
+        throw std::runtime_error("failed: " + command);
+    }
+}
+
 } // namespace
+
+double CountProgram(const std::string& program, const std::string& argument) {
+    const TempFolder folder;
+    const std::string counts = folder / "counts";
+    RunCounted("", counts, program, argument);
+    return Summary(counts);
+}
 
 std::vector<double> CountStretches(const std::string& program, const std::string& argument) {
     const TempFolder folder;
     const std::string counts = folder / "counts";
-    const std::string command =
-        Format("valgrind -q --tool=callgrind --instr-atstart=no --callgrind-out-file='{0}' '{1}' '{2}'", counts,
-               program, argument);
-    if (std::system(command.c_str()) != 0) {
-        throw std::runtime_error("failed: " + command);
-    }
+    RunCounted("--instr-atstart=no", counts, program, argument);
     // Callgrind numbers the file of each stretch, in order.
     std::vector<double> stretches;
     for (int stretch = 1; std::filesystem::exists(Format("{0}.{1}", counts, stretch)); ++stretch) {

@@ -6,6 +6,9 @@
 
 namespace Nimbus::Bench {
 
+/// Runs `program` with `argument` under callgrind and gives the instructions of the whole run, in all threads.
+double CountProgram(const std::string& program, const std::string& argument);
+
 /// Runs `program` again with `argument`, under callgrind with counting off, and gives the instructions of each stretch
 /// that it counts with `CountStretch`, in order: a figure of the code that the machine's load does not move.
 std::vector<double> CountStretches(const std::string& program, const std::string& argument);

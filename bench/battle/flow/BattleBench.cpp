@@ -1,8 +1,6 @@
-#include "base/Files.h"
-#include "base/Format.h"
 #include "bench/support/Compare.h"
+#include "bench/support/Instructions.h"
 #include "tests/battle/flow/support/SampleBattles.h"
-#include "tests/support/Paths.h"
 
 #include <malloc.h>
 #include <sys/wait.h>
@@ -58,15 +56,7 @@ double HeapBytes() {
 
 /// Runs this program again under callgrind, for that many battles.
 double CountInstructions(const std::string& program, std::uint32_t battles) {
-    const TempFolder folder;
-    const std::string command = Format("valgrind -q --tool=callgrind --callgrind-out-file='{0}' '{1}' {2}",
-                                       folder / "counts", program, battles);
-    if (std::system(command.c_str()) != 0) {
-        throw std::runtime_error("failed: " + command);
-    }
-    const std::string counts = ReadFile(folder / "counts");
-    constexpr std::string_view label = "\nsummary: ";
-    return std::stod(counts.substr(counts.find(label) + label.size(), 20));
+    return Bench::CountProgram(program, std::to_string(battles));
 }
 
 Bench::Workload OnThreads(int count) {

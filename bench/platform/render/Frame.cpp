@@ -152,5 +152,5 @@ int main() {
     const Cost single = MeasureFrame(1);
     const Cost doubled = MeasureFrame(2);
     Bench::AtMost("platform/frame_allocations", single.allocations + doubled.allocations, 0);
-    Bench::AtMost("platform/frame_doubled_scene", doubled.seconds / single.seconds, 2.3);
+    Bench::AtMost("platform/frame_doubled_scene_engine_share", doubled.seconds / single.seconds, 2.3);
 }

@@ -109,5 +109,5 @@ int main() {
     SDL_GL_MakeCurrent(nullptr, nullptr);
     Check(stage, true);
     Check(stage, false);
-    Bench::AtMost("ui/model_in_a_raw_image", Bench::Ratio(frames(true), frames(false)), 1.5);
+    Bench::AtMost("ui/model_in_a_raw_image_engine_share", Bench::Ratio(frames(true), frames(false)), 1.5);
 }
