@@ -12,6 +12,8 @@ FRAME = {"asset": "ui/skin/frame.json"}
 BUTTON = {"asset": "ui/skin/button.json"}
 BANNER = {"asset": "ui/skin/banner.json"}
 CLOSE = {"asset": "ui/skin/close.json"}
+# A layout group's alignment: the middle of its room.
+CENTRE_ALIGNED = 4
 # The four parts of the wait logo, from the UI atlas.
 LOGO_PARTS = ["sword", "shield", "potion", "coin"]
 
@@ -110,9 +112,9 @@ def flow_message(content):
 
 
 def message_box(content):
-    def button(name, words, position):
-        return node(name, rect((0.5, 0), (0.5, 0), (180, 60), position), component("NBImage", sprite=BUTTON, mode=1),
-                    component("Button"), children=[text("Label", words, 26, area=(180, 60), colour="#FFFFFF")])
+    def button(name, words):
+        return node(name, centred((180, 60)), component("NBImage", sprite=BUTTON, mode=1), component("Button"),
+                    children=[text("Label", words, 26, area=(180, 60), colour="#FFFFFF")])
 
     message = node("TextContent", rect((0.5, 0), (0.5, 1), (596, -10)),
                    component("NBText", text="", fontSize=24, color=INK, alignment=4, wraps=True))
@@ -125,12 +127,15 @@ def message_box(content):
         area,
         node("CloseButton", rect((1, 1), (1, 1), (56, 56), (-16, -16)), component("NBImage", sprite=CLOSE),
              component("Button")),
-        button("Cancel", "取消 Cancel", (-120, 50)),
-        button("Confirm", "确定 OK", (120, 50))])
+        # A centred row: the two buttons stand 120 left and right of the middle, a box with one has it in the middle.
+        node("Buttons", rect((0.5, 0), (0.5, 0), (420, 60), (0, 50)),
+             component("HorizontalGroup", spacing=60, alignment=CENTRE_ALIGNED),
+             children=[button("Cancel", "取消 Cancel"), button("Confirm", "确定 OK")])])
     view = component("MessageView", isFullScreen=False, CloseButton={"object": "BG/CloseButton"},
                      m_titleText={"object": "BG/Title"},
                      m_messageText={"object": "BG/Bg/Viewport/Content/TextContent"},
-                     m_cancelBtn={"object": "BG/Cancel"}, m_confirmBtn={"object": "BG/Confirm"})
+                     m_cancelBtn={"object": "BG/Buttons/Cancel"},
+                     m_confirmBtn={"object": "BG/Buttons/Confirm"})
     content.json("uiresources/25_messageview.json", type="Template",
                  **node("MessageView", rect(), view, children=[
                      node("WindowMask", rect(), component("NBImage", color="#00000080")), frame]))

@@ -50,8 +50,9 @@ def button(name, words, position, active=True, size=(200, 60), anchor=(0.5, 0.5)
 
 
 def privacy_clause(content):
-    """The start-up gate: the clause with its buttons, and the second question. Its text has no links, since the
-    linking label takes its font from the UI's resources, which are read only at the boot."""
+    """The clause with its buttons, and the second question: the start-up gate, and the window (panel 26) that the
+    login window's terms button opens. Its text has no links, since the linking label takes its font from the UI's
+    resources, which are read only at the boot."""
     words = ("请阅读并同意《用户协议》和《隐私政策》后开始游戏。\n"
              "Please accept the User Agreement and the Privacy Policy to play.")
     clause = box("ClauseTip", "#F6E8C4", box(
@@ -69,19 +70,18 @@ def privacy_clause(content):
                  button("Disagree", "退出 Quit", (-130, -80)),
                  button("Agree", "同意 Accept", (130, -80)),
                  area=(640, 300), active=False)
+    panels = dict(m_clauseTip={"object": "ClauseTip"}, m_clauseLine2={"object": "ClauseTip/Line2"},
+                  m_clauseDisagree={"object": "ClauseTip/Disagree"}, m_clauseAgree={"object": "ClauseTip/Agree"},
+                  m_clauseAgreeGo={"object": "ClauseTip/AgreeGo"}, m_secondTip={"object": "SecondTip"},
+                  m_secondDisagree={"object": "SecondTip/Disagree"}, m_secondAgree={"object": "SecondTip/Agree"})
+    children = [box("Mask", "#00000099", sprite=None), clause, second]
     gate = {"name": "PrivacyClauseView", "layer": UI_LAYER,
-            "components": [rect((0.5, 0.5), (0.5, 0.5), (1280, 720)),
-                           component("PrivacyClauseManager",
-                                     m_clauseTip={"object": "ClauseTip"},
-                                     m_clauseLine2={"object": "ClauseTip/Line2"},
-                                     m_clauseDisagree={"object": "ClauseTip/Disagree"},
-                                     m_clauseAgree={"object": "ClauseTip/Agree"},
-                                     m_clauseAgreeGo={"object": "ClauseTip/AgreeGo"},
-                                     m_secondTip={"object": "SecondTip"},
-                                     m_secondDisagree={"object": "SecondTip/Disagree"},
-                                     m_secondAgree={"object": "SecondTip/Agree"})],
-            "children": [box("Mask", "#00000099", sprite=None), clause, second]}
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (1280, 720)), component("PrivacyClauseManager", **panels)],
+            "children": children}
     content.json("builtin/PrivacyClauseView.json", type="Template", **gate)
+    window = node("PrivacyClause", rect(), component("PrivacyClauseUI", isFullScreen=False, **panels),
+                  children=children)
+    content.json("uiresources/26_privacyclause.json", type="Template", **window)
 
 
 def backdrop(u, v, w, h):

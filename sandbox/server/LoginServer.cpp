@@ -39,14 +39,20 @@ std::string ServerTitle(int index) {
     return "区服" + number + " Zone " + number;
 }
 
-/// The display name of a server of the list, or the name itself for another.
-std::string TitleOf(const std::string& server) {
+/// The place of a server in the list, if it is on it.
+std::optional<int> IndexOf(const std::string& server) {
     for (int index = 0; index < LoginServer::ServerCount; ++index) {
         if (ServerName(index) == server) {
-            return ServerTitle(index);
+            return index;
         }
     }
-    return server;
+    return std::nullopt;
+}
+
+/// The display name of a server of the list, or the name itself for another.
+std::string TitleOf(const std::string& server) {
+    const std::optional<int> index = IndexOf(server);
+    return index ? ServerTitle(*index) : server;
 }
 
 } // namespace
@@ -88,14 +94,16 @@ void LoginServer::AddTo(PacketServer& login, PacketServer& game) {
     });
     login.On(AccountLoginCommand, [this](Connection& client, NetPacket& packet) {
         const auto fields = Note(AccountLoginCommand, packet, "s s s i32 s u8 i32");
-        AnswerLogin(client, fields[0], fields[1], fields[2]);
+        // An account login enters the server of the list that it names: one sent before the player chose a server
+        // names none, and is refused.
+        AnswerLogin(client, fields[0], fields[1], fields[2], IndexOf(fields[2]) ? "" : NoServerText);
     });
     login.On(SdkLoginCommand, [this](Connection& client, NetPacket& packet) {
         const auto fields = Note(SdkLoginCommand, packet, "i16 s s s i32 s u8 s s s s");
         std::unique_lock lock(m_mutex);
         const bool refused = fields[0] == PlatformLoginType && m_platformTokens && !m_platformTokens(fields[2]);
         lock.unlock();
-        AnswerLogin(client, fields[1], fields[2], fields[3], refused);
+        AnswerLogin(client, fields[1], fields[2], fields[3], refused ? RefusalText : "");
     });
     login.On(ChangeWordCommand, [this](Connection& client, NetPacket& packet) {
         Note(ChangeWordCommand, packet, "u8 s s s");
@@ -152,7 +160,7 @@ void LoginServer::SendServerList(Connection& client) {
 }
 
 void LoginServer::AnswerLogin(Connection& client, const std::string& account, const std::string& word,
-                              const std::string& server, bool refused) {
+                              const std::string& server, std::string_view refusal) {
     std::unique_lock lock(m_mutex);
     m_logins.emplace_back(account, word);
     if (std::exchange(m_garbleNext, false)) {
@@ -162,12 +170,12 @@ void LoginServer::AnswerLogin(Connection& client, const std::string& account, co
         return;
     }
     ByteBuffer body;
-    if (refused || word.empty() || m_refused.contains(account)) {
+    if (!refusal.empty() || word.empty() || m_refused.contains(account)) {
         lock.unlock();
         body.writeUint(0);
         body.writeUint(RefusalCode);
         body.writeInt(0);
-        body.writeString(RefusalText);
+        body.writeString(refusal.empty() ? std::string_view(RefusalText) : refusal);
         body.writeByte(0);
         body.writeByte(0);
         for (int text = 0; text < 4; ++text) {

@@ -19,6 +19,8 @@ public:
     /// What a refused login's reply carries.
     static constexpr std::uint32_t RefusalCode = 1005;
     static constexpr char RefusalText[] = "账号或密码错误";
+    /// The text of a refused account login that names no server of the list.
+    static constexpr char NoServerText[] = "请先选择服务器 Choose a server first";
 
     /// The game address that accepted logins name.
     explicit LoginServer(int gamePort);
@@ -54,8 +56,9 @@ private:
     /// Notes the message by its fields, each of the layout's kinds: "s" a text, "i16", "i32", "u8" or "u32".
     std::vector<std::string> Note(std::uint16_t command, NetPacket& packet, std::string_view layout);
     void SendServerList(Connection& client);
+    /// Lets the login in, unless a refusal text is given or the account or its word is refused.
     void AnswerLogin(Connection& client, const std::string& account, const std::string& word, const std::string& server,
-                     bool refused = false);
+                     std::string_view refusal = {});
     void OnEnterGame(Connection& client, NetPacket& packet);
     void OnStep(Connection& client, std::uint16_t step);
 

@@ -181,6 +181,17 @@ TEST_F(LoginRoad, ARefusedLoginShowsItsTextAndAllowsARetry) {
     TakeErrors();
 }
 
+TEST_F(LoginRoad, AnAccountLoginBeforeAServerIsChosenIsRefusedWithTheServerAsking) {
+    Enter({false, "", "", "trainer", "pw-9"});
+    EXPECT_GT(FramesUntilFlowed(LoginServer::NoServerText), 0);
+    EXPECT_EQ(stand.CheckedEntries(), 0);
+
+    Enter({false, "区服4 Zone 4", "s4", "trainer", "pw-9"});
+    ASSERT_TRUE(PumpToTheGame()) << AllLogs();
+    EXPECT_EQ(stand.CheckedEntries(), 1);
+    TakeErrors();
+}
+
 TEST_F(LoginRoad, ADeadLoginServerGivesAClearMessageAtOnceAndAllowsARetry) {
     const DeadPort dead;
     UseLoginPort(dead.Port());

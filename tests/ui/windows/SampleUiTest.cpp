@@ -92,7 +92,7 @@ TEST_F(SampleUi, TwoWindowsAndADialogOfTheSampleDrawAndTakeTheirClicks) {
     manager.Open(bag);
     manager.Open(map);
     manager.Open(message, Question());
-    Listen(message, "BG/Confirm");
+    Listen(message, "BG/Buttons/Confirm");
     Listen(map, "Town0");
     Listen(map, "CloseButton");
     Step(2);
@@ -106,11 +106,22 @@ TEST_F(SampleUi, TwoWindowsAndADialogOfTheSampleDrawAndTakeTheirClicks) {
     Step();
     Click({200, 160});
     Click({1236, 676});
-    EXPECT_THAT(clicks, ElementsAre("BG/Confirm", "Town0", "CloseButton"));
+    EXPECT_THAT(clicks, ElementsAre("BG/Buttons/Confirm", "Town0", "CloseButton"));
     Step();
     EXPECT_FALSE(manager.IsWindowOpened(map));
     EXPECT_TRUE(bag.LoadedWindow()->Active());
     SaveScreenshot("sample_ui_bag");
+}
+
+TEST_F(SampleUi, AMessageBoxWithItsConfirmButtonAloneHasItInTheMiddle) {
+    manager.Open(message,
+                 std::make_shared<MessageViewData>("胜利 Victory", "你赢了 You won", false, true, Action(), Action()));
+    Listen(message, "BG/Buttons/Confirm");
+    Step(2);
+    // Where the button stands beside a cancel button, 120 right of the middle, nothing is hit.
+    Click({760, 202});
+    Click({640, 202});
+    EXPECT_THAT(clicks, ElementsAre("BG/Buttons/Confirm"));
 }
 
 TEST_F(SampleUi, TheEmojiAtlasServesItsFrames) {

@@ -219,6 +219,12 @@ local function Fold(fold)
     Place()
 end
 
+-- The tutorial has done its work once a battle button was pressed: it does not come later to point at Fight again.
+local function EndTheGuide()
+    Town.OnWalk = nil
+    guide:SetActive(false)
+end
+
 local function Open(panel)
     window = panel
     NBWindowManager.instance:Open(panel:GetComponent("NBLuaWindow"))
@@ -228,11 +234,12 @@ local function Open(panel)
     list = panel:FindChild("Frame/Results"):GetComponent("Text")
     guide = panel:FindChild("Guide")
     panel:FindChild("Frame/Fight"):GetComponent("Button"):AddClickListener(function()
-        guide:SetActive(false)
+        EndTheGuide()
         ConfirmBattle()
     end)
     for path, series in pairs({["Frame/Watch"] = ShownSeries, ["Frame/Boss"] = BossSeries}) do
         panel:FindChild(path):GetComponent("Button"):AddClickListener(function()
+            EndTheGuide()
             AskForBattle(series)
         end)
     end

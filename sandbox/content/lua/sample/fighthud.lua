@@ -177,11 +177,15 @@ function FightEudIcon.OnDead(index)
     end
 end
 
--- The icon glows while its fighter's ultimate is ready, and a touch on it then casts it.
+-- The icon stands out while its fighter's ultimate is ready, and a touch on it then casts it. It grows as a whole,
+-- so that its bars stay inside its frame, and only into the gap to its neighbours (icons 160 wide, 170 apart).
+local ReadyScale = 1.05
+
 function FightEudIcon.OnBigSkillStateChange(index, set, valType)
     local panel = icons[index]
     if panel then
-        panel:FindChild("Bars").Transform.LocalScale = set and Vector3(1.1, 1.1, 1) or Vector3(1, 1, 1)
+        local scale = set and ReadyScale or 1
+        panel.Transform.LocalScale = Vector3(scale, scale, 1)
     end
 end
 
