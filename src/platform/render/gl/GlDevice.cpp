@@ -14,6 +14,7 @@ namespace Nimbus {
 namespace {
 
 const PropertyId CutoffProperty("_Cutoff");
+constexpr GLsizeiptr BoneBlockSize = SkinnedMeshRenderer::MaxBones * sizeof(Matrix4);
 
 // In the order of `BlendFactor` and of `DepthTest`.
 constexpr GLenum BlendFactors[] = {GL_ZERO,
@@ -68,6 +69,8 @@ GlDevice::GlDevice() {
     glVertexAttrib4f(ColorInput, 1, 1, 1, 1);
     glBindBufferBase(GL_UNIFORM_BUFFER, FrameBlock, m_frameBuffer.Name());
     glBindBufferBase(GL_UNIFORM_BUFFER, BonesBlock, m_boneBuffer.Name());
+    // Sized once and written over by each skinned draw, so that no draw makes the driver allocate.
+    glBufferData(GL_UNIFORM_BUFFER, BoneBlockSize, nullptr, GL_DYNAMIC_DRAW);
     SetFrame({});
 }
 
@@ -308,11 +311,8 @@ void GlDevice::SetPose(Program& program, const DrawCall& call) {
     if (program.localToWorld >= 0) {
         glUniformMatrix4fv(program.localToWorld, 1, GL_FALSE, &pose[0].x);
     } else if (!call.bones.empty()) {
-        // Fresh storage, so that the driver need not wait for the draw before.
-        constexpr GLsizeiptr BlockSize = SkinnedMeshRenderer::MaxBones * sizeof(Matrix4);
         glBindBuffer(GL_UNIFORM_BUFFER, m_boneBuffer.Name());
-        glBufferData(GL_UNIFORM_BUFFER, BlockSize, nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_UNIFORM_BUFFER, 0, std::min(BlockSize, static_cast<GLsizeiptr>(call.bones.size_bytes())),
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, std::min(BoneBlockSize, static_cast<GLsizeiptr>(call.bones.size_bytes())),
                         call.bones.data());
     }
 }
