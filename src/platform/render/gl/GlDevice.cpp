@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace Nimbus {
 
@@ -15,6 +16,10 @@ namespace {
 
 const PropertyId CutoffProperty("_Cutoff");
 constexpr GLsizeiptr BoneBlockSize = SkinnedMeshRenderer::MaxBones * sizeof(Matrix4);
+/// A software renderer takes the memory for each frame's triangles anew and frees it at the frame's end, some hundred
+/// megabytes with a crowd in view. Below this much, what is freed stays with the process, and is not handed back to the
+/// system only to be faulted in again, page by page, in the next frame.
+constexpr int FreedMemoryKept = 256 << 20;
 
 // In the order of `BlendFactor` and of `DepthTest`.
 constexpr GLenum BlendFactors[] = {GL_ZERO,
@@ -61,6 +66,7 @@ const Texture* TextureFor(const DrawCall& call, PropertyId id) {
 } // namespace
 
 GlDevice::GlDevice() {
+    mallopt(M_TRIM_THRESHOLD, FreedMemoryKept);
     glFrontFace(GL_CW);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
