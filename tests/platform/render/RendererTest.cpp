@@ -44,7 +44,7 @@ public:
 };
 
 /// A unit quad whose bottom follows bone 0 and whose top follows bone 1, which rests at y = 0.5.
-SkinnedMeshRenderer& AddSkinnedQuad() {
+SkinnedMeshRenderer& AddSkinnedQuad(Color color = Red) {
     MeshData data = QuadMesh()->Data();
     for (const Vector3& position : data.positions) {
         data.skin.push_back({{position.y > 0}, {1}});
@@ -53,7 +53,7 @@ SkinnedMeshRenderer& AddSkinnedQuad() {
     Entity& root = Entity::Create("model");
     auto& renderer = root.AddComponent<SkinnedMeshRenderer>();
     renderer.SetSharedMesh(std::make_shared<Mesh>(data));
-    renderer.SetSharedMaterial(ColoredMaterial(Red));
+    renderer.SetSharedMaterial(ColoredMaterial(color));
     renderer.bones = {Entity::Create("hip", &root).GetTransform(), Entity::Create("head", &root).GetTransform()};
     renderer.bones[1]->SetLocalPosition({0, 0.5f, 0});
     return renderer;
@@ -125,6 +125,19 @@ TEST_F(RendererTest, SkinFollowsBonesThatMoveAreReparentedOrDestroyed) {
     skin.bones[1]->GetEntity().DestroyNow();
     Step();
     EXPECT_EQ(CountPixels(Red), 8 * 16);
+}
+
+TEST_F(RendererTest, EachSkinInAFrameKeepsItsOwnPose) {
+    SkinnedMeshRenderer& tall = AddSkinnedQuad(Red);
+    tall.GetTransform().SetPosition({-2, 0, 0});
+    tall.bones[1]->SetLocalPosition({0, 2.25f, 0});
+    SkinnedMeshRenderer& squat = AddSkinnedQuad(Green);
+    squat.GetTransform().SetPosition({2, 0, 0});
+    squat.bones[1]->SetLocalPosition({0, -0.25f, 0});
+    Step(2);
+    // From -0.5 up to 2.25 and up to -0.25, at 8 pixels a unit.
+    EXPECT_EQ(CountPixels(Red), 8 * 22);
+    EXPECT_EQ(CountPixels(Green), 8 * 2);
 }
 
 TEST_F(RendererTest, ACrossFadeShowsThePoseInBetween) {

@@ -8,12 +8,18 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace Nimbus {
 
 namespace {
 
 const PropertyId CutoffProperty("_Cutoff");
+constexpr GLsizeiptr BoneBlockSize = SkinnedMeshRenderer::MaxBones * sizeof(Matrix4);
+/// A software renderer takes the memory for each frame's triangles anew and frees it at the frame's end, some hundred
+/// megabytes with a crowd in view. Below this much, what is freed stays with the process, and is not handed back to the
+/// system only to be faulted in again, page by page, in the next frame.
+constexpr int FreedMemoryKept = 256 << 20;
 
 // In the order of `BlendFactor` and of `DepthTest`.
 constexpr GLenum BlendFactors[] = {GL_ZERO,
@@ -60,6 +66,7 @@ const Texture* TextureFor(const DrawCall& call, PropertyId id) {
 } // namespace
 
 GlDevice::GlDevice() {
+    mallopt(M_TRIM_THRESHOLD, FreedMemoryKept);
     glFrontFace(GL_CW);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -68,6 +75,8 @@ GlDevice::GlDevice() {
     glVertexAttrib4f(ColorInput, 1, 1, 1, 1);
     glBindBufferBase(GL_UNIFORM_BUFFER, FrameBlock, m_frameBuffer.Name());
     glBindBufferBase(GL_UNIFORM_BUFFER, BonesBlock, m_boneBuffer.Name());
+    // Sized once and written over by each skinned draw, so that no draw makes the driver allocate.
+    glBufferData(GL_UNIFORM_BUFFER, BoneBlockSize, nullptr, GL_DYNAMIC_DRAW);
     SetFrame({});
 }
 
@@ -308,11 +317,8 @@ void GlDevice::SetPose(Program& program, const DrawCall& call) {
     if (program.localToWorld >= 0) {
         glUniformMatrix4fv(program.localToWorld, 1, GL_FALSE, &pose[0].x);
     } else if (!call.bones.empty()) {
-        // Fresh storage, so that the driver need not wait for the draw before.
-        constexpr GLsizeiptr BlockSize = SkinnedMeshRenderer::MaxBones * sizeof(Matrix4);
         glBindBuffer(GL_UNIFORM_BUFFER, m_boneBuffer.Name());
-        glBufferData(GL_UNIFORM_BUFFER, BlockSize, nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_UNIFORM_BUFFER, 0, std::min(BlockSize, static_cast<GLsizeiptr>(call.bones.size_bytes())),
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, std::min(BoneBlockSize, static_cast<GLsizeiptr>(call.bones.size_bytes())),
                         call.bones.data());
     }
 }
