@@ -7,8 +7,8 @@
 #     server's map message switched into, over a process that opens the same window, starts Lua, compiles the
 #     package's scripts and reads the package (13 to 19); a start that stalls for three seconds fails it.
 #   app/town_frame_with_50_walkers_over_none <= 5: each walker, shown and walking, may cost at most 8% of an empty
-#     town frame, each frame drawn to the end and timed by the processor time of all threads, the driver's too, so
-#     that the cores left free by other programs do not count (1.9 to 2.4).
+#     town frame, each frame drawn to the end on Mesa's software renderer with two threads, which other programs
+#     rarely take, so that the empty town's drawing does not hang on how many cores they leave free (2.2 to 2.8).
 #   tables/every_bundle_over_reading_it <= 4: the packed tables loaded as the boot loads them, over reading the same
 #     files (2.5 to 3.1); reading the tables as text, at twice the cost (tables/text_over_binary), would go past 4.
 #   app/town_frame_triangles <= 60,000 and app/town_frame_on_the_software_renderer <= 1.2: the most triangles that

@@ -13,6 +13,9 @@ namespace Nimbus::Bench {
 constexpr float FrameSeconds = 1.0f / 30;
 constexpr int Width = 1280;
 constexpr int Height = 720;
+/// The software renderer's drawing threads for a frame that is timed by the clock: as many as a phone's spare cores,
+/// and few enough that other programs on the machine rarely take them.
+constexpr const char* RendererThreads = "2";
 
 /// The client's data folder, pointed at the stand-in servers, with the privacy clause already agreed to.
 void PointAtServers(const std::string& data, const Sandbox::StandInPorts& ports);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <utility>
 
 namespace Nimbus::Bench {
@@ -15,20 +14,10 @@ namespace {
 constexpr int Rounds = 9;
 constexpr double ShortestRound = 0.02;
 
-double Now(Clock clock) {
-    if (clock == Clock::Wall) {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// Lengthens its rounds until the clock's grain does not matter, and keeps the best.
 class Timing {
 public:
-    Timing(const Workload& work, Untimed afterwards, Clock clock = Clock::Wall)
-        : m_work(work), m_afterwards(std::move(afterwards)), m_clock(clock) {}
+    Timing(const Workload& work, Untimed afterwards) : m_work(work), m_afterwards(std::move(afterwards)) {}
 
     void RunRound() {
         double seconds = Measure();
@@ -42,9 +31,9 @@ public:
 
 private:
     double Measure() const {
-        const double start = Now(m_clock);
+        const auto start = std::chrono::steady_clock::now();
         m_work(m_times);
-        const double seconds = Now(m_clock) - start;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (m_afterwards) {
             m_afterwards();
         }
@@ -53,7 +42,6 @@ private:
 
     const Workload& m_work;
     Untimed m_afterwards;
-    Clock m_clock;
     long m_times = 1;
     double m_best = INFINITY;
 };
@@ -64,8 +52,8 @@ void Report(std::string_view name, double figure, std::string_view relation, dou
 
 } // namespace
 
-double Seconds(const Workload& work, Clock clock) {
-    Timing timing(work, {}, clock);
+double Seconds(const Workload& work) {
+    Timing timing(work, {});
     for (int round = 0; round < Rounds; ++round) {
         timing.RunRound();
     }

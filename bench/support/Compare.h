@@ -19,15 +19,8 @@ Workload Repeat(Function function) {
     };
 }
 
-/// What a round is timed by.
-enum class Clock {
-    Wall,
-    /// The processor time of all the process's threads: what the work costs, however many cores the machine has free.
-    Processor,
-};
-
 /// Seconds for one run: the best of several rounds, since noise only ever adds.
-double Seconds(const Workload& work, Clock clock = Clock::Wall);
+double Seconds(const Workload& work);
 /// Runs after each timed run, outside the clock: for what the work leaves behind and a client never tears down.
 using Untimed = std::function<void()>;
 /// The time of `ours` over that of `baseline`, in alternating rounds so that both meet the same machine.

@@ -16,7 +16,6 @@ using namespace Nimbus;
 namespace {
 
 /// The software renderer's threads on a player's machine without a GPU.
-constexpr const char* RendererThreads = "2";
 /// Frames for the town to settle after the switch: the arrival's camera flight, the fountain's spray.
 constexpr int SettleFrames = 150;
 constexpr double MostTriangles = 60'000;
@@ -36,7 +35,7 @@ DrawStatistics Settle(Window& window) {
 
 void Measure() {
     // Before the driver is loaded, which reads it once.
-    setenv("LP_NUM_THREADS", RendererThreads, 0);
+    setenv("LP_NUM_THREADS", Bench::RendererThreads, 0);
     Bench::TownVisit visit;
     Window& window = visit.GetWindow();
     const DrawStatistics most = Settle(window);

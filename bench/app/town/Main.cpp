@@ -86,16 +86,18 @@ std::vector<Vector3> Positions(const std::vector<std::shared_ptr<SceneCharacter>
 }
 
 void Measure() {
+    // Before the driver is loaded, which reads it once: on every core, the empty town's drawing would hang on how many
+    // of them other programs leave free, and the walkers' own work on the main thread would not.
+    setenv("LP_NUM_THREADS", Bench::RendererThreads, 0);
     Bench::TownVisit visit;
     Window& window = visit.GetWindow();
-    // Each frame is drawn to the end, since the driver's threads would otherwise draw it during the next one, and is
-    // timed by the processor time of all threads, which does not hang on how many cores another program leaves free.
+    // Each frame is drawn to the end, since the driver's threads would otherwise draw it during the next one.
     const Bench::Workload frames = Bench::Repeat([&window] {
         window.RunFrame(Bench::FrameSeconds);
         glFinish();
     });
     glFinish();
-    const double empty = Bench::Seconds(frames, Bench::Clock::Processor);
+    const double empty = Bench::Seconds(frames);
 
     std::deque<CfgNpcBase> rows;
     const std::vector<std::shared_ptr<SceneCharacter>> walkers = AddWalkers(WalkingRow(), rows);
@@ -107,7 +109,7 @@ void Measure() {
     }
     const std::vector<Vector3> starts = Positions(walkers);
     glFinish();
-    const double crowded = Bench::Seconds(frames, Bench::Clock::Processor);
+    const double crowded = Bench::Seconds(frames);
     // What was timed is a crowd that shows and walks.
     const std::vector<Vector3> ends = Positions(walkers);
     for (std::size_t i = 0; i < walkers.size(); ++i) {

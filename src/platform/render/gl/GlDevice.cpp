@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <string_view>
 
 namespace Nimbus {
 
@@ -20,6 +21,14 @@ constexpr GLsizeiptr BoneBlockSize = SkinnedMeshRenderer::MaxBones * sizeof(Matr
 /// megabytes with a crowd in view. Below this much, what is freed stays with the process, and is not handed back to the
 /// system only to be faulted in again, page by page, in the next frame.
 constexpr int FreedMemoryKept = 256 << 20;
+
+/// Whether the driver draws on the processor, where the frame's triangles live in the process's own memory. A graphics
+/// card keeps them in its own, so there the process gives back what it frees, as a phone's system expects.
+bool DrawsInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
 
 // In the order of `BlendFactor` and of `DepthTest`.
 constexpr GLenum BlendFactors[] = {GL_ZERO,
@@ -66,7 +75,9 @@ const Texture* TextureFor(const DrawCall& call, PropertyId id) {
 } // namespace
 
 GlDevice::GlDevice() {
-    mallopt(M_TRIM_THRESHOLD, FreedMemoryKept);
+    if (DrawsInSoftware()) {
+        mallopt(M_TRIM_THRESHOLD, FreedMemoryKept);
+    }
     glFrontFace(GL_CW);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
