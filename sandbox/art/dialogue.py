@@ -48,7 +48,8 @@ def options():
     entry = node("Option", rect((0.5, 1), (0.5, 1), (300, 60), (0, -30)), component("Image", sprite=BUTTON, mode=1),
                  component("Button"), children=[
                      node("option", rect(), component("Text", text="", fontSize=26, color="#FFFFFF", alignment=4))])
-    return node("Choices", rect((1, 0.5), (1, 0.5), (320, 300), (-220, 90)), children=[entry], active=False)
+    # Held from the bottom, so that on a screen held upright too the choices stand just over the bar.
+    return node("Choices", rect((1, 0), (1, 0), (320, 300), (-220, 450)), children=[entry], active=False)
 
 
 def generate(content):
