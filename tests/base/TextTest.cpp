@@ -1,10 +1,12 @@
 #include "base/Text.h"
+#include "base/BoundedJson.h"
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Lines.h"
 #include "base/Numbers.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -127,6 +129,28 @@ TEST(Clock, PrintsTheHalfDayHourAndTheLeadingDigitsOfTheFraction) {
     for (const Case& test : cases) {
         EXPECT_EQ(Clock::FormatTime(test.time, test.pattern), test.text) << test.pattern;
     }
+}
+
+// 32 arrays and objects inside one another are the most that is read, in either reader; one more is refused.
+TEST(BoundedJson, ReadsThirtyTwoLevelsAndRefusesTheThirtyThird) {
+    const auto nested = [](std::size_t levels) {
+        std::string text;
+        for (std::size_t level = 0; level < levels; ++level) {
+            text += level % 2 == 0 ? "{\"a\":" : "[";
+        }
+        text += "7";
+        for (std::size_t level = levels; level > 0; --level) {
+            text += (level - 1) % 2 == 0 ? "}" : "]";
+        }
+        return text;
+    };
+    const nlohmann::json deepest = ParseBoundedJson(nested(32));
+    ASSERT_FALSE(deepest.is_discarded());
+    EXPECT_EQ(deepest.dump(), nested(32));
+    EXPECT_EQ(ParseBoundedOrderedJson(nested(32)).dump(), nested(32));
+    EXPECT_TRUE(ParseBoundedJson(nested(33)).is_discarded());
+    EXPECT_TRUE(ParseBoundedOrderedJson(nested(33)).is_discarded());
+    EXPECT_TRUE(ParseBoundedJson(std::string(100'000, '[')).is_discarded());
 }
 
 } // namespace

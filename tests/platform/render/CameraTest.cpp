@@ -114,6 +114,31 @@ TEST_F(CameraTest, TargetTextureShowsUprightWithItsClearBackground) {
     EXPECT_THAT(PixelAt(54, 54), LooksLike(Blue));
 }
 
+// Only a colour target is drawn with several samples: a depth target that asks for them is drawn single-sampled, as
+// its shadow or depth is read straight from the texture.
+TEST_F(CameraTest, ADepthTargetAskingForSamplesIsDrawnWithoutThem) {
+    for (const PixelFormat pixels : {PixelFormat::Depth, PixelFormat::Shadow}) {
+        Camera& depthCamera = AddFlatCamera();
+        depthCamera.depth = -1;
+        depthCamera.cullingMask = 1 << 12;
+        const auto texture = RenderTexture::Create({16, 16, false, pixels, 4});
+        depthCamera.targetTexture = texture;
+        AddShape(QuadMesh(), ColoredMaterial(Red), {-2, 0, 0}, Vector3(4)).GetEntity().SetLayer(12);
+        camera.cullingMask = 1;
+        const auto picture = Material::Create(ShaderNames::Interface);
+        picture->SetTexture("_MainTex", texture);
+        AddShape(QuadMesh(), picture, {}, Vector3(8));
+        EXPECT_NO_THROW(Step()) << static_cast<int>(pixels);
+        EXPECT_THAT(TakeErrors(), ElementsAre()) << static_cast<int>(pixels);
+        if (pixels == PixelFormat::Depth) {
+            // The quad, 10 units from the camera, lies near its near plane on the left; the right is cleared to the
+            // far plane.
+            EXPECT_LT(PixelAt(16, 32).r, 0.05f);
+            EXPECT_GT(PixelAt(48, 32).r, 0.95f);
+        }
+    }
+}
+
 // The texture is shown on the screen while it is drawn to, as a window shows a model: reading it back then used to
 // give a frame drawn before, a half-drawn one or none, when the renderer drew on threads of its own.
 TEST_F(CameraTest, ATextureReadAfterAStepHoldsWhatThatStepDrew) {

@@ -27,6 +27,21 @@ TEST(TypedIds, JoinTheTypeToTheNumberInSevenDigits) {
     EXPECT_THROW(ChangeToRealID(5, 999999999), std::invalid_argument);
 }
 
+// The inspector's language list is emptied once, on the first call; what is listed after that stays.
+TEST(LanguageByInspector, IsEmptiedOnlyByTheFirstCall) {
+    mInitLanguageByInspector = false;
+    mLanguageListByInspector = {{413, "before"}};
+    InitLanguageByInspector();
+    EXPECT_TRUE(mInitLanguageByInspector);
+    EXPECT_TRUE(mLanguageListByInspector.empty());
+    mLanguageListByInspector[2906] = "after";
+    InitLanguageByInspector();
+    InitLanguageByInspector();
+    EXPECT_TRUE(mInitLanguageByInspector);
+    EXPECT_THAT(mLanguageListByInspector, testing::ElementsAre(testing::Pair(2906, "after")));
+    mLanguageListByInspector.clear();
+}
+
 class Textures : public EngineTest {
 protected:
     Textures() {
