@@ -50,8 +50,11 @@ void WritePacket(AVFormatContext& file, AVPacket& packet, int stream, SampleLayo
     packet.stream_index = stream;
     packet.duration = 1;
     av_packet_rescale_ts(&packet, {1, FrameRate}, file.streams[stream]->time_base);
-    Check(layout == SampleLayout::Interleaved ? av_interleaved_write_frame(&file, &packet)
-                                              : av_write_frame(&file, &packet));
+    const int written = layout == SampleLayout::Interleaved ? av_interleaved_write_frame(&file, &packet)
+                                                            : av_write_frame(&file, &packet);
+    // The plain writer leaves the packet's data with the caller; the interleaving one has already taken it.
+    av_packet_unref(&packet);
+    Check(written);
 }
 
 void WriteTone(AVFormatContext& file, AVPacket& packet, int index, SampleLayout layout) {
