@@ -6,6 +6,7 @@
 #include "resources/loading/DownLoadManager.h"
 #include "resources/loading/ResourceGroup.h"
 #include "resources/pools/NBObjectContainer.h"
+#include "tests/support/allocations/Allocations.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/http/UnboundedReplies.h"
 #include "tests/support/resources/TestResources.h"
@@ -92,6 +93,34 @@ TEST_F(Loading, ALoadedAssetAnswersAtOnceEvenALoadAskedForInItsAnswer) {
         Load(1, true, "inner");
     });
     EXPECT_THAT(heard, ElementsAre("outer", "1inner"));
+}
+
+// The newest waiting load is answered first; one that it asks for while another still waits is answered too, once.
+TEST_F(Loading, ALoadAskedForInAnAnswerWhileAnotherWaitsIsAnsweredOnce) {
+    Store("box_1", {{"box.json", PlainTemplate}});
+    List(Asset(1, "Box"));
+    Load(1, true, "first");
+    manager->Load(1, true, [this](const AssetPtr& asset) {
+        heard.push_back(asset ? "second" : "second empty");
+        Load(1, true, "asked in the answer");
+    });
+    EXPECT_THAT(Hear(3), ElementsAre("second", "1asked in the answer", "1first"));
+}
+
+// Every effect and sound taken from a loaded resource asks for it again.
+TEST_F(Loading, ALoadOfALoadedResourceAnswersAtOnceWithoutAllocating) {
+    Store("box_1", {{"box.json", PlainTemplate}});
+    List(Asset(1, "Box"));
+    const ResourcePtr box = Load(1);
+    EXPECT_THAT(Hear(1), ElementsAre("1"));
+    int answers = 0;
+    const AssetLoaded count([&answers](const AssetPtr& asset) { answers += asset ? 1 : 0; });
+    const std::size_t before = AllocationCount();
+    for (int i = 0; i < 7; ++i) {
+        box->Load(true, count, {});
+    }
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(answers, 7);
 }
 
 TEST_F(Loading, AReloadIsNotDoneUntilItsAssetIsBack) {
