@@ -13,6 +13,7 @@ namespace {
 
 constexpr int Rounds = 9;
 constexpr double ShortestRound = 0.02;
+constexpr int Alternations = 5;
 
 /// Lengthens its rounds until the clock's grain does not matter, and keeps the best.
 class Timing {
@@ -68,6 +69,16 @@ double Ratio(const Workload& ours, const Workload& baseline, const Untimed& afte
         second.RunRound();
     }
     return first.Best() / second.Best();
+}
+
+double AlternatingRatio(const Standalone& ours, const Standalone& baseline) {
+    double oursBest = INFINITY;
+    double baselineBest = INFINITY;
+    for (int turn = 0; turn < Alternations; ++turn) {
+        oursBest = std::min(oursBest, ours());
+        baselineBest = std::min(baselineBest, baseline());
+    }
+    return oursBest / baselineBest;
 }
 
 void AtMost(std::string_view name, double figure, double target) {

@@ -26,6 +26,12 @@ using Untimed = std::function<void()>;
 /// The time of `ours` over that of `baseline`, in alternating rounds so that both meet the same machine.
 double Ratio(const Workload& ours, const Workload& baseline, const Untimed& afterwards = {});
 
+/// Builds what a side needs, such as an engine of its own, times it with `Seconds` and tears it down.
+using Standalone = std::function<double()>;
+/// The best time of `ours` over the best of `baseline` for sides that cannot stand side by side: each is built and
+/// timed in turn, several times over, so that a change of the machine's load falls on both.
+double AlternatingRatio(const Standalone& ours, const Standalone& baseline);
+
 /// Each prints "area/name figure target ok|SHORT".
 void AtMost(std::string_view name, double figure, double target);
 void AtLeast(std::string_view name, double figure, double target);

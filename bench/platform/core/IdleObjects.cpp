@@ -20,5 +20,6 @@ double FrameSeconds(int objects) {
 
 int main() {
     // With no window there is no graphics context: the step is the engine's share of a frame, without the drawing.
-    Bench::AtMost("platform/idle_objects_engine_share", FrameSeconds(100'000) / FrameSeconds(100), 1.2);
+    Bench::AtMost("platform/idle_objects_engine_share",
+                  Bench::AlternatingRatio([] { return FrameSeconds(100'000); }, [] { return FrameSeconds(100); }), 1.2);
 }
