@@ -9,6 +9,8 @@
 
 #include <pugixml.hpp>
 
+#include <memory_resource>
+#include <string_view>
 #include <unordered_set>
 
 namespace Nimbus {
@@ -52,17 +54,34 @@ struct ListedBundle {
 
 } // namespace
 
+/// Hashes a name and a view of one alike, so that a look-up copies nothing.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 /// Reads one manifest into a manager.
 class ManifestReader {
 public:
+    ManifestReader(ResourceManagerPtr manager, std::string type, int resLevel, bool remember,
+                   NBResourceManager::Rename rename)
+        : manager(std::move(manager)),
+          type(std::move(type)),
+          resLevel(resLevel),
+          remember(remember),
+          rename(std::move(rename)) {}
+
     ResourceManagerPtr manager;
     std::string type;
     int resLevel;
     bool remember;
     NBResourceManager::Rename rename;
     int fileTests = 0;
+    /// The entries of `listed`, in a few large blocks that go at once with the reader: freed one by one, a long
+    /// manifest's entries cost as much again when the allocator gathers them up.
+    std::pmr::monotonic_buffer_resource listedMemory;
     /// The level lists again, for quick look-ups.
-    std::map<int, std::unordered_set<std::string>> listed;
+    std::map<int, std::pmr::unordered_set<std::pmr::string, NameHash, std::equal_to<>>> listed;
 
     static Routine Run(std::shared_ptr<ManifestReader> reader, std::string text) {
         reader->manager->resType = reader->type;
@@ -142,6 +161,18 @@ private:
         }
     }
 
+    /// The look-up set of a level's list.
+    std::pmr::unordered_set<std::pmr::string, NameHash, std::equal_to<>>&
+    KnownOn(int level, const std::vector<std::string>& missing) {
+        const auto [found, added] = listed.try_emplace(level, 0, NameHash{}, std::equal_to<>{}, &listedMemory);
+        if (added) {
+            for (const std::string& entry : missing) {
+                found->second.emplace(entry);
+            }
+        }
+        return found->second;
+    }
+
     /// Puts the bundle on its level's list unless it is on the device.
     void DudgeExit(const ListedBundle& bundle, const std::string& place) {
         const std::string folder = Folders::Writable() + "/resource/" + ToLower(place);
@@ -150,15 +181,15 @@ private:
         rename(folder, fileName, ToLower(bundle.oldName));
 
         std::vector<std::string>& missing = NBResourceManager::m_resLevList()[bundle.level];
-        std::unordered_set<std::string>& known =
-            listed.try_emplace(bundle.level, missing.begin(), missing.end()).first->second;
+        auto& known = KnownOn(bundle.level, missing);
         const std::string entry = place + bundle.versionedName;
-        if (Preferences::Has(NBResourceManager::LevelMarker(bundle.level, resLevel)) || known.contains(entry)) {
+        if (Preferences::Has(NBResourceManager::LevelMarker(bundle.level, resLevel)) ||
+            known.contains(std::string_view(entry))) {
             return;
         }
         ++fileTests;
         if (!FileExists(folder + fileName + ".asset")) {
-            known.insert(entry);
+            known.emplace(entry);
             missing.push_back(entry);
             int& total = NBResourceManager::m_resLevSizeList()[bundle.level];
             total = Truncate(static_cast<double>(total) + bundle.size);
@@ -168,9 +199,9 @@ private:
 
 Routine NBResourceManager::InitConfigByText(std::string text, std::string type, int resLevel, bool remember,
                                             Rename fun) {
-    return ManifestReader::Run(std::make_shared<ManifestReader>(ManifestReader{SharedFrom(this), std::move(type),
-                                                                               resLevel, remember, std::move(fun)}),
-                               std::move(text));
+    return ManifestReader::Run(
+        std::make_shared<ManifestReader>(SharedFrom(this), std::move(type), resLevel, remember, std::move(fun)),
+        std::move(text));
 }
 
 } // namespace Nimbus
