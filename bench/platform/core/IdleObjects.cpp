@@ -13,7 +13,7 @@ double FrameSeconds(int objects) {
     for (int i = 0; i < objects; ++i) {
         Entity::Create("idle").AddComponent<Idle>();
     }
-    return Bench::Seconds(Bench::Repeat([&] { engine.Step(0.033f); }));
+    return Bench::ProcessorSeconds(Bench::Repeat([&] { engine.Step(0.033f); }));
 }
 
 } // namespace

@@ -89,7 +89,7 @@ double ScrollSeconds(int count) {
         grid.SetVerticalPos(1 - static_cast<float>(row) * CellHeight / reach);
         stage.engine.Step(FrameSeconds);
     };
-    const double seconds = Bench::Seconds(Bench::Repeat(frame));
+    const double seconds = Bench::ProcessorSeconds(Bench::Repeat(frame));
     item.DestroyNow();
     return seconds;
 }
