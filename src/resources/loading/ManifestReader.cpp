@@ -77,6 +77,8 @@ public:
     bool remember;
     NBResourceManager::Rename rename;
     int fileTests = 0;
+    /// The manifest's asset count, so that a level's look-up set grows once.
+    std::size_t assetCount = 0;
     /// The entries of `listed`, in a few large blocks that go at once with the reader: freed one by one, a long
     /// manifest's entries cost as much again when the allocator gathers them up.
     std::pmr::monotonic_buffer_resource listedMemory;
@@ -114,8 +116,9 @@ public:
 
 private:
     /// A long manifest would otherwise grow its tables many times over while it is read.
-    void MakeRoom(pugi::xml_node list) const {
+    void MakeRoom(pugi::xml_node list) {
         const auto assets = static_cast<std::size_t>(std::distance(list.begin(), list.end()));
+        assetCount = assets;
         manager->m_resourceList.reserve(manager->m_resourceList.size() + assets);
         manager->mResourceStrList.reserve(manager->mResourceStrList.size() + assets);
         if (remember) {
@@ -166,6 +169,7 @@ private:
     KnownOn(int level, const std::vector<std::string>& missing) {
         const auto [found, added] = listed.try_emplace(level, 0, NameHash{}, std::equal_to<>{}, &listedMemory);
         if (added) {
+            found->second.reserve(missing.size() + assetCount);
             for (const std::string& entry : missing) {
                 found->second.emplace(entry);
             }
