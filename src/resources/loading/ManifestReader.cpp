@@ -52,13 +52,13 @@ struct ListedBundle {
     }
 };
 
-} // namespace
-
 /// Hashes a name and a view of one alike, so that a look-up copies nothing.
 struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
+
+} // namespace
 
 /// Reads one manifest into a manager.
 class ManifestReader {
@@ -80,7 +80,7 @@ public:
     /// The manifest's asset count, so that a level's look-up set grows once.
     std::size_t assetCount = 0;
     /// The entries of `listed`, in a few large blocks that go at once with the reader: freed one by one, a long
-    /// manifest's entries cost as much again when the allocator gathers them up.
+    /// manifest's entries made the allocator walk them all again at the end of the read.
     std::pmr::monotonic_buffer_resource listedMemory;
     /// The level lists again, for quick look-ups.
     std::map<int, std::pmr::unordered_set<std::pmr::string, NameHash, std::equal_to<>>> listed;
