@@ -13,12 +13,13 @@ double FrameSeconds(int objects) {
     for (int i = 0; i < objects; ++i) {
         Entity::Create("idle").AddComponent<Idle>();
     }
-    return Bench::Seconds(Bench::Repeat([&] { engine.Step(0.033f); }));
+    return Bench::ProcessorSeconds(Bench::Repeat([&] { engine.Step(0.033f); }));
 }
 
 } // namespace
 
 int main() {
     // With no window there is no graphics context: the step is the engine's share of a frame, without the drawing.
-    Bench::AtMost("platform/idle_objects_engine_share", FrameSeconds(100'000) / FrameSeconds(100), 1.2);
+    Bench::AtMost("platform/idle_objects_engine_share",
+                  Bench::AlternatingRatio([] { return FrameSeconds(100'000); }, [] { return FrameSeconds(100); }), 1.2);
 }

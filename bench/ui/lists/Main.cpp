@@ -89,7 +89,7 @@ double ScrollSeconds(int count) {
         grid.SetVerticalPos(1 - static_cast<float>(row) * CellHeight / reach);
         stage.engine.Step(FrameSeconds);
     };
-    const double seconds = Bench::Seconds(Bench::Repeat(frame));
+    const double seconds = Bench::ProcessorSeconds(Bench::Repeat(frame));
     item.DestroyNow();
     return seconds;
 }
@@ -158,9 +158,9 @@ double AtlasDrawCalls() {
 } // namespace
 
 int main() {
-    const double large = ScrollSeconds(100000);
-    const double small = ScrollSeconds(100);
-    Bench::AtMost("ui/grid_scroll_100000_over_100_engine_share", large / small, 1.2);
+    Bench::AtMost("ui/grid_scroll_100000_over_100_engine_share",
+                  Bench::AlternatingRatio([] { return ScrollSeconds(100000); }, [] { return ScrollSeconds(100); }),
+                  1.2);
     const StillCost still = StillWindow();
     Bench::AtMost("ui/still_window_mesh_rebuilds", still.rebuilds, 0);
     Bench::AtMost("ui/still_window_allocations", still.allocations, 0);

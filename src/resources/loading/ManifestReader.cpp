@@ -9,6 +9,8 @@
 
 #include <pugixml.hpp>
 
+#include <memory_resource>
+#include <string_view>
 #include <unordered_set>
 
 namespace Nimbus {
@@ -50,19 +52,38 @@ struct ListedBundle {
     }
 };
 
+/// Hashes a name and a view of one alike, so that a look-up copies nothing.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 } // namespace
 
 /// Reads one manifest into a manager.
 class ManifestReader {
 public:
+    ManifestReader(ResourceManagerPtr manager, std::string type, int resLevel, bool remember,
+                   NBResourceManager::Rename rename)
+        : manager(std::move(manager)),
+          type(std::move(type)),
+          resLevel(resLevel),
+          remember(remember),
+          rename(std::move(rename)) {}
+
     ResourceManagerPtr manager;
     std::string type;
     int resLevel;
     bool remember;
     NBResourceManager::Rename rename;
     int fileTests = 0;
+    /// The manifest's asset count, so that a level's look-up set grows once.
+    std::size_t assetCount = 0;
+    /// The entries of `listed`, in a few large blocks that go at once with the reader: freed one by one, a long
+    /// manifest's entries made the allocator walk them all again at the end of the read.
+    std::pmr::monotonic_buffer_resource listedMemory;
     /// The level lists again, for quick look-ups.
-    std::map<int, std::unordered_set<std::string>> listed;
+    std::map<int, std::pmr::unordered_set<std::pmr::string, NameHash, std::equal_to<>>> listed;
 
     static Routine Run(std::shared_ptr<ManifestReader> reader, std::string text) {
         reader->manager->resType = reader->type;
@@ -95,8 +116,9 @@ public:
 
 private:
     /// A long manifest would otherwise grow its tables many times over while it is read.
-    void MakeRoom(pugi::xml_node list) const {
+    void MakeRoom(pugi::xml_node list) {
         const auto assets = static_cast<std::size_t>(std::distance(list.begin(), list.end()));
+        assetCount = assets;
         manager->m_resourceList.reserve(manager->m_resourceList.size() + assets);
         manager->mResourceStrList.reserve(manager->mResourceStrList.size() + assets);
         if (remember) {
@@ -142,6 +164,19 @@ private:
         }
     }
 
+    /// The look-up set of a level's list.
+    std::pmr::unordered_set<std::pmr::string, NameHash, std::equal_to<>>&
+    KnownOn(int level, const std::vector<std::string>& missing) {
+        const auto [found, added] = listed.try_emplace(level, 0, NameHash{}, std::equal_to<>{}, &listedMemory);
+        if (added) {
+            found->second.reserve(missing.size() + assetCount);
+            for (const std::string& entry : missing) {
+                found->second.emplace(entry);
+            }
+        }
+        return found->second;
+    }
+
     /// Puts the bundle on its level's list unless it is on the device.
     void DudgeExit(const ListedBundle& bundle, const std::string& place) {
         const std::string folder = Folders::Writable() + "/resource/" + ToLower(place);
@@ -150,15 +185,15 @@ private:
         rename(folder, fileName, ToLower(bundle.oldName));
 
         std::vector<std::string>& missing = NBResourceManager::m_resLevList()[bundle.level];
-        std::unordered_set<std::string>& known =
-            listed.try_emplace(bundle.level, missing.begin(), missing.end()).first->second;
+        auto& known = KnownOn(bundle.level, missing);
         const std::string entry = place + bundle.versionedName;
-        if (Preferences::Has(NBResourceManager::LevelMarker(bundle.level, resLevel)) || known.contains(entry)) {
+        if (Preferences::Has(NBResourceManager::LevelMarker(bundle.level, resLevel)) ||
+            known.contains(std::string_view(entry))) {
             return;
         }
         ++fileTests;
         if (!FileExists(folder + fileName + ".asset")) {
-            known.insert(entry);
+            known.emplace(entry);
             missing.push_back(entry);
             int& total = NBResourceManager::m_resLevSizeList()[bundle.level];
             total = Truncate(static_cast<double>(total) + bundle.size);
@@ -168,9 +203,9 @@ private:
 
 Routine NBResourceManager::InitConfigByText(std::string text, std::string type, int resLevel, bool remember,
                                             Rename fun) {
-    return ManifestReader::Run(std::make_shared<ManifestReader>(ManifestReader{SharedFrom(this), std::move(type),
-                                                                               resLevel, remember, std::move(fun)}),
-                               std::move(text));
+    return ManifestReader::Run(
+        std::make_shared<ManifestReader>(SharedFrom(this), std::move(type), resLevel, remember, std::move(fun)),
+        std::move(text));
 }
 
 } // namespace Nimbus

@@ -54,9 +54,14 @@ VariableSlot& VariableSlot::operator=(const VariableSlot& other) {
     return *this;
 }
 
+const std::string& VariableSlot::Name() const {
+    static const std::string none;
+    return m_name ? *m_name : none;
+}
+
 Value* VariableSlot::Find(VariableMap& variables) const {
     if (m_generation != variables.Generation()) {
-        const auto found = variables.find(m_name);
+        const auto found = variables.find(Name());
         m_found = found == variables.end() ? nullptr : &found->second;
         m_generation = variables.Generation();
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -54,12 +55,12 @@ private:
 class VariableSlot {
 public:
     VariableSlot() = default;
-    explicit VariableSlot(std::string name) : m_name(std::move(name)) {}
+    explicit VariableSlot(std::string name) : m_name(std::make_shared<const std::string>(std::move(name))) {}
     /// A copy finds its variable afresh, in whatever map it is used with.
     VariableSlot(const VariableSlot& other) : m_name(other.m_name) {}
     VariableSlot& operator=(const VariableSlot& other);
 
-    const std::string& Name() const { return m_name; }
+    const std::string& Name() const;
     /// The variable, or null if the map has none of that name.
     Value* Find(VariableMap& variables) const;
 
@@ -67,7 +68,8 @@ private:
     /// Where the name was looked up last, and what it found; 0 is no map's generation.
     mutable std::uint64_t m_generation = 0;
     mutable Value* m_found = nullptr;
-    std::string m_name;
+    /// Shared by every clone of a story, which never renames a slot: a clone then carries a pointer, not the text.
+    std::shared_ptr<const std::string> m_name;
 };
 
 } // namespace Nimbus::StorySystem
