@@ -96,7 +96,13 @@ void NBU3dEffect::RefreshDynObject(std::uint32_t id, MaterialOverrides /*mats*/)
         }
         m_effGO = nullptr;
     }
-    NewGameObject(Format("Effect_{0}_{1}", id, m_runNumber));
+    std::string name = Format("Effect_{0}_{1}", id, m_runNumber);
+    if (m_request == 0 && GameObject()) {
+        // The holder that the effect was made with has held nothing yet: it serves the first load.
+        SetName(std::move(name));
+    } else {
+        NewGameObject(std::move(name));
+    }
     ++m_runNumber;
     Keep();
     m_bDone = false;
