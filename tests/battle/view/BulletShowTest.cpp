@@ -369,7 +369,8 @@ TEST_F(BulletShow, ARecordReusedAfterAPausedLinkOrAFadeKeepsNoneOfTheirEndsPause
         renderer->SharedMaterial()->SetColor("_TintColor", tint);
         bullets.RemoveAction(fading);
         const EffectFade& fade = bullets.Fades().at(0)->m_fading;
-        EXPECT_EQ(fade.m_renders.size(), effect->GameObject()->GetComponentsInChildren<Renderer>(Inactive::Include).size());
+        EXPECT_EQ(fade.m_renders.size(),
+                  effect->GameObject()->GetComponentsInChildren<Renderer>(Inactive::Include).size());
         bullets.Tick(Fix64(33));
         EXPECT_NEAR(renderer->SharedMaterial()->GetColor("_TintColor").a, 0.6f * 467 / 500, 1e-5);
         for (int tick = 2; tick <= 16; ++tick) {

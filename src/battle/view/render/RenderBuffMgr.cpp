@@ -246,11 +246,10 @@ void RenderBuffMgr::ResetAlpha(const CharacterInfo& fighter, bool force) {
 }
 
 void RenderBuffMgr::Tick() {
-    StepFades(m_fades, &RenderBuffEffectInfo::m_fading, RenderInterval(),
-              [this](EffectInfoPtr entry) {
-                  entry->m_effect->Destroy(true);
-                  m_effectRecords.Give(std::move(entry));
-              });
+    StepFades(m_fades, &RenderBuffEffectInfo::m_fading, RenderInterval(), [this](EffectInfoPtr entry) {
+        entry->m_effect->Destroy(true);
+        m_effectRecords.Give(std::move(entry));
+    });
 }
 
 void RenderBuffMgr::SetState(bool play, bool all) {

@@ -220,11 +220,10 @@ void RenderBulletMgr::Tick(Fix64 time) {
 }
 
 void RenderBulletMgr::TickFades() {
-    StepFades(m_fades, &RenderBulletInfo::m_fading, RenderInterval(),
-              [this](VisualPtr visual) {
-                  visual->m_effect->Destroy(true);
-                  m_records.Give(std::move(visual));
-              });
+    StepFades(m_fades, &RenderBulletInfo::m_fading, RenderInterval(), [this](VisualPtr visual) {
+        visual->m_effect->Destroy(true);
+        m_records.Give(std::move(visual));
+    });
 }
 
 void RenderBulletMgr::SetScale(BulletInfo& bullet, RenderBulletInfo& visual, Fix64 time) {
