@@ -29,8 +29,13 @@ public:
     /// One fighter's shown skill effect.
     class RenderSkillInfo final : public Nimbus::Shared {
     public:
-        /// Filled by the manager.
+        /// Filled by the manager, which reuses ended ones.
         RenderSkillInfo() = default;
+        RenderSkillInfo(FightCharacterPtr character, EffectPtr effect, EffectPtr weaponEffect, bool fade)
+            : m_character(std::move(character)),
+              m_effect(std::move(effect)),
+              m_weaponEffect(std::move(weaponEffect)),
+              m_fade(fade) {}
 
         const FightCharacterPtr& Character() const { return m_character; }
         const EffectPtr& Effect() const { return m_effect; }
