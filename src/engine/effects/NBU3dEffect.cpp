@@ -46,30 +46,30 @@ NBU3dEffect::NBU3dEffect() : NBU3dEffect(false) {}
 NBU3dEffect::NBU3dEffect(bool dontDestroyOnLoad) : NBU3dDynObject(std::string(), dontDestroyOnLoad) {}
 
 EffectPtr NBU3dEffect::Create(std::uint32_t nId) {
-    return Start(EffectPtr(new NBU3dEffect()), nId);
+    return Start(std::make_shared<NBU3dEffect>(Made(), false), nId);
 }
 
 EffectPtr NBU3dEffect::Create(std::uint32_t nId, Vector3 position) {
-    const EffectPtr effect(new NBU3dEffect());
+    const EffectPtr effect = std::make_shared<NBU3dEffect>(Made(), false);
     effect->SetPosition(position);
     return Start(effect, nId);
 }
 
 EffectPtr NBU3dEffect::Create(std::uint32_t nId, OnEffectLoaded handle) {
-    const EffectPtr effect(new NBU3dEffect());
+    const EffectPtr effect = std::make_shared<NBU3dEffect>(Made(), false);
     effect->AddLoadHandle(std::move(handle));
     return Start(effect, nId);
 }
 
 EffectPtr NBU3dEffect::Create(std::uint32_t nId, OnEffectLoaded handle, Vector3 position) {
-    const EffectPtr effect(new NBU3dEffect());
+    const EffectPtr effect = std::make_shared<NBU3dEffect>(Made(), false);
     effect->SetPosition(position);
     effect->AddLoadHandle(std::move(handle));
     return Start(effect, nId);
 }
 
 EffectPtr NBU3dEffect::Create(std::uint32_t nId, OnEffectLoaded handle, bool bDontDestroyOnLoad) {
-    const EffectPtr effect(new NBU3dEffect(bDontDestroyOnLoad));
+    const EffectPtr effect = std::make_shared<NBU3dEffect>(Made(), bDontDestroyOnLoad);
     effect->AddLoadHandle(std::move(handle));
     return Start(effect, nId);
 }
@@ -96,7 +96,13 @@ void NBU3dEffect::RefreshDynObject(std::uint32_t id, MaterialOverrides /*mats*/)
         }
         m_effGO = nullptr;
     }
-    NewGameObject(Format("Effect_{0}_{1}", id, m_runNumber));
+    std::string name = Format("Effect_{0}_{1}", id, m_runNumber);
+    if (m_request == 0 && GameObject()) {
+        // The holder that the effect was made with has held nothing yet: it serves the first load.
+        SetName(std::move(name));
+    } else {
+        NewGameObject(std::move(name));
+    }
     ++m_runNumber;
     Keep();
     m_bDone = false;

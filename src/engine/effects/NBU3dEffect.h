@@ -61,6 +61,13 @@ public:
     static inline std::uint32_t m_runNumber = 0;
     static constexpr int NotSet = INT_MIN;
 
+    /// Lets only the factories make a plain effect, in one allocation with its count.
+    class Made {
+        friend NBU3dEffect;
+        Made() = default;
+    };
+    NBU3dEffect(Made, bool dontDestroyOnLoad) : NBU3dEffect(dontDestroyOnLoad) {}
+
     static EffectPtr Create(std::uint32_t nId);
     static EffectPtr Create(std::uint32_t nId, Vector3 position);
     static EffectPtr Create(std::uint32_t nId, OnEffectLoaded handle);

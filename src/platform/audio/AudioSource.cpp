@@ -79,7 +79,7 @@ void AudioSource::Play() {
         return;
     }
     if (!m_voice) {
-        m_voice = std::make_unique<Voice>();
+        m_voice = Voice::Take();
         m_voice->Enqueue(m_clip->Samples(), m_clip->Channels(), m_clip->SampleRate());
         ApplySettings();
     }

@@ -36,7 +36,7 @@ public:
     /// Goes on after a pause; otherwise starts from the beginning. Without a clip, or disabled, it does nothing.
     void Play();
     void Pause();
-    void Stop() { m_voice.reset(); }
+    void Stop() { Voice::Give(std::move(m_voice)); }
     bool IsPlaying() const { return m_voice && m_voice->IsPlaying(); }
 
 private:

@@ -33,7 +33,12 @@ void QuietenOpenAl() {
 
 class Mixer final : public System {
 public:
+    /// Finished voices kept for the next sounds: a battle starts a few each second, and each new one costs allocations.
+    static constexpr std::size_t MostSpareVoices = 16;
+
     ~Mixer() override {
+        // They need the context to let go of their channels.
+        spare.clear();
         if (m_context) {
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(m_context);
@@ -82,6 +87,7 @@ public:
     }
 
     std::vector<float> output;
+    std::vector<std::unique_ptr<Voice>> spare;
 
 private:
     bool Attach(ALCdevice* device, const ALCint* attributes) {
@@ -109,6 +115,26 @@ void Audio::UseLoopback() {
 
 std::span<const float> Audio::LoopbackOutput() {
     return Engine::Get<Mixer>().output;
+}
+
+std::unique_ptr<Voice> Voice::Take() {
+    std::vector<std::unique_ptr<Voice>>& spare = Engine::Get<Mixer>().spare;
+    if (spare.empty()) {
+        return std::make_unique<Voice>();
+    }
+    std::unique_ptr<Voice> voice = std::move(spare.back());
+    spare.pop_back();
+    return voice;
+}
+
+void Voice::Give(std::unique_ptr<Voice> voice) {
+    // Once the engine ends, the mixer is gone and so are the channels.
+    Mixer* mixer = Engine::Find<Mixer>();
+    if (!voice || !mixer || mixer->spare.size() >= Mixer::MostSpareVoices) {
+        return;
+    }
+    voice->Empty();
+    mixer->spare.push_back(std::move(voice));
 }
 
 Voice::Voice() {
@@ -166,6 +192,18 @@ void Voice::SetPitch(float pitch) {
 
 void Voice::SetLooping(bool looping) {
     alSourcei(m_source, AL_LOOPING, looping);
+}
+
+void Voice::Empty() {
+    alSourceStop(m_source);
+    // Unqueues every block, played or not, so that none of this sound is heard again.
+    alSourcei(m_source, AL_BUFFER, 0);
+    alSourceRewind(m_source);
+    alDeleteBuffers(static_cast<ALsizei>(m_blocks.size()), m_blocks.data());
+    m_blocks.clear();
+    SetGain(1);
+    SetPitch(1);
+    SetLooping(false);
 }
 
 int Voice::Ask(int property) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,11 @@ std::span<const float> LoopbackOutput();
 /// One channel of the mixer, playing a queue of blocks. It must not outlive the engine. Main thread only.
 class Voice {
 public:
+    /// One of the mixer's finished voices with an empty queue, or a new one.
+    static std::unique_ptr<Voice> Take();
+    /// Stops it and empties its queue, so that the next `Take` may reuse it with nothing of this sound left.
+    static void Give(std::unique_ptr<Voice> voice);
+
     /// Throws when the mixer has no channel left.
     Voice();
     Voice(const Voice&) = delete;
@@ -44,6 +50,8 @@ public:
 
 private:
     int Ask(int property) const;
+    /// Back to a new voice's state: stopped at the start, nothing queued, neutral settings.
+    void Empty();
 
     unsigned m_source = 0;
     std::vector<unsigned> m_blocks;

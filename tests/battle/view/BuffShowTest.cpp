@@ -122,6 +122,29 @@ TEST_F(BuffShow, BuffsOfOneEffectShareItUntilTheLastEnds) {
     }
 }
 
+// The records of buffs and effects that have ended serve the next ones, counted afresh.
+TEST_F(BuffShow, AnEffectShownAgainAfterItsLastBuffEndedCountsItsBuffsFromOne) {
+    for (const CfgSkillBuff* row : {&spark, &shield}) {
+        BuffInfo& first = Add(*row);
+        const RenderBuffMgr::RenderBuffEffectInfo* record = EffectsOf(*fighter).at(0).get();
+        buffs.RemoveAction(*fighter, first);
+        for (int tick = 0; tick < 16; ++tick) {
+            buffs.Tick();
+        }
+        ASSERT_THAT(buffs.Fades(), IsEmpty());
+        BuffInfo& second = Add(*row);
+        const RenderBuffMgr::EffectInfoPtr entry = EffectsOf(*fighter).at(0);
+        ASSERT_EQ(entry.get(), record) << row->ID;
+        EXPECT_EQ(entry->m_times, 1u);
+        EXPECT_EQ(entry->m_fading.m_fadeTime, EffectFade::FadeTotalTime);
+        EXPECT_THAT(entry->m_fading.m_renders, IsEmpty());
+        EXPECT_EQ((*buffs.Buffs().TryGetValue(fighter)).at(0)->m_buff.buff.get(), &second);
+        buffs.RemoveAction(*fighter, second);
+        EXPECT_THAT(EffectsOf(*fighter), IsEmpty()) << "its one buff has ended";
+        buffs.Reset();
+    }
+}
+
 TEST_F(BuffShow, ABuffThatStaysInPlaceMovesTheSharedEffectToWhereTheFighterIsNow) {
     body->SetDirection(Vector3(0, 63, 0));
     Add(flames);

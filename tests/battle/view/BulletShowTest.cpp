@@ -337,6 +337,51 @@ TEST_F(BulletShow, AResetLeavesNothingAndLetsTheResourcesGo) {
     EXPECT_TRUE(again->GameObject());
 }
 
+// The record of a bullet that has gone serves the next one, with nothing of the last one's left in it.
+TEST_F(BulletShow, ARecordReusedAfterAPausedLinkOrAFadeKeepsNoneOfTheirEndsPauseOrTints) {
+    BulletInfo& link = Show(SkillType::Link, foe.get());
+    const RenderBulletMgr::RenderBulletInfo* linkRecord = bullets.Visual(link).get();
+    ASSERT_TRUE(Loaded(EffectOf(link)));
+    Entity::Create("part", EffectOf(link)->GameObject()).AddComponent<EffectScaleAdapter>().CellSize = 4;
+    bullets.Tick(Fix64(33));
+    ASSERT_TRUE(bullets.Visual(link)->m_scaleAdapters);
+    bullets.SetState(false, false);
+    bullets.RemoveAction(link);
+    // Stays where its flight is: no end to stretch to, no parts to stretch, playing.
+    BulletInfo& shot = Show(SkillType::Trace, foe.get());
+    const RenderBulletMgr::VisualPtr visual = bullets.Visual(shot);
+    ASSERT_EQ(visual.get(), linkRecord) << "the record is reused";
+    EXPECT_FALSE(visual->m_self);
+    EXPECT_FALSE(visual->m_target);
+    EXPECT_FALSE(visual->m_scaleAdapters);
+    EXPECT_TRUE(visual->m_state);
+    EXPECT_EQ(visual->m_times, 1u);
+    EXPECT_NE(visual->m_effect, nullptr);
+
+    // A second fade on a record that has faded once saves its own tints and starts whole.
+    const auto fadeOnce = [&] {
+        BulletInfo& fading = Show(SkillType::Trace, foe.get(), FadingRow);
+        const EffectPtr effect = EffectOf(fading);
+        EXPECT_TRUE(Loaded(effect));
+        Renderer* renderer = effect->GameObject()->GetComponentsInChildren<Renderer>(Inactive::Include).at(0);
+        Color tint = renderer->SharedMaterial()->GetColor("_TintColor");
+        tint.a = 0.6f;
+        renderer->SharedMaterial()->SetColor("_TintColor", tint);
+        bullets.RemoveAction(fading);
+        const EffectFade& fade = bullets.Fades().at(0)->m_fading;
+        EXPECT_EQ(fade.m_renders.size(),
+                  effect->GameObject()->GetComponentsInChildren<Renderer>(Inactive::Include).size());
+        bullets.Tick(Fix64(33));
+        EXPECT_NEAR(renderer->SharedMaterial()->GetColor("_TintColor").a, 0.6f * 467 / 500, 1e-5);
+        for (int tick = 2; tick <= 16; ++tick) {
+            bullets.Tick(Fix64(33));
+        }
+        EXPECT_THAT(bullets.Fades(), IsEmpty());
+    };
+    fadeOnce();
+    fadeOnce();
+}
+
 TEST_F(BulletShow, AShotThatIsShownAgainGivesItsFirstLookBackToThePoolFirst) {
     BulletInfo& shot = Show(SkillType::Trace, foe.get());
     const EffectPtr first = EffectOf(shot);

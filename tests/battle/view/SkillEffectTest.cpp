@@ -348,6 +348,22 @@ TEST_F(SkillEffects, TheEffectsPlayAtTheAttackSpeedStopInAPauseAndComeBack) {
     EXPECT_THAT(Speeds(skills.GetAction(*fighter)->Effect()), Each(1.25f));
 }
 
+// The record of a skill that has ended serves the next one, which gets its own first set-up.
+TEST_F(SkillEffects, ASkillShownOnTheRecordOfAnEndedOneIsSetUpAfresh) {
+    SetAttackSpeed(*fighter, 500);
+    const RenderSkillMgr::RenderSkillInfo* ended = Show(*fighter, Steady).get();
+    skills.RemoveAction(*fighter);
+    skills.AddAction(*fighter, Steady);
+    const RenderSkillMgr::InfoPtr entry = skills.GetAction(*fighter);
+    ASSERT_EQ(entry.get(), ended) << "the record is reused";
+    ASSERT_TRUE(entry->Effect()->BDone());
+    EXPECT_TRUE(entry->Init());
+    EXPECT_FALSE(entry->Fade());
+    EXPECT_FALSE(entry->WeaponEffect());
+    EXPECT_EQ(entry->FadeTime(), RenderSkillMgr::FadeTotalTime);
+    EXPECT_THAT(Speeds(entry->Effect()), AllOf(Not(IsEmpty()), Each(1.5f))) << "the cache gave it back at speed 1";
+}
+
 // A look made to play its particles at half speed keeps that for a fighter at the normal attack speed; at any other
 // speed the fighter's rate replaces it.
 TEST_F(SkillEffects, AtTheNormalAttackSpeedAnEffectPlaysAtItsOwnSpeeds) {

@@ -40,6 +40,19 @@ TEST_F(EffectTest, HoldersAreNamedByASharedRunNumberAndOnlyANewIdReloads) {
     EXPECT_EQ(one->EffectGo()->Name(), "Glow");
 }
 
+TEST_F(EffectTest, AnEffectMadeAtAPlaceHasOneNamedHolderThere) {
+    const std::size_t before = Entity::FindAll<Transform>(Inactive::Include).size();
+    const EffectPtr effect = NBU3dEffect::Create(Glow, Vector3(1.5f, -2.25f, 7));
+    AwaitLoad(*effect);
+    Step();
+    const Entity* holder = effect->GameObject();
+    ASSERT_TRUE(holder && effect->EffectGo());
+    EXPECT_THAT(holder->Name(), StartsWith("Effect_8_"));
+    EXPECT_THAT(holder->GetTransform().Position(), IsNear(1.5f, -2.25f, 7));
+    EXPECT_EQ(effect->EffectGo()->Parent(), holder);
+    EXPECT_EQ(Entity::FindAll<Transform>(Inactive::Include).size(), before + 2) << "the holder and its instance";
+}
+
 TEST_F(EffectTest, TheInstanceIsBornUnderTheHolderWithLayerThenCallbacksThenDepth) {
     std::vector<std::string> seen;
     const EffectPtr effect = NBU3dEffect::Create(Glow, [&](const EffectPtr& loaded) {

@@ -24,11 +24,11 @@ protected:
     }
 
     /// One second of it.
-    std::string Tone(int format) const {
+    std::string Tone(int format, float amplitude = 0.5f) const {
         SF_INFO info{.samplerate = 8000, .channels = 1, .format = format};
         SNDFILE* file = sf_open((folder / "tone").c_str(), SFM_WRITE, &info);
         for (int i = 0; i < info.samplerate; ++i) {
-            const float sample = 0.5f * std::sin(static_cast<float>(i) * 0.3f);
+            const float sample = amplitude * std::sin(static_cast<float>(i) * 0.3f);
             sf_write_float(file, &sample, 1);
         }
         sf_close(file);
@@ -151,6 +151,26 @@ TEST_F(Sound, EndsOnTimeAcrossPausePitchAndLoop) {
     EXPECT_GT(Heard(), 0.2f);
     root.SetActive(false);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Sound, ASoundStoppedHalfWayLeavesNothingOfItselfToTheNextSound) {
+    source.SetLoop(true);
+    source.SetPitch(0.5f);
+    source.Play();
+    Step(3, 0.1f);
+    ASSERT_GT(Heard(), 0.2f);
+    // The finished voice goes back to the mixer; the next sound may play on it.
+    source.Stop();
+    AudioSource& next = root.AddComponent<AudioSource>();
+    next.SetClip(AudioClip::Decode(Tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0))->Copy());
+    next.Play();
+    EXPECT_LT(Heard(), Silence);
+    Step(12, 0.1f);
+    EXPECT_FALSE(next.IsPlaying()) << "a one-second sound that does not loop ends";
+    source.SetLoop(false);
+    source.SetPitch(1);
+    source.Play();
+    EXPECT_GT(Heard(), 0.2f);
 }
 
 TEST_F(Sound, DecodesOggAndRefusesDamagedFiles) {

@@ -26,9 +26,7 @@ Material* TintedMaterial(const Ref<Renderer>& renderer) {
 } // namespace
 
 void EffectFade::Start(const NBU3dEffect& effect) {
-    m_renders.clear();
-    m_renderAlphas.clear();
-    m_fadeTime = FadeTotalTime;
+    Clear();
     const Entity* root = effect.GameObject();
     if (!root) {
         return;
@@ -44,6 +42,12 @@ void EffectFade::Start(const NBU3dEffect& effect) {
             m_renderAlphas.push_back(White);
         }
     }
+}
+
+void EffectFade::Clear() {
+    m_renders.clear();
+    m_renderAlphas.clear();
+    m_fadeTime = FadeTotalTime;
 }
 
 bool EffectFade::Step(int interval) {

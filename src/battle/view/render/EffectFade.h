@@ -28,6 +28,8 @@ struct EffectFade {
     bool Step(int interval);
     /// Puts the saved tints back, so that a reused effect is seen whole.
     void Restore() const;
+    /// Forgets the renderers and their tints, keeping the room of both lists, and leaves the whole fade.
+    void Clear();
 
     /// Each saved tint with its alpha scaled by `fadeTime` of `FadeTotalTime`, never below 0.
     static void Apply(const Renders& renders, const std::vector<Nimbus::Color>& alphas, int fadeTime);
@@ -38,14 +40,14 @@ struct EffectFade {
 };
 
 /// Steps the fade that each entry of the list holds in `fading`, the newest first, and hands each one that is over
-/// to `finish` after taking it out of the list.
+/// to `finish` after taking it out of the list, with the list's hold on it.
 template <class Entry, class Finish>
 void StepFades(std::vector<Entry>& fades, EffectFade Entry::element_type::* fading, int interval, Finish finish) {
     for (std::size_t i = fades.size(); i-- > 0;) {
-        const Entry entry = fades[i];
+        Entry entry = fades[i];
         if (((*entry).*fading).Step(interval)) {
             fades.erase(fades.begin() + static_cast<std::ptrdiff_t>(i));
-            finish(entry);
+            finish(std::move(entry));
         }
     }
 }

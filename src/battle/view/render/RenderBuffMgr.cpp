@@ -92,7 +92,7 @@ void RenderBuffMgr::AddAction(CharacterInfo& fighter, BuffInfo& buff) {
             }
             ++(*found)->m_times;
         } else {
-            auto entry = std::make_shared<RenderBuffEffectInfo>();
+            EffectInfoPtr entry = m_effectRecords.Take();
             entry->m_effectId = row->EffectID;
             entry->m_effect =
                 NBU3dEffect::Create(row->EffectID, [](const EffectPtr& loaded) { Instance().OnEffectDone(loaded); });
@@ -109,7 +109,7 @@ void RenderBuffMgr::AddAction(CharacterInfo& fighter, BuffInfo& buff) {
             effects.push_back(std::move(entry));
         }
     }
-    auto shown = std::make_shared<RenderBuffInfo>();
+    BuffPtr shown = m_buffRecords.Take();
     shown->m_character = character;
     shown->m_buff = BuffHandle(buff);
     shown->m_effectId = row ? row->EffectID : 0;
@@ -130,7 +130,9 @@ void RenderBuffMgr::RemoveAction(CharacterInfo& fighter, BuffInfo& buff) {
         return;
     }
     const std::uint32_t effectId = (*shown)->m_effectId;
+    BuffPtr ended = std::move(*shown);
     buffs->erase(shown);
+    m_buffRecords.Give(std::move(ended));
     std::vector<EffectInfoPtr>* effects = m_buffEffects.TryGetValue(&fighter);
     if (!effects) {
         return;
@@ -141,16 +143,26 @@ void RenderBuffMgr::RemoveAction(CharacterInfo& fighter, BuffInfo& buff) {
             EndEffect(entry);
         }
     }
-    for (const EffectInfoPtr& entry : m_removes) {
+    for (EffectInfoPtr& entry : m_removes) {
         std::erase(*effects, entry);
+        // A fading one is still held by the fade list.
+        m_effectRecords.Give(std::move(entry));
     }
     m_removes.clear();
 }
 
 void RenderBuffMgr::RemoveAction(CharacterInfo& fighter) {
-    if (const std::vector<EffectInfoPtr>* effects = m_buffEffects.TryGetValue(&fighter)) {
-        for (const EffectInfoPtr& entry : std::vector(*effects)) {
-            EndEffect(entry);
+    std::vector<EffectInfoPtr> effects;
+    if (std::vector<EffectInfoPtr>* list = m_buffEffects.TryGetValue(&fighter)) {
+        effects = std::move(*list);
+    }
+    for (EffectInfoPtr& entry : effects) {
+        EndEffect(entry);
+        m_effectRecords.Give(std::move(entry));
+    }
+    if (std::vector<BuffPtr>* buffs = m_buffs.TryGetValue(&fighter)) {
+        for (BuffPtr& shown : *buffs) {
+            m_buffRecords.Give(std::move(shown));
         }
     }
     m_buffs.Remove(&fighter);
@@ -234,8 +246,10 @@ void RenderBuffMgr::ResetAlpha(const CharacterInfo& fighter, bool force) {
 }
 
 void RenderBuffMgr::Tick() {
-    StepFades(m_fades, &RenderBuffEffectInfo::m_fading, RenderInterval(),
-              [](const EffectInfoPtr& entry) { entry->m_effect->Destroy(true); });
+    StepFades(m_fades, &RenderBuffEffectInfo::m_fading, RenderInterval(), [this](EffectInfoPtr entry) {
+        entry->m_effect->Destroy(true);
+        m_effectRecords.Give(std::move(entry));
+    });
 }
 
 void RenderBuffMgr::SetState(bool play, bool all) {

@@ -3,6 +3,7 @@
 #include "battle/buffs/BuffHandle.h"
 #include "battle/view/NBFightCharacter.h"
 #include "battle/view/render/PresentationEffects.h"
+#include "battle/view/render/RecordPool.h"
 #include "battle/view/render/RenderBuffEndMgr.h"
 
 namespace Nimbus {
@@ -86,6 +87,8 @@ private:
     std::vector<EffectInfoPtr> m_removes;
     std::vector<EffectInfoPtr> m_fades;
     ResourceList m_resList;
+    RecordPool<RenderBuffInfo> m_buffRecords;
+    RecordPool<RenderBuffEffectInfo> m_effectRecords;
 };
 
 } // namespace Vantor

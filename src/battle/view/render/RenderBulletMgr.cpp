@@ -90,7 +90,7 @@ void RenderBulletMgr::AddAction(BulletInfo& bullet) {
     const float scale = bullet.Parent() ? bullet.Parent()->Scale().ToFloat() : 1.0f;
     effect->SetScale(Vector3(scale));
 
-    auto visual = std::make_shared<RenderBulletInfo>();
+    const VisualPtr visual = m_records.Take();
     visual->m_effect = effect;
     visual->m_fade = row->FadeOut == 1;
     if (IsLink(bullet.SkillType())) {
@@ -133,21 +133,27 @@ void RenderBulletMgr::FindLinkEnds(const BulletInfo& bullet, RenderBulletInfo& v
 }
 
 void RenderBulletMgr::RemoveAction(BulletInfo& bullet) {
-    const VisualPtr visual = Visual(bullet);
+    VisualPtr visual = Visual(bullet);
     if (!visual) {
         return;
     }
+    bool done = false;
     if (--visual->m_times == 0) {
         if (visual->m_fade) {
             visual->m_fading.Start(*visual->m_effect);
             m_fades.push_back(visual);
         } else if (IsFixedPoint(bullet)) {
             visual->m_effect->Destroy(true);
+            done = true;
         } else {
             Recycle(*visual);
+            done = true;
         }
     }
     m_actions.Remove(&bullet);
+    if (done) {
+        m_records.Give(std::move(visual));
+    }
 }
 
 void RenderBulletMgr::Recycle(RenderBulletInfo& visual) {
@@ -214,8 +220,10 @@ void RenderBulletMgr::Tick(Fix64 time) {
 }
 
 void RenderBulletMgr::TickFades() {
-    StepFades(m_fades, &RenderBulletInfo::m_fading, RenderInterval(),
-              [](const VisualPtr& visual) { visual->m_effect->Destroy(true); });
+    StepFades(m_fades, &RenderBulletInfo::m_fading, RenderInterval(), [this](VisualPtr visual) {
+        visual->m_effect->Destroy(true);
+        m_records.Give(std::move(visual));
+    });
 }
 
 void RenderBulletMgr::SetScale(BulletInfo& bullet, RenderBulletInfo& visual, Fix64 time) {

@@ -3,6 +3,7 @@
 #include "battle/fixed/Fix64.h"
 #include "battle/view/NBFightCharacter.h"
 #include "battle/view/render/PresentationEffects.h"
+#include "battle/view/render/RecordPool.h"
 
 #include <optional>
 
@@ -79,6 +80,7 @@ private:
     std::vector<VisualPtr> m_fades;
     EffectCache m_caches{CacheCount};
     ResourceList m_resList;
+    RecordPool<RenderBulletInfo> m_records;
 };
 
 } // namespace Vantor

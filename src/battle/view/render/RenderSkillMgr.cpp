@@ -77,7 +77,11 @@ void RenderSkillMgr::AddAction(CharacterInfo& fighter, std::uint32_t effectId) {
     }
     const Placed placed = SetEffect(*character, *row);
     m_resList.push_back(placed.effect->DynResource());
-    const auto entry = std::make_shared<RenderSkillInfo>(SharedFrom(character), placed.effect, weapon, placed.fade);
+    const InfoPtr entry = m_records.Take();
+    entry->m_character = SharedFrom(character);
+    entry->m_effect = placed.effect;
+    entry->m_weaponEffect = weapon;
+    entry->m_fade = placed.fade;
     m_actions.Add(SharedFrom(&fighter), entry);
     OnEffectDone(fighter, *entry);
     for (const EffectPtr& shown : {placed.effect, weapon}) {
@@ -149,7 +153,7 @@ void RenderSkillMgr::RemoveAction(CharacterInfo& fighter) {
     if (!found) {
         return;
     }
-    const InfoPtr entry = *found;
+    InfoPtr entry = *found;
     m_actions.Remove(&fighter);
     // A weapon effect never fades.
     if (entry->m_weaponEffect) {
@@ -157,6 +161,7 @@ void RenderSkillMgr::RemoveAction(CharacterInfo& fighter) {
     }
     if (!entry->m_fade) {
         m_caches.Recycle(entry->m_effect, entry->m_oldEffectLayer);
+        m_records.Give(std::move(entry));
         return;
     }
     entry->m_fading.Start(*entry->m_effect);
@@ -165,13 +170,14 @@ void RenderSkillMgr::RemoveAction(CharacterInfo& fighter) {
 
 void RenderSkillMgr::Tick() {
     StepFades(m_fades, &RenderSkillInfo::m_fading, RenderInterval(),
-              [this](const InfoPtr& entry) { FinishFade(entry); });
+              [this](InfoPtr entry) { FinishFade(std::move(entry)); });
 }
 
-void RenderSkillMgr::FinishFade(const InfoPtr& entry) {
+void RenderSkillMgr::FinishFade(InfoPtr entry) {
     // A reused effect is seen whole again.
     entry->m_fading.Restore();
     m_caches.Recycle(entry->m_effect, entry->m_oldEffectLayer);
+    m_records.Give(std::move(entry));
 }
 
 void RenderSkillMgr::SetState(bool play) {

@@ -4,6 +4,7 @@
 #include "battle/view/NBFightCharacter.h"
 #include "battle/view/render/EffectCache.h"
 #include "battle/view/render/EffectFade.h"
+#include "battle/view/render/RecordPool.h"
 #include "battle/view/render/SameObject.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ public:
     /// One fighter's shown skill effect.
     class RenderSkillInfo final : public Nimbus::Shared {
     public:
+        /// Filled by the manager, which reuses ended ones.
+        RenderSkillInfo() = default;
         RenderSkillInfo(FightCharacterPtr character, EffectPtr effect, EffectPtr weaponEffect, bool fade)
             : m_character(std::move(character)),
               m_effect(std::move(effect)),
@@ -57,6 +60,7 @@ public:
 
     private:
         friend RenderSkillMgr;
+        friend RecordPool<RenderSkillInfo>;
 
         FightCharacterPtr m_character;
         EffectPtr m_effect;
@@ -108,11 +112,12 @@ private:
     void OnEffectDone(CharacterInfo& fighter, RenderSkillInfo& entry);
     /// The set-up's speed reaches content that loads after it.
     void OnEffectLoaded(const EffectPtr& effect);
-    void FinishFade(const InfoPtr& entry);
+    void FinishFade(InfoPtr entry);
 
     HeldMap<CharacterInfo, InfoPtr> m_actions;
     std::vector<InfoPtr> m_fades;
     EffectCache m_caches{CacheCount};
+    RecordPool<RenderSkillInfo> m_records;
     std::vector<std::shared_ptr<Nimbus::NBResourceBase>> m_resList;
 };
 
