@@ -348,8 +348,10 @@ void Floor::DrawFrame() {
     for (int i = 0; i < m_otherDraws; ++i) {
         glDrawArrays(GL_TRIANGLES, m_quad, 6);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDrawArrays(GL_TRIANGLES, m_quad, 6);
+    // As the engine shows its screen: copied as it stands, which the driver may do without a shader.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_targets[ScreenTarget].frame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     SDL_GL_SwapWindow(m_window);
     glFinish();
 }

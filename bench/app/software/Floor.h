@@ -10,8 +10,8 @@ namespace Nimbus::Bench {
 /// triangles where the frame put them, in the frame's order, into the same targets and a shadow map of the same side.
 /// Each pixel of a draw takes one sample of the draw's texture; a lit draw adds the ambient light to the sun's by its
 /// normal, and one that receives shadows looks the shadow map up once for the sun. Draws blend, test and write depth
-/// and cull as the frame's do. The frame's other draws are full-screen passes that each sample the screen once, and a
-/// last one copies the screen into the window. It leaves its context current.
+/// and cull as the frame's do. The frame's other draws are full-screen passes that each sample the screen once, and the
+/// screen is copied into the window as it stands. It leaves its context current.
 class Floor {
 public:
     /// `otherDraws` are the frame's draws that were not captured: image effects and the screen's copies.
