@@ -94,6 +94,8 @@ private:
     DrawList m_list;
     DrawList m_casters;
     std::optional<ShadowView> m_shadowView;
+    /// The eye of the camera being taken while the fog reaches it.
+    std::optional<Vector3> m_fogEye;
     std::map<const Texture*, int> m_textures;
     std::map<const RenderTexture*, int> m_targets;
 };
@@ -101,6 +103,7 @@ private:
 CapturedFrame Capturer::Run() {
     const Lighting& lighting = RenderSystem::Get().lighting;
     m_frame.ambient = {lighting.ambient.r, lighting.ambient.g, lighting.ambient.b};
+    m_frame.fogColor = {lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b};
     std::vector<Camera*> cameras;
     RenderSystem::Get().SortCameras(cameras);
     for (const Camera* camera : cameras) {
@@ -111,6 +114,10 @@ CapturedFrame Capturer::Run() {
 
 void Capturer::TakeCamera(const Camera& camera) {
     RenderSystem& system = RenderSystem::Get();
+    m_fogEye.reset();
+    if (system.lighting.fog && camera.allowFog) {
+        m_fogEye = camera.GetTransform().Position();
+    }
     m_list.Begin(camera, camera.ViewMatrix(), camera.ProjectionMatrix());
     Gather(m_list, camera.cullingMask, false);
     m_list.Sort();
@@ -168,11 +175,14 @@ CapturedDraw Capturer::Corners(const DrawCall& call, const Matrix4& viewProjecti
     const Vector4 tint = material.GetShader()->Definition().Find(Properties::MainColor)
                              ? material.GetVector(Properties::MainColor)
                              : Vector4(1);
+    const Lighting& lighting = RenderSystem::Get().lighting;
+    const float fogPerUnit = 1 / std::max(lighting.fogEnd - lighting.fogStart, 0.001f);
     const auto corner = [&](Vector3 world, Vector3 normal, Color color, Vector2 uv) {
         const Vector4 place(world, 1);
         const Vector3 inMap = m_shadowView ? Vector3(m_shadowView->worldToMap * place) : Vector3(0);
         const Vector4 shade = Vector4(color.r, color.g, color.b, color.a) * tint;
-        return CapturedCorner{viewProjection * place, normal, shade, uv * scale + offset, inMap};
+        const float fog = m_fogEye ? Clamp01((glm::distance(world, *m_fogEye) - lighting.fogStart) * fogPerUnit) : 0;
+        return CapturedCorner{viewProjection * place, normal, shade, uv * scale + offset, inMap, fog};
     };
     if (call.mesh) {
         const MeshData& data = call.mesh->Data();
@@ -208,6 +218,7 @@ void Capturer::Describe(const DrawList& list, const DrawList::Item& item, Captur
     draw.texture = TextureOf(call.texture ? call.texture : call.material->GetTexture().get());
     draw.lit = (pass.features & Shadowed) != 0;
     draw.shadowed = draw.lit && call.receivesShadows && m_shadowView;
+    draw.fogged = (pass.features & Fogged) && m_fogEye;
     draw.blended = state.source != BlendFactor::One || state.destination != BlendFactor::Zero;
     draw.depthTest = state.depthTest != DepthTest::Off && state.depthTest != DepthTest::Always && !call.ignoresDepth;
     draw.depthWrite = state.depthWrite;

@@ -18,6 +18,8 @@ struct CapturedCorner {
     Vector2 uv;
     /// In the shadow map's texture coordinates and depth.
     Vector3 shadowPlace;
+    /// How much of the fog's colour covers it, by how far it lies from the camera.
+    float fog = 0;
 };
 
 /// A texture that the frame's draws read: its pixels, or those that a camera of the frame draws.
@@ -53,6 +55,8 @@ struct CapturedDraw {
     /// By the frame's sun; then also darkened where the shadow map says.
     bool lit = false;
     bool shadowed = false;
+    /// Its shader mixes in the fog, and the fog reaches its camera.
+    bool fogged = false;
     bool blended = false;
     bool depthTest = true;
     bool depthWrite = true;
@@ -73,6 +77,7 @@ struct CapturedFrame {
     Vector3 toSun{0, 1, 0};
     Vector3 sunColor{0};
     Vector3 ambient{0};
+    Vector3 fogColor{0};
 };
 
 CapturedFrame CaptureFrame();

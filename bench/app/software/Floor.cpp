@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -17,12 +18,15 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec3 a_shadowPlace;
 layout(location = 4) in vec4 a_color;
+layout(location = 5) in float a_fog;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
 out vec3 v_shadowPlace;
+out float v_fog;
 void main() {
     v_normal = a_normal;
+    v_fog = a_fog;
     v_color = a_color;
     v_uv = a_uv;
     v_shadowPlace = a_shadowPlace;
@@ -37,10 +41,12 @@ uniform highp sampler2DShadow u_shadowMap;
 uniform vec3 u_toSun;
 uniform vec3 u_sunColor;
 uniform vec3 u_ambient;
+uniform vec3 u_fogColor;
 in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
 in vec3 v_shadowPlace;
+in float v_fog;
 out vec4 o_color;
 void main() {
     vec4 color = texture(u_texture, v_uv) * v_color;
@@ -50,6 +56,9 @@ void main() {
     sunlit = texture(u_shadowMap, v_shadowPlace);
 #endif
     color.rgb *= u_ambient + u_sunColor * (sunlit * max(dot(normalize(v_normal), u_toSun), 0.0));
+#endif
+#ifdef FOGGED
+    color.rgb = mix(color.rgb, u_fogColor, v_fog);
 #endif
     o_color = color;
 }
@@ -80,6 +89,8 @@ void main() {
 )";
 
 const char* const MaterialDefines[] = {"", "#define LIT\n", "#define LIT\n#define SHADOWED\n"};
+constexpr int MaterialKinds = std::size(MaterialDefines);
+const char* const FogDefine = "#define FOGGED\n";
 
 constexpr int ShadowUnit = 1;
 constexpr int ScreenTarget = 0;
@@ -136,6 +147,7 @@ void SetLight(GLuint program, const CapturedFrame& frame) {
     glUniform3fv(glGetUniformLocation(program, "u_toSun"), 1, &frame.toSun.x);
     glUniform3fv(glGetUniformLocation(program, "u_sunColor"), 1, &frame.sunColor.x);
     glUniform3fv(glGetUniformLocation(program, "u_ambient"), 1, &frame.ambient.x);
+    glUniform3fv(glGetUniformLocation(program, "u_fogColor"), 1, &frame.fogColor.x);
 }
 
 /// Sampled as the frame samples it, so that each look-up costs what the frame's does.
@@ -208,9 +220,13 @@ Floor::~Floor() {
 }
 
 void Floor::Build(const CapturedFrame& frame) {
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < MaterialKinds; ++kind) {
         m_programs[kind] = Link(CornerVertex, MaterialFragment, MaterialDefines[kind]);
-        SetLight(m_programs[kind], frame);
+        m_programs[MaterialKinds + kind] =
+            Link(CornerVertex, MaterialFragment, std::string(MaterialDefines[kind]) + FogDefine);
+    }
+    for (const GLuint program : m_programs) {
+        SetLight(program, frame);
     }
     m_caster = Link(CornerVertex, CasterFragment);
     m_copy = Link(CopyVertex, CopyFragment);
@@ -227,7 +243,7 @@ void Floor::Build(const CapturedFrame& frame) {
 
     std::vector<CapturedCorner> corners;
     for (const CapturedDraw& draw : frame.draws) {
-        const int kind = draw.shadowed ? 2 : draw.lit ? 1 : 0;
+        const int kind = (draw.shadowed ? 2 : draw.lit ? 1 : 0) + (draw.fogged ? MaterialKinds : 0);
         const GLuint texture = draw.texture >= 0 ? m_textures[draw.texture] : m_white;
         m_runs.push_back({static_cast<int>(corners.size()), static_cast<int>(draw.corners.size()), draw.shadow,
                           draw.target, draw.clear, draw.clearColor, draw.shadow ? m_caster : m_programs[kind], texture,
@@ -249,6 +265,7 @@ void Floor::Build(const CapturedFrame& frame) {
     SetInput(2, 2, offsetof(CapturedCorner, uv));
     SetInput(3, 3, offsetof(CapturedCorner, shadowPlace));
     SetInput(4, 4, offsetof(CapturedCorner, color));
+    SetInput(5, 1, offsetof(CapturedCorner, fog));
 
     if (m_shadowSide > 0) {
         glGenFramebuffers(1, &m_shadow);

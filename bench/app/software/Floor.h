@@ -9,9 +9,10 @@ namespace Nimbus::Bench {
 /// The least that a program must do to draw a captured frame, in a window and context of its own. It draws the same
 /// triangles where the frame put them, in the frame's order, into the same targets and a shadow map of the same side.
 /// Each pixel of a draw takes one sample of the draw's texture; a lit draw adds the ambient light to the sun's by its
-/// normal, and one that receives shadows looks the shadow map up once for the sun. Draws blend, test and write depth
-/// and cull as the frame's do. The frame's other draws are full-screen passes that each sample the screen once, and the
-/// screen is copied into the window as it stands. It leaves its context current.
+/// normal, and one that receives shadows looks the shadow map up once for the sun. A draw whose shader fogs, seen by a
+/// camera that the level's fog reaches, mixes in the fog by how far its corners lie from the camera. Draws blend, test
+/// and write depth and cull as the frame's do. The frame's other draws are full-screen passes that each sample the
+/// screen once, and the screen is copied into the window as it stands. It leaves its context current.
 class Floor {
 public:
     /// `otherDraws` are the frame's draws that were not captured: image effects and the screen's copies.
@@ -63,8 +64,8 @@ private:
     int m_otherDraws;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
-    /// Unlit, lit, lit and shadowed; then the caster's.
-    unsigned m_programs[3] = {};
+    /// Unlit, lit, lit and shadowed, then the same three fogged; then the caster's.
+    unsigned m_programs[6] = {};
     unsigned m_caster = 0;
     unsigned m_copy = 0;
     unsigned m_buffer = 0;
