@@ -97,8 +97,8 @@ void NBU3dEffect::RefreshDynObject(std::uint32_t id, MaterialOverrides /*mats*/)
         m_effGO = nullptr;
     }
     std::string name = Format("Effect_{0}_{1}", id, m_runNumber);
-    if (m_request == 0 && GameObject()) {
-        // The holder that the effect was made with has held nothing yet: it serves the first load.
+    if (std::exchange(m_holderUnseen, false) && GameObject()) {
+        // The holder that the factory made has held nothing, and nobody has seen it: it serves the first load.
         SetName(std::move(name));
     } else {
         NewGameObject(std::move(name));

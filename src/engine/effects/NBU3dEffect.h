@@ -120,6 +120,8 @@ protected:
     static std::shared_ptr<Effect> Start(std::shared_ptr<Effect> effect, std::uint32_t nId) {
         effect->Keep();
         effect->RefreshDynObject(nId);
+        // Once it is handed out, scripts may hang things on the holder or keep it: a later load makes a new one.
+        effect->m_holderUnseen = false;
         return effect;
     }
 
@@ -137,6 +139,8 @@ private:
     bool m_bFailed = false;
     /// Counts the loads, so that a late answer to an earlier one is known.
     unsigned m_request = 0;
+    /// The holder is the one the factory made, and nothing outside the factory has seen it yet.
+    bool m_holderUnseen = true;
     std::vector<OnEffectLoaded> m_effectLoaded;
     Ref<Entity> m_effGO;
     int m_deep = NotSet;

@@ -53,6 +53,23 @@ TEST_F(EffectTest, AnEffectMadeAtAPlaceHasOneNamedHolderThere) {
     EXPECT_EQ(Entity::FindAll<Transform>(Inactive::Include).size(), before + 2) << "the holder and its instance";
 }
 
+// Only the factory's own first load may use the holder it made; a later one replaces whatever the holder became.
+TEST_F(EffectTest, AnIdGivenLaterToAnEffectOfIdZeroLoadsIntoANewHolder) {
+    const EffectPtr effect = NBU3dEffect::Create(0);
+    const Ref<Entity> first = effect->GameObject();
+    const Ref<Entity> hungByHand = Entity::Create("hung", effect->GameObject());
+    Entity& attached = Entity::Create("attached");
+    effect->AttachGameObject(&attached);
+    effect->RefreshDynObject(Glow);
+    AwaitLoad(*effect);
+    Step();
+    EXPECT_FALSE(first) << "the previous holder goes";
+    EXPECT_FALSE(hungByHand) << "and what was under it but not attached through the effect";
+    ASSERT_TRUE(effect->GameObject() && effect->EffectGo());
+    EXPECT_EQ(attached.Parent(), effect->GameObject());
+    EXPECT_EQ(effect->EffectGo()->Parent(), effect->GameObject());
+}
+
 TEST_F(EffectTest, TheInstanceIsBornUnderTheHolderWithLayerThenCallbacksThenDepth) {
     std::vector<std::string> seen;
     const EffectPtr effect = NBU3dEffect::Create(Glow, [&](const EffectPtr& loaded) {
