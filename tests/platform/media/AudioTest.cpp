@@ -5,6 +5,7 @@
 #include "tests/support/engine/EngineTest.h"
 
 #include <alsa/asoundlib.h>
+#include <malloc.h>
 #include <sndfile.h>
 
 #include <cstdio>
@@ -171,6 +172,27 @@ TEST_F(Sound, ASoundStoppedHalfWayLeavesNothingOfItselfToTheNextSound) {
     source.SetPitch(1);
     source.Play();
     EXPECT_GT(Heard(), 0.2f);
+}
+
+/// The heap in use, small blocks and mapped ones.
+std::size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// Each sound's samples go with it: a battle plays thousands, and a voice that kept them would grow the heap by the
+// clip's 16 KB every time.
+TEST_F(Sound, ASoundPlayedAndStoppedOverAndOverKeepsNoneOfItsSamples) {
+    const auto playAndStop = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            source.Play();
+            source.Stop();
+        }
+    };
+    playAndStop(10);
+    const std::size_t before = HeapInUse();
+    playAndStop(200);
+    EXPECT_LT(HeapInUse(), before + 320 * 1024) << "200 clips of 16 KB would be 3.2 MB";
 }
 
 TEST_F(Sound, DecodesOggAndRefusesDamagedFiles) {
