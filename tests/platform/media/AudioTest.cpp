@@ -174,6 +174,22 @@ TEST_F(Sound, ASoundStoppedHalfWayLeavesNothingOfItselfToTheNextSound) {
     EXPECT_GT(Heard(), 0.2f);
 }
 
+// One finished voice serves one next sound: the sound after it gets a voice of its own.
+TEST_F(Sound, TwoSoundsStartedAfterOneFinishedBothPlay) {
+    source.Play();
+    source.Stop();
+    std::vector<AudioSource*> next;
+    for (int i = 0; i < 2; ++i) {
+        AudioSource& another = root.AddComponent<AudioSource>();
+        another.SetClip(AudioClip::Decode(Tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16))->Copy());
+        another.Play();
+        next.push_back(&another);
+    }
+    EXPECT_GT(Heard(), 0.2f);
+    EXPECT_TRUE(next[0]->IsPlaying());
+    EXPECT_TRUE(next[1]->IsPlaying());
+}
+
 /// The heap in use, small blocks and mapped ones.
 std::size_t HeapInUse() {
     const struct mallinfo2 heap = mallinfo2();
