@@ -122,6 +122,25 @@ TEST_F(BuffShow, BuffsOfOneEffectShareItUntilTheLastEnds) {
     }
 }
 
+// The look stays through the sixteen ticks of its fade and is gone from the scene at their end.
+TEST_F(BuffShow, AFadedEffectLeavesTheSceneWhenItsFadeIsOver) {
+    BuffInfo& buff = Add(shield);
+    const EffectPtr effect = EffectsOf(*fighter).at(0)->m_effect;
+    ASSERT_TRUE(Loaded(effect));
+    const Nimbus::Ref<Entity> holder = effect->GameObject();
+    buffs.RemoveAction(*fighter, buff);
+    for (int tick = 1; tick <= 15; ++tick) {
+        buffs.Tick();
+    }
+    Step();
+    EXPECT_TRUE(holder) << "still fading";
+    buffs.Tick();
+    Step();
+    EXPECT_THAT(buffs.Fades(), IsEmpty());
+    EXPECT_FALSE(holder);
+    EXPECT_FALSE(effect->GameObject());
+}
+
 // The records of buffs and effects that have ended serve the next ones, counted afresh.
 TEST_F(BuffShow, AnEffectShownAgainAfterItsLastBuffEndedCountsItsBuffsFromOne) {
     for (const CfgSkillBuff* row : {&spark, &shield}) {

@@ -382,6 +382,33 @@ TEST_F(BulletShow, ARecordReusedAfterAPausedLinkOrAFadeKeepsNoneOfTheirEndsPause
     fadeOnce();
 }
 
+/// A record that has faded one look fades the next from that look's own tint, never from the first one's.
+TEST_F(BulletShow, AReusedRecordFadesItsNewLookFromItsOwnTint) {
+    const auto fade = [&](Color tint) {
+        BulletInfo& shot = Show(SkillType::Trace, foe.get(), FadingRow);
+        const RenderBulletMgr::RenderBulletInfo* record = bullets.Visual(shot).get();
+        const EffectPtr effect = EffectOf(shot);
+        EXPECT_TRUE(Loaded(effect));
+        Renderer* renderer = effect->GameObject()->GetComponentsInChildren<Renderer>(Inactive::Include).at(0);
+        renderer->SharedMaterial()->SetColor("_TintColor", tint);
+        bullets.RemoveAction(shot);
+        bullets.Tick(Fix64(33));
+        const Color shown = renderer->SharedMaterial()->GetColor("_TintColor");
+        for (int tick = 2; tick <= 16; ++tick) {
+            bullets.Tick(Fix64(33));
+        }
+        EXPECT_THAT(bullets.Fades(), IsEmpty());
+        return std::pair(record, shown);
+    };
+    const auto [first, firstShown] = fade({0.8f, 0.6f, 0.4f, 0.9f});
+    EXPECT_NEAR(firstShown.a, 0.9f * 467 / 500, 1e-5);
+    const auto [second, secondShown] = fade({0.2f, 0.3f, 0.55f, 0.35f});
+    ASSERT_EQ(second, first) << "the record is reused";
+    EXPECT_NEAR(secondShown.r, 0.2f, 1e-6);
+    EXPECT_NEAR(secondShown.b, 0.55f, 1e-6);
+    EXPECT_NEAR(secondShown.a, 0.35f * 467 / 500, 1e-5);
+}
+
 TEST_F(BulletShow, AShotThatIsShownAgainGivesItsFirstLookBackToThePoolFirst) {
     BulletInfo& shot = Show(SkillType::Trace, foe.get());
     const EffectPtr first = EffectOf(shot);

@@ -432,5 +432,30 @@ TEST_F(EffectTest, LoadedCallbacksMayAddOthersAndDestroyTheEffect) {
     EXPECT_FALSE(effect->BPlayOver());
 }
 
+// Only an effect made with the flag keeps its holder, and so its look, when the level goes.
+TEST_F(EffectTest, OnlyAnEffectMadeToOutliveTheLevelKeepsItsHolderAcrossALoad) {
+    const auto none = [](const EffectPtr&) {};
+    const Vector3 place(2.5f, 0, -1.25f);
+    const std::vector<std::pair<const char*, EffectPtr>> made{
+        {"by id", NBU3dEffect::Create(Glow)},
+        {"at a place", NBU3dEffect::Create(Glow, place)},
+        {"with a callback", NBU3dEffect::Create(Glow, none)},
+        {"with a callback at a place", NBU3dEffect::Create(Glow, none, place)},
+        {"with a callback, not kept", NBU3dEffect::Create(Glow, none, false)},
+        {"with a callback, kept", NBU3dEffect::Create(Glow, none, true)},
+    };
+    std::vector<Ref<Entity>> holders;
+    for (const auto& [name, effect] : made) {
+        AwaitLoad(*effect);
+        holders.emplace_back(effect->GameObject());
+        ASSERT_TRUE(holders.back()) << name;
+    }
+    Engine::Current().DestroyLevel();
+    Step();
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(static_cast<bool>(holders[i]), i + 1 == made.size()) << made[i].first;
+    }
+}
+
 } // namespace
 } // namespace Nimbus

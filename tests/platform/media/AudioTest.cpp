@@ -5,6 +5,7 @@
 #include "tests/support/engine/EngineTest.h"
 
 #include <alsa/asoundlib.h>
+#include <malloc.h>
 #include <sndfile.h>
 
 #include <cstdio>
@@ -171,6 +172,43 @@ TEST_F(Sound, ASoundStoppedHalfWayLeavesNothingOfItselfToTheNextSound) {
     source.SetPitch(1);
     source.Play();
     EXPECT_GT(Heard(), 0.2f);
+}
+
+// One finished voice serves one next sound: the sound after it gets a voice of its own.
+TEST_F(Sound, TwoSoundsStartedAfterOneFinishedBothPlay) {
+    source.Play();
+    source.Stop();
+    std::vector<AudioSource*> next;
+    for (int i = 0; i < 2; ++i) {
+        AudioSource& another = root.AddComponent<AudioSource>();
+        another.SetClip(AudioClip::Decode(Tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16))->Copy());
+        another.Play();
+        next.push_back(&another);
+    }
+    EXPECT_GT(Heard(), 0.2f);
+    EXPECT_TRUE(next[0]->IsPlaying());
+    EXPECT_TRUE(next[1]->IsPlaying());
+}
+
+/// The heap in use, small blocks and mapped ones.
+std::size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// Each sound's samples go with it: a battle plays thousands, and a voice that kept them would grow the heap by the
+// clip's 16 KB every time.
+TEST_F(Sound, ASoundPlayedAndStoppedOverAndOverKeepsNoneOfItsSamples) {
+    const auto playAndStop = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            source.Play();
+            source.Stop();
+        }
+    };
+    playAndStop(10);
+    const std::size_t before = HeapInUse();
+    playAndStop(200);
+    EXPECT_LT(HeapInUse(), before + 320 * 1024) << "200 clips of 16 KB would be 3.2 MB";
 }
 
 TEST_F(Sound, DecodesOggAndRefusesDamagedFiles) {
