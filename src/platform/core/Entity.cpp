@@ -174,10 +174,14 @@ void Entity::DestroyNow() {
         return;
     }
     RefreshActive();
-    for (Component* component : std::vector(m_components.begin() + 1, m_components.end())) {
+    Borrowed<Component*> components;
+    components->assign(m_components.begin() + 1, m_components.end());
+    for (Component* component : *components) {
         component->DestroyNow();
     }
-    for (Entity* child : std::vector(m_children)) {
+    Borrowed<Entity*> children;
+    children->assign(m_children.begin(), m_children.end());
+    for (Entity* child : *children) {
         // A callback may have rescued it.
         if (child->m_parent == this) {
             child->DestroyNow();

@@ -134,6 +134,9 @@ void World::EndFrame() {
         // The lists keep their room; what the destructors destroy meanwhile goes on the other one.
         m_burying.swap(m_buried);
         m_burying.clear();
+        if (m_buried.empty()) {
+            m_buried.swap(m_burying);
+        }
     }
 }
 
