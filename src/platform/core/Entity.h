@@ -20,10 +20,10 @@ class Entity final : public Object {
 public:
     static constexpr int LayerCount = 32;
 
-    static Entity& Create(std::string name = {}, Entity* parent = nullptr);
+    static Entity& Create(std::string_view name = {}, Entity* parent = nullptr);
     /// The root of a tree that never becomes active, so that none of its components hears a callback. Searches and
     /// level loads pass it by; whoever made it destroys it.
-    static Entity& CreateTemplate(std::string name);
+    static Entity& CreateTemplate(std::string_view name);
 
     /// A deep copy, with the same name and local pose, in which references into the tree point into the copy.
     /// Its callbacks run once all of it is in place.
@@ -155,13 +155,16 @@ private:
     friend class Component;
     friend class World;
 
-    Entity(std::string name, bool activeSelf);
+    Entity(std::string_view name, bool activeSelf);
+    /// Its name and lists go back to the spares.
+    ~Entity() override;
 
-    /// Room for the transform and the one component that nearly every made entity gets next.
-    static constexpr std::size_t MadeRoom = 2;
+    /// Room for the transform and the few components that nearly every made entity gets next; each list has at least
+    /// that much, so that the lists of destroyed entities can serve any new one.
+    static constexpr std::size_t MadeRoom = 4;
 
     /// With room for `components`, the transform included.
-    static Entity& Make(std::string name, Entity* parent, bool activeSelf, std::size_t components = MadeRoom);
+    static Entity& Make(std::string_view name, Entity* parent, bool activeSelf, std::size_t components = MadeRoom);
     /// This entity and those below it, parents first.
     void CollectSubtree(Inactive inactive, std::vector<Entity*>& found) const;
     static std::vector<Entity*> All(Inactive inactive);
