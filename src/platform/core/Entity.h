@@ -110,7 +110,9 @@ public:
 
     template <class T>
     std::vector<T*> GetComponents() const {
-        return Gather<T>({const_cast<Entity*>(this)});
+        std::vector<T*> found;
+        Gather({const_cast<Entity*>(this)}, found);
+        return found;
     }
 
     /// Both directions start with this entity, whatever its own state.
@@ -138,15 +140,26 @@ public:
 
     template <class T>
     std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
+        std::vector<T*> found;
+        GetComponentsInChildren(found, inactive);
+        return found;
+    }
+
+    /// The same into `found`, emptied first, so that a caller that keeps the list allocates nothing once it has room.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, Inactive inactive = Inactive::Skip) const {
+        found.clear();
         Borrowed<Entity*> subtree;
         CollectSubtree(inactive, *subtree);
-        return Gather<T>(*subtree);
+        Gather(*subtree, found);
     }
 
     /// In the whole scene, in tree order.
     template <class T>
     static std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
-        return Gather<T>(All(inactive));
+        std::vector<T*> found;
+        Gather(All(inactive), found);
+        return found;
     }
 
     void DestroyNow() override;
@@ -171,8 +184,7 @@ private:
     static void Reconcile(const std::vector<Entity*>& entities);
 
     template <class T>
-    static std::vector<T*> Gather(const std::vector<Entity*>& entities) {
-        std::vector<T*> all;
+    static void Gather(const std::vector<Entity*>& entities, std::vector<T*>& all) {
         for (const Entity* entity : entities) {
             for (Component* component : entity->m_components) {
                 if (T* found = dynamic_cast<T*>(component)) {
@@ -180,7 +192,6 @@ private:
                 }
             }
         }
-        return all;
     }
 
     Entity& CopySwitchedOff(Entity* parent) const;
