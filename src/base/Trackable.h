@@ -30,10 +30,13 @@ protected:
 private:
     const std::shared_ptr<bool>& Flag() const {
         if (!m_life) {
-            m_life = std::make_shared<bool>(true);
+            m_life = NewFlag();
         }
         return m_life;
     }
+
+    /// A flag that reads true, in the room of one that nothing shares any more if this thread kept one.
+    static std::shared_ptr<bool> NewFlag();
 
     mutable std::shared_ptr<bool> m_life;
 };

@@ -144,7 +144,7 @@ void NBU3dObject::NewGameObject(std::optional<std::string> name) {
     ParkChildren();
     DropGameObject();
     // Made in its place: one taken out of the kept parking would survive level loads without being asked to.
-    Entity& node = Entity::Create(name.value_or(""), EntityOf(m_parent.Get()));
+    Entity& node = Entity::Create(name ? std::string_view(*name) : std::string_view(), EntityOf(m_parent.Get()));
     m_name = name ? std::move(*name) : std::to_string(node.InstanceId());
     Adopt(node);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <new>
+#include "platform/core/Spares.h"
+
 #include <vector>
 
 namespace Nimbus {
@@ -10,43 +11,15 @@ namespace Nimbus {
 template <class T>
 class Borrowed {
 public:
-    Borrowed() {
-        std::vector<std::vector<T>>* spares = Spares();
-        if (spares && !spares->empty()) {
-            m_list = std::move(spares->back());
-            spares->pop_back();
-        }
-    }
+    Borrowed() : m_list(Spares<std::vector<T>>::Take()) {}
     Borrowed(const Borrowed&) = delete;
     Borrowed& operator=(const Borrowed&) = delete;
-    ~Borrowed() {
-        m_list.clear();
-        std::vector<std::vector<T>>* spares = Spares();
-        if (!spares) {
-            return;
-        }
-        try {
-            spares->push_back(std::move(m_list));
-        } catch (const std::bad_alloc&) {
-            // Only a spare is lost.
-        }
-    }
+    ~Borrowed() { Spares<std::vector<T>>::GiveBack(std::move(m_list)); }
 
     std::vector<T>& operator*() { return m_list; }
     std::vector<T>* operator->() { return &m_list; }
 
 private:
-    /// Null once the thread's spares are gone: objects that a thread's last destructors destroy still walk.
-    static std::vector<std::vector<T>>* Spares() {
-        thread_local bool gone = false;
-        struct Keeper {
-            std::vector<std::vector<T>> lists;
-            ~Keeper() { gone = true; }
-        };
-        thread_local Keeper keeper;
-        return gone ? nullptr : &keeper.lists;
-    }
-
     std::vector<T> m_list;
 };
 

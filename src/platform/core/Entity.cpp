@@ -2,38 +2,63 @@
 
 #include "platform/core/Borrowed.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/Spares.h"
 #include "platform/core/World.h"
 
 #include <algorithm>
 
 namespace Nimbus {
 
-Entity::Entity(std::string name, bool activeSelf) : m_name(std::move(name)), m_activeSelf(activeSelf) {}
+namespace {
 
-Entity& Entity::Make(std::string name, Entity* parent, bool activeSelf, std::size_t components) {
+/// Room enough for the names and lists of an effect's entities.
+constexpr std::size_t MostSpareName = 64;
+constexpr std::size_t MostSpareList = 16;
+using SpareNames = Spares<std::string, Entity, MostSpareName>;
+using SpareChildren = Spares<std::vector<Entity*>, Entity, MostSpareList>;
+using SpareComponents = Spares<std::vector<Component*>, Entity, MostSpareList>;
+
+} // namespace
+
+// Effects are made and destroyed at every turn, so each entity takes its name's and its lists' room from those gone.
+Entity::Entity(std::string_view name, bool activeSelf)
+    : m_name(SpareNames::Take()),
+      m_children(SpareChildren::Take()),
+      m_components(SpareComponents::Take()),
+      m_activeSelf(activeSelf) {
+    m_name.assign(name);
+}
+
+Entity::~Entity() {
+    SpareNames::GiveBack(std::move(m_name));
+    SpareChildren::GiveBack(std::move(m_children));
+    SpareComponents::GiveBack(std::move(m_components));
+}
+
+Entity& Entity::Make(std::string_view name, Entity* parent, bool activeSelf, std::size_t components) {
     if (parent && parent->m_dying) {
         ThrowMissingObject();
     }
     World& world = World::Current();
-    auto& entity = *new Entity(std::move(name), activeSelf);
+    auto& entity = *new Entity(name, activeSelf);
     world.Own(std::unique_ptr<Object>(&entity));
-    entity.m_components.reserve(components);
+    entity.m_components.reserve(std::max(components, MadeRoom));
     entity.Link(parent);
     entity.m_active = activeSelf && (!parent || parent->m_active);
     entity.m_transform = &static_cast<Transform&>(entity.AddComponent(ComponentType::Of<Transform>()));
     return entity;
 }
 
-Entity& Entity::Create(std::string name, Entity* parent) {
-    Entity& entity = Make(std::move(name), parent, true);
+Entity& Entity::Create(std::string_view name, Entity* parent) {
+    Entity& entity = Make(name, parent, true);
     if (parent) {
         parent->Notify(&Component::OnChildrenChanged);
     }
     return entity;
 }
 
-Entity& Entity::CreateTemplate(std::string name) {
-    Entity& entity = Make(std::move(name), nullptr, false);
+Entity& Entity::CreateTemplate(std::string_view name) {
+    Entity& entity = Make(name, nullptr, false);
     entity.m_template = true;
     entity.m_activeSelf = true;
     return entity;
@@ -149,10 +174,14 @@ void Entity::DestroyNow() {
         return;
     }
     RefreshActive();
-    for (Component* component : std::vector(m_components.begin() + 1, m_components.end())) {
+    Borrowed<Component*> components;
+    components->assign(m_components.begin() + 1, m_components.end());
+    for (Component* component : *components) {
         component->DestroyNow();
     }
-    for (Entity* child : std::vector(m_children)) {
+    Borrowed<Entity*> children;
+    children->assign(m_children.begin(), m_children.end());
+    for (Entity* child : *children) {
         // A callback may have rescued it.
         if (child->m_parent == this) {
             child->DestroyNow();

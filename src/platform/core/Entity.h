@@ -20,10 +20,10 @@ class Entity final : public Object {
 public:
     static constexpr int LayerCount = 32;
 
-    static Entity& Create(std::string name = {}, Entity* parent = nullptr);
+    static Entity& Create(std::string_view name = {}, Entity* parent = nullptr);
     /// The root of a tree that never becomes active, so that none of its components hears a callback. Searches and
     /// level loads pass it by; whoever made it destroys it.
-    static Entity& CreateTemplate(std::string name);
+    static Entity& CreateTemplate(std::string_view name);
 
     /// A deep copy, with the same name and local pose, in which references into the tree point into the copy.
     /// Its callbacks run once all of it is in place.
@@ -110,7 +110,9 @@ public:
 
     template <class T>
     std::vector<T*> GetComponents() const {
-        return Gather<T>({const_cast<Entity*>(this)});
+        std::vector<T*> found;
+        Gather({const_cast<Entity*>(this)}, found);
+        return found;
     }
 
     /// Both directions start with this entity, whatever its own state.
@@ -138,15 +140,26 @@ public:
 
     template <class T>
     std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
+        std::vector<T*> found;
+        GetComponentsInChildren(found, inactive);
+        return found;
+    }
+
+    /// The same into `found`, emptied first, so that a caller that keeps the list allocates nothing once it has room.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, Inactive inactive = Inactive::Skip) const {
+        found.clear();
         Borrowed<Entity*> subtree;
         CollectSubtree(inactive, *subtree);
-        return Gather<T>(*subtree);
+        Gather(*subtree, found);
     }
 
     /// In the whole scene, in tree order.
     template <class T>
     static std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
-        return Gather<T>(All(inactive));
+        std::vector<T*> found;
+        Gather(All(inactive), found);
+        return found;
     }
 
     void DestroyNow() override;
@@ -155,21 +168,23 @@ private:
     friend class Component;
     friend class World;
 
-    Entity(std::string name, bool activeSelf);
+    Entity(std::string_view name, bool activeSelf);
+    /// Its name and lists go back to the spares.
+    ~Entity() override;
 
-    /// Room for the transform and the one component that nearly every made entity gets next.
-    static constexpr std::size_t MadeRoom = 2;
+    /// Room for the transform and the few components that nearly every made entity gets next; each list has at least
+    /// that much, so that the lists of destroyed entities can serve any new one.
+    static constexpr std::size_t MadeRoom = 4;
 
     /// With room for `components`, the transform included.
-    static Entity& Make(std::string name, Entity* parent, bool activeSelf, std::size_t components = MadeRoom);
+    static Entity& Make(std::string_view name, Entity* parent, bool activeSelf, std::size_t components = MadeRoom);
     /// This entity and those below it, parents first.
     void CollectSubtree(Inactive inactive, std::vector<Entity*>& found) const;
     static std::vector<Entity*> All(Inactive inactive);
     static void Reconcile(const std::vector<Entity*>& entities);
 
     template <class T>
-    static std::vector<T*> Gather(const std::vector<Entity*>& entities) {
-        std::vector<T*> all;
+    static void Gather(const std::vector<Entity*>& entities, std::vector<T*>& all) {
         for (const Entity* entity : entities) {
             for (Component* component : entity->m_components) {
                 if (T* found = dynamic_cast<T*>(component)) {
@@ -177,7 +192,6 @@ private:
                 }
             }
         }
-        return all;
     }
 
     Entity& CopySwitchedOff(Entity* parent) const;

@@ -4,7 +4,9 @@
 #include "base/Value.h"
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
+#include <new>
 
 namespace Nimbus {
 
@@ -25,6 +27,12 @@ public:
     void DestroyAfter(float seconds);
     /// Runs the callbacks and turns handles false before it returns.
     virtual void DestroyNow() = 0;
+
+    // From the running engine's memory, which keeps the room of destroyed objects for those made after them.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
 
 protected:
     Object();

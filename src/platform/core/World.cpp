@@ -4,13 +4,18 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 
+#include <sanitizer/asan_interface.h>
+
 namespace Nimbus {
 
 namespace {
 World* g_world = nullptr;
-}
 
-World::World() {
+/// The largest objects, a particle system with all its modules, still come from the pools.
+constexpr std::size_t LargestPooled = 16 * 1024;
+} // namespace
+
+World::World() : m_objectMemory(std::pmr::pool_options{.largest_required_pool_block = LargestPooled}) {
     g_world = this;
 }
 
@@ -24,6 +29,21 @@ World& World::Current() {
         throw std::logic_error("no engine is running");
     }
     return *g_world;
+}
+
+void* World::Allocate(std::size_t size, std::size_t alignment) {
+    void* memory = Current().m_objectMemory.allocate(size, alignment);
+    // A checked build sees the room of a destroyed object as freed until another object takes it.
+    ASAN_UNPOISON_MEMORY_REGION(memory, size);
+    return memory;
+}
+
+void World::Free(void* memory, std::size_t size, std::size_t alignment) noexcept {
+    if (!g_world) {
+        return;
+    }
+    g_world->m_objectMemory.deallocate(memory, size, alignment);
+    ASAN_POISON_MEMORY_REGION(memory, size);
 }
 
 void World::Own(std::unique_ptr<Object> object) {
@@ -111,7 +131,12 @@ void World::EndFrame() {
                 Guarded([object] { object->DestroyNow(); });
             }
         }
-        std::exchange(m_buried, {}).clear();
+        // The lists keep their room; what the destructors destroy meanwhile goes on the other one.
+        m_burying.swap(m_buried);
+        m_burying.clear();
+        if (m_buried.empty()) {
+            m_buried.swap(m_burying);
+        }
     }
 }
 

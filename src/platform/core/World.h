@@ -17,6 +17,11 @@ public:
 
     static World& Current();
 
+    /// The room of an engine object. Throws when no engine runs.
+    static void* Allocate(std::size_t size, std::size_t alignment);
+    /// Room that went with its engine is left alone.
+    static void Free(void* memory, std::size_t size, std::size_t alignment) noexcept;
+
     void Own(std::unique_ptr<Object> object);
     void Doom(Object& object, double time);
     /// Keeps a destroyed object's memory until the end of the frame.
@@ -54,14 +59,17 @@ private:
     void CloseGaps(Component::Tick tick);
     void RunTick(Component::Tick tick, void (Component::*callback)());
 
-    /// Objects come and go with every effect shown, and entities leave and join trees whenever one is kept for reuse:
-    /// the bookkeeping's nodes are reused rather than allocated each time.
-    std::pmr::unsynchronized_pool_resource m_nodes;
-    std::pmr::unordered_map<const Object*, std::unique_ptr<Object>> m_objects{&m_nodes};
+    /// Objects come and go with every effect shown: their room is reused rather than allocated each time. Declared
+    /// first, so that it outlives every object.
+    std::pmr::unsynchronized_pool_resource m_objectMemory;
+    /// Entities leave and join trees whenever one is kept for reuse: the bookkeeping's nodes are reused too.
+    std::pmr::unsynchronized_pool_resource m_memory;
+    std::pmr::unordered_map<const Object*, std::unique_ptr<Object>> m_objects{&m_memory};
     std::vector<std::unique_ptr<Object>> m_buried;
-    std::pmr::multimap<double, Ref<Object>> m_doomed{&m_nodes};
+    std::vector<std::unique_ptr<Object>> m_burying;
+    std::pmr::multimap<double, Ref<Object>> m_doomed{&m_memory};
     /// By instance id, which is the order of creation.
-    std::pmr::map<int, Entity*> m_roots{&m_nodes};
+    std::pmr::map<int, Entity*> m_roots{&m_memory};
     std::vector<Ref<Component>> m_unstarted;
     std::array<TickList, Component::TickCount> m_ticks;
     RoutineRunner m_routines;

@@ -263,6 +263,25 @@ TEST_F(Tree, SearchesRespectActivityAndOrder) {
     EXPECT_THROW(root.SetParent(&leaf), std::invalid_argument);
 }
 
+TEST_F(Tree, AKeptListIsEmptiedAndRefilledWithoutAllocating) {
+    Entity& root = Entity::Create("root");
+    Entity& hidden = Entity::Create("hidden", &root);
+    Entity& shown = Entity::Create("shown", &root);
+    Weapon* hiddenWeapon = &hidden.AddComponent<Turret>();
+    Weapon* shownWeapon = &shown.AddComponent<Turret>();
+    hidden.SetActive(false);
+    Weapon* stale = hiddenWeapon;
+    std::vector<Weapon*> kept{stale, stale, stale};
+
+    root.GetComponentsInChildren(kept);
+    EXPECT_THAT(kept, ElementsAre(shownWeapon));
+    root.GetComponentsInChildren(kept, Inactive::Include);
+    const std::size_t before = AllocationCount();
+    root.GetComponentsInChildren(kept, Inactive::Include);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_THAT(kept, ElementsAre(hiddenWeapon, shownWeapon));
+}
+
 TEST_F(Tree, ReparentingKeepsThePoseAskedFor) {
     Entity& parent = Entity::Create();
     parent.GetTransform().SetPosition({10, 0, 0});

@@ -1,6 +1,7 @@
 #include "battle/view/render/EffectFade.h"
 
 #include "engine/effects/NBU3dEffect.h"
+#include "platform/core/Borrowed.h"
 #include "platform/core/Entity.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -31,7 +32,12 @@ void EffectFade::Start(const NBU3dEffect& effect) {
     if (!root) {
         return;
     }
-    for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(Inactive::Include)) {
+    Borrowed<Renderer*> renderers;
+    root->GetComponentsInChildren(*renderers, Inactive::Include);
+    // A pooled record keeps this room for its next fade.
+    m_renders.reserve(renderers->size());
+    m_renderAlphas.reserve(renderers->size());
+    for (Renderer* renderer : *renderers) {
         m_renders.emplace_back(renderer);
         const std::shared_ptr<Material> material = renderer->SharedMaterial();
         if (material && material->HasProperty(TintColor)) {

@@ -10,6 +10,7 @@
 #include "engine/look/ShaderManager.h"
 #include "framework/log/Log.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Spares.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "tables/managers/DBConfigManager.h"
@@ -50,6 +51,34 @@ std::shared_ptr<CharacterInfo> KeyOf(CharacterInfo& fighter) {
     return SharedFrom(&fighter);
 }
 
+/// The lists of fighters that died, kept with their room for the fighters that come next.
+template <class List>
+using SpareLists = Spares<List, RenderBuffMgr>;
+
+/// Room enough for the buffs that a fighter carries at once in most battles, so that its list rarely grows.
+constexpr std::size_t FirstRoom = 8;
+
+/// The fighter's list in `lists`, made with the room of a spare one when the fighter has none yet.
+template <class List>
+List& ListOf(HeldMap<CharacterInfo, List>& lists, CharacterInfo& fighter) {
+    const bool added = !lists.TryGetValue(&fighter);
+    List& list = lists.GetOrAdd(KeyOf(fighter));
+    if (added) {
+        list = SpareLists<List>::Take();
+        list.reserve(FirstRoom);
+    }
+    return list;
+}
+
+/// Hands the fighter's list in `lists` to the spares and drops its entry.
+template <class List>
+void DropList(HeldMap<CharacterInfo, List>& lists, CharacterInfo& fighter) {
+    if (List* list = lists.TryGetValue(&fighter)) {
+        SpareLists<List>::GiveBack(std::move(*list));
+    }
+    lists.Remove(&fighter);
+}
+
 } // namespace
 
 RenderBuffMgr& RenderBuffMgr::Instance() {
@@ -78,7 +107,7 @@ void RenderBuffMgr::AddAction(CharacterInfo& fighter, BuffInfo& buff) {
     }
     const CfgSkillEffect* row = DBConfigManager::Instance().cfgSkillEffectMgr().GetConfig(data.EffectId);
     if (row) {
-        std::vector<EffectInfoPtr>& effects = m_buffEffects.GetOrAdd(KeyOf(fighter));
+        std::vector<EffectInfoPtr>& effects = ListOf(m_buffEffects, fighter);
         const auto found = std::ranges::find_if(
             effects, [&](const EffectInfoPtr& entry) { return entry->m_effectId == row->EffectID; });
         if (found != effects.end()) {
@@ -113,7 +142,7 @@ void RenderBuffMgr::AddAction(CharacterInfo& fighter, BuffInfo& buff) {
     shown->m_character = character;
     shown->m_buff = BuffHandle(buff);
     shown->m_effectId = row ? row->EffectID : 0;
-    m_buffs.GetOrAdd(KeyOf(fighter)).push_back(std::move(shown));
+    ListOf(m_buffs, fighter).push_back(std::move(shown));
 }
 
 void RenderBuffMgr::RemoveAction(CharacterInfo& fighter, BuffInfo& buff) {
@@ -160,12 +189,13 @@ void RenderBuffMgr::RemoveAction(CharacterInfo& fighter) {
         EndEffect(entry);
         m_effectRecords.Give(std::move(entry));
     }
+    SpareLists<std::vector<EffectInfoPtr>>::GiveBack(std::move(effects));
     if (std::vector<BuffPtr>* buffs = m_buffs.TryGetValue(&fighter)) {
         for (BuffPtr& shown : *buffs) {
             m_buffRecords.Give(std::move(shown));
         }
     }
-    m_buffs.Remove(&fighter);
+    DropList(m_buffs, fighter);
     m_buffEffects.Remove(&fighter);
     ResetAlpha(fighter, true);
 }

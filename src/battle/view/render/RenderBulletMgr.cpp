@@ -8,6 +8,7 @@
 #include "battle/view/ViewHelpers.h"
 #include "engine/effects/NBU3dEffect.h"
 #include "framework/log/Log.h"
+#include "platform/core/Borrowed.h"
 #include "platform/particles/TrailRenderer.h"
 #include "tables/records/SkillTables.h"
 
@@ -162,9 +163,9 @@ void RenderBulletMgr::Recycle(RenderBulletInfo& visual) {
         return;
     }
     if (effect->m_trails.empty()) {
-        for (TrailRenderer* trail : effect->GameObject()->GetComponentsInChildren<TrailRenderer>(Inactive::Include)) {
-            effect->m_trails.emplace_back(trail);
-        }
+        Borrowed<TrailRenderer*> trails;
+        effect->GameObject()->GetComponentsInChildren(*trails, Inactive::Include);
+        effect->m_trails.assign(trails->begin(), trails->end());
     }
     for (const Ref<TrailRenderer>& trail : effect->m_trails) {
         if (trail) {

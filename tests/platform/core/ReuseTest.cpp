@@ -1,0 +1,156 @@
+#include "base/Delegate.h"
+#include "tests/support/allocations/Allocations.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Nimbus {
+namespace {
+
+/// Counts its turns; a component made in its room must start from its own defaults.
+struct Spinner final : Component {
+    int turns = 0;
+    float speed = 1.5f;
+
+    void Spin() { ++turns; }
+};
+
+/// Makes objects until one of them is made in `room`; null if none is.
+template <class Made>
+Made* MakeIn(const void* room, const std::function<Made&()>& make) {
+    constexpr int MostTries = 1000;
+    for (int i = 0; i < MostTries; ++i) {
+        Made& made = make();
+        if (&made == room) {
+            return &made;
+        }
+    }
+    return nullptr;
+}
+
+Entity& MakeEntity() {
+    return Entity::Create();
+}
+
+Spinner& MakeSpinner() {
+    return Entity::Create().AddComponent<Spinner>();
+}
+
+struct Reused {
+    Entity* entity = nullptr;
+    Spinner* spinner = nullptr;
+};
+
+class Reuse : public EngineTest {
+protected:
+    /// Destroys the entity and lets the frame end, then makes new objects until an entity and a spinner stand in its
+    /// room and its spinner's.
+    Reused DestroyAndFillTheRoom(Entity& old, Spinner& spinner) {
+        const void* entityRoom = &old;
+        const void* spinnerRoom = &spinner;
+        old.Destroy();
+        Step();
+        Reused reused;
+        reused.entity = MakeIn<Entity>(entityRoom, &MakeEntity);
+        reused.spinner = MakeIn<Spinner>(spinnerRoom, &MakeSpinner);
+        return reused;
+    }
+};
+
+TEST_F(Reuse, HandlesToADestroyedObjectStayDeadWhenItsRoomIsReused) {
+    Entity& old = Entity::Create("old");
+    Spinner& oldSpinner = old.AddComponent<Spinner>();
+    const Ref<Entity> oldHandle = old;
+    const Ref<Spinner> oldSpinnerHandle = oldSpinner;
+    const Delegate<void()> spin(&oldSpinner, &Spinner::Spin);
+    const auto [reused, reusedSpinner] = DestroyAndFillTheRoom(old, oldSpinner);
+    ASSERT_NE(reused, nullptr);
+    ASSERT_NE(reusedSpinner, nullptr);
+    EXPECT_FALSE(oldHandle);
+    EXPECT_FALSE(oldSpinnerHandle);
+    EXPECT_THROW(*oldHandle, std::logic_error);
+    EXPECT_FALSE(spin);
+    spin();
+    EXPECT_EQ(reusedSpinner->turns, 0);
+
+    const Ref<Entity> newHandle = *reused;
+    EXPECT_TRUE(newHandle);
+    EXPECT_FALSE(newHandle == oldHandle);
+    EXPECT_NE(newHandle.Identity(), oldHandle.Identity());
+    EXPECT_TRUE(Ref<Spinner>(reusedSpinner));
+}
+
+// A flag is only reused once no handle holds it, and then reads true for its new object.
+TEST_F(Reuse, AFlagThatNoHandleHoldsServesTheNextObject) {
+    const void* identity = nullptr;
+    {
+        Entity& gone = Entity::Create("gone");
+        const Ref<Entity> handle = gone;
+        identity = handle.Identity();
+        gone.DestroyNow();
+        EXPECT_FALSE(handle);
+    }
+    Step();
+    const Ref<Entity> next = Entity::Create("next");
+    EXPECT_EQ(next.Identity(), identity);
+    EXPECT_TRUE(next);
+    next->DestroyNow();
+    EXPECT_FALSE(next);
+}
+
+TEST_F(Reuse, AnObjectMadeInTheRoomOfADestroyedOneComesBackClean) {
+    Entity& home = Entity::Create("home");
+    Entity& old = Entity::Create("an entity whose name is too long to sit inside its string", &home);
+    Entity::Create("its child, with a name too long to sit inside as well", &old);
+    old.SetTag("Finish");
+    old.SetLayer(5);
+    old.GetTransform().SetLocalPosition({1.5f, -2.25f, 3});
+    Spinner& oldSpinner = old.AddComponent<Spinner>();
+    oldSpinner.turns = 7;
+    oldSpinner.speed = 3.25f;
+    oldSpinner.SetEnabled(false);
+    old.SetActive(false);
+    const auto [reused, reusedSpinner] = DestroyAndFillTheRoom(old, oldSpinner);
+    ASSERT_NE(reused, nullptr);
+    EXPECT_EQ(reused->Name(), "");
+    EXPECT_EQ(reused->Tag(), "Untagged");
+    EXPECT_EQ(reused->Layer(), 0);
+    EXPECT_EQ(reused->Parent(), nullptr);
+    EXPECT_TRUE(reused->Children().empty());
+    ASSERT_EQ(reused->Components().size(), 1u);
+    EXPECT_EQ(reused->Components()[0], &reused->GetTransform());
+    EXPECT_TRUE(reused->IsActive());
+    EXPECT_EQ(reused->GetTransform().LocalPosition(), Vector3(0));
+    EXPECT_TRUE(home.Children().empty());
+
+    ASSERT_NE(reusedSpinner, nullptr);
+    EXPECT_EQ(reusedSpinner->turns, 0);
+    EXPECT_EQ(reusedSpinner->speed, 1.5f);
+    EXPECT_TRUE(reusedSpinner->Enabled());
+    EXPECT_TRUE(reusedSpinner->IsLive());
+    EXPECT_EQ(reusedSpinner->GetEntity().Components().size(), 2u);
+}
+
+// Effects are made and destroyed at every turn: each tree takes the room, names, lists and flags of the one before.
+TEST_F(Reuse, MakingAndDestroyingTheSameTreeAgainAndAgainAllocatesNothing) {
+    const auto makeAndDestroy = [this] {
+        const std::size_t before = AllocationCount();
+        Entity& holder = Entity::Create("a holder with a name too long to sit inside");
+        for (const char* name : {"the first child of that holder", "the second child of that holder"}) {
+            Entity::Create(name, &holder).AddComponent<Spinner>();
+        }
+        const Ref<Spinner> handle = holder.GetComponentInChildren<Spinner>();
+        Step();
+        holder.Destroy();
+        Step();
+        EXPECT_FALSE(handle);
+        return AllocationCount() - before;
+    };
+    Step(2);
+    EXPECT_GT(makeAndDestroy(), 0u);
+    // The lists that keep the engine's bookkeeping and spares have settled by then.
+    makeAndDestroy();
+    EXPECT_EQ(makeAndDestroy(), 0u);
+    EXPECT_EQ(makeAndDestroy(), 0u);
+}
+
+} // namespace
+} // namespace Nimbus
