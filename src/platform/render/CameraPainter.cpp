@@ -238,6 +238,7 @@ void CameraPainter::Draw(const DrawList::Item& item, const Light* shadowLight) {
     const std::vector<Lightmap>& lightmaps = m_system.lighting.lightmaps;
     DrawLight light = m_lights[item.layer];
     light.shadowed = call.receivesShadows && shadowLight && m_suns[item.layer] == shadowLight;
+    light.fogged = m_frame.fogColor.w > 0;
     if (call.lightmapIndex >= 0 && call.lightmapIndex < std::ssize(lightmaps) && lightmaps[call.lightmapIndex].color) {
         light.lightmap = &lightmaps[call.lightmapIndex];
     }

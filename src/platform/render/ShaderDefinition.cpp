@@ -13,7 +13,7 @@ constexpr int PlanarShadowDetail = 1000;
 constexpr int SkinQueue = RenderQueue::Opaque + 10;
 constexpr int ShadowQueue = RenderQueue::LastOpaque - 50;
 constexpr int WaterQueue = RenderQueue::Transparent - 100;
-constexpr unsigned Lit = Skinned | Shadowed | SpotLit | CutOut;
+constexpr unsigned Lit = Skinned | Shadowed | SpotLit | CutOut | Fogged;
 
 constexpr RenderState Blended{.source = SourceAlpha, .destination = OneMinusSourceAlpha, .depthWrite = false};
 constexpr RenderState BlendedSolid{.source = SourceAlpha, .destination = OneMinusSourceAlpha};
@@ -101,7 +101,7 @@ ShaderDefinition Water(std::string_view name, std::string_view define) {
              {"_FoamDepth", Number(0.4f)},
              {"_WaveScale", Number(1.5f)},
              {"_WaveSpeed", Number(1)}},
-            {{.fragment = "water.frag", .define = define, .state = BlendedSheet}}};
+            {{.fragment = "water.frag", .define = define, .features = Fogged, .state = BlendedSheet}}};
 }
 
 ShaderDefinition Transparent(std::string_view name, Defaults properties, ShaderPass pass) {

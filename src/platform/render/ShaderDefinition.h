@@ -14,6 +14,8 @@ enum ShaderFeature : unsigned {
     SpotLit = 1 << 3,
     Petrified = 1 << 4,
     CutOut = 1 << 5,
+    /// The level's fog reaches the camera; without it a shader need not work out how far a pixel is.
+    Fogged = 1 << 6,
 };
 
 struct RenderState {

@@ -72,6 +72,32 @@ TEST_F(LightingTest, ACameraThatRefusesFogDrawsTheSameGroundClear) {
     EXPECT_THAT(GroundAt(0), LooksLike(Lit));
 }
 
+// Each camera picks the program that matches its own fog: a camera without fog that draws first in the frame, with
+// the program it compiled while the level had none, leaves the next camera's ground fogged all the same.
+TEST_F(LightingTest, FogSwitchedOnLaterShowsBehindACameraWithoutFog) {
+    Step();
+    Camera& clear = AddFlatCamera();
+    clear.GetTransform().SetPosition({0, 10, 0});
+    clear.GetTransform().SetEulerAngles({90, 0, 0});
+    clear.depth = -1;
+    clear.allowFog = false;
+    clear.targetTexture = RenderTexture::Create({64, 64, true});
+
+    // The point (3, 0, 0) lies sqrt(109) = 10.4403 from the camera: (10.4403 - 3) / 20 of the fog.
+    Lighting::Current().fog = true;
+    Lighting::Current().fogColor = Blue;
+    Lighting::Current().fogStart = 3;
+    Lighting::Current().fogEnd = 23;
+    Step();
+    EXPECT_THAT(GroundAt(3), LooksLike({0.5024f, 0.5024f, 0.8744f}, 0.01f));
+
+    // The level's fog changes: (10.4403 - 5) / 18 of red.
+    Lighting::Current().fogColor = Red;
+    Lighting::Current().fogStart = 5;
+    Step();
+    EXPECT_THAT(GroundAt(3), LooksLike({0.8604f, 0.5582f, 0.5582f}, 0.01f));
+}
+
 TEST_F(LightingTest, ALevelsLightingLastsUntilItsOwnerGoes) {
     Entity& level = Entity::CreateTemplate("level");
     level.AddComponent<LevelLighting>().SetField("fog", {true});

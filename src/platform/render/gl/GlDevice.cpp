@@ -58,6 +58,7 @@ unsigned FeaturesOf(const DrawCall& call, const DrawLight& light) {
     features |= call.bones.empty() ? 0u : Skinned;
     features |= light.lightmap ? Lightmapped : 0u;
     features |= light.shadowed ? Shadowed : 0u;
+    features |= light.fogged ? Fogged : 0u;
     features |= light.spotMask != 0 ? SpotLit : 0u;
     features |= call.material->HasKeyword("_PETRIFIED") ? Petrified : 0u;
     features |= call.material->GetFloat(CutoffProperty) > 0 ? CutOut : 0u;

@@ -39,6 +39,8 @@ struct DrawLight {
     /// Bits for the frame's spots.
     int spotMask = 0;
     bool shadowed = false;
+    /// The frame has fog for this draw.
+    bool fogged = false;
     const Lightmap* lightmap = nullptr;
 };
 

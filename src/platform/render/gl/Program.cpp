@@ -9,8 +9,8 @@ namespace Nimbus {
 namespace {
 
 constexpr std::pair<ShaderFeature, std::string_view> FeatureMacros[] = {
-    {Skinned, "SKINNED"},  {Lightmapped, "LIGHTMAPPED"}, {Shadowed, "SHADOWED"},
-    {SpotLit, "SPOT_LIT"}, {Petrified, "PETRIFIED"},     {CutOut, "CUT_OUT"},
+    {Skinned, "SKINNED"},     {Lightmapped, "LIGHTMAPPED"}, {Shadowed, "SHADOWED"}, {SpotLit, "SPOT_LIT"},
+    {Petrified, "PETRIFIED"}, {CutOut, "CUT_OUT"},          {Fogged, "FOGGED"},
 };
 
 constexpr std::pair<const char*, TextureUnit> EngineSamplers[] = {

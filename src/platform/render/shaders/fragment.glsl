@@ -21,7 +21,11 @@ float FogAmount(vec3 position) {
 }
 
 vec3 Fogged(vec3 color, vec3 position) {
+#ifdef FOGGED
     return mix(color, u_fogColor.rgb, FogAmount(position));
+#else
+    return color;
+#endif
 }
 
 // Upward faces see more of the sky.
