@@ -97,10 +97,11 @@ function(nimbus_program name)
     nimbus_executable(${name} SOURCES ${sources} USES ${ARG_USES} BUILT_FOR ${builds})
 endfunction()
 
-# nimbus_test([THREADED] USES <library>... [NEEDS <target to build first>...]); a THREADED one also runs under TSan.
-# Each test case runs in a process of its own, with its top folder as its label.
+# nimbus_test([THREADED] [TIMEOUT <seconds>] USES <library>... [NEEDS <target to build first>...]); a THREADED one
+# also runs under TSan. Each test case runs in a process of its own, with its top folder as its label, and within the
+# presets' time limit unless TIMEOUT gives it another.
 function(nimbus_test)
-    cmake_parse_arguments(ARG "THREADED" "" "USES;NEEDS" ${ARGN})
+    cmake_parse_arguments(ARG "THREADED" "TIMEOUT" "USES;NEEDS" ${ARGN})
     nimbus_read_folder()
     set(builds everything)
     if(ARG_THREADED)
@@ -115,8 +116,12 @@ function(nimbus_test)
     if(NIMBUS_BUILD IN_LIST builds)
         file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
         string(REGEX MATCH "^[^/]+" label ${path})
+        set(properties LABELS ${label})
+        if(ARG_TIMEOUT)
+            list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+        endif()
         gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-            TEST_PREFIX ${path}/ PROPERTIES LABELS ${label})
+            TEST_PREFIX ${path}/ PROPERTIES ${properties})
     endif()
     set(target ${target} PARENT_SCOPE)
 endfunction()
