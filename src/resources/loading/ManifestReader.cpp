@@ -111,7 +111,7 @@ private:
         manager->m_resourceList.reserve(manager->m_resourceList.size() + assets);
         manager->mResourceStrList.Reserve(manager->mResourceStrList.Size() + assets);
         if (remember) {
-            // Each asset lists its own bundle; the bundles it depends on are mostly shared, and grow the map if not.
+            // Each asset lists its own bundle and, mostly, one it depends on.
             manager->mResourceStrList2.Reserve(manager->mResourceStrList2.Size() + 2 * assets);
         }
     }
@@ -121,6 +121,10 @@ private:
         const ListedBundle main(node);
         if (manager->m_resourceList.contains(id)) {
             return;
+        }
+        manager->mResourceStrList.Prefetch(ToLower(main.name));
+        if (remember) {
+            manager->mResourceStrList2.Prefetch(ToLower(main.versionedName));
         }
         const std::string assetType = ToLower(node.attribute("AssetType").value());
         bool safe = main.StaysInside() && (assetType.empty() || StaysInsideFolder(assetType));

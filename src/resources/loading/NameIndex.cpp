@@ -58,6 +58,12 @@ const std::uint32_t* NameIndex::Find(std::string_view name) const {
     return slot.entry == 0 ? nullptr : &m_entries[slot.entry - 1].id;
 }
 
+void NameIndex::Prefetch(std::string_view name) const {
+    if (!m_slots.empty()) {
+        __builtin_prefetch(&m_slots[HashOf(name) & (m_slots.size() - 1)]);
+    }
+}
+
 void NameIndex::Clear() {
     m_names.clear();
     m_entries.clear();

@@ -20,6 +20,9 @@ public:
     /// The id of the name, or null.
     const std::uint32_t* Find(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+    /// Starts to bring the slot of the name into the cache, for a look-up soon after: a long manifest's maps outgrow
+    /// the cache, and the rest of an asset's reading hides the wait.
+    void Prefetch(std::string_view name) const;
     std::size_t Size() const { return m_entries.size(); }
     /// Forgets every name, and keeps the room.
     void Clear();
