@@ -179,6 +179,7 @@ private:
         std::vector<std::string>& missing = NBResourceManager::m_resLevList()[bundle.level];
         auto& known = KnownOn(bundle.level, missing);
         const std::string entry = place + bundle.versionedName;
+        known.Prefetch(entry);
         if (Preferences::Has(NBResourceManager::LevelMarker(bundle.level, resLevel)) || known.Contains(entry)) {
             return;
         }
