@@ -9,9 +9,7 @@
 
 #include <pugixml.hpp>
 
-#include <memory_resource>
 #include <string_view>
-#include <unordered_set>
 
 namespace Nimbus {
 
@@ -52,12 +50,6 @@ struct ListedBundle {
     }
 };
 
-/// Hashes a name and a view of one alike, so that a look-up copies nothing.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-
 } // namespace
 
 /// Reads one manifest into a manager.
@@ -79,11 +71,8 @@ public:
     int fileTests = 0;
     /// The manifest's asset count, so that a level's look-up set grows once.
     std::size_t assetCount = 0;
-    /// The entries of `listed`, in a few large blocks that go at once with the reader: freed one by one, a long
-    /// manifest's entries made the allocator walk them all again at the end of the read.
-    std::pmr::monotonic_buffer_resource listedMemory;
     /// The level lists again, for quick look-ups.
-    std::map<int, std::pmr::unordered_set<std::pmr::string, NameHash, std::equal_to<>>> listed;
+    std::map<int, NameIndex> listed;
 
     static Routine Run(std::shared_ptr<ManifestReader> reader, std::string text) {
         reader->manager->resType = reader->type;
@@ -120,10 +109,10 @@ private:
         const auto assets = static_cast<std::size_t>(std::distance(list.begin(), list.end()));
         assetCount = assets;
         manager->m_resourceList.reserve(manager->m_resourceList.size() + assets);
-        manager->mResourceStrList.reserve(manager->mResourceStrList.size() + assets);
+        manager->mResourceStrList.Reserve(manager->mResourceStrList.Size() + assets);
         if (remember) {
             // Each asset lists its own bundle and, mostly, one it depends on.
-            manager->mResourceStrList2.reserve(manager->mResourceStrList2.size() + 2 * assets);
+            manager->mResourceStrList2.Reserve(manager->mResourceStrList2.Size() + 2 * assets);
         }
     }
 
@@ -132,6 +121,10 @@ private:
         const ListedBundle main(node);
         if (manager->m_resourceList.contains(id)) {
             return;
+        }
+        manager->mResourceStrList.Prefetch(ToLower(main.name));
+        if (remember) {
+            manager->mResourceStrList2.Prefetch(ToLower(main.versionedName));
         }
         const std::string assetType = ToLower(node.attribute("AssetType").value());
         bool safe = main.StaysInside() && (assetType.empty() || StaysInsideFolder(assetType));
@@ -157,7 +150,7 @@ private:
 
     void Note(const ListedBundle& bundle, std::uint32_t id, const char* subfolder) {
         if (remember) {
-            manager->mResourceStrList2.try_emplace(ToLower(bundle.versionedName), id);
+            manager->mResourceStrList2.TryAdd(ToLower(bundle.versionedName), id);
         }
         if (bundle.level > 1) {
             DudgeExit(bundle, type + subfolder);
@@ -165,13 +158,12 @@ private:
     }
 
     /// The look-up set of a level's list.
-    std::pmr::unordered_set<std::pmr::string, NameHash, std::equal_to<>>&
-    KnownOn(int level, const std::vector<std::string>& missing) {
-        const auto [found, added] = listed.try_emplace(level, 0, NameHash{}, std::equal_to<>{}, &listedMemory);
+    NameIndex& KnownOn(int level, const std::vector<std::string>& missing) {
+        const auto [found, added] = listed.try_emplace(level);
         if (added) {
-            found->second.reserve(missing.size() + assetCount);
+            found->second.Reserve(missing.size() + assetCount);
             for (const std::string& entry : missing) {
-                found->second.emplace(entry);
+                found->second.TryAdd(entry, 0);
             }
         }
         return found->second;
@@ -187,13 +179,13 @@ private:
         std::vector<std::string>& missing = NBResourceManager::m_resLevList()[bundle.level];
         auto& known = KnownOn(bundle.level, missing);
         const std::string entry = place + bundle.versionedName;
-        if (Preferences::Has(NBResourceManager::LevelMarker(bundle.level, resLevel)) ||
-            known.contains(std::string_view(entry))) {
+        known.Prefetch(entry);
+        if (Preferences::Has(NBResourceManager::LevelMarker(bundle.level, resLevel)) || known.Contains(entry)) {
             return;
         }
         ++fileTests;
         if (!FileExists(folder + fileName + ".asset")) {
-            known.emplace(entry);
+            known.TryAdd(entry, 0);
             missing.push_back(entry);
             int& total = NBResourceManager::m_resLevSizeList()[bundle.level];
             total = Truncate(static_cast<double>(total) + bundle.size);

@@ -58,8 +58,8 @@ void NBResourceManager::InitResourceByConfig(const std::string& table, std::stri
 NBResourceManager::NBResourceManager(int size, bool loadAsset) : m_loadAsset(loadAsset) {
     // Only a hint: the largest list has a few hundred entries, and a script's huge number must not take the memory.
     const auto room = static_cast<std::size_t>(std::clamp(size, 0, MaxReservedResources));
-    mResourceStrList.reserve(room);
-    mResourceStrList2.reserve(room);
+    mResourceStrList.Reserve(room);
+    mResourceStrList2.Reserve(room);
 }
 
 NBResourceBase& NBResourceManager::Register(std::uint32_t id, std::string_view name, EDownLoadFormat format,
@@ -68,7 +68,7 @@ NBResourceBase& NBResourceManager::Register(std::uint32_t id, std::string_view n
     resource->AssetID = id;
     resource->BelongResMgr = WeakFrom(this);
     m_resourceList[id] = resource;
-    mResourceStrList.try_emplace(ToLower(name), id);
+    mResourceStrList.TryAdd(ToLower(name), id);
     return *resource;
 }
 
@@ -78,17 +78,17 @@ ResourcePtr NBResourceManager::GetResourceById(std::uint32_t id) const {
 }
 
 ResourcePtr NBResourceManager::GetResource(const std::string& name) const {
-    const auto found = mResourceStrList.find(name);
-    return found == mResourceStrList.end() ? nullptr : GetResourceById(found->second);
+    const std::uint32_t* id = mResourceStrList.Find(name);
+    return id ? GetResourceById(*id) : nullptr;
 }
 
 std::uint32_t NBResourceManager::GetResourceID(std::string_view name) const {
-    const auto found = mResourceStrList.find(ToLower(name));
-    return found == mResourceStrList.end() ? 0 : found->second;
+    const std::uint32_t* id = mResourceStrList.Find(ToLower(name));
+    return id ? *id : 0;
 }
 
 bool NBResourceManager::GetResourceID2(std::string_view name) const {
-    return mResourceStrList2.contains(ToLower(name));
+    return mResourceStrList2.Contains(ToLower(name));
 }
 
 ResourceList& NBResourceManager::AddResToList(std::uint32_t resourceID, ResourceList& list) const {
@@ -137,8 +137,8 @@ void NBResourceManager::ReleaseAll(bool reload) {
     }
     if (reload) {
         m_resourceList.clear();
-        mResourceStrList.clear();
-        mResourceStrList2.clear();
+        mResourceStrList.Clear();
+        mResourceStrList2.Clear();
     }
 }
 

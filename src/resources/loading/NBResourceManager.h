@@ -2,9 +2,9 @@
 
 #include "base/OrderedMap.h"
 #include "resources/loading/NBResourceBase.h"
+#include "resources/loading/NameIndex.h"
 
 #include <map>
-#include <unordered_map>
 
 namespace Nimbus {
 
@@ -68,8 +68,8 @@ private:
     ResourceList Snapshot() const;
 
     OrderedMap<std::uint32_t, ResourcePtr> m_resourceList;
-    std::unordered_map<std::string, std::uint32_t> mResourceStrList;
-    std::unordered_map<std::string, std::uint32_t> mResourceStrList2;
+    NameIndex mResourceStrList;
+    NameIndex mResourceStrList2;
     bool m_init = false;
     bool m_loadAsset;
 };

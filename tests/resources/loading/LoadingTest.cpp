@@ -288,6 +288,22 @@ TEST_F(Loading, AManifestListsWhatIsMissingOnce) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("asset 5"), HasSubstr("asset 6")));
 }
 
+TEST_F(Loading, AReleasedManagerForgetsItsNamesAndTakesThoseOfTheNextManifest) {
+    List(Asset(3, "Sign") + Asset(4, "menu"), true);
+    manager->ReleaseAll(true);
+    EXPECT_EQ(manager->GetResourceID("sign"), 0u);
+    EXPECT_FALSE(manager->GetResourceID2("sign_1"));
+    EXPECT_TRUE(manager->Init());
+
+    List(Asset(9, "menu") + Asset(3, "board"), true);
+    EXPECT_EQ(manager->GetResourceID("MENU"), 9u);
+    EXPECT_EQ(manager->GetResource("board"), manager->GetResourceById(3));
+    EXPECT_FALSE(manager->GetResource("sign"));
+    EXPECT_FALSE(manager->GetResource("Board"));
+    EXPECT_TRUE(manager->GetResourceID2("menu_1") && manager->GetResourceID2("BOARD_1"));
+    EXPECT_FALSE(manager->GetResourceID2("sign_1"));
+}
+
 TEST_F(Loading, ADamagedManifestKeepsWhatCameBeforeAndSaysWhy) {
     List(Asset(1, "box") + R"(<A Id="2" Version="x" Level="1"/>)");
     List("<unclosed");
