@@ -14,8 +14,9 @@
 #   app/town_frame_triangles <= 60,000 and app/town_frame_on_the_software_renderer <= 1.2: the most triangles that
 #     the settled town draws in a frame, and its frame, shown and finished on Mesa's software renderer with two
 #     threads, over a plain program that draws the same draws, triangles and pixels, captured from the frame's
-#     cameras, into a shadow map and a screen with one flat shader; the frame's milliseconds there are what a player
-#     without a GPU waits for each frame.
+#     cameras, into targets of the same sizes, in the same order, with one shader: a texture sample, the ambient light
+#     and the sun, one shadow look-up, and the level's fog; the frame's milliseconds there are what a player without a
+#     GPU waits for each frame.
 #   app/town_script_calls_over_hand_written <= 1.3: the calls that 30 town frames make into scripts (the frame's
 #     global function, by name, and what the client calls by reference), made again as the client makes them, over
 #     the same calls written with the C API inside one entry to the machine (0.90 to 1.15); most of either is the
