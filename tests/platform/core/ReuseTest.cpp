@@ -1,6 +1,9 @@
 #include "base/Delegate.h"
+#include "platform/core/Borrowed.h"
 #include "tests/support/allocations/Allocations.h"
 #include "tests/support/engine/EngineTest.h"
+
+#include <thread>
 
 namespace Nimbus {
 namespace {
@@ -150,6 +153,35 @@ TEST_F(Reuse, MakingAndDestroyingTheSameTreeAgainAndAgainAllocatesNothing) {
     makeAndDestroy();
     EXPECT_EQ(makeAndDestroy(), 0u);
     EXPECT_EQ(makeAndDestroy(), 0u);
+}
+
+struct Tracked : Trackable {};
+
+/// Made first on its thread, so that it is destroyed after the spares that the thread kept.
+struct LastToGo {
+    ~LastToGo() {
+        const Tracked tracked;
+        EXPECT_TRUE(*tracked.GetLife());
+        Borrowed<int> list;
+        list->assign({3, 1, 4});
+        EXPECT_EQ(list->size(), 3u);
+    }
+};
+
+// Once a thread's spares are gone, what its last destructors make and drop comes from and goes to the heap.
+TEST(ThreadEnd, TheLastDestructorsOfAThreadStillTrackAndBorrow) {
+    std::thread([] {
+        thread_local LastToGo last;
+        // The spares are made after it, with a block and a list in them.
+        {
+            const Tracked warm;
+            EXPECT_TRUE(*warm.GetLife());
+        }
+        {
+            Borrowed<int> warm;
+            warm->push_back(2);
+        }
+    }).join();
 }
 
 } // namespace
