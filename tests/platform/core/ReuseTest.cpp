@@ -5,6 +5,17 @@
 
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define NIMBUS_CHECKED_MEMORY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NIMBUS_CHECKED_MEMORY 1
+#endif
+#endif
+#ifdef NIMBUS_CHECKED_MEMORY
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Nimbus {
 namespace {
 
@@ -130,6 +141,22 @@ TEST_F(Reuse, AnObjectMadeInTheRoomOfADestroyedOneComesBackClean) {
     EXPECT_TRUE(reusedSpinner->Enabled());
     EXPECT_TRUE(reusedSpinner->IsLive());
     EXPECT_EQ(reusedSpinner->GetEntity().Components().size(), 2u);
+}
+
+// A checked build reports a read of a destroyed object's room until another object is made in it.
+TEST_F(Reuse, TheRoomOfADestroyedObjectReadsAsFreedUntilItIsReused) {
+#ifdef NIMBUS_CHECKED_MEMORY
+    Entity& old = Entity::Create("old");
+    const void* room = &old;
+    old.Destroy();
+    Step();
+    EXPECT_TRUE(__asan_address_is_poisoned(room));
+    Entity* reused = MakeIn<Entity>(room, &MakeEntity);
+    ASSERT_NE(reused, nullptr);
+    EXPECT_EQ(__asan_region_is_poisoned(reused, sizeof(Entity)), nullptr);
+#else
+    GTEST_SKIP() << "only a build with the address checker sees freed room";
+#endif
 }
 
 // Effects are made and destroyed at every turn: each tree takes the room, names, lists and flags of the one before.
