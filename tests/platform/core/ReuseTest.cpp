@@ -1,6 +1,20 @@
 #include "base/Delegate.h"
+#include "platform/core/Borrowed.h"
 #include "tests/support/allocations/Allocations.h"
 #include "tests/support/engine/EngineTest.h"
+
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define NIMBUS_CHECKED_MEMORY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NIMBUS_CHECKED_MEMORY 1
+#endif
+#endif
+#ifdef NIMBUS_CHECKED_MEMORY
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace Nimbus {
 namespace {
@@ -129,6 +143,22 @@ TEST_F(Reuse, AnObjectMadeInTheRoomOfADestroyedOneComesBackClean) {
     EXPECT_EQ(reusedSpinner->GetEntity().Components().size(), 2u);
 }
 
+// A checked build reports a read of a destroyed object's room until another object is made in it.
+TEST_F(Reuse, TheRoomOfADestroyedObjectReadsAsFreedUntilItIsReused) {
+#ifdef NIMBUS_CHECKED_MEMORY
+    Entity& old = Entity::Create("old");
+    const void* room = &old;
+    old.Destroy();
+    Step();
+    EXPECT_TRUE(__asan_address_is_poisoned(room));
+    Entity* reused = MakeIn<Entity>(room, &MakeEntity);
+    ASSERT_NE(reused, nullptr);
+    EXPECT_EQ(__asan_region_is_poisoned(reused, sizeof(Entity)), nullptr);
+#else
+    GTEST_SKIP() << "only a build with the address checker sees freed room";
+#endif
+}
+
 // Effects are made and destroyed at every turn: each tree takes the room, names, lists and flags of the one before.
 TEST_F(Reuse, MakingAndDestroyingTheSameTreeAgainAndAgainAllocatesNothing) {
     const auto makeAndDestroy = [this] {
@@ -150,6 +180,35 @@ TEST_F(Reuse, MakingAndDestroyingTheSameTreeAgainAndAgainAllocatesNothing) {
     makeAndDestroy();
     EXPECT_EQ(makeAndDestroy(), 0u);
     EXPECT_EQ(makeAndDestroy(), 0u);
+}
+
+struct Tracked : Trackable {};
+
+/// Made first on its thread, so that it is destroyed after the spares that the thread kept.
+struct LastToGo {
+    ~LastToGo() {
+        const Tracked tracked;
+        EXPECT_TRUE(*tracked.GetLife());
+        Borrowed<int> list;
+        list->assign({3, 1, 4});
+        EXPECT_EQ(list->size(), 3u);
+    }
+};
+
+// Once a thread's spares are gone, what its last destructors make and drop comes from and goes to the heap.
+TEST(ThreadEnd, TheLastDestructorsOfAThreadStillTrackAndBorrow) {
+    std::thread([] {
+        thread_local LastToGo last;
+        // The spares are made after it, with a block and a list in them.
+        {
+            const Tracked warm;
+            EXPECT_TRUE(*warm.GetLife());
+        }
+        {
+            Borrowed<int> warm;
+            warm->push_back(2);
+        }
+    }).join();
 }
 
 } // namespace
