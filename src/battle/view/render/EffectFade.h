@@ -28,7 +28,8 @@ struct EffectFade {
     bool Step(int interval);
     /// Puts the saved tints back, so that a reused effect is seen whole.
     void Restore() const;
-    /// Forgets the renderers and their tints, keeping the room of both lists, and leaves the whole fade.
+    /// Forgets the renderers and their tints, handing the room of both lists to the fades that start next, and leaves
+    /// the whole fade.
     void Clear();
 
     /// Each saved tint with its alpha scaled by `fadeTime` of `FadeTotalTime`, never below 0.
