@@ -22,6 +22,8 @@ constexpr Color White{1, 1, 1, 1};
 /// apart from fades, so a record seldom has the room its next fade needs.
 using RenderSpares = Spares<EffectFade::Renders, EffectFade>;
 using TintSpares = Spares<std::vector<Color>, EffectFade>;
+/// Room for the renderers of most effects, so that any spare list serves the next fade.
+constexpr std::size_t FirstRoom = 4;
 
 /// The material of a renderer that still exists, when it has a tint.
 Material* TintedMaterial(const Ref<Renderer>& renderer) {
@@ -42,8 +44,9 @@ void EffectFade::Start(const NBU3dEffect& effect) {
     root->GetComponentsInChildren(*renderers, Inactive::Include);
     m_renders = RenderSpares::Take();
     m_renderAlphas = TintSpares::Take();
-    m_renders.reserve(renderers->size());
-    m_renderAlphas.reserve(renderers->size());
+    const std::size_t room = std::max(renderers->size(), FirstRoom);
+    m_renders.reserve(room);
+    m_renderAlphas.reserve(room);
     for (Renderer* renderer : *renderers) {
         m_renders.emplace_back(renderer);
         const std::shared_ptr<Material> material = renderer->SharedMaterial();
