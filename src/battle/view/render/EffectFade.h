@@ -19,6 +19,8 @@ struct EffectFade {
     using Renders = std::vector<Nimbus::Ref<Nimbus::Renderer>>;
 
     static constexpr int FadeTotalTime = 500;
+    /// Room for the fades that one manager runs at once: a death ends all of a fighter's buffs together.
+    static constexpr std::size_t FirstFades = 16;
 
     /// Collects the renderers under the effect, inactive ones too, and saves one tint each: a renderer whose material
     /// has "_TintColor" gets a copy of that material of its own, whose tint is saved; the others save white. Nothing is
