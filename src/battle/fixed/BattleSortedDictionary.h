@@ -46,6 +46,11 @@ public:
     }
 
     std::size_t Count() const { return m_list.size(); }
+    /// Room for that many keys, so that adding up to them allocates nothing.
+    void Reserve(std::size_t count) {
+        m_list.reserve(count);
+        m_tempList.reserve(count);
+    }
     /// Names the keys in their order: lists with equal stamps have the same keys, so a caller may remember where a key
     /// stood for as long as the stamp stays. A copy keeps its original's.
     std::uint64_t KeyStamp() const { return m_keyStamp; }

@@ -7,6 +7,7 @@
 #include "battle/view/render/PresentationEffects.h"
 #include "battle/view/render/RenderManagers.h"
 #include "engine/effects/NBU3dEffect.h"
+#include "platform/core/Borrowed.h"
 #include "ui/content/containers/UIModel.h"
 
 namespace Vantor {
@@ -19,6 +20,11 @@ namespace {
 constexpr std::uint32_t DeathEffect = 100033;
 
 } // namespace
+
+DieGameObjectMgr::DieGameObjectMgr() {
+    // Both sides may fall at once.
+    m_actions.reserve(2 * CacheCount);
+}
 
 DieGameObjectMgr& DieGameObjectMgr::Instance() {
     static DieGameObjectMgr instance;
@@ -69,16 +75,16 @@ EffectPtr DieGameObjectMgr::TakeEffect(std::uint32_t effectId) {
 
 void DieGameObjectMgr::Tick() {
     const bool keeps = FightModes::IsImitate(ShownMode());
-    std::vector<DieInfo> ended;
+    Borrowed<DieInfo> ended;
     for (std::size_t i = 0; i < m_actions.size();) {
         if (++m_actions[i].Count >= DieTicks) {
-            ended.push_back(std::move(m_actions[i]));
+            ended->push_back(std::move(m_actions[i]));
             m_actions.erase(m_actions.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
         }
     }
-    for (const DieInfo& entry : ended) {
+    for (const DieInfo& entry : *ended) {
         // Kept for the next death of the same look, or destroyed when the cache is full.
         m_caches.Recycle(entry.Effect, -1);
         if (keeps) {
@@ -112,9 +118,11 @@ void DieGameObjectMgr::Reset() {
     m_imitate = false;
     m_imitateCount = 0;
     std::vector<EffectPtr> effects = m_caches.TakeAll();
-    for (const DieInfo& entry : std::exchange(m_actions, {})) {
+    for (const DieInfo& entry : m_actions) {
         effects.push_back(entry.Effect);
     }
+    // Cleared rather than given up, so that the next battle's deaths find its room.
+    m_actions.clear();
     DestroyEach(effects);
 }
 

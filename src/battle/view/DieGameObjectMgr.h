@@ -15,6 +15,8 @@ public:
     /// Hidden death effects kept for each of the two looks: a whole side may fall at once.
     static constexpr std::size_t CacheCount = 6;
 
+    DieGameObjectMgr();
+
     static DieGameObjectMgr& Instance();
 
     void AddAction(CharacterInfo& fighter);

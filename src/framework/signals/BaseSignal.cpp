@@ -2,7 +2,26 @@
 
 #include "framework/log/front/LogSystem.h"
 
+#include <utility>
+#include <vector>
+
 namespace Nimbus {
+
+namespace {
+
+/// The room of the list that a tidy hands the removed entries in, kept for the next tidy: listeners are removed at
+/// every turn of a shown battle. Null once the thread's room is gone, since its last destructors may tidy signals too.
+std::vector<ListenerList::Entry>* RemovedRoom() {
+    thread_local bool gone = false;
+    struct Keeper {
+        std::vector<ListenerList::Entry> room;
+        ~Keeper() { gone = true; }
+    };
+    thread_local Keeper keeper;
+    return gone ? nullptr : &keeper.room;
+}
+
+} // namespace
 
 BaseSignal::BaseSignal() : m_state(std::make_unique<State>()) {}
 
@@ -63,9 +82,16 @@ void BaseSignal::Tidy(State& state) {
         delete &state;
         return;
     }
-    std::vector<ListenerList::Entry> removed;
+    std::vector<ListenerList::Entry>* room = RemovedRoom();
+    std::vector<ListenerList::Entry> removed = room ? std::exchange(*room, {}) : std::vector<ListenerList::Entry>();
     for (ListenerList& list : state.lists) {
         list.Compact(removed);
+    }
+    // Destroying a listener may run any code, a tidy of another signal too, which then makes its own room.
+    removed.clear();
+    room = RemovedRoom();
+    if (room && removed.capacity() > room->capacity()) {
+        *room = std::move(removed);
     }
 }
 

@@ -61,6 +61,8 @@ AnimationState& ClipPlayer::AddState(std::string name, std::shared_ptr<Animation
         throw std::invalid_argument("the animation state \"" + name + "\" has no clip");
     }
     const auto state = std::make_shared<AnimationState>(name, std::move(clip));
+    // The room of its binding is taken with the model, not at its first play in the midst of a battle.
+    state->m_binding.reserve(state->m_clip->Tracks().size());
     if (const auto found = std::ranges::find(m_states, name, &AnimationState::Name); found != m_states.end()) {
         Halt(**found);
         *found = state;

@@ -41,13 +41,17 @@ public:
 
 private:
     static constexpr std::size_t MostKept = 512;
+    static constexpr std::size_t FirstKept = 16;
 
     /// Null once the thread's spares are gone: objects that a thread's last destructors destroy still work.
     static std::vector<T>* Kept() {
         thread_local bool gone = false;
         struct Keeper {
-            std::vector<T> values;
+            // Room for the few that a walk or a battle holds at once, so that handing back allocates nothing.
+            Keeper() { values.reserve(FirstKept); }
             ~Keeper() { gone = true; }
+
+            std::vector<T> values;
         };
         thread_local Keeper keeper;
         return gone ? nullptr : &keeper.values;

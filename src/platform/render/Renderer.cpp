@@ -31,7 +31,7 @@ std::shared_ptr<Material> Renderer::OwnMaterial(std::size_t slot) {
     if (slot >= m_materials.size() || !m_materials[slot]) {
         return nullptr;
     }
-    if (slot >= m_own.size() || m_own[slot].lock() != m_materials[slot]) {
+    if (!IsOwn(slot)) {
         m_materials[slot] = m_materials[slot]->Clone();
         MarkOwn(slot);
     }
@@ -81,9 +81,20 @@ void Renderer::SubmitGeometry(DrawList& list, DrawCall call, Vector3 center) con
     }
 }
 
+bool Renderer::IsOwn(std::size_t slot) const {
+    if (slot == 0) {
+        return m_ownFirst.lock() == m_materials[0];
+    }
+    return slot - 1 < m_ownRest.size() && m_ownRest[slot - 1].lock() == m_materials[slot];
+}
+
 void Renderer::MarkOwn(std::size_t slot) {
-    m_own.resize(std::max(m_own.size(), slot + 1));
-    m_own[slot] = m_materials[slot];
+    if (slot == 0) {
+        m_ownFirst = m_materials[0];
+        return;
+    }
+    m_ownRest.resize(std::max(m_ownRest.size(), slot));
+    m_ownRest[slot - 1] = m_materials[slot];
 }
 
 } // namespace Nimbus

@@ -46,10 +46,14 @@ protected:
     void SubmitGeometry(DrawList& list, DrawCall call, Vector3 center) const;
 
 private:
+    /// Whether the slot still holds the copy that was made or taken as this renderer's own.
+    bool IsOwn(std::size_t slot) const;
     void MarkOwn(std::size_t slot);
 
     MaterialList m_materials;
-    std::vector<std::weak_ptr<Material>> m_own;
+    // The first slot's mark stands apart: most renderers have one material, and marking it then allocates nothing.
+    std::weak_ptr<Material> m_ownFirst;
+    std::vector<std::weak_ptr<Material>> m_ownRest;
 };
 
 } // namespace Nimbus

@@ -13,6 +13,7 @@
 #include "resources/loading/NBResourceManager.h"
 #include "tables/records/SkillTables.h"
 #include "tests/battle/view/ShownBattle.h"
+#include "tests/support/allocations/Allocations.h"
 
 namespace Vantor {
 namespace {
@@ -250,6 +251,30 @@ TEST_F(SkillEffects, TheLastTickOfAFadeNeverGoesBelowNothing) {
     EXPECT_EQ(faded->GetColor(TintColor), Color(0.8f, 0.6f, 0.4f, 0));
     EffectFade::Apply({entry->Renders()[0]}, saved, 467);
     EXPECT_NEAR(faded->GetColor(TintColor).a, 0.8406f, Near);
+}
+
+// Fades start several times a second, each on whichever record is free: the lists of a cleared fade serve the next.
+TEST_F(SkillEffects, AFadeStartsInTheRoomOfOneThatWasClearedWithoutAllocating) {
+    const RenderSkillMgr::InfoPtr entry = Show(*fighter, Mouth);
+    ASSERT_TRUE(entry);
+    Entity& root = *entry->Effect()->GameObject();
+    Entity::Create("plain", &root).AddComponent<MeshRenderer>();
+    const std::vector<Renderer*> renderers = root.GetComponentsInChildren<Renderer>(Inactive::Include);
+    // Untinted, so that no material is copied.
+    for (Renderer* renderer : renderers) {
+        renderer->SetSharedMaterial(Material::Create(ShaderNames::Toon));
+    }
+    EffectFade first;
+    first.Start(*entry->Effect());
+    first.Clear();
+    EffectFade second;
+    const std::size_t before = AllocationCount();
+    second.Start(*entry->Effect());
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    ASSERT_EQ(second.m_renders.size(), renderers.size());
+    EXPECT_EQ(second.m_renders.back().Get(), renderers.back());
+    EXPECT_THAT(second.m_renderAlphas, Each(Color(1, 1, 1, 1)));
+    EXPECT_THAT(first.m_renders, IsEmpty());
 }
 
 /// Scripts can write the renderers and their tints apart; a renderer without a saved tint keeps its own.

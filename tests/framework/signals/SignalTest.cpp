@@ -164,5 +164,23 @@ TEST_F(SignalTest, LookupAndDispatchAllocateNothing) {
     EXPECT_EQ(sum, 1);
 }
 
+// A fallen fighter's element takes its listeners off the scene's signals, several each death.
+TEST_F(SignalTest, RemovingAListenerAllocatesNothingOnceTheFirstRemovalHasRun) {
+    auto& signal = set.getSignal<int&>("removed");
+    const Delegate<void(int&)> first([](int& total) { total += 3; });
+    const Delegate<void(int&)> second([](int& total) { total += 5; });
+    signal.AddListener(first);
+    signal.RemoveListener(first);
+    signal.AddListener(first);
+    signal.AddListener(second);
+    const std::size_t before = AllocationCount();
+    signal.RemoveListener(first);
+    EXPECT_EQ(AllocationCount(), before);
+    int sum = 0;
+    signal.Dispatch(sum);
+    EXPECT_EQ(sum, 5);
+    EXPECT_EQ(signal.ListenerCount(), 1u);
+}
+
 } // namespace
 } // namespace Nimbus

@@ -3,6 +3,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Light.h"
 #include "platform/render/Sprite.h"
+#include "tests/support/allocations/Allocations.h"
 #include "tests/support/engine/Near.h"
 #include "tests/support/graphics/GraphicsTest.h"
 
@@ -189,6 +190,28 @@ TEST_F(RendererTest, OwnCopiesOfMaterialAndMeshLeaveTheSharedOnesAlone) {
     Step();
     EXPECT_EQ(CountPixels(Red), 64);
     EXPECT_EQ(CountPixels(Green), 256);
+}
+
+// A fade hands each renderer of a new effect a copy to keep as its own: that costs the copy and nothing more.
+TEST_F(RendererTest, AMaterialTakenAsOwnIsKeptWithoutAllocatingAndALaterSharedOneIsCopiedAgain) {
+    auto& renderer = AddShape(QuadMesh(), ColoredMaterial(Red));
+    renderer.SetSharedMaterials({ColoredMaterial(Red), ColoredMaterial(Blue)});
+    const std::shared_ptr<Material> mine = ColoredMaterial(Green);
+    const std::size_t before = AllocationCount();
+    renderer.SetOwnMaterial(mine);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(renderer.OwnMaterial(), mine);
+
+    const std::shared_ptr<Material> secondOwn = renderer.OwnMaterial(1);
+    EXPECT_NE(secondOwn, renderer.SharedMaterials()[0]);
+    EXPECT_EQ(renderer.OwnMaterial(1), secondOwn);
+
+    const std::shared_ptr<Material> shared = ColoredMaterial(Yellow);
+    renderer.SetSharedMaterial(shared);
+    const std::shared_ptr<Material> copy = renderer.OwnMaterial();
+    EXPECT_NE(copy, shared);
+    EXPECT_EQ(copy->GetColor(), Yellow);
+    EXPECT_EQ(renderer.OwnMaterial(1), secondOwn);
 }
 
 TEST_F(RendererTest, SpritesShowTheirRectangleAroundThePivotAndFollowPixelChanges) {

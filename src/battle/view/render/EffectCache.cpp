@@ -26,6 +26,8 @@ bool EffectCache::Recycle(const EffectPtr& effect, int layer) {
     if (!effect->GameObject()) {
         return false;
     }
+    // A resource's list is made once a battle, with room for all that it may keep.
+    kept.reserve(m_limit);
     if (kept.size() >= m_limit) {
         effect->Destroy();
         return false;

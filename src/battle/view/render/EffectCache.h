@@ -18,7 +18,7 @@ using EffectPtr = std::shared_ptr<Nimbus::NBU3dEffect>;
 /// them until it takes one back or destroys them. Main thread only.
 class EffectCache {
 public:
-    explicit EffectCache(std::size_t limit) : m_limit(limit) {}
+    explicit EffectCache(std::size_t limit) : m_limit(limit) { m_caches.Reserve(FirstResources); }
 
     /// The oldest kept effect of that resource whose object still exists, or null. Gone ones are dropped on the way.
     EffectPtr Take(std::uint32_t resourceId);
@@ -33,6 +33,9 @@ public:
     std::vector<EffectPtr> TakeAll();
 
 private:
+    /// Room for the effect resources that a battle shows, so that the first recycle of each seldom allocates.
+    static constexpr std::size_t FirstResources = 32;
+
     std::size_t m_limit;
     BattleSortedDictionary<std::uint32_t, std::vector<EffectPtr>> m_caches;
 };

@@ -3,6 +3,7 @@
 #include "engine/effects/NBU3dEffect.h"
 #include "platform/core/Borrowed.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Spares.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
@@ -16,6 +17,13 @@ namespace {
 
 const PropertyId TintColor("_TintColor");
 constexpr Color White{1, 1, 1, 1};
+
+/// The room of the lists of fades that have been cleared, for the fades that start next: records are made and kept
+/// apart from fades, so a record seldom has the room its next fade needs.
+using RenderSpares = Spares<EffectFade::Renders, EffectFade>;
+using TintSpares = Spares<std::vector<Color>, EffectFade>;
+/// Room for the renderers of most effects, so that any spare list serves the next fade.
+constexpr std::size_t FirstRoom = 4;
 
 /// The material of a renderer that still exists, when it has a tint.
 Material* TintedMaterial(const Ref<Renderer>& renderer) {
@@ -34,9 +42,11 @@ void EffectFade::Start(const NBU3dEffect& effect) {
     }
     Borrowed<Renderer*> renderers;
     root->GetComponentsInChildren(*renderers, Inactive::Include);
-    // A pooled record keeps this room for its next fade.
-    m_renders.reserve(renderers->size());
-    m_renderAlphas.reserve(renderers->size());
+    m_renders = RenderSpares::Take();
+    m_renderAlphas = TintSpares::Take();
+    const std::size_t room = std::max(renderers->size(), FirstRoom);
+    m_renders.reserve(room);
+    m_renderAlphas.reserve(room);
     for (Renderer* renderer : *renderers) {
         m_renders.emplace_back(renderer);
         const std::shared_ptr<Material> material = renderer->SharedMaterial();
@@ -51,6 +61,9 @@ void EffectFade::Start(const NBU3dEffect& effect) {
 }
 
 void EffectFade::Clear() {
+    RenderSpares::GiveBack(std::move(m_renders));
+    TintSpares::GiveBack(std::move(m_renderAlphas));
+    // Either list may have been kept back, with its room, when the spares were full.
     m_renders.clear();
     m_renderAlphas.clear();
     m_fadeTime = FadeTotalTime;

@@ -19,6 +19,8 @@ struct EffectFade {
     using Renders = std::vector<Nimbus::Ref<Nimbus::Renderer>>;
 
     static constexpr int FadeTotalTime = 500;
+    /// Room for the fades that one manager runs at once: a death ends all of a fighter's buffs together.
+    static constexpr std::size_t FirstFades = 16;
 
     /// Collects the renderers under the effect, inactive ones too, and saves one tint each: a renderer whose material
     /// has "_TintColor" gets a copy of that material of its own, whose tint is saved; the others save white. Nothing is
@@ -28,7 +30,8 @@ struct EffectFade {
     bool Step(int interval);
     /// Puts the saved tints back, so that a reused effect is seen whole.
     void Restore() const;
-    /// Forgets the renderers and their tints, keeping the room of both lists, and leaves the whole fade.
+    /// Forgets the renderers and their tints, handing the room of both lists to the fades that start next, and leaves
+    /// the whole fade.
     void Clear();
 
     /// Each saved tint with its alpha scaled by `fadeTime` of `FadeTotalTime`, never below 0.

@@ -8,12 +8,13 @@
 namespace Vantor {
 
 /// Records of one kind that a render manager has finished with, kept empty for its next ones: a battle shows several
-/// each second, and each new one would be an allocation. A record that a fade carries keeps the room of its lists.
-/// Main thread only.
+/// each second, and each new one would be an allocation. Main thread only.
 template <class Record>
 class RecordPool {
 public:
     static constexpr std::size_t MostSpare = 32;
+
+    RecordPool() { m_spare.reserve(MostSpare); }
 
     /// A spare record, as a new one is, or a new one.
     std::shared_ptr<Record> Take() {
@@ -32,13 +33,10 @@ public:
             return;
         }
         if constexpr (requires { record->m_fading; }) {
-            auto fading = std::move(record->m_fading);
-            fading.Clear();
-            *record = Record();
-            record->m_fading = std::move(fading);
-        } else {
-            *record = Record();
+            // The room of its lists goes to the fades that start next.
+            record->m_fading.Clear();
         }
+        *record = Record();
         m_spare.push_back(std::move(record));
     }
 

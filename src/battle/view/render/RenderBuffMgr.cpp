@@ -81,6 +81,11 @@ void DropList(HeldMap<CharacterInfo, List>& lists, CharacterInfo& fighter) {
 
 } // namespace
 
+RenderBuffMgr::RenderBuffMgr() {
+    m_removes.reserve(EffectFade::FirstFades);
+    m_fades.reserve(EffectFade::FirstFades);
+}
+
 RenderBuffMgr& RenderBuffMgr::Instance() {
     static RenderBuffMgr instance;
     return instance;

@@ -55,7 +55,7 @@ public:
 
     static RenderBuffMgr& Instance();
 
-    RenderBuffMgr() = default;
+    RenderBuffMgr();
     RenderBuffMgr(const RenderBuffMgr&) = delete;
 
     void AddAction(CharacterInfo& fighter, BuffInfo& buff);

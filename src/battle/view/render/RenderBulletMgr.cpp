@@ -58,6 +58,10 @@ void PlaceAlong(NBU3dEffect& effect, const Fix64Vector3& position, const Fix64Ve
 
 } // namespace
 
+RenderBulletMgr::RenderBulletMgr() {
+    m_fades.reserve(EffectFade::FirstFades);
+}
+
 RenderBulletMgr& RenderBulletMgr::Instance() {
     static RenderBulletMgr instance;
     return instance;

@@ -43,7 +43,7 @@ public:
 
     static RenderBulletMgr& Instance();
 
-    RenderBulletMgr() = default;
+    RenderBulletMgr();
     RenderBulletMgr(const RenderBulletMgr&) = delete;
 
     void AddAction(BulletInfo& bullet);

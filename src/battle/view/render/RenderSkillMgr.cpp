@@ -46,6 +46,10 @@ void SetSpeed(const EffectPtr& effect, const EffectPtr& weapon, float speed) {
 
 } // namespace
 
+RenderSkillMgr::RenderSkillMgr() {
+    m_fades.reserve(EffectFade::FirstFades);
+}
+
 RenderSkillMgr& RenderSkillMgr::Instance() {
     static RenderSkillMgr instance;
     return instance;

@@ -77,6 +77,8 @@ public:
     /// Hidden effects kept per effect resource.
     static constexpr std::size_t CacheCount = 3;
 
+    RenderSkillMgr();
+
     static RenderSkillMgr& Instance();
 
     /// Shows the skill effect of that row on the fighter, ending the one it showed before.
