@@ -3,10 +3,13 @@
 #include "base/Trackable.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -22,6 +25,16 @@ struct DelegateKey {
         DelegateKey key{target};
         static_assert(sizeof function <= sizeof key.function);
         std::memcpy(key.function.data(), &function, sizeof function);
+        return key;
+    }
+
+    /// A key that no other delegate has, for a lambda kept inside its delegate. No function's key looks like it: a
+    /// function's bytes start with its address, never zero.
+    static DelegateKey Unique() {
+        static std::atomic<std::uintptr_t> made = 0;
+        DelegateKey key;
+        const std::uintptr_t number = made.fetch_add(1, std::memory_order_relaxed) + 1;
+        std::memcpy(key.function.data() + sizeof(void*), &number, sizeof number);
         return key;
     }
 
@@ -46,11 +59,12 @@ public:
     Delegate(Function function) {
         if constexpr (std::is_pointer_v<Function>) {
             if (function) {
-                Store(function).key = DelegateKey::Of(nullptr, function);
+                Store(function);
+                m_key = DelegateKey::Of(nullptr, function);
             }
         } else {
-            Callable& callable = Store(std::move(function));
-            callable.key.target = &callable;
+            Store(std::move(function));
+            m_key = OwnKey();
         }
     }
 
@@ -58,10 +72,10 @@ public:
     template <class Target, class Method, class Class>
         requires std::is_function_v<Method>
     Delegate(Target* target, Method Class::* method) {
-        Callable& callable = Store(Call(target, method));
-        callable.key = DelegateKey::Of(static_cast<const Class*>(target), method);
+        Store(Call(target, method));
+        m_key = DelegateKey::Of(static_cast<const Class*>(target), method);
         if constexpr (std::is_base_of_v<Trackable, Target>) {
-            callable.life = target->GetLife();
+            m_life = target->GetLife();
         }
     }
 
@@ -69,13 +83,13 @@ public:
     template <class Target, class Method, class Class>
         requires std::is_function_v<Method>
     Delegate(const std::shared_ptr<Target>& target, Method Class::* method) {
-        Callable& callable = Store([weak = std::weak_ptr(target), method](Args... args) -> Result {
+        Store([weak = std::weak_ptr(target), method](Args... args) -> Result {
             const auto pinned = weak.lock();
             return pinned ? static_cast<Result>((*pinned.*method)(std::forward<Args>(args)...)) : Skipped();
         });
-        callable.key = DelegateKey::Of(static_cast<const Class*>(target.get()), method);
+        m_key = DelegateKey::Of(static_cast<const Class*>(target.get()), method);
         if constexpr (std::is_base_of_v<Trackable, Target>) {
-            callable.life = target->GetLife();
+            m_life = target->GetLife();
         }
     }
 
@@ -83,9 +97,9 @@ public:
     template <class Function>
         requires(std::is_class_v<Function> && std::is_invocable_r_v<Result, Function&, Args...>)
     Delegate(const Trackable* owner, Function function) {
-        Callable& callable = Store(std::move(function));
-        callable.key.target = &callable;
-        callable.life = owner->GetLife();
+        Store(std::move(function));
+        m_key = OwnKey();
+        m_life = owner->GetLife();
     }
 
     /// The exception to the rule: a member function whose delegate owns the target.
@@ -99,14 +113,14 @@ public:
     template <class Function>
     static Delegate WithKey(const DelegateKey& key, Function function, Trackable::Life life = {}) {
         Delegate delegate;
-        Callable& callable = delegate.Store(std::move(function));
-        callable.key = key;
-        callable.life = std::move(life);
+        delegate.Store(std::move(function));
+        delegate.m_key = key;
+        delegate.m_life = std::move(life);
         return delegate;
     }
 
     /// False when empty or when the tracked target is gone.
-    explicit operator bool() const { return m_callable && (!m_callable->life || *m_callable->life); }
+    explicit operator bool() const { return m_invoke && (!m_life || *m_life); }
 
     Result operator()(Args... args) const {
         // The call may overwrite or destroy this very delegate.
@@ -115,12 +129,10 @@ public:
     }
 
     /// For a caller that itself keeps a copy of the delegate until the call returns.
-    Result CallUnpinned(Args... args) const {
-        return *this ? m_callable->Invoke(std::forward<Args>(args)...) : Skipped();
-    }
+    Result CallUnpinned(Args... args) const { return *this ? m_invoke(*this, std::forward<Args>(args)...) : Skipped(); }
 
-    DelegateKey Key() const { return m_callable ? m_callable->key : DelegateKey(); }
-    Trackable::Life GetLife() const { return m_callable ? m_callable->life : nullptr; }
+    DelegateKey Key() const { return m_key; }
+    Trackable::Life GetLife() const { return m_life; }
 
     bool operator==(const Delegate& other) const {
         // A new object may take a dead one's address, so the two must also agree on being alive.
@@ -128,30 +140,37 @@ public:
     }
 
 private:
-    struct Callable {
-        DelegateKey key;
-        Trackable::Life life;
+    using Invoker = Result (*)(const Delegate&, Args...);
 
-        virtual ~Callable() = default;
-        virtual Result Invoke(Args... args) = 0;
-    };
+    /// Room for a member function and its target, or a lambda that captures a few pointers.
+    static constexpr std::size_t InlineRoom = 3 * sizeof(void*);
+
+    /// A callable that copies as bytes and that no call changes is kept inside: every copy behaves as the original.
+    /// Any other is kept once on the heap and shared by the copies, so that a lambda's state is one for all of them.
+    template <class Function>
+    static constexpr bool KeptInside =
+        sizeof(Function) <= InlineRoom && alignof(Function) <= alignof(void*) &&
+        std::is_trivially_copyable_v<Function> && std::is_invocable_r_v<Result, const Function&, Args...>;
 
     template <class Function>
-    struct Holder final : Callable {
-        Function function;
-
-        explicit Holder(Function held) : function(std::move(held)) {}
-        Result Invoke(Args... args) override { return static_cast<Result>(function(std::forward<Args>(args)...)); }
-    };
-
-    template <class Function>
-    Callable& Store(Function function) {
-        // One block for the holder and its count.
-        auto holder = std::make_shared<Holder<Function>>(std::move(function));
-        Callable& callable = *holder;
-        m_callable = std::move(holder);
-        return callable;
+    void Store(Function function) {
+        if constexpr (KeptInside<Function>) {
+            new (m_inside.data()) Function(std::move(function));
+            m_invoke = [](const Delegate& delegate, Args... args) -> Result {
+                const auto& inside = *std::launder(reinterpret_cast<const Function*>(delegate.m_inside.data()));
+                return static_cast<Result>(inside(std::forward<Args>(args)...));
+            };
+        } else {
+            m_outside = std::make_shared<Function>(std::move(function));
+            m_invoke = [](const Delegate& delegate, Args... args) -> Result {
+                auto& outside = *static_cast<Function*>(delegate.m_outside.get());
+                return static_cast<Result>(outside(std::forward<Args>(args)...));
+            };
+        }
     }
+
+    /// A lambda's identity, which its copies share.
+    DelegateKey OwnKey() const { return m_outside ? DelegateKey{m_outside.get()} : DelegateKey::Unique(); }
 
     template <class Pointer, class Method>
     static auto Call(Pointer target, Method method) {
@@ -168,7 +187,12 @@ private:
         }
     }
 
-    std::shared_ptr<Callable> m_callable;
+    DelegateKey m_key;
+    Trackable::Life m_life;
+    Invoker m_invoke = nullptr;
+    /// The callable when it is not kept inside.
+    std::shared_ptr<void> m_outside;
+    alignas(void*) std::array<std::byte, InlineRoom> m_inside{};
 };
 
 using Action = Delegate<void()>;

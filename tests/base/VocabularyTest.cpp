@@ -2,6 +2,7 @@
 #include "base/OrderedMap.h"
 #include "base/Value.h"
 #include "base/Vector.h"
+#include "tests/support/allocations/Allocations.h"
 
 #include <gmock/gmock.h>
 
@@ -64,6 +65,86 @@ TEST(Delegate, MayOverwriteItselfWhileItRuns) {
         return text;
     };
     EXPECT_EQ(delegate().size(), 100u);
+}
+
+/// Clears the delegate that calls it, as a listener that removes itself does.
+struct Clearer : Shared {
+    Function* slot = nullptr;
+
+    int Clear(int number) {
+        *slot = nullptr;
+        return number + 1;
+    }
+};
+
+// Small callables live inside the delegate and large ones on the heap; a caller must not see which.
+TEST(Delegate, KeepsItsMeaningWhereverItsCallableLives) {
+    Function slot;
+    const auto clearer = std::make_shared<Clearer>();
+    clearer->slot = &slot;
+    const std::string padding(40, 'x');
+    const std::vector<std::pair<const char*, std::function<Function()>>> forms = {
+        {"small lambda",
+         [&] {
+             return Function([&slot](int number) {
+                 slot = nullptr;
+                 return number + 1;
+             });
+         }},
+        {"large lambda",
+         [&] {
+             return Function([&slot, padding](int number) {
+                 slot = nullptr;
+                 return number + static_cast<int>(padding.size()) - 39;
+             });
+         }},
+        {"member", [&] { return Function(clearer.get(), &Clearer::Clear); }},
+        {"shared member", [&] { return Function(clearer, &Clearer::Clear); }},
+        {"tracked lambda",
+         [&] {
+             return Function(clearer.get(), [&slot](int number) {
+                 slot = nullptr;
+                 return number + 1;
+             });
+         }},
+    };
+    for (const auto& [name, make] : forms) {
+        SCOPED_TRACE(name);
+        slot = make();
+        const Function copy = slot;
+        EXPECT_EQ(copy, slot);
+        EXPECT_EQ(slot(41), 42);
+        EXPECT_FALSE(slot);
+        EXPECT_TRUE(copy);
+        slot = copy;
+        EXPECT_EQ(slot, copy);
+        // A lambda is equal to its copies alone; a member function to every delegate of it.
+        const bool lambda = std::string_view(name).ends_with("lambda");
+        std::vector<Function> listeners = {copy, make()};
+        std::erase(listeners, copy);
+        EXPECT_EQ(listeners.size(), lambda ? 1u : 0u);
+    }
+}
+
+TEST(Delegate, ALambdaThatChangesItselfIsOneForAllCopies) {
+    Function total = [sum = 0](int number) mutable { return sum += number; };
+    const Function copy = total;
+    EXPECT_EQ(total(2), 2);
+    EXPECT_EQ(copy(3), 5);
+}
+
+TEST(Delegate, ASmallCallableTakesNoHeap) {
+    Counter counter;
+    // The target's life is made once, when first asked for, whatever holds it.
+    const Trackable::Life life = counter.GetLife();
+    const std::size_t before = AllocationCount();
+    const Function member(&counter, &Counter::Add);
+    const Function lambda = [&counter](int number) { return counter.Add(number); };
+    const Function copies[] = {member, lambda, Function(Twice)};
+    EXPECT_EQ(copies[0](2) + copies[1](3) + copies[2](4), 2 + 5 + 8);
+    EXPECT_EQ(AllocationCount(), before);
+    const Function large = [&counter, text = std::string(40, 'x')](int number) { return counter.Add(number); };
+    EXPECT_GT(AllocationCount(), before);
 }
 
 TEST(Value, ComparesNumbersByAmountAndObjectsByIdentity) {

@@ -7,14 +7,35 @@
 #include "platform/animation/EffectAddOns.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Spares.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "resources/loading/NBResourceManager.h"
 #include "resources/loading/ResourceMgr.h"
 
+#include <array>
+#include <charconv>
+
 namespace Nimbus {
 
 namespace {
+
+/// "Effect_" and two numbers of ten digits at most, with their separator.
+constexpr std::size_t HolderNameRoom = 32;
+
+/// "Effect_{id}_{run}", written in place: every effect shown is named so.
+std::string_view HolderName(std::array<char, HolderNameRoom>& room, std::uint32_t id, std::uint32_t run) {
+    constexpr std::string_view prefix = "Effect_";
+    char* end = std::copy(prefix.begin(), prefix.end(), room.data());
+    end = std::to_chars(end, room.data() + room.size(), id).ptr;
+    *end++ = '_';
+    end = std::to_chars(end, room.data() + room.size(), run).ptr;
+    return std::string_view(room.data(), end);
+}
+
+/// Room enough for the callbacks that wait for an effect's first load.
+constexpr std::size_t MostSpareLoadHandles = 4;
+using SpareLoadHandles = Spares<std::vector<OnEffectLoaded>, NBU3dEffect, MostSpareLoadHandles>;
 
 /// Lets an effect that its maker has forgotten live as long as its holder.
 class EffectKeeper final : public Component {
@@ -43,7 +64,12 @@ void EffectScaleAdapter::Describe(Fields& fields) {
 
 NBU3dEffect::NBU3dEffect() : NBU3dEffect(false) {}
 
-NBU3dEffect::NBU3dEffect(bool dontDestroyOnLoad) : NBU3dDynObject(std::string(), dontDestroyOnLoad) {}
+NBU3dEffect::NBU3dEffect(bool dontDestroyOnLoad)
+    : NBU3dDynObject(std::string(), dontDestroyOnLoad), m_effectLoaded(SpareLoadHandles::Take()) {}
+
+NBU3dEffect::~NBU3dEffect() {
+    SpareLoadHandles::GiveBack(std::move(m_effectLoaded));
+}
 
 EffectPtr NBU3dEffect::Create(std::uint32_t nId) {
     return Start(std::make_shared<NBU3dEffect>(Made(), false), nId);
@@ -96,12 +122,13 @@ void NBU3dEffect::RefreshDynObject(std::uint32_t id, MaterialOverrides /*mats*/)
         }
         m_effGO = nullptr;
     }
-    std::string name = Format("Effect_{0}_{1}", id, m_runNumber);
+    std::array<char, HolderNameRoom> room;
+    const std::string_view name = HolderName(room, id, m_runNumber);
     if (std::exchange(m_holderUnseen, false) && GameObject()) {
         // The holder that the factory made has held nothing, and nobody has seen it: it serves the first load.
-        SetName(std::move(name));
+        SetName(name);
     } else {
-        NewGameObject(std::move(name));
+        NewGameObject(std::string(name));
     }
     ++m_runNumber;
     Keep();
@@ -206,6 +233,7 @@ void NBU3dEffect::CallLoaded() {
             pending.push_back(std::move(added));
         }
     }
+    SpareLoadHandles::GiveBack(std::move(pending));
 }
 
 void NBU3dEffect::Fail() {

@@ -67,6 +67,7 @@ public:
         Made() = default;
     };
     NBU3dEffect(Made, bool dontDestroyOnLoad) : NBU3dEffect(dontDestroyOnLoad) {}
+    ~NBU3dEffect() override;
 
     static EffectPtr Create(std::uint32_t nId);
     static EffectPtr Create(std::uint32_t nId, Vector3 position);

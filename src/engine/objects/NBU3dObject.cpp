@@ -5,8 +5,17 @@
 #include "engine/objects/SafeWalk.h"
 #include "framework/core/NBDontDestroyOnLoadMgr.h"
 #include "framework/util/engine/ObjectHelpers.h"
+#include "platform/core/Spares.h"
 
 namespace Nimbus {
+
+namespace {
+
+/// Room enough for an effect's holder name, which every effect shown sets.
+constexpr std::size_t MostSpareName = 64;
+using SpareNames = Spares<std::string, NBU3dObject, MostSpareName>;
+
+} // namespace
 
 void HangUnder(Entity* parent, Entity& child, Vector3 localPosition, Vector3 localRotation) {
     child.SetParent(parent);
@@ -15,8 +24,12 @@ void HangUnder(Entity* parent, Entity& child, Vector3 localPosition, Vector3 loc
 }
 
 NBU3dObject::NBU3dObject(std::optional<std::string> name, bool dontDestroyOnLoad)
-    : m_bDontDestroyOnLoad(dontDestroyOnLoad) {
+    : m_bDontDestroyOnLoad(dontDestroyOnLoad), m_name(SpareNames::Take()) {
     NewGameObject(std::move(name));
+}
+
+NBU3dObject::~NBU3dObject() {
+    SpareNames::GiveBack(std::move(m_name));
 }
 
 bool NBU3dObject::Visible() const {
@@ -132,11 +145,11 @@ void NBU3dObject::SetParent(Transform* parent) {
     m_parent = parent;
 }
 
-void NBU3dObject::SetName(std::string name) {
+void NBU3dObject::SetName(std::string_view name) {
     if (m_gameObject) {
         m_gameObject->SetName(name);
     }
-    m_name = std::move(name);
+    m_name.assign(name);
 }
 
 void NBU3dObject::NewGameObject(std::optional<std::string> name) {
@@ -145,7 +158,7 @@ void NBU3dObject::NewGameObject(std::optional<std::string> name) {
     DropGameObject();
     // Made in its place: one taken out of the kept parking would survive level loads without being asked to.
     Entity& node = Entity::Create(name ? std::string_view(*name) : std::string_view(), EntityOf(m_parent.Get()));
-    m_name = name ? std::move(*name) : std::to_string(node.InstanceId());
+    m_name.assign(name ? *name : std::to_string(node.InstanceId()));
     Adopt(node);
 }
 

@@ -16,6 +16,7 @@ public:
     explicit NBU3dObject(std::optional<std::string> name = {}, bool dontDestroyOnLoad = false);
     NBU3dObject(const NBU3dObject&) = delete;
     NBU3dObject& operator=(const NBU3dObject&) = delete;
+    ~NBU3dObject() override;
 
     /// Null once destroyed.
     Entity* GameObject() const { return m_gameObject.Get(); }
@@ -46,7 +47,7 @@ public:
     /// Keeps the pose in the world.
     void SetParent(Transform* parent);
     const std::string& Name() const { return m_name; }
-    void SetName(std::string name);
+    void SetName(std::string_view name);
 
     /// These two replace the entity.
     void NewGameObject(std::optional<std::string> name);

@@ -1,6 +1,7 @@
 #include "platform/core/Color.h"
 
 #include "platform/core/Math.h"
+#include "platform/core/Spares.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,6 +26,20 @@ std::optional<Color> Color::Parse(std::string_view text) {
         channels[i] *= width == 1 ? 17 : 1;
     }
     return FromBytes(channels[0], channels[1], channels[2], channels[3]);
+}
+
+namespace {
+
+/// Room enough for the keys of an effect's gradients.
+constexpr std::size_t MostSpareKeys = 8;
+using SpareKeys = Spares<std::vector<Gradient::Key>, Gradient, MostSpareKeys>;
+
+} // namespace
+
+Gradient::Gradient() : keys(SpareKeys::Take()) {}
+
+Gradient::~Gradient() {
+    SpareKeys::GiveBack(std::move(keys));
 }
 
 Color Gradient::Evaluate(float time) const {

@@ -55,6 +55,15 @@ struct Gradient {
 
     std::vector<Key> keys;
 
+    // Every effect shown copies its template's gradients into new particle systems and trails: a new gradient takes
+    // the room of one that is gone.
+    Gradient();
+    Gradient(const Gradient&) = default;
+    Gradient(Gradient&&) noexcept = default;
+    Gradient& operator=(const Gradient&) = default;
+    Gradient& operator=(Gradient&&) noexcept = default;
+    ~Gradient();
+
     Color Evaluate(float time) const;
 
     static void Describe(auto& fields) { fields.Add("keys", &Gradient::keys); }

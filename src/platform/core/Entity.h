@@ -35,7 +35,8 @@ public:
     void ReleaseChildren();
 
     const std::string& Name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    /// Into the room the name has, which is usually enough for a new one.
+    void SetName(std::string_view name) { m_name.assign(name); }
     const std::string& Tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     int Layer() const { return m_layer; }

@@ -75,6 +75,8 @@ Entity& Entity::CopySwitchedOff(Entity* parent) const {
         const bool top = source == this;
         Entity* above = top ? parent : &static_cast<Entity&>(counterparts.At(*source->m_parent));
         Entity& copy = Make(source->m_name, above, !top && source->m_activeSelf, source->m_components.size());
+        // Its children are linked one by one next: room for them all at once, rather than in steps.
+        copy.m_children.reserve(source->m_children.size());
         copy.m_tag = source->m_tag;
         copy.m_layer = source->m_layer;
         counterparts.Add(*source, copy);

@@ -1,5 +1,6 @@
 #include "base/Delegate.h"
 #include "platform/core/Borrowed.h"
+#include "platform/core/Color.h"
 #include "tests/support/allocations/Allocations.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -209,6 +210,22 @@ TEST(ThreadEnd, TheLastDestructorsOfAThreadStillTrackAndBorrow) {
             warm->push_back(2);
         }
     }).join();
+}
+
+// Each new particle system and trail copies its template's gradients: the copy takes the room of a gradient gone.
+TEST(GradientRoom, ACopyIntoANewGradientTakesTheRoomOfOneGone) {
+    Gradient source;
+    source.keys = {{0, Colors::Red}, {0.25f, Colors::Green}, {0.75f, Colors::Blue}};
+    {
+        Gradient gone;
+        gone = source;
+    }
+    const std::size_t before = AllocationCount();
+    Gradient copy;
+    copy = source;
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(copy.Evaluate(0.5f), source.Evaluate(0.5f));
+    EXPECT_EQ(copy.Evaluate(0.5f), (Color{0, 0.5f, 0.5f, 1}));
 }
 
 } // namespace
