@@ -52,6 +52,36 @@ class Delegate<Result(Args...)> {
 public:
     Delegate() = default;
     Delegate(std::nullptr_t) {}
+    Delegate(const Delegate& other) = default;
+    /// A delegate moved from is empty, as a default one is.
+    Delegate(Delegate&& other) noexcept
+        : m_key(std::exchange(other.m_key, {})),
+          m_life(std::move(other.m_life)),
+          m_invoke(std::exchange(other.m_invoke, nullptr)),
+          m_outside(std::move(other.m_outside)) {
+        CopyInside(other);
+    }
+    Delegate& operator=(const Delegate& other) {
+        if (this != &other) {
+            m_key = other.m_key;
+            m_life = other.m_life;
+            m_invoke = other.m_invoke;
+            m_outside = other.m_outside;
+            CopyInside(other);
+        }
+        return *this;
+    }
+    Delegate& operator=(Delegate&& other) noexcept {
+        if (this != &other) {
+            m_key = std::exchange(other.m_key, {});
+            m_life = std::move(other.m_life);
+            m_invoke = std::exchange(other.m_invoke, nullptr);
+            m_outside = std::move(other.m_outside);
+            CopyInside(other);
+        }
+        return *this;
+    }
+    ~Delegate() = default;
 
     /// A free function or a lambda.
     template <class Function>
@@ -168,6 +198,9 @@ private:
             };
         }
     }
+
+    /// The callable kept inside copies as bytes; copying them makes its object in this delegate's room.
+    void CopyInside(const Delegate& other) { std::memcpy(m_inside.data(), other.m_inside.data(), InlineRoom); }
 
     /// A lambda's identity, which its copies share.
     DelegateKey OwnKey() const { return m_outside ? DelegateKey{m_outside.get()} : DelegateKey::Unique(); }

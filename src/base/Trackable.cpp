@@ -56,8 +56,12 @@ SpareBlocks* Spares() {
         SpareBlocks blocks;
         ~Keeper() { gone = true; }
     };
+    // Past the keeper's end, control must not reach its definition again.
+    if (gone) {
+        return nullptr;
+    }
     thread_local Keeper keeper;
-    return gone ? nullptr : &keeper.blocks;
+    return &keeper.blocks;
 }
 
 template <class T>

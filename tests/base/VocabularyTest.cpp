@@ -123,6 +123,19 @@ TEST(Delegate, KeepsItsMeaningWhereverItsCallableLives) {
         std::vector<Function> listeners = {copy, make()};
         std::erase(listeners, copy);
         EXPECT_EQ(listeners.size(), lambda ? 1u : 0u);
+        // A delegate moved from is empty: its call is skipped, and it no longer equals the one it moved into.
+        Function from = copy;
+        const Function into = std::move(from);
+        EXPECT_FALSE(from);
+        EXPECT_EQ(from(41), 0);
+        EXPECT_NE(from, into);
+        EXPECT_EQ(into, copy);
+        Function assigned;
+        from = copy;
+        assigned = std::move(from);
+        EXPECT_FALSE(from);
+        EXPECT_EQ(from(41), 0);
+        EXPECT_EQ(assigned, copy);
     }
 }
 

@@ -17,8 +17,12 @@ std::vector<ListenerList::Entry>* RemovedRoom() {
         std::vector<ListenerList::Entry> room;
         ~Keeper() { gone = true; }
     };
+    // Past the keeper's end, control must not reach its definition again.
+    if (gone) {
+        return nullptr;
+    }
     thread_local Keeper keeper;
-    return gone ? nullptr : &keeper.room;
+    return &keeper.room;
 }
 
 } // namespace

@@ -53,8 +53,12 @@ private:
 
             std::vector<T> values;
         };
+        // Past the keeper's end, control must not reach its definition again.
+        if (gone) {
+            return nullptr;
+        }
         thread_local Keeper keeper;
-        return gone ? nullptr : &keeper.values;
+        return &keeper.values;
     }
 };
 
