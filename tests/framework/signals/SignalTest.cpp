@@ -184,6 +184,20 @@ TEST_F(SignalTest, RemovingAListenerAllocatesNothingOnceTheFirstRemovalHasRun) {
     EXPECT_EQ(signal.ListenerCount(), 1u);
 }
 
+TEST_F(SignalTest, ARemovedListenerLetsGoOfWhatItHeldAtOnce) {
+    std::weak_ptr<int> watched;
+    {
+        const auto held = std::make_shared<int>(7);
+        watched = held;
+        signal.AddListener([held] { (void)held; });
+    }
+    signal.AddListener(Note('k'));
+    EXPECT_FALSE(watched.expired());
+    signal.RemoveAllListener();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(Dispatched(), "");
+}
+
 /// Takes every listener off a signal as its thread ends, after the thread's other values are gone.
 struct RemovesAtThreadEnd {
     ~RemovesAtThreadEnd() {
