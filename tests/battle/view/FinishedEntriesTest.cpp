@@ -87,5 +87,17 @@ TEST_F(FinishedEntries, ADeathTakesTheFightersBuffsWithIt) {
     buffs.Reset();
 }
 
+TEST_F(FinishedEntries, AResetEndsEveryDeathSoThatLaterTicksLeaveItsBodyAlone) {
+    DieGameObjectMgr& deaths = DieGameObjectMgr::Instance();
+    deaths.AddAction(*fighter);
+    ASSERT_EQ(deaths.ActionCount(), 1u);
+    deaths.Reset();
+    EXPECT_EQ(deaths.ActionCount(), 0u);
+    for (std::uint32_t tick = 0; tick < DieGameObjectMgr::DieTicks; ++tick) {
+        deaths.Tick();
+    }
+    EXPECT_TRUE(character->sc()->Visible());
+}
+
 } // namespace
 } // namespace Vantor

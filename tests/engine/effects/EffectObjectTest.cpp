@@ -25,6 +25,9 @@ TEST_F(EffectTest, HoldersAreNamedByASharedRunNumberAndOnlyANewIdReloads) {
     const EffectPtr two = Shown(Spark);
     EXPECT_EQ(one->GameObject()->Name(), Format("Effect_7_{0}", first));
     EXPECT_EQ(two->GameObject()->Name(), Format("Effect_7_{0}", first + 1));
+    // The object tells the name its holder was given, also when the first load names the holder the factory made.
+    EXPECT_EQ(one->Name(), Format("Effect_7_{0}", first));
+    EXPECT_EQ(two->Name(), Format("Effect_7_{0}", first + 1));
 
     const Entity* holder = one->GameObject();
     const Ref<Entity> instance = one->EffectGo();

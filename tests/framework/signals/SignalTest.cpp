@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Nimbus {
 namespace {
 
@@ -180,6 +182,46 @@ TEST_F(SignalTest, RemovingAListenerAllocatesNothingOnceTheFirstRemovalHasRun) {
     signal.Dispatch(sum);
     EXPECT_EQ(sum, 5);
     EXPECT_EQ(signal.ListenerCount(), 1u);
+}
+
+TEST_F(SignalTest, ARemovedListenerLetsGoOfWhatItHeldAtOnce) {
+    std::weak_ptr<int> watched;
+    {
+        const auto held = std::make_shared<int>(7);
+        watched = held;
+        signal.AddListener([held] { (void)held; });
+    }
+    signal.AddListener(Note('k'));
+    EXPECT_FALSE(watched.expired());
+    signal.RemoveAllListener();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(Dispatched(), "");
+}
+
+/// Takes every listener off a signal as its thread ends, after the thread's other values are gone.
+struct RemovesAtThreadEnd {
+    ~RemovesAtThreadEnd() {
+        if (signal) {
+            signal->RemoveAllListener();
+        }
+    }
+    Signal<>* signal = nullptr;
+};
+
+TEST_F(SignalTest, TheLastDestructorsOfAThreadMayStillRemoveListeners) {
+    std::thread([&] {
+        // Made before the first removal, so it is destroyed after what that removal keeps for the next.
+        thread_local RemovesAtThreadEnd last;
+        last.signal = &signal;
+        for (char letter : std::string("abc")) {
+            signal.AddListener(Note(letter));
+        }
+        signal.RemoveAllListener();
+        signal.AddListener(Note('d'));
+        signal.AddListener(Note('e'));
+    }).join();
+    EXPECT_EQ(Dispatched(), "");
+    EXPECT_EQ(signal.ListenerCount(), 0u);
 }
 
 } // namespace
