@@ -139,6 +139,16 @@ TEST(Delegate, KeepsItsMeaningWhereverItsCallableLives) {
     }
 }
 
+// Two lambdas of one type differ only in what they captured, which an assignment must bring along.
+TEST(Delegate, AssigningACopyBringsWhatItsCallableCaptured) {
+    const auto adding = [](int amount) { return Function([amount](int number) { return number + amount; }); };
+    Function delegate = adding(7);
+    const Function other = adding(19);
+    delegate = other;
+    EXPECT_EQ(delegate(4), 23);
+    EXPECT_EQ(delegate, other);
+}
+
 TEST(Delegate, ALambdaThatChangesItselfIsOneForAllCopies) {
     Function total = [sum = 0](int number) mutable { return sum += number; };
     const Function copy = total;

@@ -52,6 +52,15 @@ TEST_F(SignalTest, ListenersAreFoundAgainByTargetAndFunction) {
     EXPECT_EQ(Dispatched(), "");
 }
 
+// The process's first lambda comes first here: no lambda may share its key with an empty listener.
+TEST_F(SignalTest, TakingOffAnEmptyListenerLeavesTheLambdas) {
+    signal.AddListener(Note('a'));
+    signal.AddOnce(Note('b'));
+    signal.RemoveListener(nullptr);
+    signal.RemoveOnceListener(Action());
+    EXPECT_EQ(Dispatched(), "ab");
+}
+
 TEST_F(SignalTest, ListenersMayChangeTheListWhileItRuns) {
     const Action victim = Note('v');
     Action self = [&] {
