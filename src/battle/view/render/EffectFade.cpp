@@ -61,11 +61,9 @@ void EffectFade::Start(const NBU3dEffect& effect) {
 }
 
 void EffectFade::Clear() {
+    // Each list is left empty, keeping its room when the spares are full.
     RenderSpares::GiveBack(std::move(m_renders));
     TintSpares::GiveBack(std::move(m_renderAlphas));
-    // Either list may have been kept back, with its room, when the spares were full.
-    m_renders.clear();
-    m_renderAlphas.clear();
     m_fadeTime = FadeTotalTime;
 }
 
