@@ -81,6 +81,29 @@ TEST_F(SignalTest, ListenersMayChangeTheListWhileItRuns) {
     EXPECT_EQ(Dispatched(), "sn");
 }
 
+// The first listener is small enough to live inside its entry, and reads its own captures after the list has grown
+// under it many times over. What it adds is called in the same dispatch.
+TEST_F(SignalTest, AListenerThatGrowsTheListStillReadsItself) {
+    struct Adder {
+        void operator()() const {
+            for (char letter = 'a'; letter < 'a' + 20; ++letter) {
+                owner->signal.AddListener(owner->Note(letter));
+            }
+            owner->calls += mark;
+        }
+        SignalTest* owner;
+        char mark;
+    };
+    signal.AddListener(Adder{this, '!'});
+    signal.AddListener(Note('z'));
+    std::string expected = "!z";
+    for (char letter = 'a'; letter < 'a' + 20; ++letter) {
+        expected += letter;
+    }
+    EXPECT_EQ(Dispatched(), expected);
+    EXPECT_EQ(signal.ListenerCount(), 22u);
+}
+
 TEST_F(SignalTest, WhatAListenerAddsAsItLeavesWaitsForTheNextDispatch) {
     Action handOver = [&] {
         calls += 'h';
