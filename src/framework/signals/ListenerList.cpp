@@ -4,44 +4,39 @@
 
 namespace Nimbus {
 
-ListenerList::Entry::Entry(const Entry& other)
-    : firstTurn(other.firstTurn),
-      serial(other.serial),
-      m_handling(other.m_handling),
-      m_key(other.m_key),
-      m_life(other.m_life) {
+ListenerList::Entry::Entry(const Entry& other) {
+    TakeFields(other);
     if (m_handling) {
         m_handling->copy(m_room, other.m_room);
     }
 }
 
-ListenerList::Entry::Entry(Entry&& other) noexcept
-    : firstTurn(other.firstTurn),
-      serial(other.serial),
-      m_handling(other.m_handling),
-      m_key(other.m_key),
-      m_life(other.m_life) {
-    if (m_handling) {
-        m_handling->move(m_room, other.m_room);
-    }
-    other.Empty();
+ListenerList::Entry::Entry(Entry&& other) noexcept {
+    TakeDelegate(other);
 }
 
 ListenerList::Entry& ListenerList::Entry::operator=(Entry&& other) noexcept {
-    if (this == &other) {
-        return *this;
+    if (this != &other) {
+        Empty();
+        TakeDelegate(other);
     }
-    Empty();
+    return *this;
+}
+
+void ListenerList::Entry::TakeFields(const Entry& other) {
     firstTurn = other.firstTurn;
     serial = other.serial;
     m_handling = other.m_handling;
     m_key = other.m_key;
     m_life = other.m_life;
+}
+
+void ListenerList::Entry::TakeDelegate(Entry& other) {
+    TakeFields(other);
     if (m_handling) {
         m_handling->move(m_room, other.m_room);
     }
     other.Empty();
-    return *this;
 }
 
 void ListenerList::Entry::Empty() {

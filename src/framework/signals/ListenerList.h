@@ -68,6 +68,9 @@ public:
             [](void* room) { std::launder(static_cast<Kept*>(room))->~Kept(); },
         };
 
+        void TakeFields(const Entry& other);
+        /// Leaves `other` empty.
+        void TakeDelegate(Entry& other);
         void Empty();
 
         alignas(void*) std::byte m_room[sizeof(Action)];
