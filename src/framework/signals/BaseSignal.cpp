@@ -65,7 +65,8 @@ std::size_t BaseSignal::ListenerCount() const {
 
 void BaseSignal::Add(ListKind kind, ListenerList::Entry entry) {
     entry.serial = ++m_state->serials;
-    if (!m_state->lists[kind].Add(std::move(entry)) && (kind == Permanent || kind == Generic)) {
+    const bool running = m_state->dispatches > 0;
+    if (!m_state->lists[kind].Add(std::move(entry), running) && (kind == Permanent || kind == Generic)) {
         LogSystem::Error("Signal {0} 重复添加监听", name);
     }
     // Also drops the listeners whose targets are gone.
@@ -101,9 +102,9 @@ void BaseSignal::Tidy(State& state) {
 
 void BaseSignal::Dispatching::CallGenericListeners(BaseSignal* signal, ValueSpan arguments) const {
     const auto pinned = signal->weak_from_this().lock();
-    const auto call = [&](const void* listener) {
+    const auto call = [&](const ListenerList::Entry& entry) {
         if (!state.orphaned) {
-            Guard([&] { static_cast<const GenericListener*>(listener)->CallUnpinned(*signal, arguments); });
+            Guard([&] { entry.Listener<GenericListener>().CallUnpinned(*signal, arguments); });
         }
     };
     const auto postpone = [this](ListenerList::Serial serial) { PostponeAddedSince(serial); };

@@ -4,14 +4,65 @@
 
 namespace Nimbus {
 
-bool ListenerList::Add(Entry entry) {
-    if (!entry.delegate) {
+ListenerList::Entry::Entry(const Entry& other) {
+    TakeFields(other);
+    if (m_handling) {
+        m_handling->copy(m_room, other.m_room);
+    }
+}
+
+ListenerList::Entry::Entry(Entry&& other) noexcept {
+    TakeDelegate(other);
+}
+
+ListenerList::Entry& ListenerList::Entry::operator=(Entry&& other) noexcept {
+    if (this != &other) {
+        Empty();
+        TakeDelegate(other);
+    }
+    return *this;
+}
+
+void ListenerList::Entry::TakeFields(const Entry& other) {
+    firstTurn = other.firstTurn;
+    serial = other.serial;
+    m_handling = other.m_handling;
+    m_key = other.m_key;
+    m_life = other.m_life;
+}
+
+void ListenerList::Entry::TakeDelegate(Entry& other) {
+    TakeFields(other);
+    if (m_handling) {
+        m_handling->move(m_room, other.m_room);
+    }
+    other.Empty();
+}
+
+void ListenerList::Entry::Empty() {
+    if (m_handling) {
+        m_handling->destroy(m_room);
+    }
+    m_handling = nullptr;
+    m_life = nullptr;
+}
+
+bool ListenerList::Add(Entry entry, bool running) {
+    if (entry.IsEmpty()) {
         return true;
     }
     for (std::size_t i = m_taken; i < m_entries.size(); ++i) {
-        if (m_entries[i].key == entry.key && m_entries[i].IsLive()) {
+        if (m_entries[i].Key() == entry.Key() && m_entries[i].IsLive()) {
             return false;
         }
+    }
+    if (running && m_entries.size() == m_entries.capacity()) {
+        std::vector<Entry> larger;
+        larger.reserve(std::max<std::size_t>(2 * m_entries.capacity(), 1));
+        for (const Entry& kept : m_entries) {
+            larger.push_back(kept);
+        }
+        m_outgrown.push_back(std::exchange(m_entries, std::move(larger)));
     }
     m_entries.push_back(std::move(entry));
     return true;
@@ -19,7 +70,7 @@ bool ListenerList::Add(Entry entry) {
 
 void ListenerList::Remove(const DelegateKey& key, Serial serials) {
     for (Entry& entry : m_entries) {
-        if (entry.key == key && entry.firstTurn != Removed) {
+        if (entry.Key() == key && entry.firstTurn != Removed) {
             entry.firstTurn = Removed;
             entry.serial = serials;
         }
@@ -40,12 +91,14 @@ std::size_t ListenerList::Count() const {
 }
 
 void ListenerList::Compact(std::vector<Entry>& removed) {
+    // Each outgrown entry is a copy of one still in the list, so letting go of it runs no listener's destructor.
+    m_outgrown.clear();
     for (Entry& entry : m_entries) {
         if (!entry.IsLive()) {
             removed.push_back(std::move(entry));
         }
     }
-    std::erase_if(m_entries, [](const Entry& entry) { return !entry.delegate; });
+    std::erase_if(m_entries, &Entry::IsEmpty);
     m_taken = 0;
 }
 

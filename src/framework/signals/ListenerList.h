@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace Nimbus {
@@ -18,25 +19,70 @@ public:
     /// Numbers a signal's additions.
     using Serial = std::uint64_t;
 
-    struct Entry {
+    /// One listener. Its delegate is kept in the entry itself, so that a dispatch reaches it in one step.
+    class Entry {
+    public:
+        /// An empty listener, or one whose target is gone, makes an empty entry.
         template <class Signature>
-        explicit Entry(Delegate<Signature> listener)
-            : key(listener.Key()),
-              life(listener.GetLife()),
-              delegate(listener ? std::make_shared<Delegate<Signature>>(std::move(listener)) : nullptr) {}
+        explicit Entry(Delegate<Signature> listener) : m_key(listener.Key()) {
+            using Kept = Delegate<Signature>;
+            static_assert(sizeof(Kept) <= sizeof(m_room) && alignof(Kept) <= alignof(void*));
+            if (listener) {
+                m_life = listener.GetLife().get();
+                new (m_room) Kept(std::move(listener));
+                m_handling = &HandlingOf<Kept>;
+            }
+        }
+        Entry(const Entry& other);
+        Entry(Entry&& other) noexcept;
+        Entry& operator=(const Entry&) = delete;
+        Entry& operator=(Entry&& other) noexcept;
+        ~Entry() { Empty(); }
 
-        bool IsLive() const { return firstTurn != Removed && (!life || *life); }
+        /// The delegate this entry was made with; `Kept` must be its type.
+        template <class Kept>
+        const Kept& Listener() const {
+            return *std::launder(reinterpret_cast<const Kept*>(m_room));
+        }
 
-        DelegateKey key;
-        Trackable::Life life;
-        std::shared_ptr<const void> delegate;
+        bool IsEmpty() const { return !m_handling; }
+        bool IsLive() const { return firstTurn != Removed && (!m_life || *m_life); }
+        const DelegateKey& Key() const { return m_key; }
+
         Turn firstTurn = 0;
         /// The signal's count of additions when it was added, and once removed when it was removed.
         Serial serial = 0;
+
+    private:
+        /// What copying and destroying the delegate takes, for its type.
+        struct Handling {
+            void (*copy)(void* room, const void* from);
+            void (*move)(void* room, void* from);
+            void (*destroy)(void* room);
+        };
+
+        template <class Kept>
+        static constexpr Handling HandlingOf = {
+            [](void* room, const void* from) { new (room) Kept(*static_cast<const Kept*>(from)); },
+            [](void* room, void* from) { new (room) Kept(std::move(*static_cast<Kept*>(from))); },
+            [](void* room) { std::launder(static_cast<Kept*>(room))->~Kept(); },
+        };
+
+        void TakeFields(const Entry& other);
+        /// Leaves `other` empty.
+        void TakeDelegate(Entry& other);
+        void Empty();
+
+        alignas(void*) std::byte m_room[sizeof(Action)];
+        const Handling* m_handling = nullptr;
+        DelegateKey m_key;
+        /// The flag that the delegate's own share keeps alive, so that no check copies a share.
+        const bool* m_life = nullptr;
     };
 
-    /// False when an equal entry is there already. An empty listener is ignored.
-    bool Add(Entry entry);
+    /// False when an equal entry is there already. An empty listener is ignored. While `running`, a listener of this
+    /// signal may be running from the entries, which must then stay where they are.
+    bool Add(Entry entry, bool running);
     /// `serials` is the signal's count of additions so far.
     void Remove(const DelegateKey& key, Serial serials);
     void RemoveAll(Serial serials);
@@ -49,11 +95,11 @@ public:
     /// of additions at its removal: what it added after that has to wait, or the dispatch might never end.
     template <class Call, class Defer>
     void CallAll(Turn turn, const Call& call, const Defer& postpone) {
-        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        for (std::size_t i = 0; Holds(i); ++i) {
             if (m_entries[i].firstTurn > turn) {
                 continue;
             }
-            call(m_entries[i].delegate.get());
+            call(m_entries[i]);
             if (m_entries[i].firstTurn == Removed) [[unlikely]] {
                 postpone(m_entries[i].serial);
             }
@@ -75,7 +121,7 @@ public:
             }
             m_entries[index].firstTurn = Removed;
             m_entries[index].serial = serials;
-            call(m_entries[index].delegate.get());
+            call(m_entries[index]);
             postpone(m_entries[index].serial);
         }
     }
@@ -84,7 +130,13 @@ public:
     void PostponeSince(Serial serial, Turn turn);
 
 private:
+    /// The same as `i < m_entries.size()`, without a division by the entry's size on every turn of a dispatch.
+    bool Holds(std::size_t i) const { return m_entries.begin() + static_cast<std::ptrdiff_t>(i) < m_entries.end(); }
+
     std::vector<Entry> m_entries;
+    /// Earlier rooms of the entries, copied when the list grew under a running listener: that listener's callable
+    /// may still read itself there. They go at the next `Compact`, which no dispatch overlaps.
+    std::vector<std::vector<Entry>> m_outgrown;
     /// The entries before this index belong to a running `CallOnce`.
     std::size_t m_taken = 0;
 };

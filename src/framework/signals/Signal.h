@@ -24,8 +24,8 @@ public:
         }
         const Dispatching dispatching(*this);
         State& state = dispatching.state;
-        const auto call = [&](const void* listener) {
-            dispatching.Guard([&] { static_cast<const Listener*>(listener)->CallUnpinned(args...); });
+        const auto call = [&](const ListenerList::Entry& entry) {
+            dispatching.Guard([&] { entry.Listener<Listener>().CallUnpinned(args...); });
         };
         const auto postpone = [&](ListenerList::Serial serial) { dispatching.PostponeAddedSince(serial); };
         state.lists[Permanent].CallAll(dispatching.turn, call, postpone);

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <thread>
 
 namespace Nimbus {
@@ -79,6 +80,62 @@ TEST_F(SignalTest, ListenersMayChangeTheListWhileItRuns) {
     EXPECT_EQ(Dispatched(), "san");
     signal.RemoveListener(adder);
     EXPECT_EQ(Dispatched(), "sn");
+}
+
+// The first listener is small enough to live inside its entry, and reads its own captures after the list has grown
+// under it many times over. What it adds is called in the same dispatch.
+TEST_F(SignalTest, AListenerThatGrowsTheListStillReadsItself) {
+    struct Adder {
+        void operator()() const {
+            for (char letter = 'a'; letter < 'a' + 20; ++letter) {
+                owner->signal.AddListener(owner->Note(letter));
+            }
+            owner->calls += mark;
+        }
+        SignalTest* owner;
+        char mark;
+    };
+    signal.AddListener(Adder{this, '!'});
+    signal.AddListener(Note('z'));
+    std::string expected = "!z";
+    for (char letter = 'a'; letter < 'a' + 20; ++letter) {
+        expected += letter;
+    }
+    EXPECT_EQ(Dispatched(), expected);
+    EXPECT_EQ(signal.ListenerCount(), 22u);
+}
+
+// A new object may take a dead one's address, and with it the dead listener's key.
+TEST_F(SignalTest, AListenerWhoseTargetIsGoneIsSkippedAndDropped) {
+    struct Target : Trackable {
+        explicit Target(int* count) : hits(count) {}
+        void Hit() { ++*hits; }
+        int* hits;
+    };
+    int hits = 0;
+    std::optional<Target> target(std::in_place, &hits);
+    bool kill = false;
+    signal.AddListener([&] {
+        if (kill) {
+            target.reset();
+        }
+    });
+    signal.AddListener({&*target, &Target::Hit});
+    signal.AddListener(Note('n'));
+    EXPECT_EQ(Dispatched(), "n");
+    EXPECT_EQ(hits, 1);
+    kill = true;
+    EXPECT_EQ(Dispatched(), "n");
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(signal.ListenerCount(), 2u);
+
+    kill = false;
+    LogCapture log;
+    target.emplace(&hits);
+    signal.AddListener({&*target, &Target::Hit});
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Dispatched(), "n");
+    EXPECT_EQ(hits, 2);
 }
 
 TEST_F(SignalTest, WhatAListenerAddsAsItLeavesWaitsForTheNextDispatch) {
