@@ -15,22 +15,25 @@ CommandList CloneCommands(const CommandList& commands) {
 
 void CommandQueue::Fill(const CommandList& commands) {
     Clear();
-    m_commands = &commands;
-    m_head = 0;
+    m_commands = commands;
+    MoveTo(0);
 }
 
 void CommandQueue::Clear() {
-    for (; !IsEmpty(); ++m_head) {
-        (*m_commands)[m_head]->Reset();
+    while (!IsEmpty()) {
+        m_headCommand->Reset();
+        MoveTo(m_head + 1);
     }
 }
 
+void CommandQueue::MoveTo(std::size_t head) {
+    m_head = head;
+    m_headCommand = head < m_commands.size() ? m_commands[head].get() : nullptr;
+}
+
 void CommandQueue::Prepare(StoryInstance& instance, const Value& iterator, ValueSpan arguments) {
-    if (!m_commands) {
-        return;
-    }
-    for (std::size_t i = m_head; i < m_commands->size(); ++i) {
-        (*m_commands)[i]->Prepare(instance, iterator, arguments);
+    for (std::size_t i = m_head; i < m_commands.size(); ++i) {
+        m_commands[i]->Prepare(instance, iterator, arguments);
     }
 }
 
@@ -40,17 +43,18 @@ bool CommandQueue::Run(StoryInstance& instance, std::int64_t delta) {
         if (instance.IsHalted()) {
             return true;
         }
-        const CommandList* commands = m_commands;
+        const auto* commands = m_commands.data();
         const std::size_t head = m_head;
-        if ((*commands)[head]->Execute(instance, delta)) {
+        IStoryCommand* command = m_headCommand;
+        if (command->Execute(instance, delta)) {
             return true;
         }
         // A command that emptied or refilled this very queue has already reset what it held.
-        if (m_commands != commands || m_head != head) {
+        if (m_commands.data() != commands || m_head != head) {
             return !IsEmpty();
         }
-        (*commands)[head]->Reset();
-        ++m_head;
+        command->Reset();
+        MoveTo(head + 1);
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Nimbus {
@@ -36,10 +37,11 @@ using CommandList = std::vector<std::unique_ptr<IStoryCommand>>;
 CommandList CloneCommands(const CommandList& commands);
 
 /// The commands of a body still to run in its current pass. It is always the tail of the body's list, so it keeps
-/// only where that tail begins.
+/// only where that tail begins, and the command there: a waiting story reads that one alone, not the list. It refers
+/// to the list's elements, not to the list, so that the list's owner may move.
 class CommandQueue {
 public:
-    bool IsEmpty() const { return !m_commands || m_head >= m_commands->size(); }
+    bool IsEmpty() const { return m_headCommand == nullptr; }
 
     /// Resets what is still queued and queues the whole list again.
     void Fill(const CommandList& commands);
@@ -52,7 +54,11 @@ public:
     bool Run(StoryInstance& instance, std::int64_t delta);
 
 private:
-    const CommandList* m_commands = nullptr;
+    /// Moves the head to that place of the list, or empties the queue past its end.
+    void MoveTo(std::size_t head);
+
+    IStoryCommand* m_headCommand = nullptr;
+    std::span<const std::unique_ptr<IStoryCommand>> m_commands;
     std::size_t m_head = 0;
 };
 
