@@ -2,6 +2,9 @@
 
 #include "story/engine/StoryInstance.h"
 
+#include <limits>
+#include <stdexcept>
+
 namespace Nimbus::StorySystem {
 
 CommandList CloneCommands(const CommandList& commands) {
@@ -15,7 +18,11 @@ CommandList CloneCommands(const CommandList& commands) {
 
 void CommandQueue::Fill(const CommandList& commands) {
     Clear();
-    m_commands = commands;
+    if (commands.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("A story body has more commands than a queue can count");
+    }
+    m_commands = commands.data();
+    m_count = static_cast<std::uint32_t>(commands.size());
     MoveTo(0);
 }
 
@@ -26,13 +33,13 @@ void CommandQueue::Clear() {
     }
 }
 
-void CommandQueue::MoveTo(std::size_t head) {
+void CommandQueue::MoveTo(std::uint32_t head) {
     m_head = head;
-    m_headCommand = head < m_commands.size() ? m_commands[head].get() : nullptr;
+    m_headCommand = head < m_count ? m_commands[head].get() : nullptr;
 }
 
 void CommandQueue::Prepare(StoryInstance& instance, const Value& iterator, ValueSpan arguments) {
-    for (std::size_t i = m_head; i < m_commands.size(); ++i) {
+    for (std::uint32_t i = m_head; i < m_count; ++i) {
         m_commands[i]->Prepare(instance, iterator, arguments);
     }
 }
@@ -43,18 +50,17 @@ bool CommandQueue::Run(StoryInstance& instance, std::int64_t delta) {
         if (instance.IsHalted()) {
             return true;
         }
-        const auto* commands = m_commands.data();
-        const std::size_t head = m_head;
         IStoryCommand* command = m_headCommand;
         if (command->Execute(instance, delta)) {
             return true;
         }
-        // A command that emptied or refilled this very queue has already reset what it held.
-        if (m_commands.data() != commands || m_head != head) {
+        // A command that emptied or refilled this very queue has already reset what it held. A command stands in
+        // one place of one list, so the head tells whether the queue is still where it was.
+        if (m_headCommand != command) {
             return !IsEmpty();
         }
         command->Reset();
-        MoveTo(head + 1);
+        MoveTo(m_head + 1);
     }
     return false;
 }

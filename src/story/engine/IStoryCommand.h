@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace Nimbus {
@@ -55,11 +54,14 @@ public:
 
 private:
     /// Moves the head to that place of the list, or empties the queue past its end.
-    void MoveTo(std::size_t head);
+    void MoveTo(std::uint32_t head);
 
+    // Only the head is read while it runs. Many of these are kept, so the list's length and the head's place take
+    // 32 bits each.
     IStoryCommand* m_headCommand = nullptr;
-    std::span<const std::unique_ptr<IStoryCommand>> m_commands;
-    std::size_t m_head = 0;
+    const std::unique_ptr<IStoryCommand>* m_commands = nullptr;
+    std::uint32_t m_count = 0;
+    std::uint32_t m_head = 0;
 };
 
 } // namespace Nimbus::StorySystem

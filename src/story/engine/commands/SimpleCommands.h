@@ -17,8 +17,9 @@ protected:
     void LoadCall(const CallData& call) override;
 
 private:
-    StoryValue<std::int32_t> m_Time;
+    // A waiting story reads the count and the time's value, which come first.
     std::int32_t m_CurTime = 0;
+    StoryValue<std::int32_t> m_Time;
 };
 
 /// Marks the story for the runner to end after this tick; the commands after it still run in the tick.
