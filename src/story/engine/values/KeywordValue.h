@@ -55,8 +55,9 @@ private:
         return m_items[m_size++];
     }
 
-    std::array<StoryValue<T>, Capacity> m_items;
+    // The count is read first, before the operands.
     std::size_t m_size = 0;
+    std::array<StoryValue<T>, Capacity> m_items;
 };
 
 /// A keyword whose operands are all of type `T`, loaded only when their number is one that `Derived::Accepts`.
@@ -113,6 +114,11 @@ protected:
     const T& Operand(std::size_t index) const { return m_Operands[index].Value(); }
     std::size_t OperandCount() const { return m_Operands.size(); }
 
+private:
+    // Read before the operands, on every evaluation.
+    bool m_Loaded = false;
+
+protected:
     std::conditional_t<Capacity == 0, std::vector<StoryValue<T>>, InPlaceOperands<T, Capacity>> m_Operands;
 
 private:
@@ -129,8 +135,6 @@ private:
             SetResult(std::move(*result));
         }
     }
-
-    bool m_Loaded = false;
 };
 
 } // namespace Nimbus::StorySystem::CommonValues
