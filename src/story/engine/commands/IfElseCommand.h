@@ -23,15 +23,14 @@ protected:
     void LoadStatement(const StatementData& statement) override;
 
 private:
-    // What every execution reads comes first: the flag fits beside the command's own.
-    bool m_AlreadyExecute = false;
-    CommandQueue m_IfCommandQueue;
-    CommandQueue m_ElseCommandQueue;
-    StoryValue<std::int32_t> m_Condition;
     Value m_Iterator;
     ValueList m_Arguments;
+    StoryValue<std::int32_t> m_Condition;
+    CommandQueue m_IfCommandQueue;
     CommandList m_LoadedIfCommands;
+    CommandQueue m_ElseCommandQueue;
     CommandList m_LoadedElseCommands;
+    bool m_AlreadyExecute = false;
 };
 
 } // namespace Nimbus::StorySystem::CommonCommands

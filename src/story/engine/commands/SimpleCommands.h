@@ -17,9 +17,8 @@ protected:
     void LoadCall(const CallData& call) override;
 
 private:
-    // A waiting story reads the count and the time's value, which come first.
-    std::int32_t m_CurTime = 0;
     StoryValue<std::int32_t> m_Time;
+    std::int32_t m_CurTime = 0;
 };
 
 /// Marks the story for the runner to end after this tick; the commands after it still run in the tick.
