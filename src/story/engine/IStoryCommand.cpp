@@ -2,6 +2,9 @@
 
 #include "story/engine/StoryInstance.h"
 
+#include <limits>
+#include <stdexcept>
+
 namespace Nimbus::StorySystem {
 
 CommandList CloneCommands(const CommandList& commands) {
@@ -15,22 +18,29 @@ CommandList CloneCommands(const CommandList& commands) {
 
 void CommandQueue::Fill(const CommandList& commands) {
     Clear();
-    m_commands = &commands;
-    m_head = 0;
+    if (commands.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("A story body has more commands than a queue can count");
+    }
+    m_commands = commands.data();
+    m_count = static_cast<std::uint32_t>(commands.size());
+    MoveTo(0);
 }
 
 void CommandQueue::Clear() {
-    for (; !IsEmpty(); ++m_head) {
-        (*m_commands)[m_head]->Reset();
+    while (!IsEmpty()) {
+        m_headCommand->Reset();
+        MoveTo(m_head + 1);
     }
 }
 
+void CommandQueue::MoveTo(std::uint32_t head) {
+    m_head = head;
+    m_headCommand = head < m_count ? m_commands[head].get() : nullptr;
+}
+
 void CommandQueue::Prepare(StoryInstance& instance, const Value& iterator, ValueSpan arguments) {
-    if (!m_commands) {
-        return;
-    }
-    for (std::size_t i = m_head; i < m_commands->size(); ++i) {
-        (*m_commands)[i]->Prepare(instance, iterator, arguments);
+    for (std::uint32_t i = m_head; i < m_count; ++i) {
+        m_commands[i]->Prepare(instance, iterator, arguments);
     }
 }
 
@@ -40,17 +50,17 @@ bool CommandQueue::Run(StoryInstance& instance, std::int64_t delta) {
         if (instance.IsHalted()) {
             return true;
         }
-        const CommandList* commands = m_commands;
-        const std::size_t head = m_head;
-        if ((*commands)[head]->Execute(instance, delta)) {
+        IStoryCommand* command = m_headCommand;
+        if (command->Execute(instance, delta)) {
             return true;
         }
-        // A command that emptied or refilled this very queue has already reset what it held.
-        if (m_commands != commands || m_head != head) {
+        // A command that emptied or refilled this very queue has already reset what it held. A command stands in
+        // one place of one list, so the head tells whether the queue is still where it was.
+        if (m_headCommand != command) {
             return !IsEmpty();
         }
-        (*commands)[head]->Reset();
-        ++m_head;
+        command->Reset();
+        MoveTo(m_head + 1);
     }
     return false;
 }

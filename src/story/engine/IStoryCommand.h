@@ -36,10 +36,11 @@ using CommandList = std::vector<std::unique_ptr<IStoryCommand>>;
 CommandList CloneCommands(const CommandList& commands);
 
 /// The commands of a body still to run in its current pass. It is always the tail of the body's list, so it keeps
-/// only where that tail begins.
+/// only where that tail begins, and the command there: a waiting story reads that one alone, not the list. It refers
+/// to the list's elements, not to the list, so that the list's owner may move.
 class CommandQueue {
 public:
-    bool IsEmpty() const { return !m_commands || m_head >= m_commands->size(); }
+    bool IsEmpty() const { return m_headCommand == nullptr; }
 
     /// Resets what is still queued and queues the whole list again.
     void Fill(const CommandList& commands);
@@ -52,8 +53,15 @@ public:
     bool Run(StoryInstance& instance, std::int64_t delta);
 
 private:
-    const CommandList* m_commands = nullptr;
-    std::size_t m_head = 0;
+    /// Moves the head to that place of the list, or empties the queue past its end.
+    void MoveTo(std::uint32_t head);
+
+    // Only the head is read while it runs. Many of these are kept, so the list's length and the head's place take
+    // 32 bits each.
+    IStoryCommand* m_headCommand = nullptr;
+    const std::unique_ptr<IStoryCommand>* m_commands = nullptr;
+    std::uint32_t m_count = 0;
+    std::uint32_t m_head = 0;
 };
 
 } // namespace Nimbus::StorySystem

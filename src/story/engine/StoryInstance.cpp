@@ -45,8 +45,7 @@ bool StoryInstance::Init(const StatementData& statement) {
             }
         } else if (id == "onmessage") {
             if (block) {
-                m_MessageHandlers.push_back(std::make_unique<StoryMessageHandler>());
-                m_MessageHandlers.back()->Load(*block);
+                m_MessageHandlers.emplace_back().Load(*block);
             } else {
                 LogSystem::Error("Story {0} DSL, onmessage must be a function !", m_StoryId);
             }
@@ -78,8 +77,8 @@ std::unique_ptr<StoryInstance> StoryInstance::Clone() const {
     clone->m_LocalVariables = m_LocalVariables;
     clone->m_StoryId = m_StoryId;
     clone->m_MessageHandlers.reserve(m_MessageHandlers.size());
-    for (const auto& handler : m_MessageHandlers) {
-        clone->m_MessageHandlers.push_back(handler->Clone());
+    for (const StoryMessageHandler& handler : m_MessageHandlers) {
+        clone->m_MessageHandlers.push_back(handler.Clone());
     }
     return clone;
 }
@@ -89,7 +88,7 @@ void StoryInstance::Reset() {
     m_IsHalted = false;
     m_MessageQueue.clear();
     for (auto handler = m_MessageHandlers.rbegin(); handler != m_MessageHandlers.rend(); ++handler) {
-        (*handler)->Reset();
+        handler->Reset();
     }
 }
 
@@ -109,8 +108,8 @@ void StoryInstance::Tick(std::int64_t time) {
     const std::size_t count = m_MessageHandlers.size();
     DispatchMessage();
     for (std::size_t i = count; i-- > 0 && !m_IsHalted;) {
-        if (m_MessageHandlers[i]->IsTriggered()) {
-            m_MessageHandlers[i]->Tick(*this, delta);
+        if (m_MessageHandlers[i].IsTriggered()) {
+            m_MessageHandlers[i].Tick(*this, delta);
         }
     }
 }
@@ -124,7 +123,7 @@ void StoryInstance::DispatchMessage() {
     bool started = false;
     bool busy = false;
     for (std::size_t i = m_MessageHandlers.size(); i-- > 0;) {
-        StoryMessageHandler& handler = *m_MessageHandlers[i];
+        StoryMessageHandler& handler = m_MessageHandlers[i];
         if (handler.MessageId() != message.m_MsgId) {
             continue;
         }

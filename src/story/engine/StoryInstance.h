@@ -66,17 +66,18 @@ private:
     void LoadLocals(const FunctionData& block);
     void DispatchMessage();
 
-    // What every tick reads comes first, so that it shares the fewest cache lines.
+    // What every tick reads comes first, so that it shares the fewest cache lines: the locals' generation, which
+    // every remembered variable checks, ends it.
     std::int64_t m_LastTickTime = 0;
-    std::vector<std::unique_ptr<StoryMessageHandler>> m_MessageHandlers;
+    std::vector<StoryMessageHandler> m_MessageHandlers;
     /// Each message on its own, so that the head stays where it is while its handlers queue more; an empty queue,
     /// as most are, takes no memory.
     std::vector<std::unique_ptr<MessageInfo>> m_MessageQueue;
     int m_IterationsThisTick = 0;
     bool m_IsTerminated = false;
     bool m_IsHalted = false;
-    VariableMap* m_GlobalVariables = nullptr;
     VariableMap m_LocalVariables;
+    VariableMap* m_GlobalVariables = nullptr;
     std::int32_t m_StoryId = 0;
 };
 

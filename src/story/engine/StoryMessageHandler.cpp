@@ -16,10 +16,10 @@ void StoryMessageHandler::Load(const FunctionData& block) {
     m_LoadedCommands = LoadCommands(block);
 }
 
-std::unique_ptr<StoryMessageHandler> StoryMessageHandler::Clone() const {
-    auto clone = std::make_unique<StoryMessageHandler>();
-    clone->m_MessageId = m_MessageId;
-    clone->m_LoadedCommands = CloneCommands(m_LoadedCommands);
+StoryMessageHandler StoryMessageHandler::Clone() const {
+    StoryMessageHandler clone;
+    clone.m_MessageId = m_MessageId;
+    clone.m_LoadedCommands = CloneCommands(m_LoadedCommands);
     return clone;
 }
 

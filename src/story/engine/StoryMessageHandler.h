@@ -11,15 +11,18 @@ class FunctionData;
 namespace Nimbus::StorySystem {
 
 /// The commands of one `onmessage` block. Once triggered it runs them one after another over as many ticks as
-/// they need, and it cannot be triggered again until they are done. Owned by its story instance.
+/// they need, and it cannot be triggered again until they are done. Owned by its story instance, which keeps its
+/// handlers side by side; a handler may move, since its queue refers to the commands and not to their list.
 class StoryMessageHandler {
 public:
     StoryMessageHandler() = default;
     StoryMessageHandler(const StoryMessageHandler&) = delete;
     StoryMessageHandler& operator=(const StoryMessageHandler&) = delete;
+    StoryMessageHandler(StoryMessageHandler&&) = default;
+    StoryMessageHandler& operator=(StoryMessageHandler&&) = default;
 
     void Load(const FunctionData& block);
-    std::unique_ptr<StoryMessageHandler> Clone() const;
+    StoryMessageHandler Clone() const;
     void Reset();
     /// Queues every command again.
     void Prepare();
@@ -31,10 +34,11 @@ public:
     bool IsTriggered() const { return m_IsTriggered; }
 
 private:
-    std::string m_MessageId;
-    bool m_IsTriggered = false;
+    // What every tick reads comes first.
     CommandQueue m_CommandQueue;
+    bool m_IsTriggered = false;
     CommandList m_LoadedCommands;
+    std::string m_MessageId;
 };
 
 } // namespace Nimbus::StorySystem

@@ -52,6 +52,7 @@ int ReadArgumentIndex(const std::string& id) {
 StoryValueSource::StoryValueSource(const StoryValueSource& other)
     : m_ArgIndex(other.m_ArgIndex),
       m_Variable(other.m_Variable),
+      m_HaveValue(other.m_HaveValue),
       m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr),
       m_Slot(other.m_Slot) {}
 

@@ -21,6 +21,9 @@ struct StoryValueSource {
     int m_ArgIndex = NotArgument;
     /// Which variables `m_Slot` names, if any.
     Variable m_Variable = Variable::None;
+    /// Whether the value that reads this source has one yet. It is the value's, kept in the room after the kind so
+    /// that a value is 8 bytes shorter; a new source has none.
+    bool m_HaveValue = false;
     std::unique_ptr<IStoryValue> m_Proxy;
     /// The name with its "@" or "@@".
     VariableSlot m_Slot;
@@ -60,7 +63,6 @@ public:
 
     void InitFromDsl(const ISyntaxComponent& param) {
         m_Source = {};
-        m_HaveValue = false;
         m_Value = T();
         if (std::optional<Nimbus::Value> constant = m_Source.Load(param)) {
             Store(*constant);
@@ -79,19 +81,18 @@ public:
         }
     }
 
-    bool HaveValue() const { return m_HaveValue; }
+    bool HaveValue() const { return m_Source.m_HaveValue; }
     const T& Value() const { return m_Value; }
 
 private:
     void Store(const Nimbus::Value& value) {
         if (std::optional<T> converted = StoryValueHelper::CastTo<T>(value)) {
             m_Value = std::move(*converted);
-            m_HaveValue = true;
+            m_Source.m_HaveValue = true;
         }
     }
 
     // What every evaluation reads comes first, and the variable's name last.
-    bool m_HaveValue = false;
     T m_Value{};
     StoryValueSource m_Source;
 };

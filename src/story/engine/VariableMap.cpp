@@ -1,8 +1,23 @@
 #include "story/engine/VariableMap.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_set>
 
 namespace Nimbus::StorySystem {
+
+namespace {
+
+/// The one copy of the name. Stories load on any thread; the set is never freed, since a slot may be read while
+/// the process ends, and an element of it never moves.
+const std::string* KeepName(std::string name) {
+    static std::mutex lock;
+    static auto* names = new std::unordered_set<std::string>();
+    const std::lock_guard guard(lock);
+    return &*names->insert(std::move(name)).first;
+}
+
+} // namespace
 
 VariableMap::VariableMap(VariableMap&& other) noexcept : m_entries(std::move(other.m_entries)) {
     other.Renew();
@@ -46,6 +61,8 @@ std::uint64_t VariableMap::NextGeneration() {
     static std::atomic<std::uint64_t> last = 0;
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
+
+VariableSlot::VariableSlot(std::string name) : m_name(KeepName(std::move(name))) {}
 
 VariableSlot& VariableSlot::operator=(const VariableSlot& other) {
     m_name = other.m_name;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -55,7 +54,7 @@ private:
 class VariableSlot {
 public:
     VariableSlot() = default;
-    explicit VariableSlot(std::string name) : m_name(std::make_shared<const std::string>(std::move(name))) {}
+    explicit VariableSlot(std::string name);
     /// A copy finds its variable afresh, in whatever map it is used with.
     VariableSlot(const VariableSlot& other) : m_name(other.m_name) {}
     VariableSlot& operator=(const VariableSlot& other);
@@ -68,8 +67,9 @@ private:
     /// Where the name was looked up last, and what it found; 0 is no map's generation.
     mutable std::uint64_t m_generation = 0;
     mutable Value* m_found = nullptr;
-    /// Shared by every clone of a story, which never renames a slot: a clone then carries a pointer, not the text.
-    std::shared_ptr<const std::string> m_name;
+    /// Kept for the life of the process and shared by every slot of that name: scripts use few names, and a story
+    /// keeps many slots, so a slot carries a plain pointer and a clone copies no text.
+    const std::string* m_name = nullptr;
 };
 
 } // namespace Nimbus::StorySystem

@@ -6,7 +6,7 @@ namespace Nimbus::StorySystem::CommonValues {
 
 /// A vector, quaternion or rotation of exactly `Count` float components.
 template <class Derived, int Count>
-class ComponentsValue : public OperandsValue<Derived, float> {
+class ComponentsValue : public OperandsValue<Derived, float, Count> {
 public:
     static bool Accepts(int count) { return count == Count; }
 };

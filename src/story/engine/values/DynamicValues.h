@@ -31,7 +31,7 @@ public:
 
 /// An integer in [min, max) from the shared random routines, drawn anew at every variable phase; min when the two
 /// are equal. A reversed range is logged and leaves the value as it was.
-class RandomIntValue final : public OperandsValue<RandomIntValue, std::int32_t> {
+class RandomIntValue final : public OperandsValue<RandomIntValue, std::int32_t, 2> {
 public:
     static constexpr std::string_view Keyword = "rndint";
     static constexpr bool Dynamic = true;

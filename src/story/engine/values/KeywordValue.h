@@ -3,7 +3,10 @@
 #include "framework/script/SyntaxTree.h"
 #include "story/engine/StoryValue.h"
 
+#include <array>
+#include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Nimbus::StorySystem::CommonValues {
@@ -28,10 +31,40 @@ private:
     Nimbus::Value m_Value;
 };
 
+/// The operands of a keyword that takes at most `Capacity` of them, kept inside the keyword's own object: a story
+/// evaluates its conditions every tick, and so reads one block of memory rather than two.
+template <class T, std::size_t Capacity>
+class InPlaceOperands {
+public:
+    StoryValue<T>& emplace_back() { return Add(StoryValue<T>()); }
+    StoryValue<T>& emplace_back(const Nimbus::Value& constant) { return Add(StoryValue<T>(constant)); }
+
+    StoryValue<T>* begin() { return m_items.data(); }
+    StoryValue<T>* end() { return m_items.data() + m_size; }
+    const StoryValue<T>* begin() const { return m_items.data(); }
+    const StoryValue<T>* end() const { return m_items.data() + m_size; }
+    const StoryValue<T>& operator[](std::size_t index) const { return m_items[index]; }
+    std::size_t size() const { return m_size; }
+
+private:
+    StoryValue<T>& Add(StoryValue<T> operand) {
+        if (m_size == Capacity) {
+            throw std::logic_error("A story keyword was given more operands than it keeps");
+        }
+        m_items[m_size] = std::move(operand);
+        return m_items[m_size++];
+    }
+
+    // The count is read first, before the operands.
+    std::size_t m_size = 0;
+    std::array<StoryValue<T>, Capacity> m_items;
+};
+
 /// A keyword whose operands are all of type `T`, loaded only when their number is one that `Derived::Accepts`.
 /// `Derived::Compute` gives the result once every operand has a value, or none after logging a conversion that
-/// failed. A `Derived::Dynamic` keyword computes only in the variable phase, never at load.
-template <class Derived, class T>
+/// failed. A `Derived::Dynamic` keyword computes only in the variable phase, never at load. A keyword that takes at
+/// most `Capacity` operands keeps them in place; 0 is any number.
+template <class Derived, class T, std::size_t Capacity = 0>
 class OperandsValue : public KeywordValue {
 public:
     static constexpr bool Dynamic = false;
@@ -81,7 +114,12 @@ protected:
     const T& Operand(std::size_t index) const { return m_Operands[index].Value(); }
     std::size_t OperandCount() const { return m_Operands.size(); }
 
-    std::vector<StoryValue<T>> m_Operands;
+private:
+    // Read before the operands, on every evaluation.
+    bool m_Loaded = false;
+
+protected:
+    std::conditional_t<Capacity == 0, std::vector<StoryValue<T>>, InPlaceOperands<T, Capacity>> m_Operands;
 
 private:
     void TryUpdateValue() {
@@ -97,8 +135,6 @@ private:
             SetResult(std::move(*result));
         }
     }
-
-    bool m_Loaded = false;
 };
 
 } // namespace Nimbus::StorySystem::CommonValues

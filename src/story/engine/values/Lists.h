@@ -6,7 +6,7 @@ namespace Nimbus::StorySystem::CommonValues {
 
 /// A list read from one text, cut at each ",", " " and "|". A new list is made whenever the text has a value.
 template <class Derived>
-class ParsedListValue : public OperandsValue<Derived, std::string> {
+class ParsedListValue : public OperandsValue<Derived, std::string, 1> {
 public:
     static bool Accepts(int count) { return count == 1; }
 };

@@ -12,7 +12,7 @@ std::optional<Nimbus::Value> Calculate(Arithmetic operation, const Nimbus::Value
 
 /// "+" and "-" also take one operand, with 0 on the left.
 template <class Derived, Arithmetic Operation, bool TakesOne>
-class ArithmeticOperator : public OperandsValue<Derived, Nimbus::Value> {
+class ArithmeticOperator : public OperandsValue<Derived, Nimbus::Value, 2> {
 public:
     static bool Accepts(int count) { return count == 2 || (TakesOne && count == 1); }
 
@@ -48,7 +48,7 @@ enum class Relation { Greater, GreaterEqual, Less, LessEqual, Equal, NotEqual, A
 std::optional<Nimbus::Value> Relate(Relation relation, const Nimbus::Value& x, const Nimbus::Value& y);
 
 template <class Derived, Relation Kind>
-class RelationOperator : public OperandsValue<Derived, Nimbus::Value> {
+class RelationOperator : public OperandsValue<Derived, Nimbus::Value, 2> {
 public:
     static bool Accepts(int count) { return count == 2; }
     std::optional<Nimbus::Value> Compute() const { return Relate(Kind, this->Operand(0), this->Operand(1)); }
@@ -95,7 +95,7 @@ public:
 };
 
 /// 1 for 0 and 0 for anything else; of several operands only the first is used.
-class NotOperator final : public OperandsValue<NotOperator, Nimbus::Value> {
+class NotOperator final : public OperandsValue<NotOperator, Nimbus::Value, 1> {
 public:
     static constexpr std::string_view Keyword = "!";
 
