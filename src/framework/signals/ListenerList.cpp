@@ -62,6 +62,8 @@ bool ListenerList::Add(Entry entry, bool running) {
         for (const Entry& kept : m_entries) {
             larger.push_back(kept);
         }
+        // Room first: once the entries are exchanged, the old room must not be lost to a failed push.
+        m_outgrown.reserve(m_outgrown.size() + 1);
         m_outgrown.push_back(std::exchange(m_entries, std::move(larger)));
     }
     m_entries.push_back(std::move(entry));
