@@ -48,9 +48,11 @@ public:
         return block;
     }
 
-    /// Keeps what it has room for, of the standard size.
+    /// Keeps what it has room for, of the standard size, in the order of the chain: its first, the arena's last
+    /// block, was freed last and is the likeliest to be still in the cache.
     void GiveBack(SyntaxArena::Block* chain) {
         const std::lock_guard lock(m_mutex);
+        SyntaxArena::Block** place = &m_first;
         while (chain) {
             SyntaxArena::Block* block = chain;
             chain = chain->previous;
@@ -58,8 +60,9 @@ public:
                 ::operator delete(block);
                 continue;
             }
-            block->previous = m_first;
-            m_first = block;
+            block->previous = *place;
+            *place = block;
+            place = &block->previous;
             ++m_count;
         }
     }
