@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "framework/script/DslToken.h"
 #include "framework/script/StatementDraft.h"
+#include "framework/script/SyntaxArena.h"
 
 #include <stdexcept>
 
@@ -22,6 +23,20 @@ TokenCode NextCode(TokenCode code) {
     return static_cast<TokenCode>(static_cast<int>(code) + 1);
 }
 
+/// Holds the arena's use by the parse, which ends when the parse does.
+class ArenaUse {
+public:
+    ArenaUse() : m_arena(SyntaxArena::Create()) {}
+    ArenaUse(const ArenaUse&) = delete;
+    ArenaUse& operator=(const ArenaUse&) = delete;
+    ~ArenaUse() { m_arena->EndParse(); }
+
+    SyntaxArena& Arena() const { return *m_arena; }
+
+private:
+    SyntaxArena* m_arena;
+};
+
 /// Recursive descent with one token of lookahead.
 class Parser {
 public:
@@ -36,7 +51,7 @@ public:
         do {
             const StatementDraft statement = ReadExpression(Assignment);
             if (!statement.IsEmpty()) {
-                items.push_back(statement.ToItem());
+                items.push_back(statement.ToItem(Arena()));
             }
         } while (SkipSeparator());
         if (m_token != End && !AtClosingBracket()) {
@@ -50,6 +65,8 @@ private:
     bool AtClosingBracket() const {
         return m_token == CloseBrace || m_token == CloseParenthesis || m_token == CloseBracket;
     }
+
+    SyntaxArena& Arena() const { return m_arenaUse.Arena(); }
 
     void Advance() { m_token = m_tokens.get(); }
 
@@ -103,7 +120,7 @@ private:
 
     StatementDraft ReadOperation(const StatementDraft& left) {
         const TokenCode level = m_token;
-        FunctionDraft operation(ReadValue(Line()));
+        FunctionDraft operation(ReadValue(Line()), Arena());
         operation.BeginParams(ParamClass::Operator);
         operation.Add(left);
         operation.Add(ReadExpression(NextCode(level)));
@@ -121,7 +138,7 @@ private:
     }
 
     FunctionDraft ReadBranch(const StatementDraft& condition, int line) {
-        FunctionDraft branch(ReadValue(line));
+        FunctionDraft branch(ReadValue(line), Arena());
         branch.BeginParams(ParamClass::Conditional);
         branch.Add(condition);
         branch.BeginBody();
@@ -144,7 +161,7 @@ private:
     }
 
     FunctionDraft ReadFunction(ValueData name) {
-        FunctionDraft function(std::move(name));
+        FunctionDraft function(std::move(name), Arena());
         while (AtParams()) {
             ReadParams(function);
             CheckDepth(function.Depth());
@@ -181,7 +198,7 @@ private:
             member.SetType(IdType::String);
         }
         function.BeginParams(ParamClass::Period);
-        function.Add(StatementDraft(FunctionDraft(std::move(member))));
+        function.Add(StatementDraft(FunctionDraft(std::move(member), Arena())));
     }
 
     /// Reads from the current token, an opening bracket, to its partner, whose code is the next one.
@@ -202,6 +219,7 @@ private:
         --m_nesting;
     }
 
+    ArenaUse m_arenaUse;
     DslToken m_tokens;
     TokenCode m_token;
     int m_nesting = 0;

@@ -1,14 +1,27 @@
 #include "framework/script/StatementDraft.h"
 
+#include "framework/script/SyntaxArena.h"
+
 #include <algorithm>
 
 namespace Nimbus {
 
-FunctionDraft::FunctionDraft(ValueData name) : m_name(std::make_shared<ValueData>(std::move(name))) {}
+namespace {
+
+/// Makes a node in the arena; a node with lists is given the arena again, for them.
+template <class Node, class... Arguments>
+std::shared_ptr<Node> New(SyntaxArena& arena, Arguments&&... arguments) {
+    return std::allocate_shared<Node>(SyntaxAllocator<Node>(arena), std::forward<Arguments>(arguments)...);
+}
+
+} // namespace
+
+FunctionDraft::FunctionDraft(ValueData name, SyntaxArena& arena)
+    : m_arena(&arena), m_name(New<ValueData>(arena, std::move(name))) {}
 
 void FunctionDraft::BeginParams(ParamClass paramClass) {
     if (m_call) {
-        auto outer = std::make_shared<CallData>();
+        auto outer = New<CallData>(*m_arena, *m_arena);
         outer->SetCall(std::move(m_call));
         m_call = std::move(outer);
         ++m_depth;
@@ -29,9 +42,9 @@ void FunctionDraft::Add(const StatementDraft& statement) {
     }
     m_depth = std::max(m_depth, statement.Depth() + 1);
     if (m_withBody) {
-        m_withBody->AddStatement(statement.ToCompactNode());
+        m_withBody->AddStatement(statement.ToCompactNode(*m_arena));
     } else {
-        m_call->AddParams(statement.ToCompactNode());
+        m_call->AddParams(statement.ToCompactNode(*m_arena));
     }
 }
 
@@ -53,13 +66,13 @@ SyntaxNode FunctionDraft::ToCompactNode() const {
 }
 
 std::shared_ptr<CallData> FunctionDraft::NewNamedCall() const {
-    auto call = std::make_shared<CallData>();
+    auto call = New<CallData>(*m_arena, *m_arena);
     call->SetName(m_name);
     return call;
 }
 
 std::shared_ptr<FunctionData> FunctionDraft::NewFunction() const {
-    auto function = std::make_shared<FunctionData>();
+    auto function = New<FunctionData>(*m_arena, *m_arena);
     function->SetCall(m_call ? m_call : NewNamedCall());
     return function;
 }
@@ -73,7 +86,7 @@ SyntaxNode FunctionDraft::FoldSignedNumber() const {
     if (!operand || !operand->IsNumber()) {
         return nullptr;
     }
-    return std::make_shared<ValueData>(sign == "-" ? sign + operand->GetId() : operand->GetId(), IdType::Number);
+    return New<ValueData>(*m_arena, sign == "-" ? sign + operand->GetId() : operand->GetId(), IdType::Number);
 }
 
 int StatementDraft::Depth() const {
@@ -84,17 +97,17 @@ int StatementDraft::Depth() const {
     return depth;
 }
 
-SyntaxNode StatementDraft::ToCompactNode() const {
+SyntaxNode StatementDraft::ToCompactNode(SyntaxArena& arena) const {
     if (m_functions.size() == 1) {
         return m_functions.front().ToCompactNode();
     }
-    auto statement = std::make_shared<StatementData>();
+    auto statement = New<StatementData>(arena, arena);
     Fill(*statement);
     return statement;
 }
 
-std::shared_ptr<ScriptableDataInfo> StatementDraft::ToItem() const {
-    auto item = std::make_shared<ScriptableDataInfo>();
+std::shared_ptr<ScriptableDataInfo> StatementDraft::ToItem(SyntaxArena& arena) const {
+    auto item = New<ScriptableDataInfo>(arena, arena);
     Fill(*item);
     item->SetLoaded(true);
     return item;

@@ -5,11 +5,13 @@
 namespace Nimbus {
 
 class StatementDraft;
+class SyntaxArena;
 
-/// A function that the parser is still reading. Empty statements given to it are dropped.
+/// A function that the parser is still reading. Empty statements given to it are dropped. Its nodes are made in the
+/// arena, which must outlive the draft.
 class FunctionDraft {
 public:
-    explicit FunctionDraft(ValueData name);
+    FunctionDraft(ValueData name, SyntaxArena& arena);
 
     /// A second list makes the call so far the callee of a new one.
     void BeginParams(ParamClass paramClass);
@@ -26,6 +28,7 @@ private:
     std::shared_ptr<FunctionData> NewFunction() const;
     SyntaxNode FoldSignedNumber() const;
 
+    SyntaxArena* m_arena;
     std::shared_ptr<const ValueData> m_name;
     /// Each is null until it is begun: most functions are a bare name.
     std::shared_ptr<CallData> m_call;
@@ -44,9 +47,9 @@ public:
     int Depth() const;
 
     /// The smallest node that says it all, for a parameter or a statement of a body.
-    SyntaxNode ToCompactNode() const;
+    SyntaxNode ToCompactNode(SyntaxArena& arena) const;
     /// At the top level, functions stay functions.
-    std::shared_ptr<ScriptableDataInfo> ToItem() const;
+    std::shared_ptr<ScriptableDataInfo> ToItem(SyntaxArena& arena) const;
 
 private:
     void Fill(StatementData& statement) const;

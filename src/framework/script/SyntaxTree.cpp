@@ -120,6 +120,10 @@ const ISyntaxComponent& FunctionData::Head() const {
     return OrNullSyntax(Call());
 }
 
+StatementData::StatementData(SyntaxArena& arena)
+    : m_functions(std::allocate_shared<FunctionList>(SyntaxAllocator<FunctionList>(arena),
+                                                     SyntaxAllocator<FunctionList::value_type>(arena))) {}
+
 bool StatementData::IsValid() const {
     return !Functions().empty() &&
            std::ranges::all_of(Functions(), [](const auto& function) { return function->IsValid(); });

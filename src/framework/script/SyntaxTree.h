@@ -1,11 +1,14 @@
 #pragma once
 
+#include "framework/script/SyntaxArena.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 // The tree of a parsed script. Nodes link downwards only and are constant once linked, so any number of threads may
-// read one. A plain pointer or reference lasts as long as its parent; copy a shared pointer to outlive the file.
+// read one. A plain pointer or reference lasts as long as its parent; copy a shared pointer to outlive the file. The
+// parser makes a file's nodes and their lists in one arena, which a node keeps as long as it lives.
 
 namespace Nimbus {
 
@@ -41,6 +44,7 @@ public:
 };
 
 using SyntaxNode = std::shared_ptr<const ISyntaxComponent>;
+using SyntaxNodeList = std::vector<SyntaxNode, SyntaxAllocator<SyntaxNode>>;
 
 /// The base of every node class.
 class AbstractSyntaxCompoent : public ISyntaxComponent {};
@@ -86,6 +90,10 @@ private:
 /// A name with a parameter list; or, in the high-order f(a)(b), another call with one.
 class CallData final : public AbstractSyntaxCompoent {
 public:
+    CallData() = default;
+    /// Keeps the parameter list in the arena.
+    explicit CallData(SyntaxArena& arena) : m_params(SyntaxAllocator<SyntaxNode>(arena)) {}
+
     bool IsValid() const override { return HaveId() || HaveParam(); }
     /// These three answer for the name of the innermost call.
     const std::string& GetId() const override { return InnermostName().GetId(); }
@@ -105,7 +113,7 @@ public:
     /// Ignores a value that is no class.
     void SetParamClass(ParamClass paramClass);
 
-    const std::vector<SyntaxNode>& Params() const { return m_params; }
+    const SyntaxNodeList& Params() const { return m_params; }
     int GetParamNum() const { return static_cast<int>(m_params.size()); }
     /// Out of range these give null, give the empty text and do nothing.
     const ISyntaxComponent* GetParam(int index) const;
@@ -118,7 +126,7 @@ private:
 
     std::shared_ptr<const ValueData> m_name;
     std::shared_ptr<const CallData> m_call;
-    std::vector<SyntaxNode> m_params;
+    SyntaxNodeList m_params;
     ParamClass m_paramClass = ParamClass::None;
 };
 
@@ -126,6 +134,10 @@ private:
 class FunctionData final : public AbstractSyntaxCompoent {
 public:
     static const FunctionData& NullFunctionData();
+
+    FunctionData() = default;
+    /// Keeps the body in the arena.
+    explicit FunctionData(SyntaxArena& arena) : m_statements(SyntaxAllocator<SyntaxNode>(arena)) {}
 
     bool IsValid() const override { return HaveStatement() || Head().IsValid(); }
     const std::string& GetId() const override { return Head().GetId(); }
@@ -143,7 +155,7 @@ public:
     /// Ignores a value that is no class.
     void SetExtentClass(ExtentClass extentClass);
 
-    const std::vector<SyntaxNode>& Statements() const { return m_statements; }
+    const SyntaxNodeList& Statements() const { return m_statements; }
     int GetStatementNum() const { return static_cast<int>(m_statements.size()); }
     /// Out of range these give the `NullSyntax` and do nothing.
     const ISyntaxComponent& GetStatement(int index) const;
@@ -156,16 +168,19 @@ private:
     const ISyntaxComponent& Head() const;
 
     std::shared_ptr<const CallData> m_call;
-    std::vector<SyntaxNode> m_statements;
+    SyntaxNodeList m_statements;
     ExtentClass m_extentClass = ExtentClass::None;
 };
 
 /// Functions written one after the other: if (a) { b } else { c }.
 class StatementData : public AbstractSyntaxCompoent {
 public:
-    using FunctionList = std::vector<std::shared_ptr<const FunctionData>>;
+    using FunctionList =
+        std::vector<std::shared_ptr<const FunctionData>, SyntaxAllocator<std::shared_ptr<const FunctionData>>>;
 
     StatementData() = default;
+    /// Keeps the function list in the arena, until cleared.
+    explicit StatementData(SyntaxArena& arena);
     StatementData(const StatementData&) = delete;
     StatementData& operator=(const StatementData&) = delete;
 
@@ -193,6 +208,8 @@ private:
 /// A top-level statement of a script file.
 class ScriptableDataInfo final : public StatementData {
 public:
+    using StatementData::StatementData;
+
     bool IsLoaded() const { return m_loaded; }
     void SetLoaded(bool loaded) { m_loaded = loaded; }
     const std::string& ResourceName() const { return m_resourceName; }

@@ -172,6 +172,12 @@ TEST_F(ScriptFile, LoadsUpToItsLimitsAndFailsBeyond) {
     EXPECT_FALSE(Load("f(a" + Repeat("+a", Links / 2) + ")" + Repeat("()", Links)));
 }
 
+TEST_F(ScriptFile, KeepsEveryStatementOfAVeryLongBody) {
+    constexpr int Statements = 12'345;
+    ASSERT_TRUE(Load("f{" + Repeat("g(1);", Statements) + "} h"));
+    EXPECT_EQ(Printed(), "f{" + Repeat("g(#1);", Statements - 1) + "g(#1)} h");
+}
+
 TEST_F(ScriptFile, ReadsFilesByTheirByteOrderMark) {
     const TempFolder folder;
     EXPECT_TRUE(m_file.Load(folder / "missing.dsl"));
@@ -188,9 +194,11 @@ TEST_F(ScriptFile, ThreadsShareANodeThatOutlivesItsFile) {
     ASSERT_TRUE(Load("skill(1) { section(5) { damage(-1) } }"));
     const SyntaxNode section = Item(0).First().Statements().at(0);
     m_file = {};
-    const auto work = [section] {
+    // Files of many nodes, which would take over the memory of the first had it gone with its file.
+    const std::string large = Repeat("a(b, c) { d = e + 'f' };", 20'000);
+    const auto work = [section, &large] {
         ScriptableDataFile own;
-        EXPECT_TRUE(own.LoadFromString("a(b)", "own.dsl"));
+        EXPECT_TRUE(own.LoadFromString(large, "own.dsl"));
         EXPECT_EQ(Print(*section), "section(#5){damage(#-1)}");
         EXPECT_EQ(section->As<FunctionData>()->GetStatement(1).GetId(), "");
     };
