@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "framework/script/ScriptableDataFile.h"
 #include "story/engine/StoryMessageHandler.h"
 #include "tests/story/engine/StoryFixture.h"
@@ -141,6 +142,41 @@ TEST_F(Instance, ARunningCommandKeepsTheVariablesItReadFirstAndALoopRereadsThem)
     m_story->LocalVariables()["@go"] = 0;
     EXPECT_THAT(LogsOfTicks(5),
                 ElementsAre(IsEmpty(), ElementsAre("out"), IsEmpty(), IsEmpty(), ElementsAre("waited")));
+}
+
+TEST_F(Instance, AHandlerThatSendsItselfItsMessageFromAWaitingBranchRunsAgainOnceIdle) {
+    Start(R"(story(1) {
+        local { @n(0); };
+        onmessage("start") { localmessage("again", 1); };
+        onmessage("again") {
+            inc(@n);
+            log("again {0} {1}", $0, @n);
+            if (@n < 3) { localmessage("again", @n + 1); wait(0); log("waited {0}", @n); };
+            log("end {0}", @n);
+        };
+    };)");
+    // Each pass: the if chooses on its first tick, sends and waits on the next, ends its wait on the third and
+    // finishes on the fourth; the message it sent waits at the head meanwhile and triggers the fifth.
+    EXPECT_THAT(LogsOfTicks(12),
+                ElementsAre(IsEmpty(), ElementsAre("again 1 1"), IsEmpty(), ElementsAre("waited 1"),
+                            ElementsAre("end 1"), ElementsAre("again 2 2"), IsEmpty(), ElementsAre("waited 2"),
+                            ElementsAre("end 2"), ElementsAre("again 3 3"), ElementsAre("end 3"), IsEmpty()));
+}
+
+TEST_F(Instance, ManyHandlersOfOneMessageRunLastDeclaredFirstAndEachResumesItsOwnWait) {
+    // Nine handlers, past several growths of the list that keeps them; the i-th waits 33 * i ms.
+    std::string handlers;
+    for (int i = 0; i < 9; ++i) {
+        handlers += Format(R"(onmessage("go") {{ log("{0} a"); wait({1}); log("{0} b"); }};)", i, 33 * i);
+    }
+    Start(Format("story(1) {{ {0} }};", handlers));
+    Tick();
+    m_story->SendMessage("go", {});
+    // A wait of 33 * i ms ends at its execution i + 2, whose earlier deltas add up to 33 * (i + 1).
+    EXPECT_THAT(LogsOfTicks(11), ElementsAre(ElementsAre("8 a", "7 a", "6 a", "5 a", "4 a", "3 a", "2 a", "1 a", "0 a"),
+                                             ElementsAre("0 b"), ElementsAre("1 b"), ElementsAre("2 b"),
+                                             ElementsAre("3 b"), ElementsAre("4 b"), ElementsAre("5 b"),
+                                             ElementsAre("6 b"), ElementsAre("7 b"), ElementsAre("8 b"), IsEmpty()));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/story/engine/StoryFixture.h"
 #include "tests/support/Paths.h"
 
+#include <array>
 #include <thread>
 
 namespace Nimbus::StorySystem {
@@ -191,6 +192,38 @@ TEST_F(Loading, ThreadsMayLoadAndCloneSideBySide) {
         EXPECT_EQ(Version(t * StoriesEach + 1), Format("int {0}", t));
     }
     EXPECT_TRUE(m_store.ExistStory(0, 0));
+}
+
+TEST_F(Loading, StoresOnSeveralThreadsMayLoadStoriesThatShareVariableNames) {
+    constexpr int Threads = 4;
+    constexpr int Names = 300;
+    // Each store its own, so that nothing but the names is shared; each thread also brings names of its own.
+    std::array<StoryConfigManager, Threads> stores;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([&stores, t] {
+            std::string commands;
+            for (int i = 0; i < Names; ++i) {
+                commands += Format("@shared{0} = {1}; @@own{1}_{0} = @shared{0} + {0};", i, t);
+            }
+            stores[t].LoadStoryText(Format(R"(story(1) {{ onmessage("start") {{ {0} }}; }};)", commands),
+                                    Format("names{0}.dsl", t), 0);
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (int t = 0; t < Threads; ++t) {
+        m_globals.clear();
+        const std::unique_ptr<StoryInstance> story = stores[t].NewStoryInstance(1, 0);
+        ASSERT_NE(story, nullptr) << t;
+        story->SetGlobalVariables(&m_globals);
+        story->Start();
+        story->Tick(m_time);
+        EXPECT_EQ(Describe(story->LocalVariables().at("@shared217")), Format("int {0}", t)) << t;
+        EXPECT_EQ(Describe(m_globals.at(Format("@@own{0}_217", t))), Format("int {0}", t + 217)) << t;
+        EXPECT_EQ(std::distance(m_globals.begin(), m_globals.end()), Names) << t;
+    }
 }
 
 TEST_F(Loading, AKeywordRegisteredTwiceKeepsItsFirstFactory) {

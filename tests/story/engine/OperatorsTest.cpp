@@ -57,6 +57,10 @@ TEST_F(Operators, ArithmeticKeepsIntegersApartFromFloatsAndJoinsTexts) {
         {"@x - $1", "int -5"},
         {"1 + 2 * 3 - @x", "int 3"},
         {"true + 1", "text true1"},
+        // Written as calls, "+" and "-" take one or two operands and "*" exactly two.
+        {R"("-"(5))", "int -5"},
+        {R"("+"(1, 2, 3))", "missing"},
+        {R"("*"(2))", "missing"},
     });
 }
 
@@ -69,6 +73,8 @@ TEST_F(Operators, ComparisonsAndLogicGiveTheIntegers1And0) {
         {"!5", "int 0"},           {"!(0.4 + 0)", "int 1"},   {"2 && 3", "int 1"},   {"0 && 3", "int 0"},
         {"0 || 0", "int 0"},       {"0 || 7", "int 1"},
     });
+    // Written as calls, "!" reads only its first operand, and a relation needs exactly two.
+    ExpectResults({{R"("!"(0, 5, 6))", "int 1"}, {R"("!"(5, 0))", "int 0"}, {R"("=="(1, 1, 1))", "missing"}});
 }
 
 TEST_F(Operators, AnOperandThatCannotBeConvertedOrAResultThatOverflowsIsLoggedAndGivesNoResult) {
@@ -113,6 +119,12 @@ TEST_F(Operators, VectorsAndRotationsNeedExactlyTheirComponents) {
         {"eular(90, 90, 0)", "quaternion (0.5, 0.5, -0.5, 0.5)"},
         {"eular(0, 90, 90)", "quaternion (0.5, 0.5, 0.5, 0.5)"},
         {"eular(1, 2)", "missing"},
+        // Neither do more than their components.
+        {"vector2(1, 2, 3)", "missing"},
+        {"vector3(1, 2, 3, 4)", "missing"},
+        {"vector4(1, 2, 3, 4, 5)", "missing"},
+        {"quaternion(1, 2, 3, 4, 5)", "missing"},
+        {"eular(1, 2, 3, 4)", "missing"},
     });
 }
 
@@ -214,6 +226,7 @@ TEST_F(Operators, RandomNumbersComeFromTheirRanges) {
             loop(400) { log("{0}", rndint(3, 5)); };
             @same = rndint(4, 4);
             @reversed = rndint(5, 3);
+            @three = rndint(3, 4, 5);
             loop(400) { log("{0}", rndfloat); };
         };
     };)");
@@ -232,6 +245,7 @@ TEST_F(Operators, RandomNumbersComeFromTheirRanges) {
     EXPECT_GT(floats.size(), 300u);
     EXPECT_EQ(Local("@same"), "int 4");
     EXPECT_EQ(Local("@reversed"), "missing");
+    EXPECT_EQ(Local("@three"), "missing");
     EXPECT_THAT(Errors(), ElementsAre("Story value rndint(5, 3) has no number to draw"));
 }
 

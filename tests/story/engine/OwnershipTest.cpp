@@ -6,6 +6,7 @@ namespace Nimbus::StorySystem {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// Counts in a loop with a condition over a variable, branches, sends itself messages that carry a text, and adds
 /// a local while it runs.
@@ -91,6 +92,72 @@ TEST_F(Ownership, AStoppedAndRestartedStoryRunsItsHandlersFromTheFirstCommandAga
     // second of this run, on the 4th tick, and the turn it sends is handled on the 6th.
     EXPECT_EQ(Local("@hp"), "int 5");
     EXPECT_EQ(Local("@last"), "text guard at 5, a text too long to be kept in place");
+}
+
+TEST_F(Ownership, TwoClonesKeepTheirOwnPlaceInNestedLoopsWhenOneIsRestarted) {
+    m_store.LoadStoryText(R"(story(1) {
+        local { @k(0); };
+        onmessage("start") {
+            foreach(10, 20) { @v = $$; loop(2) { inc(@k); log("{0} {1} {2}", @who, @v, $$); wait(0); }; };
+            log("{0} done {1}", @who, @k);
+        };
+    };)",
+                          "nested.dsl", 0);
+    const std::unique_ptr<StoryInstance> a = m_store.NewStoryInstance(1, 0);
+    const std::unique_ptr<StoryInstance> b = m_store.NewStoryInstance(1, 0);
+    a->LocalVariables()["@who"] = "a";
+    b->LocalVariables()["@who"] = "b";
+    a->Start();
+    b->Start();
+    const auto logsOfTicks = [&](int count) {
+        std::vector<std::vector<std::string>> logs;
+        for (int i = 0; i < count; ++i) {
+            m_time += Step;
+            a->Tick(m_time);
+            b->Tick(m_time);
+            logs.push_back(Logged());
+        }
+        return logs;
+    };
+    // A wait(0) entered on a story's first tick, with no elapsed time, takes two more ticks; later ones one more.
+    EXPECT_THAT(logsOfTicks(3),
+                ElementsAre(ElementsAre("a 10 0", "b 10 0"), IsEmpty(), ElementsAre("a 10 1", "b 10 1")));
+    // Stopped in its inner loop's wait, the first starts over from the first value and counts on from its @k.
+    a->Reset();
+    a->Start();
+    EXPECT_THAT(logsOfTicks(6),
+                ElementsAre(ElementsAre("a 10 0", "b 20 0"), ElementsAre("b 20 1"), ElementsAre("a 10 1", "b done 4"),
+                            ElementsAre("a 20 0"), ElementsAre("a 20 1"), ElementsAre("a done 6")));
+}
+
+TEST_F(Ownership, AValueKeepsWhatItTookAcrossAResetAndIntoAClone) {
+    Start(R"(story(1) { onmessage("set") { @x = $0; }; };)");
+    // A fresh clone's argument has no value, so the assignment does nothing.
+    m_story->SendMessage("set", {});
+    Ticks(2);
+    EXPECT_EQ(Local("@x"), "missing");
+    m_story->SendMessage("set", {5});
+    Tick();
+    EXPECT_EQ(Local("@x"), "int 5");
+
+    // Without the argument the value keeps the 5 it took, after a reset as in a clone of the story.
+    m_story->LocalVariables()["@x"] = 1;
+    m_story->Reset();
+    m_story->Start();
+    m_story->SendMessage("set", {});
+    Ticks(2);
+    EXPECT_EQ(Local("@x"), "int 5");
+    const std::unique_ptr<StoryInstance> clone = m_story->Clone();
+    clone->LocalVariables()["@x"] = 2;
+    clone->SendMessage("set", {});
+    clone->Tick(m_time + Step);
+    EXPECT_EQ(Describe(clone->LocalVariables()["@x"]), "int 5");
+    m_story->SendMessage("set", {8});
+    Tick();
+    EXPECT_EQ(Local("@x"), "int 8");
+    clone->SendMessage("set", {});
+    clone->Tick(m_time + Step);
+    EXPECT_EQ(Describe(clone->LocalVariables()["@x"]), "int 5");
 }
 
 } // namespace
