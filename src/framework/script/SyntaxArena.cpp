@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <sanitizer/asan_interface.h>
 
 namespace Nimbus {
 
@@ -44,6 +45,7 @@ public:
         if (block) {
             m_first = block->previous;
             --m_count;
+            ASAN_UNPOISON_MEMORY_REGION(block + 1, block->size - sizeof(SyntaxArena::Block));
         }
         return block;
     }
@@ -60,6 +62,8 @@ public:
                 ::operator delete(block);
                 continue;
             }
+            // A node read after its arena is gone reads as freed to the address checker.
+            ASAN_POISON_MEMORY_REGION(block + 1, block->size - sizeof(SyntaxArena::Block));
             block->previous = *place;
             *place = block;
             place = &block->previous;

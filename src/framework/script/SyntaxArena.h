@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 
 namespace Nimbus {
 
@@ -50,6 +51,10 @@ template <class T>
 class SyntaxAllocator {
 public:
     using value_type = T;
+    /// A list moved or exchanged into another takes its allocator along, so that its memory always goes back to where
+    /// it came from, even between two arenas or an arena and the heap.
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
 
     SyntaxAllocator() = default;
     explicit SyntaxAllocator(SyntaxArena& arena) : m_arena(&arena) {}

@@ -206,5 +206,21 @@ TEST_F(ScriptFile, ThreadsShareANodeThatOutlivesItsFile) {
     const std::jthread second(work);
 }
 
+TEST_F(ScriptFile, AListTakenByExchangeOutlivesItsFile) {
+    ASSERT_TRUE(Load("a(1) b(2) c(3)"));
+    StatementData::FunctionList taken;
+    std::swap(taken, m_file.ScriptableDatas().at(0)->Functions());
+    ScriptableDataFile other;
+    ASSERT_TRUE(other.LoadFromString("d(4) e(5)", "other.dsl"));
+    std::swap(taken.front(), other.ScriptableDatas().at(0)->Functions().back());
+    EXPECT_EQ(PrintAll(other.ScriptableDatas().at(0)->Functions(), " "), "d(#4) a(#1)");
+    m_file = {};
+    other = {};
+    // A file large enough to take over the memory of those that went.
+    ScriptableDataFile large;
+    ASSERT_TRUE(large.LoadFromString(Repeat("f(g, h) { i = j + 'k' };", 5'000), "large.dsl"));
+    EXPECT_EQ(PrintAll(taken, " "), "e(#5) b(#2) c(#3)");
+}
+
 } // namespace
 } // namespace Nimbus

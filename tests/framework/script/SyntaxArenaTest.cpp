@@ -6,6 +6,17 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define NIMBUS_CHECKED_MEMORY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NIMBUS_CHECKED_MEMORY 1
+#endif
+#endif
+#ifdef NIMBUS_CHECKED_MEMORY
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Nimbus {
 namespace {
 
@@ -39,6 +50,25 @@ TEST(SyntaxArena, HandsOutAlignedPiecesThatNeverOverlap) {
         arena->Free();
     }
     arena->EndParse();
+}
+
+// Freed arenas keep their blocks for the next file, which the C library's own checks would never see freed.
+TEST(SyntaxArena, AFreedArenasMemoryReadsAsFreedUntilAnotherArenaTakesIt) {
+#ifdef NIMBUS_CHECKED_MEMORY
+    SyntaxArena* first = SyntaxArena::Create();
+    void* old = first->Allocate(24, 8);
+    first->Free();
+    first->EndParse();
+    EXPECT_TRUE(__asan_address_is_poisoned(old));
+    SyntaxArena* second = SyntaxArena::Create();
+    void* reused = second->Allocate(24, 8);
+    EXPECT_EQ(reused, old);
+    EXPECT_EQ(__asan_region_is_poisoned(reused, 24), nullptr);
+    second->Free();
+    second->EndParse();
+#else
+    GTEST_SKIP() << "only a build with the address checker sees freed room";
+#endif
 }
 
 } // namespace
