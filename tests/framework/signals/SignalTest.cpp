@@ -264,6 +264,28 @@ TEST_F(SignalTest, ARemovedListenerLetsGoOfWhatItHeldAtOnce) {
     EXPECT_EQ(Dispatched(), "");
 }
 
+// The list grows under the running adder, so its earlier room is kept for the dispatch; once the dispatch is over,
+// that room holds nothing of the listeners.
+TEST_F(SignalTest, AListenerTakenOffAfterTheListGrewUnderADispatchLetsGoOfWhatItHeld) {
+    std::weak_ptr<int> watched;
+    {
+        const auto held = std::make_shared<int>(7);
+        watched = held;
+        signal.AddListener([held] { (void)held; });
+    }
+    bool grow = true;
+    signal.AddListener([&] {
+        if (std::exchange(grow, false)) {
+            for (char letter = 'c'; letter < 'c' + 9; ++letter) {
+                signal.AddListener(Note(letter));
+            }
+        }
+    });
+    EXPECT_EQ(Dispatched(), "cdefghijk");
+    signal.RemoveAllListener();
+    EXPECT_TRUE(watched.expired());
+}
+
 /// Takes every listener off a signal as its thread ends, after the thread's other values are gone.
 struct RemovesAtThreadEnd {
     ~RemovesAtThreadEnd() {
