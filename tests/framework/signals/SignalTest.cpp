@@ -53,6 +53,28 @@ TEST_F(SignalTest, ListenersAreFoundAgainByTargetAndFunction) {
     EXPECT_EQ(Dispatched(), "");
 }
 
+// A once-listener added twice is refused as well, but only a lasting listener is reported.
+TEST_F(SignalTest, OnlyALastingListenerAddedTwiceIsReported) {
+    LogCapture log;
+    const Action once = Note('o');
+    signal.AddOnce(once);
+    signal.AddOnce(once);
+    const BaseSignal::GenericListener genericOnce = [&](BaseSignal&, ValueSpan) { calls += 'x'; };
+    signal.AddGenericOnce(genericOnce);
+    signal.AddGenericOnce(genericOnce);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    const Action lasting = Note('p');
+    signal.AddListener(lasting);
+    signal.AddListener(lasting);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Signal x 重复添加监听"));
+    const BaseSignal::GenericListener generic = [&](BaseSignal&, ValueSpan) { calls += 'g'; };
+    signal.AddGenericListener(generic);
+    signal.AddGenericListener(generic);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Signal x 重复添加监听"));
+    EXPECT_EQ(Dispatched(), "pogx");
+}
+
 // The process's first lambda comes first here: no lambda may share its key with an empty listener.
 TEST_F(SignalTest, TakingOffAnEmptyListenerLeavesTheLambdas) {
     signal.AddListener(Note('a'));
