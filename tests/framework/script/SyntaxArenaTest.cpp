@@ -1,4 +1,5 @@
 #include "framework/script/SyntaxArena.h"
+#include "tests/support/allocations/Allocations.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,23 @@ TEST(SyntaxArena, HandsOutAlignedPiecesThatNeverOverlap) {
         arena->Free();
     }
     arena->EndParse();
+}
+
+// A list freed in its arena gives up its use, so the arena goes with the last of them once its parse has ended, and
+// the next arena takes its block instead of asking the heap for one.
+TEST(SyntaxArena, GoesWithItsLastListAndLeavesItsBlockToTheNext) {
+    SyntaxArena* first = SyntaxArena::Create();
+    {
+        std::vector<int, SyntaxAllocator<int>> list{SyntaxAllocator<int>(*first)};
+        list.assign(1'001, 7);
+        first->EndParse();
+    }
+    SyntaxArena* second = SyntaxArena::Create();
+    const std::size_t before = AllocationCount();
+    second->Allocate(37, 8);
+    EXPECT_EQ(AllocationCount(), before);
+    second->Free();
+    second->EndParse();
 }
 
 } // namespace
