@@ -53,6 +53,28 @@ TEST_F(SignalTest, ListenersAreFoundAgainByTargetAndFunction) {
     EXPECT_EQ(Dispatched(), "");
 }
 
+// A once-listener added twice is refused as well, but only a lasting listener is reported.
+TEST_F(SignalTest, OnlyALastingListenerAddedTwiceIsReported) {
+    LogCapture log;
+    const Action once = Note('o');
+    signal.AddOnce(once);
+    signal.AddOnce(once);
+    const BaseSignal::GenericListener genericOnce = [&](BaseSignal&, ValueSpan) { calls += 'x'; };
+    signal.AddGenericOnce(genericOnce);
+    signal.AddGenericOnce(genericOnce);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    const Action lasting = Note('p');
+    signal.AddListener(lasting);
+    signal.AddListener(lasting);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Signal x 重复添加监听"));
+    const BaseSignal::GenericListener generic = [&](BaseSignal&, ValueSpan) { calls += 'g'; };
+    signal.AddGenericListener(generic);
+    signal.AddGenericListener(generic);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Signal x 重复添加监听"));
+    EXPECT_EQ(Dispatched(), "pogx");
+}
+
 // The process's first lambda comes first here: no lambda may share its key with an empty listener.
 TEST_F(SignalTest, TakingOffAnEmptyListenerLeavesTheLambdas) {
     signal.AddListener(Note('a'));
@@ -262,6 +284,28 @@ TEST_F(SignalTest, ARemovedListenerLetsGoOfWhatItHeldAtOnce) {
     signal.RemoveAllListener();
     EXPECT_TRUE(watched.expired());
     EXPECT_EQ(Dispatched(), "");
+}
+
+// The list grows under the running adder, so its earlier room is kept for the dispatch; once the dispatch is over,
+// that room holds nothing of the listeners.
+TEST_F(SignalTest, AListenerTakenOffAfterTheListGrewUnderADispatchLetsGoOfWhatItHeld) {
+    std::weak_ptr<int> watched;
+    {
+        const auto held = std::make_shared<int>(7);
+        watched = held;
+        signal.AddListener([held] { (void)held; });
+    }
+    bool grow = true;
+    signal.AddListener([&] {
+        if (std::exchange(grow, false)) {
+            for (char letter = 'c'; letter < 'c' + 9; ++letter) {
+                signal.AddListener(Note(letter));
+            }
+        }
+    });
+    EXPECT_EQ(Dispatched(), "cdefghijk");
+    signal.RemoveAllListener();
+    EXPECT_TRUE(watched.expired());
 }
 
 /// Takes every listener off a signal as its thread ends, after the thread's other values are gone.
