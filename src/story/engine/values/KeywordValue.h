@@ -41,8 +41,6 @@ public:
 
     StoryValue<T>* begin() { return m_items.data(); }
     StoryValue<T>* end() { return m_items.data() + m_size; }
-    const StoryValue<T>* begin() const { return m_items.data(); }
-    const StoryValue<T>* end() const { return m_items.data() + m_size; }
     const StoryValue<T>& operator[](std::size_t index) const { return m_items[index]; }
     std::size_t size() const { return m_size; }
 
