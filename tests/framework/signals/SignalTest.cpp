@@ -160,6 +160,35 @@ TEST_F(SignalTest, AListenerWhoseTargetIsGoneIsSkippedAndDropped) {
     EXPECT_EQ(hits, 2);
 }
 
+// Whichever allocation of a tidy fails, the listeners whose targets are gone stay gone and the others stay whole.
+TEST_F(SignalTest, RunningOutOfMemoryWhileTidyingLeavesTheListWhole) {
+    struct Target : Trackable {
+        void Hit() {}
+    };
+    for (std::size_t granted = 0; granted < 3; ++granted) {
+        // A new thread starts without a kept room for removed listeners, so the tidy has to allocate.
+        std::thread([&] {
+            SignalSet owner;
+            Signal<>& watched = owner.getSignal("watched");
+            std::optional<Target> first(std::in_place);
+            std::optional<Target> second(std::in_place);
+            watched.AddListener({&*first, &Target::Hit});
+            watched.AddListener({&*second, &Target::Hit});
+            watched.AddListener(Note('n'));
+            first.reset();
+            second.reset();
+            FailAllocationAfter(granted);
+            try {
+                watched.RemoveListener(Note('x'));
+            } catch (const std::bad_alloc&) {}
+            GrantAllAllocations();
+            EXPECT_EQ(watched.ListenerCount(), 1u) << "after " << granted << " allocations";
+            watched.Dispatch();
+            EXPECT_EQ(std::exchange(calls, {}), "n") << "after " << granted << " allocations";
+        }).join();
+    }
+}
+
 TEST_F(SignalTest, WhatAListenerAddsAsItLeavesWaitsForTheNextDispatch) {
     Action handOver = [&] {
         calls += 'h';
