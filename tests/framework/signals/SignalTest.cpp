@@ -366,6 +366,37 @@ TEST_F(SignalTest, AThrowingListenerCostsTheOthersNothingAndTheFirstFailureReach
     EXPECT_EQ(calls, "12");
 }
 
+// A C++ failure waits for the other listeners; anything else, such as the script machine's own unwinding, leaves at
+// once. Either way the signal is tidied afterwards, and a removal lets go of the listener's captures at once.
+TEST_F(SignalTest, AListenerThatThrowsAfterGrowingItsListLeavesTheSignalTidy) {
+    const struct {
+        void (*fail)();
+        std::size_t dots;
+    } rows[] = {
+        {[] { throw std::runtime_error("broken"); }, 20},
+        {[] { throw 7; }, 0},
+    };
+    for (const auto& row : rows) {
+        std::weak_ptr<int> watched;
+        {
+            const auto held = std::make_shared<int>(3);
+            watched = held;
+            signal.AddListener([this, held, fail = row.fail] {
+                for (int i = 0; i < 20; ++i) {
+                    signal.AddListener(Dot{&calls});
+                }
+                fail();
+            });
+        }
+        EXPECT_ANY_THROW(signal.Dispatch());
+        EXPECT_EQ(std::exchange(calls, {}), std::string(row.dots, '.'));
+        EXPECT_EQ(signal.ListenerCount(), 21u);
+        signal.RemoveAllListener();
+        EXPECT_TRUE(watched.expired());
+        EXPECT_EQ(signal.ListenerCount(), 0u);
+    }
+}
+
 TEST_F(SignalTest, UntypedCallersMeetTypedOnesAndNestedArgumentsStayApart) {
     auto& typed = set.getSignal<int, std::string>("typed");
     const BaseSignal::UntypedListener untyped = [&](ValueSpan values) {
