@@ -95,13 +95,19 @@ std::size_t ListenerList::Count() const {
 void ListenerList::Compact(std::vector<Entry>& removed) {
     // Each outgrown entry is a copy of one still in the list, so letting go of it runs no listener's destructor.
     m_outgrown.clear();
+    m_taken = 0;
+    const auto gone = std::ranges::count_if(m_entries, [](const Entry& entry) { return !entry.IsLive(); });
+    if (gone == 0) {
+        return;
+    }
+    // Room first: an entry moved out before a failed push would stay behind empty, and read as live.
+    removed.reserve(removed.size() + static_cast<std::size_t>(gone));
     for (Entry& entry : m_entries) {
         if (!entry.IsLive()) {
             removed.push_back(std::move(entry));
         }
     }
     std::erase_if(m_entries, &Entry::IsEmpty);
-    m_taken = 0;
 }
 
 void ListenerList::PostponeSince(Serial serial, Turn turn) {

@@ -27,6 +27,8 @@ public:
         explicit Entry(Delegate<Signature> listener) : m_key(listener.Key()) {
             using Kept = Delegate<Signature>;
             static_assert(sizeof(Kept) <= sizeof(m_room) && alignof(Kept) <= alignof(void*));
+            // An entry takes its handling before it copies the delegate, and its moves promise not to throw.
+            static_assert(std::is_nothrow_copy_constructible_v<Kept> && std::is_nothrow_move_constructible_v<Kept>);
             if (listener) {
                 m_life = listener.GetLife().get();
                 new (m_room) Kept(std::move(listener));

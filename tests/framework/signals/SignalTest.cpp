@@ -127,6 +127,115 @@ TEST_F(SignalTest, AListenerThatGrowsTheListStillReadsItself) {
     EXPECT_EQ(signal.ListenerCount(), 22u);
 }
 
+enum class Kind { Permanent, Once, Generic, GenericOnce };
+
+/// Adds a callable that takes either set of arguments to the list of `kind`, skipped once `owner` is gone.
+template <class Callable>
+void AddTo(Signal<>& signal, Kind kind, Callable callable, const Trackable* owner = nullptr) {
+    const auto make = [&]<class Kept>() { return owner ? Kept(owner, callable) : Kept(callable); };
+    switch (kind) {
+    case Kind::Permanent:
+        signal.AddListener(make.template operator()<Action>());
+        break;
+    case Kind::Once:
+        signal.AddOnce(make.template operator()<Action>());
+        break;
+    case Kind::Generic:
+        signal.AddGenericListener(make.template operator()<BaseSignal::GenericListener>());
+        break;
+    case Kind::GenericOnce:
+        signal.AddGenericOnce(make.template operator()<BaseSignal::GenericListener>());
+        break;
+    }
+}
+
+struct Dot {
+    void operator()(auto&&...) const { *calls += '.'; }
+    std::string* calls;
+};
+
+struct Target : Trackable {};
+
+/// What a listener does to its own signal while it runs.
+struct Meddling {
+    Signal<>& signal;
+    Kind kind;
+    std::string calls;
+    std::optional<Target> target{std::in_place};
+    bool running = false;
+
+    void AddDots() {
+        for (int i = 0; i < 20; ++i) {
+            AddTo(signal, kind, Dot{&calls});
+        }
+    }
+};
+
+/// Grows its list many times over, and again from a nested dispatch that reaches it, takes every listener off,
+/// destroys its target and only then reads its own mark.
+template <class Mark>
+struct Meddler {
+    void operator()(auto&&...) const {
+        if (std::exchange(meddling->running, true)) {
+            meddling->AddDots();
+            return;
+        }
+        meddling->AddDots();
+        meddling->signal.Dispatch();
+        meddling->signal.RemoveAllListener();
+        meddling->target.reset();
+        meddling->calls += mark;
+    }
+    Meddling* meddling;
+    Mark mark;
+};
+
+// The short mark leaves the listener small enough to live inside its entry; the long one puts it on the heap.
+TEST_F(SignalTest, ARunningListenerOutlivesWhatItDoesToItsSignal) {
+    const std::string longMark = "a mark too long for a short string";
+    const struct {
+        Kind kind;
+        std::size_t dots;
+    } rows[] = {
+        // Permanent and generic listeners run in the nested dispatch too, and add 20 more there.
+        {Kind::Permanent, 40},
+        {Kind::Once, 20},
+        {Kind::Generic, 40},
+        {Kind::GenericOnce, 20},
+    };
+    for (const auto& row : rows) {
+        for (const bool inside : {true, false}) {
+            Meddling meddling{signal, row.kind};
+            if (inside) {
+                AddTo(signal, row.kind, Meddler<const char*>{&meddling, "!"}, &*meddling.target);
+            } else {
+                AddTo(signal, row.kind, Meddler<std::string>{&meddling, longMark}, &*meddling.target);
+            }
+            signal.Dispatch();
+            EXPECT_EQ(meddling.calls, std::string(row.dots, '.') + (inside ? "!" : longMark))
+                << "list " << static_cast<int>(row.kind);
+            EXPECT_EQ(signal.ListenerCount(), 0u);
+            signal.Dispatch();
+            EXPECT_EQ(meddling.calls.size(), row.dots + (inside ? 1 : longMark.size()));
+        }
+    }
+}
+
+// A lambda that changes its own state lives once on the heap: the copy made as the list grows under it shares it.
+TEST_F(SignalTest, AListenerThatChangesItselfKeepsOneStateAsTheListGrows) {
+    signal.AddListener([this, count = 0]() mutable {
+        if (count == 0) {
+            for (int i = 0; i < 20; ++i) {
+                signal.AddListener(Dot{&calls});
+            }
+        }
+        ++count;
+        calls += std::to_string(count);
+    });
+    EXPECT_EQ(Dispatched(), "1" + std::string(20, '.'));
+    EXPECT_EQ(Dispatched(), "2" + std::string(20, '.'));
+}
+
 // A new object may take a dead one's address, and with it the dead listener's key.
 TEST_F(SignalTest, AListenerWhoseTargetIsGoneIsSkippedAndDropped) {
     struct Target : Trackable {
@@ -158,6 +267,35 @@ TEST_F(SignalTest, AListenerWhoseTargetIsGoneIsSkippedAndDropped) {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(Dispatched(), "n");
     EXPECT_EQ(hits, 2);
+}
+
+// Whichever allocation of a tidy fails, the listeners whose targets are gone stay gone and the others stay whole.
+TEST_F(SignalTest, RunningOutOfMemoryWhileTidyingLeavesTheListWhole) {
+    struct Target : Trackable {
+        void Hit() {}
+    };
+    for (std::size_t granted = 0; granted < 3; ++granted) {
+        // A new thread starts without a kept room for removed listeners, so the tidy has to allocate.
+        std::thread([&] {
+            SignalSet owner;
+            Signal<>& watched = owner.getSignal("watched");
+            std::optional<Target> first(std::in_place);
+            std::optional<Target> second(std::in_place);
+            watched.AddListener({&*first, &Target::Hit});
+            watched.AddListener({&*second, &Target::Hit});
+            watched.AddListener(Note('n'));
+            first.reset();
+            second.reset();
+            FailAllocationAfter(granted);
+            try {
+                watched.RemoveListener(Note('x'));
+            } catch (const std::bad_alloc&) {}
+            GrantAllAllocations();
+            EXPECT_EQ(watched.ListenerCount(), 1u) << "after " << granted << " allocations";
+            watched.Dispatch();
+            EXPECT_EQ(std::exchange(calls, {}), "n") << "after " << granted << " allocations";
+        }).join();
+    }
 }
 
 TEST_F(SignalTest, WhatAListenerAddsAsItLeavesWaitsForTheNextDispatch) {
@@ -226,6 +364,37 @@ TEST_F(SignalTest, AThrowingListenerCostsTheOthersNothingAndTheFirstFailureReach
     calls.clear();
     EXPECT_THROW(signal.Dispatch(), std::runtime_error);
     EXPECT_EQ(calls, "12");
+}
+
+// A C++ failure waits for the other listeners; anything else, such as the script machine's own unwinding, leaves at
+// once. Either way the signal is tidied afterwards, and a removal lets go of the listener's captures at once.
+TEST_F(SignalTest, AListenerThatThrowsAfterGrowingItsListLeavesTheSignalTidy) {
+    const struct {
+        void (*fail)();
+        std::size_t dots;
+    } rows[] = {
+        {[] { throw std::runtime_error("broken"); }, 20},
+        {[] { throw 7; }, 0},
+    };
+    for (const auto& row : rows) {
+        std::weak_ptr<int> watched;
+        {
+            const auto held = std::make_shared<int>(3);
+            watched = held;
+            signal.AddListener([this, held, fail = row.fail] {
+                for (int i = 0; i < 20; ++i) {
+                    signal.AddListener(Dot{&calls});
+                }
+                fail();
+            });
+        }
+        EXPECT_ANY_THROW(signal.Dispatch());
+        EXPECT_EQ(std::exchange(calls, {}), std::string(row.dots, '.'));
+        EXPECT_EQ(signal.ListenerCount(), 21u);
+        signal.RemoveAllListener();
+        EXPECT_TRUE(watched.expired());
+        EXPECT_EQ(signal.ListenerCount(), 0u);
+    }
 }
 
 TEST_F(SignalTest, UntypedCallersMeetTypedOnesAndNestedArgumentsStayApart) {

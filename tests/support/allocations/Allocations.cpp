@@ -5,14 +5,27 @@
 
 namespace {
 thread_local std::size_t t_count = 0;
-}
+/// One more than the allocations still granted before one fails; zero when none is to fail.
+thread_local std::size_t t_failAt = 0;
+} // namespace
 
 std::size_t Nimbus::AllocationCount() {
     return t_count;
 }
 
+void Nimbus::FailAllocationAfter(std::size_t granted) {
+    t_failAt = granted + 1;
+}
+
+void Nimbus::GrantAllAllocations() {
+    t_failAt = 0;
+}
+
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++t_count;
+    if (t_failAt > 0 && --t_failAt == 0) {
+        return nullptr;
+    }
     return std::malloc(size > 0 ? size : 1);
 }
 
