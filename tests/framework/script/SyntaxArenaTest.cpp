@@ -1,22 +1,12 @@
 #include "framework/script/SyntaxArena.h"
 #include "tests/support/allocations/Allocations.h"
+#include "tests/support/allocations/CheckedMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define NIMBUS_CHECKED_MEMORY 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NIMBUS_CHECKED_MEMORY 1
-#endif
-#endif
-#ifdef NIMBUS_CHECKED_MEMORY
-#include <sanitizer/asan_interface.h>
-#endif
 
 namespace Nimbus {
 namespace {

@@ -2,20 +2,10 @@
 #include "platform/core/Borrowed.h"
 #include "platform/core/Color.h"
 #include "tests/support/allocations/Allocations.h"
+#include "tests/support/allocations/CheckedMemory.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <thread>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define NIMBUS_CHECKED_MEMORY 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NIMBUS_CHECKED_MEMORY 1
-#endif
-#endif
-#ifdef NIMBUS_CHECKED_MEMORY
-#include <sanitizer/asan_interface.h>
-#endif
 
 namespace Nimbus {
 namespace {
